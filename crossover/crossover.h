@@ -1,0 +1,15 @@
+// The crossover filter designer.
+#pragma once
+
+namespace q2k {
+
+void toggleFilterView();
+void setupFilterType();
+void selectSchematics();
+void showCrossoverValues();
+void showFourWayValues();
+void drawCrossoverGraph();
+void runPrintCommand();
+void printCrossoverGraph();
+
+}  // namespace q2k

@@ -1,0 +1,39 @@
+// The box design core: calculation, dimension solver, box-type set-up, rating and response graph.
+#pragma once
+
+#include <cstdint>
+
+namespace q2k {
+
+// Enclosure calculation. mode 0: estimate F-3dB and the tunings anew; 1: keep them.
+void recalcBox(std::int16_t mode);
+// Sets the four tuning frequencies from a given F-3dB point, by box type.
+void tuneFromF3dB(double f);
+// Partition boards, Qtc, SPL estimate and the status-bar summary.
+void computePartitionsAndStatus();
+// Solves the computed outer dimension from the volume.
+void solveBoxDimensions();
+
+// Box-type selection and set-up.
+void updateBoxTypeUi();
+void setupBoxType();
+void markPortMenus();
+void markBaffleMenu();
+void checkaantal();
+
+// Suitability rating.
+void updateSuitabilityRating();
+void fillRatingBars();
+
+// Response graph.
+void drawResponseGraph();
+// Cabin or room gain in graph units at f Hz for a net interior volume of v m³ (reads boxType);
+// always finite: a negative volume gives 0 (no gain).
+double computeCabinGain(double f, double v);
+// ln(x) / ln(10); fails the statement (StatementFailed, model/checked.h) for x <= 0.
+double log10(double x);
+// Binds the graph's two handlers: the double-click on Picture3 (enlarged graph) and the click
+// on Check3d1 (redraw with or without the cabin gain). The main window's load calls it.
+void bindResponseGraphHandlers();
+
+}  // namespace q2k

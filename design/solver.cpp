@@ -1,0 +1,159 @@
+// The dimension solver: the one outer dimension the user leaves to the program (depth, width
+// or height) so that the inner volume equals the total volume, with the board thickness on
+// every side and an optional sloped side (the extra depth at the top). Then the angle box.
+//
+// Every statement runs with errors ignored: a division or root that fails skips it, and a
+// dimension that cannot be solved keeps its previous text.
+#include <cmath>
+#include <string>
+
+#include "design/design.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "shell/form1.h"
+
+namespace q2k {
+namespace {
+
+constexpr double kMm3PerLitre = 1000000.0;
+
+// numberText without its leading blank; a minus sign stays.
+std::string shownNumberText(double v) {
+    std::string s = numberText(v);
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
+}
+
+// Back to inches with one decimal.
+double toInchesOneDecimal(double mm) { return std::floor(mm / 25.4 * 10 + 0.5) / 10; }
+
+// The solved dimension's box shows its value without the blank; its spinner follows.
+void showSolved(ui::TextBox& textBox, ui::Spinner& spinner, const TextOrNumber& value) {
+    double v = 0;
+    if (!stmt([&] { v = value.value(); })) return;
+    stmt([&] { textBox.setText(shownNumberText(v)); });
+    stmt([&] { spinner.setValue(toInt32(v)); });
+}
+
+}  // namespace
+
+void solveBoxDimensions() {
+    Form1& f = form1();
+    if (!f.isVisible()) return;
+    BoxDesign& b = box();
+    BoxResults& r = results();
+
+    // Inputs in millimetres; the board thickness is millimetres in both units.
+    const bool inch = f.tummeny.checked();
+    double t = 0, D = 0, E = 0, W = 0, H = 0;
+    stmt([&] { t = leadingNumber(b.materialThickness); });
+    stmt([&] { D = leadingNumber(f.Text3.text()); });
+    stmt([&] { E = b.extraLength.value(); });
+    stmt([&] { W = b.boxWidth.value(); });
+    stmt([&] { H = b.boxHeight.value(); });
+    if (inch) {
+        stmt([&] { D = cfinite(D * 25.4); });
+        stmt([&] { E = cfinite(E * 25.4); });
+        stmt([&] { W = cfinite(W * 25.4); });
+        stmt([&] { H = cfinite(H * 25.4); });
+    }
+    const double V = r.totalVolume;
+    if (E != 0) stmt([&] { r.slantAngle = toSingle(catan(cdiv(H, E))); });
+    auto alpha = [&] { return static_cast<double>(r.slantAngle); };
+
+    if (f.Option1.value()) {
+        // Depth. With a slope the cavity's sloped part is a triangle of the extra depth
+        // (less the boards) by the inner height.
+        double depth = 0;
+        bool solved = false;
+        if (E == 0) {
+            solved = stmt([&] {
+                depth = std::floor(cdiv(V, (W - 2 * t) * (H - 2 * t) / kMm3PerLitre) + 2 * t + 0.5);
+            });
+        } else {
+            solved = stmt([&] {
+                const double tanA = std::tan(alpha());
+                const double vs = (W - 2 * t) * (E - cdiv(2 * t, tanA)) * (H - 2 * t) / 2 / kMm3PerLitre;
+                depth = std::floor(cdiv(V - vs, (W - 2 * t) * (H - 2 * t) / kMm3PerLitre) + 2 * t + 0.5 -
+                                   cdiv(t, tanA));
+            });
+        }
+        if (solved) {
+            stmt([&] { f.Text3.setText(numberText(depth)); });
+            if (inch) stmt([&] { f.Text3.setText(numberText(toInchesOneDecimal(depth))); });
+        }
+    }
+
+    if (f.Option3.value()) {
+        // Width from the inner side section.
+        double width = 0;
+        const bool solved = stmt([&] {
+            double aside = 0;
+            if (E == 0) {
+                aside = (H - 2 * t) * (D - 2 * t);
+            } else {
+                const double a = alpha();
+                const double tanA = std::tan(a);
+                aside = (H - 2 * t) * (D - t + cdiv(t, tanA) - cdiv(t, csin(a))) +
+                        (H - 2 * t) * (E - cdiv(2 * t, tanA)) / 2;
+            }
+            width = std::floor(cdiv(V, cfinite(aside) / kMm3PerLitre) + 2 * t + 0.5);
+        });
+        if (solved) {
+            if (inch) width = toInchesOneDecimal(width);
+            stmt([&] { b.boxWidth = numberText(width); });
+        }
+    }
+
+    if (f.Option4.value()) {
+        // Height. With a slope the angle depends on the height: iterate four times from the
+        // current height.
+        double height = H;
+        bool solved = false;
+        if (E == 0) {
+            solved = stmt([&] {
+                height = std::floor(cdiv(V, (D - 2 * t) * (W - 2 * t) / kMm3PerLitre) + 2 * t + 0.5);
+            });
+        } else {
+            double q = 0;
+            solved = stmt([&] { q = cdiv(V, W - 2 * t); });
+            for (int i = 0; i < 4 && solved; ++i) {
+                solved = stmt([&] { r.slantAngle = toSingle(catan(cdiv(height, E))); });
+                solved = solved && stmt([&] {
+                    const double a = alpha();
+                    const double tanA = std::tan(a);
+                    const double p = D + cdiv(t, tanA) - cdiv(t, csin(a)) - t;
+                    const double rr = E - cdiv(2 * t, tanA);
+                    height = cdiv(kMm3PerLitre * 2 * q, 2 * p + rr);
+                });
+            }
+            if (solved) height = std::floor(height + 2 * t + 0.5);
+        }
+        if (solved) {
+            if (inch) height = toInchesOneDecimal(height);
+            stmt([&] { b.boxHeight = numberText(height); });
+        }
+    }
+
+    // The solved dimension's box and spinner.
+    if (f.Option4.value()) showSolved(f.Text1, f.vscroll2, b.boxHeight);
+    if (f.Option3.value()) showSolved(f.Text2, f.vscroll3, b.boxWidth);
+    if (f.Option1.value()) showSolved(f.Text3, f.VScroll4, TextOrNumber(f.Text3.text()));
+
+    // The angle box, in whole degrees from the texts in the current unit; its handler is
+    // muted while it is written.
+    f.Text5.tag = "False";
+    if (f.Text4.text() == "0") {
+        stmt([&] { f.Text5.setText("90"); });
+    } else {
+        stmt([&] {
+            const double deg = catan(cdiv(leadingNumber(f.Text1.text()), leadingNumber(f.Text4.text()))) / 3.1415 * 180;
+            f.Text5.setText(formatPattern(deg, "##"));
+        });
+    }
+    f.Text5.tag = "True";
+    stmt([&] { f.vscroll5.setValue(toInt32(leadingNumber(f.Text5.text()))); });
+}
+
+}  // namespace q2k

@@ -1,0 +1,361 @@
+// The vocabularies of the design state and the tables that the menus are built from.
+// Texts are UTF-8 and exactly as the windows show them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+namespace q2k {
+
+// The stored code of an enumerator (for the 16-bit fields of the design state).
+template <class E>
+    requires std::is_enum_v<E>
+constexpr std::underlying_type_t<E> code(E e) {
+    return static_cast<std::underlying_type_t<E>>(e);
+}
+
+// ---------------------------------------------------------------------------------------
+// Box types (the code in `boxType`).
+
+enum class BoxType : std::int16_t {
+    SmallSealed = -1,
+    Sealed = 0,
+    Vented = 1,
+    TwoChamber = 2,
+    ThreeChamber = 3,
+    TwoChamberIsobaric = 4,
+    ThreeChamberIsobaric = 5,
+    IsobaricVented = 6,
+    FifthOrder = 7,
+    IsobaricSealed = 8,
+    TwoChamberSeriesVented = 9,
+    TwoChamberIsobaricSeriesVented = 10,
+    ThreeChamberSeriesVented = 11,
+    ThreeChamberIsobaricSeriesVented = 12,
+    FifthOrderIsobaric = 13,
+    FifthOrderThreeChamberIsobaric = 14,
+    FifthOrderThreeChamber = 15,
+    FifthOrderHifi = 20,
+    FifthOrderHifiIsobaric = 22,
+};
+
+// Which of the port menus `rör1` and `rör2` a box type enables.
+enum class PortMenus : std::int16_t { None, Port1, Port2, Both };
+
+struct BoxTypeInfo {
+    std::int16_t code;
+    BoxType type;
+    std::string_view menuItem;  // empty for the types without a menu item (9 to 12)
+    std::string_view swedish;   // caption; empty without a menu item
+    std::string_view english;
+    std::int16_t driversPerUnit;
+    PortMenus portMenus;
+};
+
+// The box-type menu `typ`.
+inline constexpr std::string_view kBoxTypeMenu = "typ";
+inline constexpr std::string_view kBoxTypeMenuSwedish = "Lådtyp";
+inline constexpr std::string_view kBoxTypeMenuEnglish = "Box Type";
+
+// Every box type, in code order.
+inline constexpr std::array<BoxTypeInfo, 19> kBoxTypes{{
+    {-1, BoxType::SmallSealed, "litslut", "Liten sluten", "Small Sealed", 1, PortMenus::None},
+    {0, BoxType::Sealed, "slut", "Sluten", "Sealed", 1, PortMenus::None},
+    {1, BoxType::Vented, "reflex", "Basreflex", "Vented box", 1, PortMenus::Port1},
+    {2, BoxType::TwoChamber, "tvåkammare", "Tvåkammarlåda", "2 chamber box", 1, PortMenus::Both},
+    {3, BoxType::ThreeChamber, "trekam", "Trekammare", "3 chamber box", 2, PortMenus::Both},
+    {4, BoxType::TwoChamberIsobaric, "tvåkammarsiso", "Tvåkammars isobarik", "2 chamber isobaric", 2,
+     PortMenus::Both},
+    {5, BoxType::ThreeChamberIsobaric, "trekammarsiso", "Trekammars isobarik", "3 chamber isobaric", 4,
+     PortMenus::Both},
+    {6, BoxType::IsobaricVented, "isorflex", "Isobarik basreflex", "Isobaric Vented box", 2,
+     PortMenus::Port1},
+    {7, BoxType::FifthOrder, "ord5", "5é ordningens låda", "Fifth order box", 1, PortMenus::Port1},
+    {8, BoxType::IsobaricSealed, "slutiso", "Sluten isobarik", "Isobaric Sealed box", 2, PortMenus::None},
+    {9, BoxType::TwoChamberSeriesVented, "", "", "", 1, PortMenus::Both},
+    {10, BoxType::TwoChamberIsobaricSeriesVented, "", "", "", 2, PortMenus::Both},
+    {11, BoxType::ThreeChamberSeriesVented, "", "", "", 2, PortMenus::Both},
+    {12, BoxType::ThreeChamberIsobaricSeriesVented, "", "", "", 4, PortMenus::Both},
+    {13, BoxType::FifthOrderIsobaric, "ord5iso", "5é ordningens isobarik", "Fifth order isobaric box", 2,
+     PortMenus::Port1},
+    {14, BoxType::FifthOrderThreeChamberIsobaric, "ordtrekamiso", "5é ord. trekam. isobarik",
+     "Fifth order isobaric 3 chamber box", 4, PortMenus::Port2},
+    {15, BoxType::FifthOrderThreeChamber, "ord5trekam", "5é ordningens trekammare",
+     "Fifth order 3 chamber box", 2, PortMenus::Port2},
+    {20, BoxType::FifthOrderHifi, "hifi", "5é ord. Hifi låda", "Fifth order HIFI-box", 1, PortMenus::Port2},
+    {22, BoxType::FifthOrderHifiIsobaric, "isohifi", "5é ord. Hifi låda isobarik",
+     "Fifth order isobaric HIFI-box", 2, PortMenus::Port2},
+}};
+
+// The row of a box-type code; nullptr for a code that does not occur (16 to 19, 21, ...).
+constexpr const BoxTypeInfo* findBoxType(int boxTypeCode) {
+    for (const BoxTypeInfo& row : kBoxTypes)
+        if (row.code == boxTypeCode) return &row;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Music character (menu `kara`).
+
+enum class MusicCharacter : std::int16_t { HardRock, Disco, AllRound, DeepBass };
+
+struct MusicCharacterInfo {
+    MusicCharacter character;
+    std::string_view menuItem;
+    std::string_view swedish;
+    std::string_view english;
+};
+
+inline constexpr std::string_view kMusicMenu = "kara";
+inline constexpr std::string_view kMusicMenuSwedish = "Karaktär";
+inline constexpr std::string_view kMusicMenuEnglish = "Music";
+inline constexpr MusicCharacter kDefaultMusicCharacter = MusicCharacter::AllRound;
+
+inline constexpr std::array<MusicCharacterInfo, 4> kMusicCharacters{{
+    {MusicCharacter::HardRock, "hård", "Hårdrock", "Hard Rock"},
+    {MusicCharacter::Disco, "disc", "Disco", "Disco"},
+    {MusicCharacter::AllRound, "all", "Allt", "Normal"},
+    {MusicCharacter::DeepBass, "djup1", "Djupbas/Reaggy", "Deep/Reggae"},
+}};
+
+// ---------------------------------------------------------------------------------------
+// Listening space or design target (menu `f3`).
+
+enum class ListeningSpace : std::int16_t {
+    SmallCar,
+    Sedan,
+    CombiCoupe,
+    StationWagon,
+    Van,
+    SmallRoom,
+    LargeRoom,
+    LockedVolume,
+    GivenF3dB,
+};
+
+struct ListeningSpaceInfo {
+    ListeningSpace space;
+    std::string_view menuItem;
+    std::string_view swedish;
+    std::string_view english;
+    // Cabin volume of the F-3dB estimate in litres; 0 for LockedVolume, which has none
+    // (the box volume is `lockedLitres` instead).
+    std::int32_t cabinLitres;
+};
+
+inline constexpr std::string_view kListeningSpaceMenu = "f3";
+inline constexpr std::string_view kListeningSpaceMenuSwedish = "Biltyp";
+inline constexpr std::string_view kListeningSpaceMenuEnglish = "Car";
+inline constexpr ListeningSpace kDefaultListeningSpace = ListeningSpace::Sedan;
+
+inline constexpr std::array<ListeningSpaceInfo, 9> kListeningSpaces{{
+    {ListeningSpace::SmallCar, "hög", "Golf storlek", "Small car", 2000},
+    {ListeningSpace::Sedan, "stand", "Sedanbil", "Sedan car", 1900},
+    {ListeningSpace::CombiCoupe, "halvbil", "Kombikupé", "Combi Cupé", 2500},
+    {ListeningSpace::StationWagon, "låg", "Stor bil (kombi)", "Station vagon", 3000},
+    {ListeningSpace::Van, "storvan", "Van utan vägg", "Van (no wall)", 4000},
+    {ListeningSpace::SmallRoom, "litetrum", "Litet rum", "Samll room", 10000},
+    {ListeningSpace::LargeRoom, "stortrum", "Stort rum", "Large room", 15000},
+    {ListeningSpace::LockedVolume, "literlås", "Lås liter", "Locked volume", 0},
+    {ListeningSpace::GivenF3dB, "ange", "Ange F-3dB-punkt", "Give F-3dB", 50000},
+}};
+
+// ---------------------------------------------------------------------------------------
+// Length unit (menu `egen`).
+
+enum class LengthUnit : std::int16_t { Millimetre, Inch };
+
+struct LengthUnitInfo {
+    LengthUnit unit;
+    std::string_view menuItem;
+    std::string_view swedish;
+    std::string_view english;
+};
+
+inline constexpr std::string_view kOptionsMenu = "egen";
+inline constexpr std::string_view kOptionsMenuSwedish = "Egenskaper";
+inline constexpr std::string_view kOptionsMenuEnglish = "Options";
+inline constexpr LengthUnit kDefaultLengthUnit = LengthUnit::Millimetre;
+
+inline constexpr std::array<LengthUnitInfo, 2> kLengthUnits{{
+    {LengthUnit::Millimetre, "milimeter", "Mm", "Mm"},
+    {LengthUnit::Inch, "tummeny", "Tum", "in"},
+}};
+
+// ---------------------------------------------------------------------------------------
+// Baffle placement (menu `baff`; flags `baffleType1` to `baffleType3`).
+
+enum class BafflePlacement : std::int16_t { Type1, Type2, Type3 };
+
+struct BafflePlacementInfo {
+    BafflePlacement placement;
+    std::string_view menuItem;
+    std::string_view swedish;
+    std::string_view english;
+};
+
+inline constexpr std::string_view kBaffleMenu = "baff";
+inline constexpr std::string_view kBaffleMenuSwedish = "Baffel";
+inline constexpr std::string_view kBaffleMenuEnglish = "Placement";
+inline constexpr BafflePlacement kDefaultBafflePlacement = BafflePlacement::Type1;
+
+inline constexpr std::array<BafflePlacementInfo, 3> kBafflePlacements{{
+    {BafflePlacement::Type1, "typ1", "Typ 1", "Type 1"},
+    {BafflePlacement::Type2, "typ2", "Typ 2", "Type 2"},
+    {BafflePlacement::Type3, "typ3", "Typ 3", "Type 3"},
+}};
+
+// ---------------------------------------------------------------------------------------
+// Port presets (menus `rör1` and `rör2`).
+
+enum class PortPreset : std::int16_t {
+    OneTube7cm,
+    OneTube10cm,
+    TwoTubes7cm,
+    TwoTubes10cm,
+    ThreeTubes7cm,
+    ThreeTubes10cm,
+    FourTubes7cm,
+    OneTube16cm,
+    TwoTubes16cm,
+    OneTube20cm,
+    CustomCount,
+};
+
+struct PortPresetInfo {
+    PortPreset preset;
+    std::string_view port1Item;  // item of the menu `rör1`
+    std::string_view port2Item;  // item of the menu `rör2`
+    std::string_view swedish;    // caption in millimetre mode
+    std::string_view english;
+    // Caption of the tube presets in inch mode, both languages (the inch mark is the
+    // double-quote character); empty for CustomCount, whose caption stays.
+    std::string_view inchCaption;
+    std::int16_t count;       // tubes; 0 for CustomCount (count typed)
+    std::int16_t diameterMm;  // inner diameter; 0 for CustomCount (diameter typed)
+};
+
+inline constexpr std::string_view kPort1Menu = "rör1";
+inline constexpr std::string_view kPort1MenuSwedish = "Rör 1";
+inline constexpr std::string_view kPort1MenuEnglish = "Port1";
+inline constexpr std::string_view kPort2Menu = "rör2";
+inline constexpr std::string_view kPort2MenuSwedish = "Rör 2";
+inline constexpr std::string_view kPort2MenuEnglish = "Port2";
+
+// The "10cm" tubes are 103 mm, not 100.
+inline constexpr std::array<PortPresetInfo, 11> kPortPresets{{
+    {PortPreset::OneTube7cm, "e1x7", "r1x7", "1x7cm", "1x7cm", "1x3\"", 1, 70},
+    {PortPreset::OneTube10cm, "e1x10", "r1x10", "1x10cm", "1x10cm", "1x4\"", 1, 103},
+    {PortPreset::TwoTubes7cm, "e2x7", "r2x7", "2x7cm", "2x7cm", "2x3\"", 2, 70},
+    {PortPreset::TwoTubes10cm, "e2x10", "r2x10", "2x10cm", "2x10cm", "2x4\"", 2, 103},
+    {PortPreset::ThreeTubes7cm, "e3x7", "r3x7", "3x7cm", "3x7cm", "3x3\"", 3, 70},
+    {PortPreset::ThreeTubes10cm, "e3x10", "r3x10", "3x10cm", "3x10cm", "3x4\"", 3, 103},
+    {PortPreset::FourTubes7cm, "e4x7", "r4x7", "4x7cm", "4x7cm", "4x3\"", 4, 70},
+    {PortPreset::OneTube16cm, "e1x16", "r1x16", "1x16cm", "1x16cm", "1x6\"", 1, 160},
+    {PortPreset::TwoTubes16cm, "e2x16", "r2x16", "2x16cm", "2x16cm", "2x6\"", 2, 160},
+    {PortPreset::OneTube20cm, "e1x20", "r1x20", "1x20cm", "1x20cm", "1x8\"", 1, 200},
+    {PortPreset::CustomCount, "ant1", "ant2", "Ange antal", "Give number", "", 0, 0},
+}};
+
+// ---------------------------------------------------------------------------------------
+// The dimension the solver computes (option buttons `Option1`, `Option3`, `Option4`).
+
+enum class ComputedDimension : std::int16_t { SolveDepth, SolveWidth, SolveHeight };
+
+struct ComputedDimensionInfo {
+    ComputedDimension dimension;
+    std::string_view optionButton;    // the option button that chooses it
+    std::string_view disabledTextBox;  // the text box that is disabled while it is chosen
+};
+
+inline constexpr ComputedDimension kDefaultComputedDimension = ComputedDimension::SolveDepth;
+
+inline constexpr std::array<ComputedDimensionInfo, 3> kComputedDimensions{{
+    {ComputedDimension::SolveDepth, "Option1", "Text3"},
+    {ComputedDimension::SolveWidth, "Option3", "Text2"},
+    {ComputedDimension::SolveHeight, "Option4", "Text1"},
+}};
+
+// ---------------------------------------------------------------------------------------
+// Driver sizes.
+
+// `driverSizeInch`, chosen in the dialog `Parametrar`; the value is the size in inches.
+// OtherSize stands for any whole number typed after "Annan:" (its option index is 0).
+enum class DriverSize : std::int16_t {
+    OtherSize = 0,
+    Inch6 = 6,
+    Inch8 = 8,
+    Inch10 = 10,
+    Inch12 = 12,
+    Inch15 = 15,
+    Inch18 = 18,
+};
+inline constexpr DriverSize kDefaultDriverSize = DriverSize::Inch12;
+
+// The crossover palette's size options `Option5`(index); the value is the option's index.
+enum class FilterDriverSize : std::int16_t {
+    Size5 = 5,
+    Size6Half = 6,
+    Size8 = 8,
+    Size10 = 10,
+    Size12 = 12,
+    Size15 = 15,
+};
+inline constexpr FilterDriverSize kDefaultFilterDriverSize = FilterDriverSize::Size6Half;
+
+// ---------------------------------------------------------------------------------------
+// Crossover vocabularies.
+
+// `filterType`; 0 means not chosen yet.
+enum class FilterType : std::int16_t {
+    HighPass = 1,
+    LowPass = 2,
+    BandPass = 3,
+    TwoWay = 4,
+    ThreeWay = 5,
+    FourWay = 6,
+};
+
+// `sectionOrder`: 6, 12 or 18 dB per octave.
+enum class SectionOrder : std::int16_t { FirstOrder = 1, SecondOrder = 2, ThirdOrder = 3 };
+
+// ---------------------------------------------------------------------------------------
+// Modes and request words.
+
+enum class MainView : std::int16_t { BoxView, FilterView, DrawingPreview };
+
+// First argument of drawDriverSection.
+enum class DriverSectionMode : std::int16_t {
+    FrontPicture = 1,
+    SidePicture = 2,
+    DrawingFront = 3,
+    DrawingSide = 4,
+};
+
+// The print dialog's printouts, in the order they are printed.
+enum class PrintoutKind : std::int16_t { ConstructionDrawing, CalculationPage, BuildingTips };
+
+// `englishUi`.
+enum class UiLanguage : std::int16_t { English = -1, Swedish = 0 };
+
+// The text of `Form1`'s Tag.
+namespace MainWindowTag {
+inline constexpr std::string_view NoRequest = "";
+inline constexpr std::string_view RedrawRequested = "rita";
+inline constexpr std::string_view Loading = "rita inte";
+inline constexpr std::string_view DxfExport = "dxf";
+}  // namespace MainWindowTag
+
+// The text of `Picture3`'s Tag while the response graph is dragged. CrossoverMarker is
+// followed by the section number as numberText ("dragdelning 2").
+namespace GraphDragState {
+inline constexpr std::string_view NotDragging = "";
+inline constexpr std::string_view F3Line = "drag";
+inline constexpr std::string_view Fb1Line = "dragfc";
+inline constexpr std::string_view Fb2Line = "dragfc2";
+inline constexpr std::string_view CrossoverMarker = "dragdelning";
+}  // namespace GraphDragState
+
+}  // namespace q2k

@@ -1,0 +1,641 @@
+// Pictures, the off-screen image canvas, the painter canvas of printer pages and the recording
+// canvas of the tests.
+//
+// Device pixels: a point at the whole pixel coordinate (x, y) is the pixel (x, y); coordinates
+// are rounded to whole pixels before they are drawn, and lines are drawn without antialiasing,
+// so thin technical lines stay crisp and an inverting line drawn twice restores every pixel.
+// Nothing non-finite reaches the painter: a call with such a value draws nothing, and huge
+// values are held within +/- 1e6 pixels.
+#include "platform/canvas.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPolygonF>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "platform/qt_internal_canvas.h"
+
+namespace ui {
+
+struct Picture::Data {
+    QImage image;
+};
+
+struct ImageCanvas::Impl {
+    QImage image;
+    double dpi = 96.0;
+};
+
+namespace {
+
+constexpr double kPixelLimit = 1e6;
+constexpr double kMaxPenWidth = 10000.0;
+constexpr int kMaxImageSide = 16384;
+
+bool finite(double v) { return std::isfinite(v); }
+
+// A device coordinate ready for the painter: finite, held within the limit, on a whole pixel.
+bool devicePoint(PointF p, QPointF& out) {
+    if (!finite(p.x) || !finite(p.y)) return false;
+    out = QPointF(std::floor(std::clamp(p.x, -kPixelLimit, kPixelLimit) + 0.5),
+                  std::floor(std::clamp(p.y, -kPixelLimit, kPixelLimit) + 0.5));
+    return true;
+}
+
+bool radius(double r, double& out) {
+    if (!finite(r)) return false;
+    out = std::min(std::abs(r), kPixelLimit);
+    return true;
+}
+
+QColor qcolor(Color c) { return QColor(c.r, c.g, c.b); }
+
+double penWidth(const Pen& pen) {
+    return (finite(pen.width) && pen.width > 1.0) ? std::min(pen.width, kMaxPenWidth) : 1.0;
+}
+
+// The classic dash patterns of a thin pen (in pen widths).
+QPen toQPen(const Pen& pen) {
+    const double w = penWidth(pen);
+    QPen q(qcolor(pen.color), w);
+    q.setCosmetic(false);
+    q.setJoinStyle(w > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    q.setCapStyle(w > 1 ? Qt::RoundCap : Qt::SquareCap);
+    switch (pen.style) {
+        case PenStyle::Solid: break;
+        case PenStyle::Invisible: q.setStyle(Qt::NoPen); break;
+        case PenStyle::Dash: q.setDashPattern({18, 6}); q.setCapStyle(Qt::FlatCap); break;
+        case PenStyle::Dot: q.setDashPattern({3, 3}); q.setCapStyle(Qt::FlatCap); break;
+        case PenStyle::DashDot: q.setDashPattern({9, 6, 3, 6}); q.setCapStyle(Qt::FlatCap); break;
+        case PenStyle::DashDotDot:
+            q.setDashPattern({9, 3, 3, 3, 3, 3});
+            q.setCapStyle(Qt::FlatCap);
+            break;
+    }
+    return q;
+}
+
+double fontPoints(double size) { return (finite(size) && size > 0) ? std::clamp(size, 1.0, 1000.0) : 8.25; }
+
+QFont toQFont(const Font& f) {
+    QFont q(QString::fromStdString(f.name));
+    q.setPointSizeF(fontPoints(f.size));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    return q;
+}
+
+void setImageDpi(QImage& image, double dpi) {
+    const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+    // Only when it differs: a shared image would otherwise be copied.
+    if (image.dotsPerMeterX() != dpm) image.setDotsPerMeterX(dpm);
+    if (image.dotsPerMeterY() != dpm) image.setDotsPerMeterY(dpm);
+}
+
+double sanitizeDpi(double dpi) { return (finite(dpi) && dpi >= 1.0) ? std::min(dpi, 9600.0) : 96.0; }
+
+// Characters of a UTF-8 text.
+std::size_t characters(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The metrics used where no fonts are available: 7 pixels a character and 13 pixels high at
+// 8.25 points and 96 dpi.
+double fallbackWidth(const std::string& text, const Font& font, double dpi) {
+    return 7.0 * static_cast<double>(characters(text)) * fontPoints(font.size) / 8.25 * dpi / 96.0;
+}
+double fallbackHeight(const Font& font, double dpi) { return 13.0 * fontPoints(font.size) / 8.25 * dpi / 96.0; }
+
+// A one-pixel image to measure text on at a given resolution.
+QImage& probeImage(double dpi) {
+    static QImage probe(1, 1, QImage::Format_RGB32);
+    setImageDpi(probe, dpi);
+    return probe;
+}
+
+// The painter state of one drawing call.
+class PenScope {
+public:
+    PenScope(QPainter& p, const Pen& pen, bool rasterOps) : p_(p) {
+        p_.save();
+        p_.setRenderHint(QPainter::Antialiasing, false);
+        p_.setPen(toQPen(pen));
+        p_.setBrush(Qt::NoBrush);
+        if (pen.invert && rasterOps) p_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    }
+    ~PenScope() { p_.restore(); }
+    PenScope(const PenScope&) = delete;
+    PenScope& operator=(const PenScope&) = delete;
+
+private:
+    QPainter& p_;
+};
+
+QImage renderSvg(QSvgRenderer& renderer, bool hasText, int widthPx, int heightPx) {
+    if (!renderer.isValid()) return {};
+    QSize size = renderer.defaultSize();
+    if (widthPx > 0 && heightPx > 0) {
+        size = QSize(widthPx, heightPx);
+    } else if (widthPx > 0 && size.width() > 0) {
+        size = QSize(widthPx, static_cast<int>(std::lround(double(widthPx) * size.height() / size.width())));
+    } else if (heightPx > 0 && size.height() > 0) {
+        size = QSize(static_cast<int>(std::lround(double(heightPx) * size.width() / size.height())), heightPx);
+    }
+    if (size.width() <= 0 || size.height() <= 0) return {};
+    size = size.boundedTo(QSize(kMaxImageSide, kMaxImageSide));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+    image.fill(Qt::transparent);
+    // Text in an SVG needs the font database, which needs a GUI application; without one the
+    // picture keeps its size but stays empty.
+    if (hasText && !qt::hasGuiApplication()) return image;
+    QPainter p(&image);
+    renderer.render(&p);
+    return image;
+}
+
+bool svgHasText(const QByteArray& bytes) { return bytes.contains("<text") || bytes.contains(":text"); }
+
+Picture fromImage(QImage image) {
+    Picture p;
+    if (image.isNull()) return p;
+    p.data = std::make_shared<Picture::Data>();
+    p.data->image = std::move(image);
+    return p;
+}
+
+// --- readable numbers for the recording log (locale independent)
+std::string num(double v) {
+    if (!finite(v)) return v != v ? "nan" : (v > 0 ? "inf" : "-inf");
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+    std::string s(buf, r.ptr);
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+std::string pt(PointF p) { return num(p.x) + "," + num(p.y); }
+std::string hex(Color c) {
+    static const char* digits = "0123456789abcdef";
+    std::string s = "#";
+    for (int v : {int(c.r), int(c.g), int(c.b)}) {
+        s += digits[v >> 4];
+        s += digits[v & 15];
+    }
+    return s;
+}
+std::string penText(const Pen& pen) {
+    std::string s = hex(pen.color) + " w" + num(pen.width);
+    switch (pen.style) {
+        case PenStyle::Solid: break;
+        case PenStyle::Dash: s += " dash"; break;
+        case PenStyle::Dot: s += " dot"; break;
+        case PenStyle::DashDot: s += " dashdot"; break;
+        case PenStyle::DashDotDot: s += " dashdotdot"; break;
+        case PenStyle::Invisible: s += " invisible"; break;
+    }
+    if (pen.invert) s += " inv";
+    return s;
+}
+std::string fillText(const Color* fill) { return fill ? " fill " + hex(*fill) : std::string(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Qt access for the rest of the desktop layer.
+
+namespace qt {
+
+bool hasGuiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+const QImage& imageOf(const ImageCanvas& canvas) { return canvas.impl->image; }
+
+QImage imageOf(const Picture& picture) { return picture.data ? picture.data->image : QImage(); }
+
+Picture pictureFromImage(const QImage& image) { return fromImage(image); }
+
+// --- PainterCanvas
+
+void PainterCanvas::clear(Color background) {
+    if (!painter_) return;
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->fillRect(QRect(0, 0, w_, h_), qcolor(background));
+    painter_->restore();
+}
+
+void PainterCanvas::drawLine(PointF a, PointF b, const Pen& pen) {
+    QPointF pa, pb;
+    if (!painter_ || pen.style == PenStyle::Invisible || !devicePoint(a, pa) || !devicePoint(b, pb)) return;
+    PenScope scope(*painter_, pen, rasterOps);
+    painter_->drawLine(pa, pb);
+}
+
+void PainterCanvas::drawRect(PointF a, PointF b, const Pen& pen, const Color* fill) {
+    QPointF pa, pb;
+    if (!painter_ || !devicePoint(a, pa) || !devicePoint(b, pb)) return;
+    const double x0 = std::min(pa.x(), pb.x()), x1 = std::max(pa.x(), pb.x());
+    const double y0 = std::min(pa.y(), pb.y()), y1 = std::max(pa.y(), pb.y());
+    PenScope scope(*painter_, pen, rasterOps);
+    // Both corners belong to the box, as the outline does.
+    if (fill) painter_->fillRect(QRectF(x0, y0, x1 - x0 + 1, y1 - y0 + 1), qcolor(*fill));
+    if (pen.style != PenStyle::Invisible) painter_->drawRect(QRectF(x0, y0, x1 - x0, y1 - y0));
+}
+
+void PainterCanvas::drawEllipse(PointF centre, double rx, double ry, const Pen& pen, const Color* fill) {
+    QPointF c;
+    double ax, ay;
+    if (!painter_ || !devicePoint(centre, c) || !radius(rx, ax) || !radius(ry, ay)) return;
+    if (pen.style == PenStyle::Invisible && !fill) return;
+    PenScope scope(*painter_, pen, rasterOps);
+    if (fill) painter_->setBrush(qcolor(*fill));
+    painter_->drawEllipse(QRectF(c.x() - ax, c.y() - ay, 2 * ax, 2 * ay));
+}
+
+void PainterCanvas::drawArc(PointF centre, double rx, double ry, double startRad, double endRad, const Pen& pen,
+                            bool pieStart, bool pieEnd) {
+    QPointF c;
+    double ax, ay;
+    if (!painter_ || pen.style == PenStyle::Invisible || !devicePoint(centre, c) || !radius(rx, ax) ||
+        !radius(ry, ay) || !finite(startRad) || !finite(endRad))
+        return;
+    constexpr double twoPi = 2 * std::numbers::pi;
+    const double s = std::fmod(std::abs(startRad), twoPi), e = std::fmod(std::abs(endRad), twoPi);
+    double span = e - s;
+    if (span <= 0) span += twoPi;  // counter-clockwise from start to end; equal angles: the whole ellipse
+    const auto sixteenths = [](double rad) { return static_cast<int>(std::lround(rad * 180.0 / std::numbers::pi * 16.0)); };
+    PenScope scope(*painter_, pen, rasterOps);
+    painter_->drawArc(QRectF(c.x() - ax, c.y() - ay, 2 * ax, 2 * ay), sixteenths(s), sixteenths(span));
+    const auto onEllipse = [&](double a) {
+        return QPointF(std::floor(c.x() + ax * std::cos(a) + 0.5), std::floor(c.y() - ay * std::sin(a) + 0.5));
+    };
+    if (pieStart) painter_->drawLine(c, onEllipse(s));
+    if (pieEnd) painter_->drawLine(c, onEllipse(e));
+}
+
+void PainterCanvas::drawPolygon(const std::vector<PointF>& points, const Pen& pen, const Color* fill) {
+    if (!painter_ || points.size() < 2) return;
+    QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const PointF& p : points) {
+        QPointF q;
+        if (!devicePoint(p, q)) return;
+        poly << q;
+    }
+    if (pen.style == PenStyle::Invisible && !fill) return;
+    PenScope scope(*painter_, pen, rasterOps);
+    if (fill) painter_->setBrush(qcolor(*fill));
+    painter_->drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void PainterCanvas::drawPoint(PointF p, const Pen& pen) {
+    QPointF q;
+    if (!painter_ || pen.style == PenStyle::Invisible || !devicePoint(p, q)) return;
+    const double w = penWidth(pen);
+    Pen thin = pen;
+    thin.width = 1;
+    thin.style = PenStyle::Solid;
+    PenScope scope(*painter_, thin, rasterOps);
+    if (w <= 1) {
+        painter_->drawPoint(q);
+        return;
+    }
+    // A dot as wide as the pen.
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(qcolor(pen.color));
+    painter_->drawEllipse(QRectF(q.x() - w / 2, q.y() - w / 2, w, w));
+}
+
+void PainterCanvas::drawText(PointF topLeft, const std::string& text, const Font& font, Color color) {
+    QPointF p;
+    if (!painter_ || text.empty() || !hasGuiApplication() || !devicePoint(topLeft, p)) return;
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QFont qf = toQFont(font);
+    painter_->setFont(qf);
+    painter_->setPen(qcolor(color));
+    const QFontMetricsF fm(qf, painter_->device());
+    painter_->drawText(QPointF(p.x(), p.y() + fm.ascent()), QString::fromStdString(text));
+    painter_->restore();
+}
+
+double PainterCanvas::textWidth(const std::string& text, const Font& font) const {
+    if (text.empty()) return 0;
+    if (!hasGuiApplication()) return fallbackWidth(text, font, dpi_);
+    const QFontMetricsF fm(toQFont(font), device_ ? device_ : &probeImage(dpi_));
+    return fm.horizontalAdvance(QString::fromStdString(text));
+}
+
+double PainterCanvas::textHeight(const Font& font) const {
+    if (!hasGuiApplication()) return fallbackHeight(font, dpi_);
+    const QFontMetricsF fm(toQFont(font), device_ ? device_ : &probeImage(dpi_));
+    return fm.lineSpacing();
+}
+
+void PainterCanvas::drawPicture(const Picture& picture, PointF topLeft, double w, double h) {
+    const QImage image = imageOf(picture);
+    QPointF p;
+    if (!painter_ || image.isNull() || !devicePoint(topLeft, p) || !finite(w) || !finite(h)) return;
+    const QRectF target = QRectF(p.x(), p.y(), std::clamp(w, -kPixelLimit, kPixelLimit),
+                                 std::clamp(h, -kPixelLimit, kPixelLimit)).normalized();
+    if (target.width() <= 0 || target.height() <= 0) return;
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_->drawImage(target, image);
+    painter_->restore();
+}
+
+}  // namespace qt
+
+// ---------------------------------------------------------------------------------------
+// Picture
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture&) = default;
+Picture& Picture::operator=(const Picture&) = default;
+
+Picture Picture::fromSvg(const std::string& svgText, int widthPx, int heightPx) {
+    const QByteArray bytes = QByteArray::fromStdString(svgText);
+    QSvgRenderer renderer(bytes);
+    return fromImage(renderSvg(renderer, svgHasText(bytes), widthPx, heightPx));
+}
+
+Picture Picture::fromFile(const std::string& path) {
+    const QString name = QString::fromStdString(path);
+    if (name.endsWith(".svg", Qt::CaseInsensitive) || name.endsWith(".svgz", Qt::CaseInsensitive)) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = file.readAll();
+        QSvgRenderer renderer(bytes);
+        return fromImage(renderSvg(renderer, svgHasText(bytes), 0, 0));
+    }
+    QImage image(name);
+    if (image.isNull()) return {};
+    if (!image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_RGB32);
+    return fromImage(std::move(image));
+}
+
+bool Picture::isNull() const { return !data || data->image.isNull(); }
+int Picture::width() const { return isNull() ? 0 : data->image.width(); }
+int Picture::height() const { return isNull() ? 0 : data->image.height(); }
+
+// The colour as the pixel shows on a white ground (a transparent pixel is white).
+Color Picture::pixel(int x, int y) const {
+    if (isNull() || !data->image.valid(x, y)) return {};
+    const QColor c = data->image.pixelColor(x, y);
+    const double a = c.alphaF();
+    const auto over = [a](int v) { return static_cast<int>(std::lround(v * a + 255 * (1 - a))); };
+    return Color(over(c.red()), over(c.green()), over(c.blue()));
+}
+
+// ---------------------------------------------------------------------------------------
+// ImageCanvas
+
+namespace {
+
+QImage whiteImage(int width, int height, double dpi) {
+    width = std::clamp(width, 0, kMaxImageSide);
+    height = std::clamp(height, 0, kMaxImageSide);
+    QImage image;
+    if (width > 0 && height > 0) {
+        image = QImage(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        setImageDpi(image, dpi);
+    }
+    return image;
+}
+
+template <class F>
+void paintOn(ImageCanvas::Impl& impl, F&& f) {
+    if (impl.image.isNull()) return;
+    QPainter painter(&impl.image);
+    qt::PainterCanvas canvas(&painter, nullptr, impl.image.width(), impl.image.height(), impl.dpi);
+    f(canvas);
+}
+
+qt::PainterCanvas measurer(const ImageCanvas::Impl& impl) {
+    return qt::PainterCanvas(nullptr, nullptr, impl.image.width(), impl.image.height(), impl.dpi);
+}
+
+}  // namespace
+
+ImageCanvas::ImageCanvas(int width, int height, double dpi) : impl(std::make_unique<Impl>()) {
+    impl->dpi = sanitizeDpi(dpi);
+    impl->image = whiteImage(width, height, impl->dpi);
+}
+
+ImageCanvas::~ImageCanvas() = default;
+
+int ImageCanvas::width() const { return impl->image.width(); }
+int ImageCanvas::height() const { return impl->image.height(); }
+double ImageCanvas::dpi() const { return impl->dpi; }
+
+void ImageCanvas::resize(int width, int height) { impl->image = whiteImage(width, height, impl->dpi); }
+
+void ImageCanvas::clear(Color background) {
+    if (!impl->image.isNull()) impl->image.fill(qcolor(background));
+}
+
+void ImageCanvas::drawLine(PointF a, PointF b, const Pen& pen) {
+    paintOn(*impl, [&](Canvas& c) { c.drawLine(a, b, pen); });
+}
+
+void ImageCanvas::drawRect(PointF a, PointF b, const Pen& pen, const Color* fill) {
+    paintOn(*impl, [&](Canvas& c) { c.drawRect(a, b, pen, fill); });
+}
+
+void ImageCanvas::drawEllipse(PointF centre, double rx, double ry, const Pen& pen, const Color* fill) {
+    paintOn(*impl, [&](Canvas& c) { c.drawEllipse(centre, rx, ry, pen, fill); });
+}
+
+void ImageCanvas::drawArc(PointF centre, double rx, double ry, double startRad, double endRad, const Pen& pen,
+                          bool pieStart, bool pieEnd) {
+    paintOn(*impl, [&](Canvas& c) { c.drawArc(centre, rx, ry, startRad, endRad, pen, pieStart, pieEnd); });
+}
+
+void ImageCanvas::drawPolygon(const std::vector<PointF>& points, const Pen& pen, const Color* fill) {
+    paintOn(*impl, [&](Canvas& c) { c.drawPolygon(points, pen, fill); });
+}
+
+void ImageCanvas::drawPoint(PointF p, const Pen& pen) {
+    paintOn(*impl, [&](Canvas& c) { c.drawPoint(p, pen); });
+}
+
+void ImageCanvas::drawText(PointF topLeft, const std::string& text, const Font& font, Color color) {
+    if (text.empty() || !qt::hasGuiApplication()) return;
+    paintOn(*impl, [&](Canvas& c) { c.drawText(topLeft, text, font, color); });
+}
+
+double ImageCanvas::textWidth(const std::string& text, const Font& font) const {
+    return measurer(*impl).textWidth(text, font);
+}
+
+double ImageCanvas::textHeight(const Font& font) const { return measurer(*impl).textHeight(font); }
+
+void ImageCanvas::drawPicture(const Picture& picture, PointF topLeft, double w, double h) {
+    paintOn(*impl, [&](Canvas& c) { c.drawPicture(picture, topLeft, w, h); });
+}
+
+Color ImageCanvas::pixel(int x, int y) const {
+    if (!impl->image.valid(x, y)) return {};
+    const QRgb v = impl->image.pixel(x, y);
+    return Color(qRed(v), qGreen(v), qBlue(v));
+}
+
+void ImageCanvas::copyFrom(const ImageCanvas& other) {
+    if (this == &other || impl->image.isNull()) return;
+    if (other.impl->image.size() == impl->image.size()) {
+        impl->image = other.impl->image;  // shared until either is drawn on
+        setImageDpi(impl->image, impl->dpi);
+        return;
+    }
+    if (other.impl->image.isNull()) return;
+    QPainter painter(&impl->image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), other.impl->image);
+}
+
+Picture ImageCanvas::toPicture() const { return fromImage(impl->image); }
+
+bool ImageCanvas::savePng(const std::string& path) const {
+    return !impl->image.isNull() && impl->image.save(QString::fromStdString(path), "PNG");
+}
+
+// ---------------------------------------------------------------------------------------
+// RecordingCanvas
+
+void RecordingCanvas::clear(Color background) {
+    Op op;
+    op.kind = "clear";
+    op.color = background;
+    ops.push_back(op);
+    log.push_back("clear " + hex(background));
+}
+
+void RecordingCanvas::drawLine(PointF a, PointF b, const Pen& pen) {
+    Op op;
+    op.kind = "line";
+    op.points = {a, b};
+    op.color = pen.color;
+    op.width = pen.width;
+    op.invert = pen.invert;
+    ops.push_back(op);
+    log.push_back("line " + pt(a) + " " + pt(b) + " " + penText(pen));
+}
+
+void RecordingCanvas::drawRect(PointF a, PointF b, const Pen& pen, const Color* fill) {
+    Op op;
+    op.kind = "rect";
+    op.points = {a, b};
+    op.color = pen.color;
+    op.width = pen.width;
+    op.invert = pen.invert;
+    op.filled = fill != nullptr;
+    if (fill) op.fill = *fill;
+    ops.push_back(op);
+    log.push_back("rect " + pt(a) + " " + pt(b) + " " + penText(pen) + fillText(fill));
+}
+
+void RecordingCanvas::drawEllipse(PointF centre, double rx, double ry, const Pen& pen, const Color* fill) {
+    Op op;
+    op.kind = "ellipse";
+    op.points = {centre};
+    op.rx = rx;
+    op.ry = ry;
+    op.color = pen.color;
+    op.width = pen.width;
+    op.invert = pen.invert;
+    op.filled = fill != nullptr;
+    if (fill) op.fill = *fill;
+    ops.push_back(op);
+    log.push_back("ellipse " + pt(centre) + " " + num(rx) + " " + num(ry) + " " + penText(pen) + fillText(fill));
+}
+
+void RecordingCanvas::drawArc(PointF centre, double rx, double ry, double startRad, double endRad, const Pen& pen,
+                              bool pieStart, bool pieEnd) {
+    Op op;
+    op.kind = "arc";
+    op.points = {centre};
+    op.rx = rx;
+    op.ry = ry;
+    op.color = pen.color;
+    op.width = pen.width;
+    op.invert = pen.invert;
+    ops.push_back(op);
+    log.push_back("arc " + pt(centre) + " " + num(rx) + " " + num(ry) + " " + num(startRad) + " " + num(endRad) +
+                  " " + penText(pen) + (pieStart ? " pie-start" : "") + (pieEnd ? " pie-end" : ""));
+}
+
+void RecordingCanvas::drawPolygon(const std::vector<PointF>& points, const Pen& pen, const Color* fill) {
+    Op op;
+    op.kind = "polygon";
+    op.points = points;
+    op.color = pen.color;
+    op.width = pen.width;
+    op.invert = pen.invert;
+    op.filled = fill != nullptr;
+    if (fill) op.fill = *fill;
+    ops.push_back(op);
+    std::string line = "polygon";
+    for (const PointF& p : points) line += " " + pt(p);
+    log.push_back(line + " " + penText(pen) + fillText(fill));
+}
+
+void RecordingCanvas::drawPoint(PointF p, const Pen& pen) {
+    Op op;
+    op.kind = "point";
+    op.points = {p};
+    op.color = pen.color;
+    op.width = pen.width;
+    op.invert = pen.invert;
+    ops.push_back(op);
+    log.push_back("point " + pt(p) + " " + penText(pen));
+}
+
+void RecordingCanvas::drawText(PointF topLeft, const std::string& text, const Font& font, Color color) {
+    Op op;
+    op.kind = "text";
+    op.points = {topLeft};
+    op.color = color;
+    op.text = text;
+    op.font = font;
+    ops.push_back(op);
+    log.push_back("text " + pt(topLeft) + " \"" + text + "\" " + font.name + " " + num(font.size) +
+                  (font.bold ? " bold" : "") + (font.italic ? " italic" : "") + (font.underline ? " underline" : "") +
+                  " " + hex(color));
+}
+
+double RecordingCanvas::textWidth(const std::string& text, const Font& font) const {
+    return fallbackWidth(text, font, sanitizeDpi(dpi()));
+}
+
+double RecordingCanvas::textHeight(const Font& font) const { return fallbackHeight(font, sanitizeDpi(dpi())); }
+
+void RecordingCanvas::drawPicture(const Picture& picture, PointF topLeft, double w, double h) {
+    Op op;
+    op.kind = "picture";
+    op.points = {topLeft, PointF{topLeft.x + w, topLeft.y + h}};
+    ops.push_back(op);
+    log.push_back("picture " + pt(topLeft) + " " + num(w) + "x" + num(h) + " " + std::to_string(picture.width()) +
+                  "x" + std::to_string(picture.height()));
+}
+
+}  // namespace ui

@@ -1,0 +1,794 @@
+// State and rules of forms and controls. Nothing here needs a window system: widgets, when there
+// are any, only mirror this state (see qt_peers.cpp) and report user input through user*().
+#include "platform/controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/qt_peers_internal.h"
+#include "platform/system.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to whole pixels, rounded to the nearest.
+int twipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+detail::PeerOps* opsOf(const Control& c) { return dynamic_cast<detail::PeerOps*>(c.peer()); }
+
+// Characters of a UTF-8 text.
+int charCount(const std::string& s) {
+    int n = 0;
+    for (unsigned char ch : s)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+Form* g_activeForm = nullptr;
+// The mode of the next unload: 0 from the close box, 1 from code.
+int g_unloadMode = 1;
+// Forms that have had their first resize since they were loaded.
+std::set<const Form*> g_resizedSinceLoad;
+// Every form in existence.
+std::set<Form*> g_forms;
+
+constexpr int kStatusBarHeight = 330;
+
+// Classic frame sizes in pixels, used for a form's client area while it has no window.
+void headlessFrame(const Form& f, int& border, int& caption, int& menu) {
+    switch (f.borderStyle()) {
+    case BorderStyle::None: border = 0; caption = 0; break;
+    case BorderStyle::Sizable: border = 4; caption = 22; break;
+    case BorderStyle::FixedToolWindow: border = 3; caption = 17; break;
+    default: border = 3; caption = 22; break;
+    }
+    menu = 0;
+    for (Control* c : f.children())
+        if (auto* m = dynamic_cast<MenuItem*>(c); m && m->visible()) {
+            menu = 20;
+            break;
+        }
+}
+
+void alignStatusBars(Form& f) {
+    for (Control* c : f.children())
+        if (auto* sb = dynamic_cast<StatusBar*>(c)) sb->setGeometry(sb->geometry());
+}
+
+// Draws a surface's background picture at the top-left corner of its retained image.
+void drawBasePicture(LayeredImages& images, const Picture& picture) {
+    if (picture.isNull()) return;
+    images.retained().drawPicture(picture, PointF{0, 0}, picture.width(), picture.height());
+}
+
+// Resizes the images to the client size; true when the size changed.
+bool fitImages(LayeredImages& images, int pw, int ph, const Picture& picture) {
+    const int w = std::max(1, pw), h = std::max(1, ph);
+    if (w == images.width() && h == images.height()) return false;
+    images.resize(w, h);
+    drawBasePicture(images, picture);
+    return true;
+}
+
+// Recomputes a form's client size (from its window when it has one, else derived) and fits the
+// images and the status bars to it; true when the images changed size.
+bool refitClient(Form& f, int& clientW, int& clientH, LayeredImages& images, const Picture& picture) {
+    int w = 0, h = 0;
+    if (auto* ops = opsOf(f); ops && ops->clientSizeFor(f.geometry(), w, h)) {
+        clientW = w;
+        clientH = h;
+    } else {
+        clientW = clientH = -1;
+    }
+    const bool resized = fitImages(images, f.pixelWidth(), f.pixelHeight(), picture);
+    alignStatusBars(f);
+    return resized;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Control* parent, std::string name, int index)
+    : parent_(parent), name_(std::move(name)), index_(index) {
+    if (parent_) parent_->children_.push_back(this);
+}
+
+Control::~Control() {
+    peer_.reset();
+    for (Control* c : children_) c->parent_ = nullptr;
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+}
+
+Form* Control::form() {
+    for (Control* c = this; c; c = c->parent_)
+        if (auto* f = dynamic_cast<Form*>(c)) return f;
+    return nullptr;
+}
+
+void Control::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    changed();
+}
+
+void Control::setVisible(bool on) {
+    if (auto* f = dynamic_cast<Form*>(this)) {
+        // A form's visibility is its shown state.
+        if (on)
+            f->show();
+        else
+            f->hide();
+        return;
+    }
+    if (visible_ == on) return;
+    visible_ = on;
+    changed();
+    // A menu bar appears or goes: the form's client area changes.
+    if (dynamic_cast<MenuItem*>(this) && dynamic_cast<Form*>(parent_)) {
+        parent_->geometryChanged();
+        parent_->changed();
+    }
+}
+
+void Control::setGeometry(Rect r) {
+    r.width = std::max(0, r.width);
+    r.height = std::max(0, r.height);
+    if (dynamic_cast<StatusBar*>(this)) {
+        // A status bar lies along the bottom edge of its form's client area.
+        if (auto* f = dynamic_cast<Form*>(parent_)) {
+            r.left = 0;
+            r.width = f->clientWidth();
+            r.top = std::max(0, f->clientHeight() - r.height);
+        }
+    }
+    if (r == geom_) return;
+    geom_ = r;
+    geometryChanged();
+    changed();
+}
+
+void Control::setLeft(int v) { setGeometry({v, geom_.top, geom_.width, geom_.height}); }
+void Control::setTop(int v) { setGeometry({geom_.left, v, geom_.width, geom_.height}); }
+void Control::setWidth(int v) { setGeometry({geom_.left, geom_.top, v, geom_.height}); }
+void Control::setHeight(int v) { setGeometry({geom_.left, geom_.top, geom_.width, v}); }
+
+void Control::attachPeer(std::unique_ptr<Peer> p) {
+    peer_ = std::move(p);
+    if (peer_) peer_->sync();
+}
+
+void Control::detachPeers() {
+    for (Control* c : children_) c->detachPeers();
+    peer_.reset();
+}
+
+void Control::changed() {
+    if (peer_) peer_->sync();
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Control* parent, std::string name, std::string caption, int index)
+    : Control(parent, std::move(name), index), caption_(std::move(caption)) {
+    if (Form* f = form(); f && f != static_cast<Control*>(this)) font_ = f->font();
+    detail::adoptNewControl(*this);
+}
+
+void Label::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+void Label::setFont(const Font& f) { font_ = f; changed(); }
+void Label::setFontName(const std::string& n) { font_.name = n; changed(); }
+void Label::setFontSize(double pt) { if (std::isfinite(pt) && pt > 0) font_.size = pt; changed(); }
+void Label::setFontBold(bool b) { font_.bold = b; changed(); }
+void Label::setForeColor(Color c) { fore_ = c; changed(); }
+void Label::setBackColor(Color c) { back_ = c; changed(); }
+void Label::setTransparent(bool t) { transparent_ = t; changed(); }
+void Label::setAlignment(Align a) { align_ = a; changed(); }
+void Label::setAutoSize(bool a) { autoSize_ = a; changed(); }
+void Label::setWordWrap(bool w) { wordWrap_ = w; changed(); }
+void Label::setBorder(bool b) { border_ = b; changed(); }
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(Control* parent, std::string name, std::string text, int index)
+    : Control(parent, std::move(name), index), text_(std::move(text)) {
+    if (Form* f = form()) font_ = f->font();
+    detail::adoptNewControl(*this);
+}
+
+void TextBox::setText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    // As on the classic desktop, a text written from code puts the caret at the start.
+    selStart_ = 0;
+    selLength_ = 0;
+    changed();
+    if (onChange) onChange();
+}
+
+void TextBox::setMaxLength(int n) { maxLength_ = std::max(0, n); changed(); }
+void TextBox::setFont(const Font& f) { font_ = f; changed(); }
+void TextBox::setForeColor(Color c) { fore_ = c; changed(); }
+void TextBox::setBackColor(Color c) { back_ = c; changed(); }
+void TextBox::setMultiLine(bool m) { multiLine_ = m; changed(); }
+void TextBox::setLocked(bool l) { locked_ = l; changed(); }
+void TextBox::setAlignment(Label::Align a) { align_ = a; changed(); }
+
+void TextBox::setSelection(int start, int length) {
+    const int n = charCount(text_);
+    selStart_ = std::clamp(start, 0, n);
+    selLength_ = std::clamp(length, 0, n - selStart_);
+    changed();
+}
+
+void TextBox::setFocus() {
+    if (auto* ops = opsOf(*this)) {
+        ops->focus();
+        return;
+    }
+    if (focused_) return;
+    if (Form* f = form()) {
+        // Headless: the form's other text boxes lose the focus first.
+        std::vector<Control*> stack(f->children().begin(), f->children().end());
+        while (!stack.empty()) {
+            Control* c = stack.back();
+            stack.pop_back();
+            if (auto* tb = dynamic_cast<TextBox*>(c); tb && tb != this && tb->hasFocus()) tb->userFocus(false);
+            stack.insert(stack.end(), c->children().begin(), c->children().end());
+        }
+    }
+    userFocus(true);
+}
+
+void TextBox::userSetText(const std::string& t) {
+    if (t == text_) return;
+    const int n = charCount(t);
+    if (locked_ || (maxLength_ > 0 && n > maxLength_ && n > charCount(text_))) {
+        const int old = charCount(text_);
+        selStart_ = std::min(selStart_, old);
+        selLength_ = std::min(selLength_, old - selStart_);
+        changed();  // refused: the widget shows the text as it was
+        return;
+    }
+    text_ = t;
+    selStart_ = std::min(selStart_, n);
+    selLength_ = std::min(selLength_, n - selStart_);
+    if (onChange) onChange();
+}
+
+void TextBox::userSelect(int start, int length) {
+    // Reported with the text the widget shows, which may be ahead of the state while typing;
+    // userSetText clamps it to the new text.
+    selStart_ = std::max(0, start);
+    selLength_ = std::max(0, length);
+}
+
+void TextBox::userFocus(bool gained) {
+    if (focused_ == gained) return;
+    focused_ = gained;
+    if (gained) {
+        if (onGotFocus) onGotFocus();
+    } else {
+        if (onLostFocus) onLostFocus();
+    }
+}
+
+// ---------------------------------------------------------------- CommandButton, Frame
+
+CommandButton::CommandButton(Control* parent, std::string name, std::string caption, int index)
+    : Control(parent, std::move(name), index), caption_(std::move(caption)) {
+    if (Form* f = form()) font_ = f->font();
+    detail::adoptNewControl(*this);
+}
+void CommandButton::setCaption(const std::string& c) { caption_ = c; changed(); }
+void CommandButton::setFont(const Font& f) { font_ = f; changed(); }
+void CommandButton::setDefault(bool d) { default_ = d; changed(); }
+void CommandButton::setCancel(bool c) { cancel_ = c; changed(); }
+
+Frame::Frame(Control* parent, std::string name, std::string caption, int index)
+    : Control(parent, std::move(name), index), caption_(std::move(caption)) {
+    if (Form* f = form()) font_ = f->font();
+    detail::adoptNewControl(*this);
+}
+void Frame::setCaption(const std::string& c) { caption_ = c; changed(); }
+void Frame::setFont(const Font& f) { font_ = f; changed(); }
+
+// ---------------------------------------------------------------- OptionButton, CheckBox
+
+OptionButton::OptionButton(Control* parent, std::string name, std::string caption, int index)
+    : Control(parent, std::move(name), index), caption_(std::move(caption)) {
+    if (Form* f = form()) font_ = f->font();
+    detail::adoptNewControl(*this);
+}
+void OptionButton::setCaption(const std::string& c) { caption_ = c; changed(); }
+void OptionButton::setFont(const Font& f) { font_ = f; changed(); }
+
+void OptionButton::setValue(bool v) {
+    if (!v) {
+        if (!value_) return;
+        value_ = false;
+        changed();
+        return;
+    }
+    if (value_) return;
+    if (Control* p = parent()) {
+        for (Control* c : p->children()) {
+            auto* o = dynamic_cast<OptionButton*>(c);
+            if (o && o != this && o->value_) {
+                o->value_ = false;
+                o->changed();
+            }
+        }
+    }
+    value_ = true;
+    changed();
+    if (onClick) onClick();
+}
+
+CheckBox::CheckBox(Control* parent, std::string name, std::string caption, int index)
+    : Control(parent, std::move(name), index), caption_(std::move(caption)) {
+    if (Form* f = form()) font_ = f->font();
+    detail::adoptNewControl(*this);
+}
+void CheckBox::setCaption(const std::string& c) { caption_ = c; changed(); }
+void CheckBox::setFont(const Font& f) { font_ = f; changed(); }
+
+void CheckBox::setValue(int v) {
+    v = std::clamp(v, 0, 2);
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    if (onClick) onClick();
+}
+
+// ---------------------------------------------------------------- MenuItem
+
+MenuItem::MenuItem(Control* parent, std::string name, std::string caption, int index)
+    : Control(parent, std::move(name), index), caption_(std::move(caption)) {
+    detail::adoptNewControl(*this);
+}
+void MenuItem::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+void MenuItem::setChecked(bool c) {
+    if (checked_ == c) return;
+    checked_ = c;
+    changed();
+}
+
+// ---------------------------------------------------------------- Spinner
+
+Spinner::Spinner(Control* parent, std::string name, Orientation o, int index)
+    : Control(parent, std::move(name), index), orientation_(o) {
+    detail::adoptNewControl(*this);
+}
+
+bool Spinner::setValue(int v) {
+    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    if (v < lo || v > hi) return false;
+    if (v == value_) return true;
+    value_ = v;
+    changed();
+    if (onChange) onChange();
+    return true;
+}
+
+void Spinner::setMin(int v) {
+    min_ = v;
+    changed();
+    clampAfterLimits();
+}
+
+void Spinner::setMax(int v) {
+    max_ = v;
+    changed();
+    clampAfterLimits();
+}
+
+void Spinner::clampAfterLimits() {
+    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    const int v = std::clamp(value_, lo, hi);
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    if (onChange) onChange();
+}
+
+void Spinner::setSmallChange(int v) { small_ = v; changed(); }
+void Spinner::setLargeChange(int v) { large_ = v; changed(); }
+
+void Spinner::userStep(int direction) {
+    if (!enabled() || direction == 0) return;
+    const long long lo = std::min(min_, max_), hi = std::max(min_, max_);
+    const long long towardsMax = max_ >= min_ ? 1 : -1;
+    const long long step = (direction > 0 ? 1 : -1) * towardsMax * static_cast<long long>(small_);
+    const long long v = std::clamp(static_cast<long long>(value_) + step, lo, hi);
+    setValue(static_cast<int>(v));
+}
+
+// ---------------------------------------------------------------- ProgressBar, StatusBar
+
+ProgressBar::ProgressBar(Control* parent, std::string name, int index)
+    : Control(parent, std::move(name), index) {
+    detail::adoptNewControl(*this);
+}
+
+void ProgressBar::setValue(double v) {
+    if (!std::isfinite(v)) return;
+    value_ = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+    changed();
+}
+
+void ProgressBar::setRange(double mn, double mx) {
+    if (!std::isfinite(mn) || !std::isfinite(mx)) return;
+    min_ = mn;
+    max_ = mx;
+    value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
+    changed();
+}
+
+StatusBar::StatusBar(Control* parent, std::string name, int index)
+    : Control(parent, std::move(name), index) {
+    if (Form* f = form()) font_ = f->font();
+    setGeometry({0, 0, 0, kStatusBarHeight});
+    detail::adoptNewControl(*this);
+}
+void StatusBar::setText(const std::string& t) {
+    if (text_ == t) return;
+    text_ = t;
+    changed();
+}
+void StatusBar::setFont(const Font& f) { font_ = f; changed(); }
+
+// ---------------------------------------------------------------- ImageBox
+
+ImageBox::ImageBox(Control* parent, std::string name, int index)
+    : Control(parent, std::move(name), index) {
+    detail::adoptNewControl(*this);
+}
+void ImageBox::setPicture(const Picture& p) { picture_ = p; changed(); }
+void ImageBox::setStretch(bool s) { stretch_ = s; changed(); }
+void ImageBox::setBorderStyle(int b) {
+    if (border_ == b) return;
+    border_ = b;
+    changed();
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(Control* parent, std::string name, int index)
+    : Control(parent, std::move(name), index), images_(std::make_unique<LayeredImages>(1, 1)) {
+    detail::adoptNewControl(*this);
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::setPicture(const Picture& p) {
+    // A new picture replaces what was drawn, as on the classic desktop.
+    picture_ = p;
+    images_->clearTarget(true, graphics.backColor);
+    drawBasePicture(*images_, picture_);
+    targetChanged();
+}
+
+Picture PictureBox::image() const { return images_->visible().toPicture(); }
+
+void PictureBox::setBorderStyle(int b) {
+    if (border_ == b) return;
+    border_ = b;
+    changed();
+    geometryChanged();
+}
+
+void PictureBox::setBackColor(Color c) {
+    // A new background erases the drawing.
+    graphics.backColor = c;
+    images_->clearTarget(true, c);
+    drawBasePicture(*images_, picture_);
+    targetChanged();
+}
+
+void PictureBox::setMousePointer(MousePointer p) {
+    if (pointer_ == p) return;
+    pointer_ = p;
+    changed();
+}
+
+Canvas& PictureBox::drawTarget(bool retained) { return images_->drawTarget(retained); }
+
+void PictureBox::clearTarget(bool retained, Color background) {
+    images_->clearTarget(retained, background);
+    if (retained) drawBasePicture(*images_, picture_);
+    targetChanged();
+}
+
+void PictureBox::targetChanged() {
+    if (auto* ops = opsOf(*this)) ops->repaint();
+}
+
+int PictureBox::pixelWidth() const {
+    return std::max(0, twipsToPixels(width()) - (border_ == 1 ? 4 : 0));
+}
+
+int PictureBox::pixelHeight() const {
+    return std::max(0, twipsToPixels(height()) - (border_ == 1 ? 4 : 0));
+}
+
+const ImageCanvas& PictureBox::visibleImage() const { return images_->visible(); }
+
+void PictureBox::userMouse(int event, int button, int shift, double px, double py) {
+    const PointF u = graphics.fromPixels(px, py);
+    const MouseHandler* h = event == 0 ? &onMouseDown : event == 1 ? &onMouseMove : &onMouseUp;
+    if (*h) (*h)(button, shift, u.x, u.y);
+}
+
+void PictureBox::geometryChanged() {
+    if (fitImages(*images_, pixelWidth(), pixelHeight(), picture_)) {
+        targetChanged();
+        if (onResize) onResize();
+    }
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(Control* parent, std::string name, int intervalMs)
+    : Control(parent, std::move(name)), interval_(std::max(0, intervalMs)) {
+    detail::adoptNewControl(*this);
+}
+
+Timer::~Timer() = default;
+
+void Timer::setInterval(int ms) {
+    ms = std::max(0, ms);
+    if (interval_ == ms) return;
+    interval_ = ms;
+    changed();
+}
+
+void Timer::tick() {
+    // A stopped timer does not tick, and a tick never re-enters its own handler.
+    if (inTick_ || !enabled() || interval_ <= 0) return;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inTick_};
+    inTick_ = true;
+    if (onTimer) onTimer();
+}
+
+// ---------------------------------------------------------------- Form
+
+Form::Form(std::string name, std::string caption)
+    : Control(nullptr, std::move(name)), caption_(std::move(caption)),
+      images_(std::make_unique<LayeredImages>(1, 1)) {
+    visible_ = false;  // until shown
+    g_forms.insert(this);
+    graphics.backColor = systemColor(15);
+    images_->clearTarget(true, graphics.backColor);
+}
+
+Form::~Form() {
+    g_forms.erase(this);
+    if (g_activeForm == this) g_activeForm = nullptr;
+    g_resizedSinceLoad.erase(this);
+    detachPeers();
+}
+
+void Form::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    // Widgets exist from the load on, so that the form's timers run while it is loaded.
+    if (Application::exists() && !peer()) detail::attachPeerTree(*this);
+    // The menus are all made by now: fit the images and the status bar to the client area.
+    refitClient(*this, clientW_, clientH_, *images_, picture_);
+    if (onLoad) onLoad();
+}
+
+void Form::show(bool modal, Form* owner) {
+    if (!loaded_) {
+        load();
+        if (!loaded_) return;  // unloaded by its own load
+    }
+    shown_ = true;
+    visible_ = true;
+    if (modal) modal_ = true;
+    if (Application::exists() && !peer()) {
+        detail::attachPeerTree(*this);
+        refitClient(*this, clientW_, clientH_, *images_, picture_);
+    }
+    auto* ops = opsOf(*this);
+    if (ops) ops->showWindow(modal, owner);
+    if (!loaded_ || !shown_) return;
+    if (g_resizedSinceLoad.insert(this).second) {
+        // The first show sizes the window: its resize handler runs once.
+        if (onResize) onResize();
+        if (!loaded_ || !shown_) return;
+    }
+    userActivated();
+    if (modal && loaded_ && shown_) {
+        if (auto* p = opsOf(*this)) {
+            p->runModal();  // returns when the window is hidden or unloaded
+            modal_ = false;
+        }
+    }
+}
+
+void Form::hide() {
+    if (!shown_ && !visible_) return;
+    shown_ = false;
+    visible_ = false;
+    modal_ = false;
+    if (auto* ops = opsOf(*this)) ops->hideWindow();
+    if (g_activeForm == this) g_activeForm = nullptr;
+}
+
+bool Form::unload() {
+    const int mode = g_unloadMode;
+    g_unloadMode = 1;
+    if (!loaded_) return true;
+    int cancel = 0;
+    if (onQueryUnload) onQueryUnload(cancel, mode);
+    if (cancel != 0) return false;
+    if (onUnload) onUnload(cancel);
+    if (cancel != 0) return false;
+    loaded_ = false;
+    shown_ = false;
+    visible_ = false;
+    modal_ = false;
+    if (auto* ops = opsOf(*this)) ops->hideWindow();
+    detachPeers();
+    clientW_ = clientH_ = -1;
+    g_resizedSinceLoad.erase(this);
+    if (g_activeForm == this) g_activeForm = nullptr;
+    return true;
+}
+
+void Form::setWindowState(WindowState s) {
+    if (state_ == s) return;
+    state_ = s;
+    changed();
+    if (!opsOf(*this) && loaded_ && onResize) onResize();
+}
+
+void Form::setBorderStyle(BorderStyle b) {
+    if (borderStyle_ == b) return;
+    borderStyle_ = b;
+    changed();
+    geometryChanged();
+}
+
+void Form::setTopmost(bool on) {
+    if (topmost_ == on) return;
+    topmost_ = on;
+    changed();
+}
+
+void Form::setBackColor(Color c) {
+    graphics.backColor = c;
+    images_->clearTarget(true, c);
+    drawBasePicture(*images_, picture_);
+    targetChanged();
+}
+
+void Form::setFont(const Font& f) { font_ = f; }
+
+void Form::setPicture(const Picture& p) {
+    picture_ = p;
+    images_->clearTarget(true, graphics.backColor);
+    drawBasePicture(*images_, picture_);
+    targetChanged();
+}
+
+int Form::clientWidth() const {
+    if (clientW_ >= 0) return clientW_;
+    int border = 0, caption = 0, menu = 0;
+    headlessFrame(*this, border, caption, menu);
+    return std::max(0, width() - 2 * border * kTwipsPerPixel);
+}
+
+int Form::clientHeight() const {
+    if (clientH_ >= 0) return clientH_;
+    int border = 0, caption = 0, menu = 0;
+    headlessFrame(*this, border, caption, menu);
+    return std::max(0, height() - (2 * border + caption + menu) * kTwipsPerPixel);
+}
+
+void Form::centreOnScreen() {
+    setGeometry({(screenWidthTwips() - width()) / 2, (screenHeightTwips() - height()) / 2, width(), height()});
+}
+
+void Form::placeRelativeTo(const Form& other, int dx, int dy) {
+    setGeometry({other.left() + dx, other.top() + dy, width(), height()});
+}
+
+Canvas& Form::drawTarget(bool retained) { return images_->drawTarget(retained); }
+
+void Form::clearTarget(bool retained, Color background) {
+    images_->clearTarget(retained, background);
+    if (retained) drawBasePicture(*images_, picture_);
+    targetChanged();
+}
+
+void Form::targetChanged() {
+    if (auto* ops = opsOf(*this)) ops->repaint();
+}
+
+int Form::pixelWidth() const { return std::max(0, twipsToPixels(clientWidth())); }
+int Form::pixelHeight() const { return std::max(0, twipsToPixels(clientHeight())); }
+
+const ImageCanvas& Form::visibleImage() const { return images_->visible(); }
+
+void Form::userResized(Rect outer, int clientWidthTwips, int clientHeightTwips, WindowState s) {
+    const int oldW = clientWidth(), oldH = clientHeight();
+    outer.width = std::max(0, outer.width);
+    outer.height = std::max(0, outer.height);
+    geom_ = outer;
+    clientW_ = std::max(0, clientWidthTwips);
+    clientH_ = std::max(0, clientHeightTwips);
+    const bool stateChanged = s != state_;
+    state_ = s;
+    fitImages(*images_, pixelWidth(), pixelHeight(), picture_);
+    alignStatusBars(*this);
+    if ((oldW != clientW_ || oldH != clientH_ || stateChanged) && loaded_ && onResize) onResize();
+}
+
+void Form::userActivated() {
+    if (g_activeForm == this) return;
+    g_activeForm = this;
+    if (onActivate) onActivate();
+}
+
+void Form::userClose() {
+    g_unloadMode = 0;
+    unload();
+}
+
+void Form::userMouse(int event, int button, int shift, double px, double py) {
+    const PointF u = graphics.fromPixels(px, py);
+    const MouseHandler* h = event == 0 ? &onMouseDown : event == 1 ? &onMouseMove : &onMouseUp;
+    if (*h) (*h)(button, shift, u.x, u.y);
+}
+
+Picture Form::grab() const {
+    if (auto* ops = opsOf(*this)) return ops->grabWindow();
+    return {};
+}
+
+void Form::geometryChanged() {
+    if (refitClient(*this, clientW_, clientH_, *images_, picture_)) {
+        targetChanged();
+        if (loaded_ && onResize) onResize();
+    }
+}
+
+namespace detail {
+
+void detachAllPeers() {
+    const std::set<Form*> forms = g_forms;
+    for (Form* f : forms) f->detachPeers();
+}
+
+}  // namespace detail
+
+}  // namespace ui

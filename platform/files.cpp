@@ -1,0 +1,338 @@
+#include "platform/files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "model/numbers.h"
+
+namespace fs = std::filesystem;
+
+namespace ui {
+
+// ---------------------------------------------------------------------------------------
+// Places.
+
+namespace {
+
+fs::path& configOverride() {
+    static fs::path p;
+    return p;
+}
+
+fs::path& dataOverride() {
+    static fs::path p;
+    return p;
+}
+
+fs::path homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return fs::path(home);
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    return ec ? fs::path(".") : cwd;
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the fallback.
+fs::path xdgFolder(const char* variable, const fs::path& fallback) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] != '\0') {
+        fs::path p(value);
+        if (p.is_absolute()) return p;
+    }
+    return fallback;
+}
+
+const fs::path& ensureFolder(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::is_directory(p, ec)) fs::create_directories(p, ec);
+    return p;
+}
+
+}  // namespace
+
+fs::path windowsDirectory() {
+    if (!configOverride().empty()) return ensureFolder(configOverride());
+    return ensureFolder(xdgFolder("XDG_CONFIG_HOME", homeFolder() / ".config"));
+}
+
+fs::path programFolder() {
+    if (!dataOverride().empty()) return ensureFolder(dataOverride());
+    return ensureFolder(xdgFolder("XDG_DATA_HOME", homeFolder() / ".local" / "share") / "quarnel2000");
+}
+
+fs::path cDrive() { return programFolder(); }
+
+void setFolders(const fs::path& config, const fs::path& data) {
+    configOverride() = config;
+    dataOverride() = data;
+}
+
+// ---------------------------------------------------------------------------------------
+// Encoding.
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; the undefined bytes map to the C1 controls.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+int encodeCp1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == cp) return static_cast<int>(0x80 + i);
+    return '?';
+}
+
+}  // namespace
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            out += c;
+        else if (b < 0xA0)
+            appendUtf8(out, kHigh[b - 0x80]);
+        else
+            appendUtf8(out, b);
+    }
+    return out;
+}
+
+std::string utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        std::size_t len = 0;
+        char32_t cp = 0, min = 0;
+        if ((b & 0xE0) == 0xC0) {
+            len = 2, cp = b & 0x1F, min = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3, cp = b & 0x0F, min = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4, cp = b & 0x07, min = 0x10000;
+        } else {
+            out += '?';  // a stray continuation byte or an invalid lead byte
+            ++i;
+            continue;
+        }
+        bool ok = i + len <= utf8.size();
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            auto cb = static_cast<unsigned char>(utf8[i + k]);
+            if ((cb & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cb & 0x3F);
+        }
+        if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out += '?';  // malformed: this byte is replaced, the next one starts afresh
+            ++i;
+            continue;
+        }
+        out += static_cast<char>(encodeCp1252(cp));
+        i += len;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Whole files.
+
+std::optional<std::string> readTextFile(const fs::path& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return std::nullopt;
+    std::string bytes;
+    char buf[65536];
+    bool failed = false;
+    for (;;) {
+        std::size_t n = std::fread(buf, 1, sizeof buf, f);
+        bytes.append(buf, n);
+        if (n < sizeof buf) {
+            failed = std::ferror(f) != 0;
+            break;
+        }
+    }
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return cp1252ToUtf8(bytes);
+}
+
+std::optional<std::vector<std::string>> readLines(const fs::path& path) {
+    std::optional<std::string> text = readTextFile(path);
+    if (!text) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string current;
+    const std::string& t = *text;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        char c = t[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+            ++i;
+            continue;
+        }
+        current += c;
+        ++i;
+    }
+    if (!current.empty()) lines.push_back(std::move(current));
+    return lines;
+}
+
+bool writeTextFileAtomic(const fs::path& path, std::string_view utf8Text) {
+    std::error_code ec;
+    fs::path target = path;
+    // Write through a symbolic link to the file it names, keeping the link.
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+        target = resolved;
+    }
+    if (fs::is_directory(target, ec)) return false;
+    const std::string bytes = utf8ToCp1252(utf8Text);
+
+    std::random_device rd;
+    std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
+                        static_cast<std::uint64_t>(::getpid()));
+    fs::path temp;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; attempt < 16 && f == nullptr; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(gen()));
+        temp = target.parent_path() / ("." + target.filename().string() + suffix);
+        f = std::fopen(temp.c_str(), "wbx");  // exclusive: never reuse someone else's file
+        if (f == nullptr && errno != EEXIST) return false;
+    }
+    if (f == nullptr) return false;
+
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) {
+        // Keep the permissions of the file being replaced.
+        auto st = fs::status(target, ec);
+        if (!ec && fs::exists(st)) fs::permissions(temp, st.permissions(), ec);
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) fs::remove(temp, ec);
+    return ok;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool writeLinesAtomic(const fs::path& path, const std::vector<std::string>& lines) {
+    return writeTextFileAtomic(path, joinLines(lines));
+}
+
+// ---------------------------------------------------------------------------------------
+// Line forms.
+
+std::string printForm(double value) { return q2k::printNumberText(value); }
+std::string printForm(float value) { return q2k::printNumberText(value); }
+std::string printFormInteger(long long value) { return q2k::printNumberText(value); }
+
+std::string printForm(const q2k::TextOrNumber& value) {
+    return value.isNumber() ? q2k::printNumberText(value.number()) : value.text();
+}
+
+std::string flagText(std::int16_t flag) { return flag != 0 ? "True" : "False"; }
+
+namespace {
+
+std::string bare(std::string text) {
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+}  // namespace
+
+std::string writeForm(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
+}
+
+std::string writeForm(double value) { return bare(q2k::numberText(value)); }
+std::string writeForm(float value) { return bare(q2k::numberText(value)); }
+std::string writeFormInteger(long long value) { return bare(q2k::numberText(value)); }
+
+std::string writeForm(const q2k::TextOrNumber& value) {
+    return value.isNumber() ? writeForm(value.number()) : writeForm(value.text());
+}
+
+std::vector<std::string> readFields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::string field;
+        if (i < line.size() && line[i] == '"') {
+            std::size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) {
+                field.assign(line.substr(i + 1));
+                i = line.size();
+            } else {
+                field.assign(line.substr(i + 1, close - i - 1));
+                std::size_t comma = line.find(',', close + 1);
+                i = comma == std::string_view::npos ? line.size() : comma;
+            }
+        } else {
+            std::size_t comma = line.find(',', i);
+            std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+            field.assign(line.substr(i, end - i));
+            i = end;
+        }
+        fields.push_back(std::move(field));
+        if (i >= line.size()) break;
+        ++i;  // past the comma: another field follows (empty at the end of the line)
+    }
+    return fields;
+}
+
+std::string readField(std::string_view line) { return readFields(line).front(); }
+
+}  // namespace ui

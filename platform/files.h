@@ -1,0 +1,112 @@
+// Places and text files.
+//
+// The program's text files are single-byte Windows-1252 with CR LF line ends; inside the
+// program every text is UTF-8. The helpers here read and write whole files, convert
+// between the two encodings and build and split the lines of the settings, box, speaker
+// and drawing files.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/textnum.h"
+
+namespace ui {
+
+// ---------------------------------------------------------------------------------------
+// Places.
+
+// Where the settings file lives: $XDG_CONFIG_HOME, or ~/.config (created when missing).
+std::filesystem::path windowsDirectory();
+// The program folder: ($XDG_DATA_HOME or ~/.local/share)/quarnel2000, created when missing.
+// Brand folders, the drawing file, the scratch file and the import files live here.
+std::filesystem::path programFolder();
+// The program's "c:\" (where the mesh file goes): the program folder.
+std::filesystem::path cDrive();
+// Replaces the two places (for tests); an empty path goes back to the default. `data` is
+// the program folder itself.
+void setFolders(const std::filesystem::path& config, const std::filesystem::path& data);
+
+// ---------------------------------------------------------------------------------------
+// Encoding.
+
+// Windows-1252 bytes to UTF-8. All 256 byte values are decoded (the five bytes that
+// Windows-1252 leaves undefined, 0x81, 0x8D, 0x8F, 0x90, 0x9D, become U+0081 ... so that
+// every byte comes back unchanged).
+std::string cp1252ToUtf8(std::string_view bytes);
+// UTF-8 to Windows-1252. A character that Windows-1252 has no byte for, and every byte of
+// malformed UTF-8, becomes "?".
+std::string utf8ToCp1252(std::string_view utf8);
+
+// ---------------------------------------------------------------------------------------
+// Whole files.
+
+// The whole file decoded to UTF-8; nullopt when it cannot be read.
+std::optional<std::string> readTextFile(const std::filesystem::path& path);
+// The file's lines (decoded), split at CR LF, at a lone LF and at a lone CR. A line end at
+// the very end does not start another line: "a\r\nb\r\n" gives "a", "b"; an empty file
+// gives no lines. nullopt when the file cannot be read.
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
+// The text encoded to Windows-1252 (as it stands: no line ends are added or changed),
+// written to a new file in the same folder, flushed to disk and renamed over `path`.
+// Returns false on any failure; the old file then stays whole and no new file is left.
+bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view utf8Text);
+// The lines, each ended by CR LF, written as writeTextFileAtomic does.
+bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// The lines joined, each ended by CR LF.
+std::string joinLines(const std::vector<std::string>& lines);
+
+// ---------------------------------------------------------------------------------------
+// Line forms.
+//
+// Print form (a file line written as a value is printed): a number in printNumberText
+// form (" 12 ", "-80 ", " .35 " with the regional decimal mark), a text as it stands, a
+// flag as "True" or "False". Integer lines pass the integer overloads, decimal (single)
+// lines a float, so a single has at most 7 significant digits.
+std::string printForm(double value);
+std::string printForm(float value);
+std::string printFormInteger(long long value);
+template <std::integral I>
+std::string printForm(I value) {
+    return printFormInteger(static_cast<long long>(value));
+}
+inline std::string printForm(std::string_view text) { return std::string(text); }
+inline std::string printForm(const std::string& text) { return text; }
+inline std::string printForm(const char* text) { return std::string(text); }
+// A text or number: the text as it stands, or the number in printNumberText form.
+std::string printForm(const q2k::TextOrNumber& value);
+// A flag: "True" when not 0 (-1), "False" for 0.
+std::string flagText(std::int16_t flag);
+
+// Write form (a file line written as a value is written out as data, the "quoted" lines):
+// a text in double quotes ("RQN"), a number bare, with "." as the decimal point, no blank
+// and no "0" before the point of a value below 1 ("12", "-80", ".35", "1.5E+20").
+std::string writeForm(std::string_view text);
+inline std::string writeForm(const std::string& text) { return writeForm(std::string_view(text)); }
+inline std::string writeForm(const char* text) { return writeForm(std::string_view(text)); }
+std::string writeForm(double value);
+std::string writeForm(float value);
+std::string writeFormInteger(long long value);
+template <std::integral I>
+std::string writeForm(I value) {
+    return writeFormInteger(static_cast<long long>(value));
+}
+// A text or number: quoted text, or the bare number.
+std::string writeForm(const q2k::TextOrNumber& value);
+
+// Reading fields as a sequential-file input reads them: the line is split into
+// comma-separated fields; blanks and tabs before a field are skipped; a field that begins
+// with a double quote runs to the next double quote and loses both quotes (it may hold
+// commas; what follows the closing quote up to the next comma is dropped); any other field
+// runs to the next comma or the end of the line, as it stands. An empty line gives one
+// empty field; a comma at the end gives an empty last field.
+std::vector<std::string> readFields(std::string_view line);
+// The first field of the line (a line read as one value).
+std::string readField(std::string_view line);
+
+}  // namespace ui

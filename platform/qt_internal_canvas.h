@@ -1,0 +1,64 @@
+// Internal to the desktop layer: the Qt images behind canvases and pictures (for the widgets that
+// show picture boxes and image controls), and the painter canvas that printer pages draw with.
+#pragma once
+
+#include <QImage>
+
+#include "platform/canvas.h"
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+
+namespace ui::qt {
+
+// True when a QGuiApplication exists (text and fonts need one).
+bool hasGuiApplication();
+
+// The image of an off-screen canvas (Format_RGB32).
+const QImage& imageOf(const ImageCanvas& canvas);
+// The image of a picture; a null image for a null picture.
+QImage imageOf(const Picture& picture);
+// A picture sharing the pixels of an image.
+Picture pictureFromImage(const QImage& image);
+
+// The printer device the next print job goes to, for the printer set-up dialog; nullptr while
+// the printer records pages for tests or without a QGuiApplication.
+QPrinter* printerDevice();
+
+// A canvas over a painter that someone else keeps active (a printer page). With a null painter
+// it only measures text (on `device`, or with the recording metrics when there is none).
+class PainterCanvas : public Canvas {
+public:
+    PainterCanvas(QPainter* painter, QPaintDevice* device, int width, int height, double dpi)
+        : painter_(painter), device_(device), w_(width), h_(height), dpi_(dpi) {}
+
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+    double dpi() const override { return dpi_; }
+
+    void clear(Color background) override;
+    void drawLine(PointF a, PointF b, const Pen& pen) override;
+    void drawRect(PointF a, PointF b, const Pen& pen, const Color* fill) override;
+    void drawEllipse(PointF centre, double rx, double ry, const Pen& pen, const Color* fill) override;
+    void drawArc(PointF centre, double rx, double ry, double startRad, double endRad, const Pen& pen,
+                 bool pieStart, bool pieEnd) override;
+    void drawPolygon(const std::vector<PointF>& points, const Pen& pen, const Color* fill) override;
+    void drawPoint(PointF p, const Pen& pen) override;
+    void drawText(PointF topLeft, const std::string& text, const Font& font, Color color) override;
+    double textWidth(const std::string& text, const Font& font) const override;
+    double textHeight(const Font& font) const override;
+    void drawPicture(const Picture& picture, PointF topLeft, double w, double h) override;
+    Color pixel(int, int) const override { return {}; }
+
+    // Raster operations (the inverting pen) only work on images; a printer draws them plainly.
+    bool rasterOps = true;
+
+private:
+    QPainter* painter_;
+    QPaintDevice* device_;
+    int w_, h_;
+    double dpi_;
+};
+
+}  // namespace ui::qt

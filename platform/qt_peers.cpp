@@ -1,0 +1,1238 @@
+// The widgets that mirror forms and controls while an Application runs. Every widget only shows
+// the state of its control; user input goes back through the control's user*() entry points,
+// and the widget is then brought back in line with the state (which may have refused the input).
+// Writes from the state into a widget never run the user path: signals are blocked meanwhile.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <QWindow>
+#include <qdrawutil.h>
+
+#include "platform/qt_internal_canvas.h"
+#include "platform/qt_peers_internal.h"
+#include "platform/system.h"
+
+namespace ui::detail {
+
+namespace {
+
+constexpr int kTpp = 15;  // twips per pixel
+
+int px(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTpp)); }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
+
+// A font as the widgets use it; a family the system lacks falls back to Arial's stand-in, so
+// "Tahoma" is used where it exists and Arial elsewhere.
+QFont toQFont(const Font& f) {
+    static QHash<QString, bool> known;  // family -> installed
+    QString family = qs(f.name);
+    auto it = known.find(family);
+    if (it == known.end()) it = known.insert(family, !family.isEmpty() && QFontDatabase::hasFamily(family));
+    if (!it.value()) family = QStringLiteral("Arial");
+    QFont q(family);
+    q.setPointSizeF(f.size > 0 && std::isfinite(f.size) ? f.size : 8.25);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    return q;
+}
+
+int buttonsOf(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= LeftButton;
+    if (b & Qt::RightButton) r |= RightButton;
+    if (b & Qt::MiddleButton) r |= MiddleButton;
+    return r;
+}
+
+int buttonOf(const QMouseEvent* e) {
+    // Down and up report the button that changed; a move reports those held.
+    return e->type() == QEvent::MouseMove ? buttonsOf(e->buttons()) : buttonsOf(e->button());
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= ShiftKey;
+    if (m & Qt::ControlModifier) r |= CtrlKey;
+    if (m & Qt::AltModifier) r |= AltKey;
+    return r;
+}
+
+Qt::Alignment alignOf(Label::Align a) {
+    switch (a) {
+    case Label::Align::Right: return Qt::AlignRight;
+    case Label::Align::Centre: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// Multi-line texts keep CR LF line ends; the widget uses LF.
+QString toWidgetText(const std::string& s) {
+    QString t = qs(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+std::string fromWidgetText(QString t) {
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t.toStdString();
+}
+
+// Mouse events of a control, in twips within it (labels, images).
+void sendTwipsMouse(const MouseHandler& h, const QMouseEvent* e) {
+    if (!h) return;
+    const QPointF p = e->position();
+    h(buttonOf(e), shiftOf(e->modifiers()), p.x() * kTpp, p.y() * kTpp);
+}
+const MouseHandler& handlerFor(QEvent::Type t, const MouseHandler& down, const MouseHandler& move,
+                               const MouseHandler& up) {
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ? down
+           : t == QEvent::MouseMove                                          ? move
+                                                                             : up;
+}
+
+// ---------------------------------------------------------------- the peer base
+
+class QtPeer : public PeerOps {
+public:
+    explicit QtPeer(Control& c) : ctl_(c), alive_(std::make_shared<bool>(true)) {}
+    ~QtPeer() override { *alive_ = false; }
+
+    // Where child widgets go, and the origin of the child coordinates within it.
+    virtual QWidget* container() { return nullptr; }
+    virtual QPoint childOrigin() const { return {0, 0}; }
+    // Where child menu items go.
+    virtual QMenu* submenu() { return nullptr; }
+
+    Control& control() { return ctl_; }
+    std::shared_ptr<bool> token() const { return alive_; }
+
+protected:
+    Control& ctl_;
+    std::shared_ptr<bool> alive_;  // false once the peer is gone; callbacks test it
+    bool syncing_ = false;
+};
+
+QtPeer* peerOf(Control* c) { return c ? dynamic_cast<QtPeer*>(c->peer()) : nullptr; }
+
+// Runs a user callback and then, when the peer survived it, brings the widget back to the state.
+template <class F>
+void userThenSync(const std::shared_ptr<bool>& alive, QtPeer* peer, F&& f) {
+    f();
+    if (*alive) peer->sync();
+}
+
+// A peer that owns one child widget of its parent's container.
+template <class W>
+class WidgetPeer : public QtPeer {
+public:
+    WidgetPeer(Control& c, W* w) : QtPeer(c), w_(w) {
+        w->setObjectName(qs(c.name()));
+        if (QtPeer* p = peerOf(c.parent()))
+            if (QWidget* box = p->container()) w->setParent(box);
+    }
+    ~WidgetPeer() override {
+        if (w_) {
+            QObject::disconnect(w_, nullptr, nullptr, nullptr);
+            w_->hide();
+            w_->deleteLater();
+        }
+    }
+    QWidget* widget() const { return w_; }
+    void focus() override {
+        if (w_) w_->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    // Position, size, enabled and visible state from the control.
+    void syncBase() {
+        if (!w_) return;
+        QPoint o;
+        if (QtPeer* p = peerOf(ctl_.parent())) o = p->childOrigin();
+        const Rect g = ctl_.geometry();
+        w_->setGeometry(o.x() + px(g.left), o.y() + px(g.top), std::max(0, px(g.width)),
+                        std::max(0, px(g.height)));
+        w_->setEnabled(ctl_.enabled());
+        w_->setVisible(ctl_.visible());
+    }
+    QPointer<W> w_;
+};
+
+// ---------------------------------------------------------------- forms
+
+class FormPeer;
+
+class ClientArea : public QWidget {
+public:
+    ClientArea(QWidget* parent, Form* f) : QWidget(parent), form(f) {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    Form* form;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!form) return;
+        p.fillRect(rect(), qc(form->backColor()));
+        p.drawImage(0, 0, qt::imageOf(form->visibleImage()));
+    }
+    void mouseEvent(QMouseEvent* e, int kind) {
+        if (!form) return;
+        const QPointF pos = e->position();
+        form->userMouse(kind, buttonOf(e), shiftOf(e->modifiers()), pos.x(), pos.y());
+    }
+    void mousePressEvent(QMouseEvent* e) override { mouseEvent(e, 0); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouseEvent(e, 1); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        // The release that ends a double-click is no click.
+        const bool afterDouble = std::exchange(afterDouble_, false);
+        QPointer<ClientArea> self(this);
+        mouseEvent(e, 2);
+        if (self && !afterDouble && form && rect().contains(e->position().toPoint()) && form->onClick)
+            form->onClick();
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        afterDouble_ = true;
+        if (form && form->onDblClick) form->onDblClick();
+    }
+
+private:
+    bool afterDouble_ = false;
+};
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(Form* f, FormPeer* p) : QWidget(nullptr, Qt::Window), form(f), peer(p) {
+        client = new ClientArea(this, f);
+    }
+    Form* form;
+    FormPeer* peer;
+    ClientArea* client;
+    QPointer<QMenuBar> bar;
+
+    // The menu bar's height while the form has a visible menu (taken from the state, so that it
+    // is right before the bar itself is brought up to date).
+    bool hasMenu() const {
+        if (!bar || !form) return false;
+        for (Control* c : form->children())
+            if (auto* m = dynamic_cast<MenuItem*>(c); m && m->visible()) return true;
+        return false;
+    }
+    int barHeight() const { return hasMenu() ? bar->sizeHint().height() : 0; }
+    void layoutInside() {
+        const int bh = barHeight();
+        if (bar) bar->setGeometry(0, 0, width(), bh);
+        client->setGeometry(0, bh, width(), std::max(0, height() - bh));
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent*) override;
+    void moveEvent(QMoveEvent*) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The command button of the form marked default (Enter) or cancel (Escape).
+CommandButton* findButton(Control& root, bool cancel) {
+    for (Control* c : root.children()) {
+        if (auto* b = dynamic_cast<CommandButton*>(c))
+            if ((cancel ? b->isCancel() : b->isDefault()) && b->visible() && b->enabled()) return b;
+        if (CommandButton* b = findButton(*c, cancel)) return b;
+    }
+    return nullptr;
+}
+
+class FormPeer : public QtPeer {
+public:
+    explicit FormPeer(Form& f) : QtPeer(f), form_(f), win_(new FormWindow(&f, this)) {
+        win_->setAttribute(Qt::WA_DeleteOnClose, false);
+        win_->setObjectName(qs(f.name()));
+        win_->setFont(toQFont(f.font()));
+    }
+    ~FormPeer() override {
+        if (loop_) loop_->quit();
+        if (win_) {
+            win_->form = nullptr;
+            win_->peer = nullptr;
+            win_->client->form = nullptr;
+            win_->hide();
+            win_->deleteLater();
+        }
+    }
+
+    QWidget* container() override { return win_ ? win_->client : nullptr; }
+
+    QMenuBar* menuBar() {
+        if (!win_) return nullptr;
+        if (!win_->bar) {
+            win_->bar = new QMenuBar(win_);
+            win_->bar->setNativeMenuBar(false);
+            win_->bar->show();
+            win_->layoutInside();
+        }
+        return win_->bar;
+    }
+
+    void sync() override {
+        if (!win_) return;
+        syncing_ = true;
+        win_->setWindowTitle(qs(form_.caption()));
+        applyFlags();
+        // Menu bar: shown while the form has a visible menu.
+        if (win_->bar) win_->bar->setVisible(win_->hasMenu());
+        applyGeometry();
+        win_->setEnabled(form_.enabled());
+        if (!form_.isVisible() && win_->isVisible()) win_->hide();
+        if (form_.isVisible() && win_->isVisible()) applyState();
+        win_->layoutInside();
+        win_->client->update();
+        syncing_ = false;
+    }
+
+    void repaint() override {
+        if (win_) win_->client->update();
+    }
+
+    void showWindow(bool modal, Form* owner) override {
+        if (!win_) return;
+        sync();
+        if (!win_->isVisible()) {
+            FormWindow* ownerWin = nullptr;
+            if (owner && owner != &form_)
+                if (auto* op = dynamic_cast<FormPeer*>(owner->peer())) ownerWin = op->win_;
+            // An owned window stays above its owner; a modal one blocks it (or, without an
+            // owner, every other window of the program).
+            win_->setWindowModality(modal ? (ownerWin ? Qt::WindowModal : Qt::ApplicationModal) : Qt::NonModal);
+            win_->winId();  // makes the native window, so that it can have a transient parent
+            if (QWindow* wh = win_->windowHandle()) {
+                QWindow* parent = nullptr;
+                if (ownerWin) {
+                    ownerWin->winId();
+                    parent = ownerWin->windowHandle();
+                }
+                wh->setTransientParent(parent);
+            }
+            syncing_ = true;
+            switch (form_.windowState()) {
+            case WindowState::Minimized: win_->showMinimized(); break;
+            case WindowState::Maximized: win_->showMaximized(); break;
+            default: win_->show(); break;
+            }
+            win_->layoutInside();
+            syncing_ = false;
+            // The window manager may have placed its frame: report the geometry as it now is.
+            QTimer::singleShot(0, win_, [alive = alive_, this] {
+                if (*alive) report(true);
+            });
+        }
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) win_->raise();
+        win_->activateWindow();
+    }
+
+    void runModal() override {
+        if (!win_ || !win_->isVisible()) return;
+        QEventLoop loop;
+        loop_ = &loop;
+        auto alive = alive_;
+        QObject::connect(win_, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::DialogExec);
+        if (*alive) loop_ = nullptr;
+    }
+
+    void hideWindow() override {
+        if (loop_) loop_->quit();
+        if (win_ && win_->isVisible()) {
+            syncing_ = true;
+            win_->hide();
+            syncing_ = false;
+        }
+    }
+
+    bool clientSizeFor(Rect outer, int& w, int& h) const override {
+        if (!win_) return false;
+        QMargins m;
+        if (QWindow* wh = win_->windowHandle()) m = wh->frameMargins();
+        const int cw = std::max(0, px(outer.width) - m.left() - m.right());
+        const int ch = std::max(0, px(outer.height) - m.top() - m.bottom() - win_->barHeight());
+        w = cw * kTpp;
+        h = ch * kTpp;
+        return true;
+    }
+
+    Picture grabWindow() const override {
+        if (!win_) return {};
+        return qt::pictureFromImage(win_->grab().toImage());
+    }
+
+    // The window moved or changed size or state: tell the form.
+    void report(bool force = false) {
+        if (!win_ || !win_->form || (syncing_ && !force)) return;
+        if (!win_->isVisible()) return;
+        const QRect fg = win_->frameGeometry();
+        const Rect outer{fg.x() * kTpp, fg.y() * kTpp, fg.width() * kTpp, fg.height() * kTpp};
+        const WindowState s = win_->isMinimized()   ? WindowState::Minimized
+                              : win_->isMaximized() ? WindowState::Maximized
+                                                    : WindowState::Normal;
+        applied_ = outer;
+        appliedState_ = s;
+        win_->form->userResized(outer, win_->client->width() * kTpp, win_->client->height() * kTpp, s);
+    }
+
+private:
+    void applyFlags() {
+        Qt::WindowFlags f = Qt::Window;
+        const BorderStyle b = form_.borderStyle();
+        if (!form_.showInTaskbar || b == BorderStyle::FixedToolWindow) f = Qt::Tool;
+        if (b == BorderStyle::None) {
+            f |= Qt::FramelessWindowHint;
+        } else {
+            f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            if (form_.controlBox) {
+                f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                if (b == BorderStyle::Sizable || b == BorderStyle::FixedSingle) {
+                    if (form_.minButton) f |= Qt::WindowMinimizeButtonHint;
+                    if (form_.maxButton) f |= Qt::WindowMaximizeButtonHint;
+                }
+            }
+        }
+        if (form_.topmost()) f |= Qt::WindowStaysOnTopHint;
+        if (!flagsSet_ || f != flags_) {
+            flagsSet_ = true;
+            flags_ = f;
+            const bool vis = win_->isVisible();
+            win_->setWindowFlags(f);  // hides the window
+            if (vis) win_->show();
+        }
+        // The native window tells the frame's size (where the platform knows it before showing).
+        if (!win_->windowHandle()) win_->winId();
+    }
+
+    void applyGeometry() {
+        const Rect g = form_.geometry();
+        int cw = 0, ch = 0;
+        clientSizeFor(g, cw, ch);
+        const QSize size(px(cw), px(ch) + win_->barHeight());
+        if (form_.borderStyle() == BorderStyle::Sizable) {
+            win_->setMinimumSize(0, 0);
+            win_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        if (g == applied_ && size == win_->size()) return;
+        applied_ = g;
+        if (form_.windowState() == WindowState::Normal || !win_->isVisible()) {
+            if (form_.borderStyle() == BorderStyle::Sizable)
+                win_->resize(size);
+            else
+                win_->setFixedSize(size);
+            win_->move(px(g.left), px(g.top));
+        }
+    }
+
+    void applyState() {
+        const WindowState s = form_.windowState();
+        if (s == appliedState_) return;
+        appliedState_ = s;
+        switch (s) {
+        case WindowState::Minimized: win_->showMinimized(); break;
+        case WindowState::Maximized: win_->showMaximized(); break;
+        default: win_->showNormal(); break;
+        }
+    }
+
+    Form& form_;
+    QPointer<FormWindow> win_;
+    QEventLoop* loop_ = nullptr;
+    Qt::WindowFlags flags_;
+    bool flagsSet_ = false;
+    Rect applied_{-1, -1, -1, -1};
+    WindowState appliedState_ = WindowState::Normal;
+};
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    // The window stays unless the form unloads (which hides it and drops the widgets).
+    e->ignore();
+    if (form && form->controlBox) form->userClose();
+}
+
+void FormWindow::resizeEvent(QResizeEvent*) {
+    layoutInside();
+    if (peer) peer->report();
+}
+
+void FormWindow::moveEvent(QMoveEvent*) {
+    if (peer) peer->report();
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (!form) return;
+    if (e->type() == QEvent::WindowStateChange) {
+        if (peer) peer->report();
+    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        form->userActivated();
+    }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    if (form && e->modifiers() == Qt::NoModifier) {
+        CommandButton* b = nullptr;
+        if (e->key() == Qt::Key_Escape) b = findButton(*form, true);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) b = findButton(*form, false);
+        if (b) {
+            e->accept();
+            b->userClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- labels
+
+class LabelWidget : public QLabel {
+public:
+    Label* label = nullptr;
+    LabelWidget() { setMouseTracking(true); }
+
+protected:
+    void mouse(QMouseEvent* e) {
+        if (!label) return;
+        sendTwipsMouse(handlerFor(e->type(), label->onMouseDown, label->onMouseMove, label->onMouseUp), e);
+    }
+    void mousePressEvent(QMouseEvent* e) override { mouse(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        // The release that ends a double-click is no click.
+        const bool afterDouble = std::exchange(afterDouble_, false);
+        QPointer<LabelWidget> self(this);
+        mouse(e);
+        if (self && !afterDouble && label && rect().contains(e->position().toPoint())) label->userClick();
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        afterDouble_ = true;
+        if (label && label->onDblClick) label->onDblClick();
+    }
+
+private:
+    bool afterDouble_ = false;
+};
+
+class LabelPeer : public WidgetPeer<LabelWidget> {
+public:
+    explicit LabelPeer(Label& l) : WidgetPeer(l, new LabelWidget), l_(l) {
+        w_->label = &l;
+        w_->setTextFormat(Qt::PlainText);
+    }
+    ~LabelPeer() override {
+        if (w_) w_->label = nullptr;
+    }
+    void sync() override {
+        if (!w_) return;
+        w_->setText(qs(l_.caption()));
+        w_->setFont(toQFont(l_.font()));
+        QPalette pal = w_->palette();
+        pal.setColor(QPalette::WindowText, qc(l_.foreColor()));
+        pal.setColor(QPalette::Window, qc(l_.backColor()));
+        w_->setPalette(pal);
+        w_->setAutoFillBackground(!l_.transparent());
+        w_->setAlignment(alignOf(l_.alignment()) | Qt::AlignTop);
+        w_->setWordWrap(l_.wordWrap());
+        w_->setFrameStyle(l_.border() ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+        syncBase();
+        if (l_.autoSize()) w_->resize(w_->sizeHint());
+    }
+
+private:
+    Label& l_;
+};
+
+// ---------------------------------------------------------------- text boxes
+
+// Offers a typed character to the box's key handler: true when the key is dropped; `replaced`
+// gets another character when the handler changed it.
+bool offerKey(TextBox* tb, QKeyEvent* e, int& replaced) {
+    replaced = -1;
+    if (!tb || !tb->onKeyPress) return false;
+    int code = -1;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        code = 13;
+    else if (e->key() == Qt::Key_Backspace)
+        code = 8;
+    else if (e->key() == Qt::Key_Escape)
+        code = 27;
+    else if (!e->text().isEmpty() && e->text().size() <= 2 && !(e->modifiers() & Qt::ControlModifier)) {
+        const uint cp = e->text().toUcs4().value(0);
+        if (cp >= 32) code = static_cast<int>(cp);
+    }
+    if (code < 0) return false;
+    int k = code;
+    tb->onKeyPress(k);
+    if (k == 0) return true;
+    if (k != code) replaced = k;
+    return false;
+}
+
+// The key event that types `code` in place of the original key.
+QKeyEvent replacementKey(const QKeyEvent* e, int code) {
+    if (code == 8) return QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, e->modifiers());
+    if (code == 13) return QKeyEvent(QEvent::KeyPress, Qt::Key_Return, e->modifiers());
+    const char32_t cp = static_cast<char32_t>(code);
+    return QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, e->modifiers(), QString::fromUcs4(&cp, 1));
+}
+
+class LineWidget : public QLineEdit {
+public:
+    TextBox* box = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QPointer<LineWidget> self(this);
+        int replaced = -1;
+        if (offerKey(box, e, replaced)) {
+            e->accept();
+            return;
+        }
+        if (!self) return;
+        if (replaced >= 0) {
+            QKeyEvent k = replacementKey(e, replaced);
+            QLineEdit::keyPressEvent(&k);
+            e->setAccepted(k.isAccepted());
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (box) box->userFocus(true);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QLineEdit::focusOutEvent(e);
+        if (box) box->userFocus(false);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QPointer<LineWidget> self(this);
+        QLineEdit::mouseDoubleClickEvent(e);
+        if (self && box && box->onDblClick) box->onDblClick();
+    }
+};
+
+class PlainWidget : public QPlainTextEdit {
+public:
+    TextBox* box = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QPointer<PlainWidget> self(this);
+        int replaced = -1;
+        if (offerKey(box, e, replaced)) {
+            e->accept();
+            return;
+        }
+        if (!self) return;
+        if (replaced >= 0) {
+            QKeyEvent k = replacementKey(e, replaced);
+            QPlainTextEdit::keyPressEvent(&k);
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusInEvent(e);
+        if (box) box->userFocus(true);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QPlainTextEdit::focusOutEvent(e);
+        if (box) box->userFocus(false);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QPointer<PlainWidget> self(this);
+        QPlainTextEdit::mouseDoubleClickEvent(e);
+        if (self && box && box->onDblClick) box->onDblClick();
+    }
+};
+
+class LinePeer : public WidgetPeer<LineWidget> {
+public:
+    explicit LinePeer(TextBox& t) : WidgetPeer(t, new LineWidget), t_(t) {
+        w_->box = &t;
+        auto alive = alive_;
+        QObject::connect(w_, &QLineEdit::textEdited, w_, [this, alive](const QString& text) {
+            if (!*alive) return;
+            t_.userSelect(w_->cursorPosition(), 0);
+            userThenSync(alive, this, [&] { t_.userSetText(text.toStdString()); });
+        });
+        auto selMoved = [this, alive] {
+            if (!*alive || syncing_ || !w_) return;
+            if (w_->hasSelectedText())
+                t_.userSelect(w_->selectionStart(), w_->selectedText().size());
+            else
+                t_.userSelect(w_->cursorPosition(), 0);
+        };
+        QObject::connect(w_, &QLineEdit::cursorPositionChanged, w_, selMoved);
+        QObject::connect(w_, &QLineEdit::selectionChanged, w_, selMoved);
+    }
+    ~LinePeer() override {
+        if (w_) w_->box = nullptr;
+    }
+    void sync() override {
+        if (!w_) return;
+        syncing_ = true;
+        const QSignalBlocker block(w_.data());
+        const QString text = qs(t_.text());
+        if (w_->text() != text) w_->setText(text);
+        const int ws = w_->hasSelectedText() ? w_->selectionStart() : w_->cursorPosition();
+        const int wl = w_->hasSelectedText() ? static_cast<int>(w_->selectedText().size()) : 0;
+        if (ws != t_.selStart() || wl != t_.selLength()) {
+            if (t_.selLength() > 0)
+                w_->setSelection(t_.selStart(), t_.selLength());
+            else
+                w_->setCursorPosition(t_.selStart());
+        }
+        w_->setReadOnly(t_.locked());
+        w_->setFont(toQFont(t_.font()));
+        QPalette pal = w_->palette();
+        pal.setColor(QPalette::Text, qc(t_.foreColor()));
+        pal.setColor(QPalette::Base, qc(t_.backColor()));
+        w_->setPalette(pal);
+        w_->setAlignment(alignOf(t_.alignment()) | Qt::AlignVCenter);
+        syncBase();
+        syncing_ = false;
+    }
+
+private:
+    TextBox& t_;
+};
+
+class PlainPeer : public WidgetPeer<PlainWidget> {
+public:
+    explicit PlainPeer(TextBox& t) : WidgetPeer(t, new PlainWidget), t_(t) {
+        w_->box = &t;
+        w_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        auto alive = alive_;
+        QObject::connect(w_, &QPlainTextEdit::textChanged, w_, [this, alive] {
+            if (!*alive || syncing_ || !w_) return;
+            userThenSync(alive, this, [&] { t_.userSetText(fromWidgetText(w_->toPlainText())); });
+        });
+    }
+    ~PlainPeer() override {
+        if (w_) w_->box = nullptr;
+    }
+    void sync() override {
+        if (!w_) return;
+        syncing_ = true;
+        const QSignalBlocker block(w_.data());
+        const QString text = toWidgetText(t_.text());
+        if (w_->toPlainText() != text) w_->setPlainText(text);
+        w_->setReadOnly(t_.locked());
+        w_->setFont(toQFont(t_.font()));
+        QPalette pal = w_->palette();
+        pal.setColor(QPalette::Text, qc(t_.foreColor()));
+        pal.setColor(QPalette::Base, qc(t_.backColor()));
+        w_->setPalette(pal);
+        syncBase();
+        syncing_ = false;
+    }
+
+private:
+    TextBox& t_;
+};
+
+// ---------------------------------------------------------------- buttons, frames, choices
+
+class ButtonPeer : public WidgetPeer<QPushButton> {
+public:
+    explicit ButtonPeer(CommandButton& b) : WidgetPeer(b, new QPushButton), b_(b) {
+        w_->setAutoDefault(false);
+        auto alive = alive_;
+        QObject::connect(w_, &QPushButton::clicked, w_, [this, alive] {
+            if (*alive) b_.userClick();
+        });
+    }
+    void sync() override {
+        if (!w_) return;
+        w_->setText(qs(b_.caption()));
+        w_->setFont(toQFont(b_.font()));
+        w_->setDefault(b_.isDefault());
+        syncBase();
+    }
+
+private:
+    CommandButton& b_;
+};
+
+class FramePeer : public WidgetPeer<QGroupBox> {
+public:
+    explicit FramePeer(Frame& f) : WidgetPeer(f, new QGroupBox), f_(f) {}
+    QWidget* container() override { return w_; }
+    void sync() override {
+        if (!w_) return;
+        w_->setTitle(qs(f_.caption()));
+        w_->setFont(toQFont(f_.font()));
+        syncBase();
+    }
+
+private:
+    Frame& f_;
+};
+
+class OptionPeer : public WidgetPeer<QRadioButton> {
+public:
+    explicit OptionPeer(OptionButton& o) : WidgetPeer(o, new QRadioButton), o_(o) {
+        w_->setAutoExclusive(false);  // the group's rule is ours
+        auto alive = alive_;
+        QObject::connect(w_, &QRadioButton::clicked, w_, [this, alive] {
+            if (*alive) userThenSync(alive, this, [&] { o_.userClick(); });
+        });
+    }
+    void sync() override {
+        if (!w_) return;
+        const QSignalBlocker block(w_.data());
+        w_->setText(qs(o_.caption()));
+        w_->setFont(toQFont(o_.font()));
+        w_->setChecked(o_.value());
+        syncBase();
+    }
+
+private:
+    OptionButton& o_;
+};
+
+class CheckPeer : public WidgetPeer<QCheckBox> {
+public:
+    explicit CheckPeer(CheckBox& c) : WidgetPeer(c, new QCheckBox), c_(c) {
+        auto alive = alive_;
+        QObject::connect(w_, &QCheckBox::clicked, w_, [this, alive] {
+            if (*alive) userThenSync(alive, this, [&] { c_.userClick(); });
+        });
+    }
+    void sync() override {
+        if (!w_) return;
+        const QSignalBlocker block(w_.data());
+        w_->setText(qs(c_.caption()));
+        w_->setFont(toQFont(c_.font()));
+        w_->setTristate(c_.value() == 2);
+        w_->setCheckState(c_.value() == 2 ? Qt::PartiallyChecked : c_.value() == 1 ? Qt::Checked : Qt::Unchecked);
+        syncBase();
+    }
+
+private:
+    CheckBox& c_;
+};
+
+// ---------------------------------------------------------------- menus
+
+class MenuPeer : public QtPeer {
+public:
+    explicit MenuPeer(MenuItem& m) : QtPeer(m), m_(m) {
+        const bool hasChildren = !m.children().empty();
+        QtPeer* parentPeer = peerOf(m.parent());
+        auto* formPeer = dynamic_cast<FormPeer*>(parentPeer);
+        QWidget* host = nullptr;
+        if (formPeer)
+            host = formPeer->menuBar();
+        else if (parentPeer)
+            host = parentPeer->submenu();
+        if (hasChildren) {
+            menu_ = new QMenu(host);
+            action_ = menu_->menuAction();
+        } else {
+            action_ = new QAction(host);
+        }
+        action_->setObjectName(qs(m.name()));
+        if (menu_) menu_->setObjectName(qs(m.name()));
+        if (host) host->addAction(action_);
+        wire();
+    }
+    ~MenuPeer() override {
+        if (action_) {
+            QObject::disconnect(action_, nullptr, nullptr, nullptr);
+            action_->setVisible(false);
+        }
+        if (menu_)
+            menu_->deleteLater();  // its action goes with it
+        else if (action_)
+            action_->deleteLater();
+    }
+
+    QMenu* submenu() override {
+        if (!menu_ && action_) {
+            // A leaf that got items of its own becomes a submenu.
+            menu_ = new QMenu(qobject_cast<QWidget*>(action_->parent()));
+            action_->setMenu(menu_.data());
+            QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this, alive = alive_] {
+                if (*alive) m_.userClick();
+            });
+        }
+        return menu_;
+    }
+
+    void sync() override {
+        if (!action_) return;
+        syncing_ = true;
+        const QSignalBlocker block(action_.data());
+        if (m_.caption() == "-") {
+            action_->setSeparator(true);
+        } else {
+            action_->setSeparator(false);
+            action_->setText(qs(m_.caption()));
+        }
+        // The mark is only ever set from the state: a click that toggles it is put back.
+        action_->setCheckable(m_.checked() && !menu_);
+        action_->setChecked(m_.checked() && !menu_);
+        action_->setEnabled(m_.enabled());
+        action_->setVisible(m_.visible());
+        syncing_ = false;
+    }
+
+    QAction* action() const { return action_; }
+
+private:
+    void wire() {
+        auto alive = alive_;
+        if (menu_) {
+            // Opening a menu is its click.
+            QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this, alive] {
+                if (*alive) m_.userClick();
+            });
+        } else {
+            QObject::connect(action_, &QAction::triggered, action_, [this, alive] {
+                if (!*alive) return;
+                userThenSync(alive, this, [&] { m_.userClick(); });
+            });
+        }
+    }
+
+    MenuItem& m_;
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
+};
+
+// ---------------------------------------------------------------- spinners
+
+class SpinnerWidget : public QWidget {
+public:
+    explicit SpinnerWidget(bool horizontal) : horizontal_(horizontal) {
+        towardsMin = new QToolButton(this);
+        towardsMax = new QToolButton(this);
+        towardsMin->setArrowType(horizontal ? Qt::LeftArrow : Qt::UpArrow);
+        towardsMax->setArrowType(horizontal ? Qt::RightArrow : Qt::DownArrow);
+        for (QToolButton* b : {towardsMin, towardsMax}) {
+            b->setAutoRepeat(true);
+            b->setAutoRepeatDelay(400);
+            b->setAutoRepeatInterval(60);
+            b->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    QToolButton* towardsMin;
+    QToolButton* towardsMax;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int w = width(), h = height();
+        if (horizontal_) {
+            towardsMin->setGeometry(0, 0, w / 2, h);
+            towardsMax->setGeometry(w / 2, 0, w - w / 2, h);
+        } else {
+            towardsMin->setGeometry(0, 0, w, h / 2);
+            towardsMax->setGeometry(0, h / 2, w, h - h / 2);
+        }
+    }
+
+private:
+    bool horizontal_;
+};
+
+class SpinnerPeer : public WidgetPeer<SpinnerWidget> {
+public:
+    explicit SpinnerPeer(Spinner& s)
+        : WidgetPeer(s, new SpinnerWidget(s.orientation() == Spinner::Orientation::Horizontal)), s_(s) {
+        auto alive = alive_;
+        QObject::connect(w_->towardsMin, &QToolButton::clicked, w_, [this, alive] {
+            if (*alive) s_.userStep(-1);
+        });
+        QObject::connect(w_->towardsMax, &QToolButton::clicked, w_, [this, alive] {
+            if (*alive) s_.userStep(+1);
+        });
+    }
+    void sync() override { syncBase(); }
+
+private:
+    Spinner& s_;
+};
+
+// ---------------------------------------------------------------- progress and status bars
+
+class ProgressPeer : public WidgetPeer<QProgressBar> {
+public:
+    explicit ProgressPeer(ProgressBar& p) : WidgetPeer(p, new QProgressBar), p_(p) {
+        w_->setRange(0, 1000);
+        w_->setTextVisible(false);
+    }
+    void sync() override {
+        if (!w_) return;
+        const double span = p_.max() - p_.min();
+        const double f = span != 0 ? (p_.value() - p_.min()) / span : 0.0;
+        w_->setValue(static_cast<int>(std::lround(std::clamp(f, 0.0, 1.0) * 1000)));
+        syncBase();
+    }
+
+private:
+    ProgressBar& p_;
+};
+
+class StatusPeer : public WidgetPeer<QLabel> {
+public:
+    explicit StatusPeer(StatusBar& s) : WidgetPeer(s, new QLabel), s_(s) {
+        w_->setTextFormat(Qt::PlainText);
+        w_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        w_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        w_->setMargin(2);
+        w_->setIndent(4);
+    }
+    void sync() override {
+        if (!w_) return;
+        w_->setText(qs(s_.text()));
+        w_->setFont(toQFont(s_.font()));
+        syncBase();
+        w_->raise();
+    }
+
+private:
+    StatusBar& s_;
+};
+
+// ---------------------------------------------------------------- pictures
+
+class ImageWidget : public QWidget {
+public:
+    ImageBox* box = nullptr;
+    QImage image;
+    ImageWidget() { setMouseTracking(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!box) return;
+        QPainter p(this);
+        if (!image.isNull()) {
+            if (box->stretch()) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(rect(), image);
+            } else {
+                p.drawImage(0, 0, image);
+            }
+        }
+        if (box->borderStyle() == 1) qDrawShadePanel(&p, rect(), palette(), true, 1);
+    }
+    void mouse(QMouseEvent* e) {
+        if (!box) return;
+        sendTwipsMouse(handlerFor(e->type(), box->onMouseDown, box->onMouseMove, box->onMouseUp), e);
+    }
+    void mousePressEvent(QMouseEvent* e) override { mouse(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        // The release that ends a double-click is no click.
+        const bool afterDouble = std::exchange(afterDouble_, false);
+        QPointer<ImageWidget> self(this);
+        mouse(e);
+        if (self && !afterDouble && box && rect().contains(e->position().toPoint())) box->userClick();
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        afterDouble_ = true;
+        if (box && box->onDblClick) box->onDblClick();
+    }
+
+private:
+    bool afterDouble_ = false;
+};
+
+class ImagePeer : public WidgetPeer<ImageWidget> {
+public:
+    explicit ImagePeer(ImageBox& b) : WidgetPeer(b, new ImageWidget), b_(b) { w_->box = &b; }
+    ~ImagePeer() override {
+        if (w_) w_->box = nullptr;
+    }
+    void sync() override {
+        if (!w_) return;
+        if (b_.picture().data != shown_) {
+            shown_ = b_.picture().data;
+            w_->image = qt::imageOf(b_.picture());
+        }
+        w_->setToolTip(qs(b_.toolTip));
+        syncBase();
+        w_->update();
+    }
+
+private:
+    ImageBox& b_;
+    std::shared_ptr<Picture::Data> shown_;
+};
+
+class PictureWidget : public QWidget {
+public:
+    PictureBox* box = nullptr;
+    PictureWidget() {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    int border() const { return box && box->borderStyle() == 1 ? 2 : 0; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!box) return;
+        const int b = border();
+        p.fillRect(rect(), qc(box->backColor()));
+        p.drawImage(b, b, qt::imageOf(box->visibleImage()));
+        if (b) qDrawShadePanel(&p, rect(), palette(), true, 2);
+    }
+    void mouse(QMouseEvent* e, int kind) {
+        if (!box) return;
+        const QPointF pos = e->position();
+        box->userMouse(kind, buttonOf(e), shiftOf(e->modifiers()), pos.x() - border(), pos.y() - border());
+    }
+    void mousePressEvent(QMouseEvent* e) override { mouse(e, 0); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouse(e, 1); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        // The release that ends a double-click is no click.
+        const bool afterDouble = std::exchange(afterDouble_, false);
+        QPointer<PictureWidget> self(this);
+        mouse(e, 2);
+        if (self && !afterDouble && box && rect().contains(e->position().toPoint()) && box->onClick) box->onClick();
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        afterDouble_ = true;
+        if (box && box->onDblClick) box->onDblClick();
+    }
+
+private:
+    bool afterDouble_ = false;
+};
+
+class PicturePeer : public WidgetPeer<PictureWidget> {
+public:
+    explicit PicturePeer(PictureBox& b) : WidgetPeer(b, new PictureWidget), b_(b) { w_->box = &b; }
+    ~PicturePeer() override {
+        if (w_) w_->box = nullptr;
+    }
+    QWidget* container() override { return w_; }
+    QPoint childOrigin() const override { return w_ ? QPoint(w_->border(), w_->border()) : QPoint(); }
+    void repaint() override {
+        if (w_) w_->update();
+    }
+    void sync() override {
+        if (!w_) return;
+        w_->setCursor(b_.mousePointer() == MousePointer::SizeWE ? Qt::SizeHorCursor : Qt::ArrowCursor);
+        syncBase();
+        w_->update();
+    }
+
+private:
+    PictureBox& b_;
+};
+
+// ---------------------------------------------------------------- timers
+
+class TimerPeer : public QtPeer {
+public:
+    explicit TimerPeer(Timer& t) : QtPeer(t), t_(t), timer_(new QTimer) {
+        timer_->setObjectName(qs(t.name()));
+        auto alive = alive_;
+        QObject::connect(timer_, &QTimer::timeout, timer_, [this, alive] {
+            if (*alive) t_.tick();
+        });
+    }
+    ~TimerPeer() override {
+        if (timer_) {
+            timer_->stop();
+            timer_->deleteLater();
+        }
+    }
+    void sync() override {
+        if (!timer_) return;
+        const bool run = t_.enabled() && t_.interval() > 0;
+        if (!run) {
+            timer_->stop();
+        } else if (!timer_->isActive() || timer_->interval() != t_.interval()) {
+            timer_->start(t_.interval());
+        }
+    }
+
+private:
+    Timer& t_;
+    QPointer<QTimer> timer_;
+};
+
+// ---------------------------------------------------------------- the factory
+
+std::unique_ptr<QtPeer> makePeer(Control& c) {
+    if (auto* f = dynamic_cast<Form*>(&c)) return std::make_unique<FormPeer>(*f);
+    if (auto* x = dynamic_cast<Label*>(&c)) return std::make_unique<LabelPeer>(*x);
+    if (auto* x = dynamic_cast<TextBox*>(&c)) {
+        if (x->multiLine()) return std::make_unique<PlainPeer>(*x);
+        return std::make_unique<LinePeer>(*x);
+    }
+    if (auto* x = dynamic_cast<CommandButton*>(&c)) return std::make_unique<ButtonPeer>(*x);
+    if (auto* x = dynamic_cast<Frame*>(&c)) return std::make_unique<FramePeer>(*x);
+    if (auto* x = dynamic_cast<OptionButton*>(&c)) return std::make_unique<OptionPeer>(*x);
+    if (auto* x = dynamic_cast<CheckBox*>(&c)) return std::make_unique<CheckPeer>(*x);
+    if (auto* x = dynamic_cast<MenuItem*>(&c)) return std::make_unique<MenuPeer>(*x);
+    if (auto* x = dynamic_cast<Spinner*>(&c)) return std::make_unique<SpinnerPeer>(*x);
+    if (auto* x = dynamic_cast<ProgressBar*>(&c)) return std::make_unique<ProgressPeer>(*x);
+    if (auto* x = dynamic_cast<StatusBar*>(&c)) return std::make_unique<StatusPeer>(*x);
+    if (auto* x = dynamic_cast<ImageBox*>(&c)) return std::make_unique<ImagePeer>(*x);
+    if (auto* x = dynamic_cast<PictureBox*>(&c)) return std::make_unique<PicturePeer>(*x);
+    if (auto* x = dynamic_cast<Timer*>(&c)) return std::make_unique<TimerPeer>(*x);
+    return nullptr;
+}
+
+}  // namespace
+
+void attachPeerTree(Control& c) {
+    if (!Application::exists()) return;
+    if (!c.peer()) {
+        if (!dynamic_cast<Form*>(&c) && !peerOf(c.parent())) return;
+        std::unique_ptr<QtPeer> p = makePeer(c);
+        if (!p) return;
+        c.attachPeer(std::move(p));
+    }
+    // A copy: a child's peer may not change the list, but be safe against it.
+    const std::vector<Control*> kids = c.children();
+    for (Control* k : kids) attachPeerTree(*k);
+    if (dynamic_cast<Form*>(&c)) c.peer()->sync();  // with the menu bar in place
+}
+
+void adoptNewControl(Control& c) {
+    if (!Application::exists()) return;
+    if (peerOf(c.parent())) attachPeerTree(c);
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,49 @@
+// Internal to the desktop layer: what the control logic asks of the window system, and the hooks
+// between the host, the application object and the widgets. No widget type appears here, so the
+// control logic builds and runs without a window system.
+#pragma once
+
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/host.h"
+
+namespace ui::detail {
+
+// Operations a peer may offer beyond sync(); the control logic reaches them by dynamic_cast.
+class PeerOps : public Peer {
+public:
+    // Something was drawn on the control's surface: repaint soon.
+    virtual void repaint() {}
+    // Give the widget the keyboard focus.
+    virtual void focus() {}
+    // Forms: show the window (modal: blocking its owner); runModal returns when the window is
+    // hidden or unloaded.
+    virtual void showWindow(bool /*modal*/, Form* /*owner*/) {}
+    virtual void runModal() {}
+    virtual void hideWindow() {}
+    // Forms: the client size in twips that the window gets for this outer geometry.
+    virtual bool clientSizeFor(Rect /*outer*/, int& /*widthTwips*/, int& /*heightTwips*/) const { return false; }
+    // Forms: a screenshot of the window.
+    virtual Picture grabWindow() const { return {}; }
+};
+
+// Creates peers for the control and all its children (the parent's peer must exist unless the
+// control is a form). Only called while an Application exists.
+void attachPeerTree(Control& c);
+
+// Called at the end of every control's constructor: a control made under a parent that already
+// has widgets gets its own at once.
+void adoptNewControl(Control& c);
+
+// Drops the widgets of every form (the application is ending; the forms' state stays).
+void detachAllPeers();
+
+// The dialog host that shows real dialogs, and the host used when none is installed.
+DialogHost& qtDialogHost();
+void setDefaultHost(DialogHost* h);  // nullptr: the quiet host
+// A classic filter ("Desc|*.box|All|*.*") as the file dialog's filters joined by ";;"
+// ("Desc (*.box);;All (*.*)").
+std::string toQtFilter(const std::string& classic);
+
+}  // namespace ui::detail

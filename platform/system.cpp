@@ -1,0 +1,231 @@
+// The application object, the event loop and the system queries.
+#include "platform/system.h"
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include "platform/qt_peers_internal.h"
+
+namespace ui {
+
+namespace {
+
+std::unique_ptr<QApplication> g_app;
+std::vector<std::string> g_arguments;
+std::optional<double> g_fixedTime;
+std::optional<Date> g_fixedDate;
+bool g_busy = false;
+bool g_exists = false;
+std::optional<int> g_quitCode;  // quit() was called before or while the event loop ran
+
+Color fromQColor(const QColor& c) { return Color(c.red(), c.green(), c.blue()); }
+
+// The classic colours, for use without a window system.
+Color classicSystemColor(int index) {
+    switch (index) {
+    case 0: return {192, 192, 192};   // scroll bar
+    case 1: return {0, 128, 128};     // desktop
+    case 2: return {0, 0, 128};       // active caption
+    case 3: return {128, 128, 128};   // inactive caption
+    case 4: return {192, 192, 192};   // menu
+    case 5: return {255, 255, 255};   // window background
+    case 6: return {0, 0, 0};         // window frame
+    case 7: return {0, 0, 0};         // menu text
+    case 8: return {0, 0, 0};         // window text
+    case 9: return {255, 255, 255};   // caption text
+    case 10: return {192, 192, 192};  // active border
+    case 11: return {192, 192, 192};  // inactive border
+    case 12: return {128, 128, 128};  // application work space
+    case 13: return {0, 0, 128};      // highlight
+    case 14: return {255, 255, 255};  // highlighted text
+    case 15: return {192, 192, 192};  // button face
+    case 16: return {128, 128, 128};  // button shadow
+    case 17: return {128, 128, 128};  // grey text
+    case 18: return {0, 0, 0};        // button text
+    case 19: return {192, 192, 192};  // inactive caption text
+    case 20: return {255, 255, 255};  // button highlight
+    case 21: return {0, 0, 0};        // dark shadow
+    case 22: return {223, 223, 223};  // light
+    case 23: return {0, 0, 0};        // tool tip text
+    case 24: return {255, 255, 225};  // tool tip background
+    default: return {192, 192, 192};
+    }
+}
+
+Color paletteSystemColor(int index) {
+    const QPalette p = QApplication::palette();
+    switch (index) {
+    case 0: return fromQColor(p.color(QPalette::Button));
+    case 1: return fromQColor(p.color(QPalette::Dark));
+    case 2: return fromQColor(p.color(QPalette::Highlight));
+    case 3: return fromQColor(p.color(QPalette::Mid));
+    case 4: return fromQColor(p.color(QPalette::Window));
+    case 5: return fromQColor(p.color(QPalette::Base));
+    case 6: return fromQColor(p.color(QPalette::Shadow));
+    case 7: return fromQColor(p.color(QPalette::WindowText));
+    case 8: return fromQColor(p.color(QPalette::Text));
+    case 9: return fromQColor(p.color(QPalette::HighlightedText));
+    case 10:
+    case 11: return fromQColor(p.color(QPalette::Window));
+    case 12: return fromQColor(p.color(QPalette::Mid));
+    case 13: return fromQColor(p.color(QPalette::Highlight));
+    case 14: return fromQColor(p.color(QPalette::HighlightedText));
+    case 15: return fromQColor(p.color(QPalette::Button));
+    case 16: return fromQColor(p.color(QPalette::Dark));
+    case 17: return fromQColor(p.color(QPalette::Disabled, QPalette::Text));
+    case 18: return fromQColor(p.color(QPalette::ButtonText));
+    case 19: return fromQColor(p.color(QPalette::Inactive, QPalette::WindowText));
+    case 20: return fromQColor(p.color(QPalette::Light));
+    case 21: return fromQColor(p.color(QPalette::Shadow));
+    case 22: return fromQColor(p.color(QPalette::Midlight));
+    case 23: return fromQColor(p.color(QPalette::ToolTipText));
+    case 24: return fromQColor(p.color(QPalette::ToolTipBase));
+    default: return fromQColor(p.color(QPalette::Button));
+    }
+}
+
+std::tm localNow(double* secondsSinceMidnight) {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    if (secondsSinceMidnight) {
+        const double frac =
+            duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
+        *secondsSinceMidnight = tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec + (frac > 0 ? frac : 0.0);
+    }
+    return tm;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Application
+
+Application::Application(int& argc, char** argv) {
+    g_arguments.clear();
+    for (int i = 1; i < argc; ++i) g_arguments.emplace_back(argv[i] ? argv[i] : "");
+    if (!g_app) {
+        if (QApplication::instance()) {
+            // A test made the Qt application itself; use it.
+        } else {
+            g_app = std::make_unique<QApplication>(argc, argv);
+        }
+    }
+    QApplication::setApplicationName(QStringLiteral("Quarnel 2000"));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    // The program ends itself (from its main window's unload), not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    detail::setDefaultHost(&detail::qtDialogHost());
+    g_exists = true;
+}
+
+Application::~Application() {
+    // Forms may outlive the application object: their widgets go first, while Qt still runs.
+    detail::detachAllPeers();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_exists = false;
+    g_quitCode.reset();
+    detail::setDefaultHost(nullptr);
+    if (g_busy) {
+        QApplication::restoreOverrideCursor();
+        g_busy = false;
+    }
+    g_app.reset();
+}
+
+int Application::run() {
+    // A quit asked for during the start-up (before the loop ran) ends the program at once.
+    if (g_quitCode) return *g_quitCode;
+    return QApplication::exec();
+}
+
+void Application::quit(int code) {
+    g_quitCode = code;
+    if (QCoreApplication::instance()) QCoreApplication::exit(code);  // also ends nested loops
+}
+
+bool Application::exists() { return g_exists; }
+
+std::vector<std::string> Application::arguments() { return g_arguments; }
+
+void doEvents() {
+    if (!Application::exists()) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void setBusyPointer(bool on) {
+    if (on == g_busy || !Application::exists()) return;
+    g_busy = on;
+    if (on)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------- system queries
+
+Color systemColor(int index) {
+    // The classic system colour constants carry the index in their low byte.
+    if (index < 0 || index > 0xFF) index &= 0xFF;
+    return Application::exists() ? paletteSystemColor(index) : classicSystemColor(index);
+}
+
+long long colorCount() {
+    if (!Application::exists()) return 16777216;
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return 16777216;
+    const int depth = s->depth();
+    if (depth >= 24 || depth <= 0) return 16777216;
+    return 1LL << depth;
+}
+
+int screenWidthTwips() {
+    if (Application::exists())
+        if (const QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().width() * 15;
+    return 1920 * 15;
+}
+
+int screenHeightTwips() {
+    if (Application::exists())
+        if (const QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().height() * 15;
+    return 1080 * 15;
+}
+
+double timeOfDay() {
+    if (g_fixedTime) return *g_fixedTime;
+    double s = 0;
+    localNow(&s);
+    return s;
+}
+
+Date today() {
+    if (g_fixedDate) return *g_fixedDate;
+    const std::tm tm = localNow(nullptr);
+    return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+void setFixedTimeOfDay(double seconds) {
+    if (seconds < 0)
+        g_fixedTime.reset();
+    else
+        g_fixedTime = seconds;
+}
+
+void setFixedToday(Date d) { g_fixedDate = d; }
+
+void clearFixedClock() {
+    g_fixedTime.reset();
+    g_fixedDate.reset();
+}
+
+}  // namespace ui

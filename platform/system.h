@@ -1,0 +1,56 @@
+// The application object, the event loop and the system queries the program uses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace ui {
+
+// The running desktop application. Make one in main() before showing any form; forms made
+// without one work headless (no widgets, no event loop).
+class Application {
+public:
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the event loop until quit() (returns its code).
+    int run();
+    static void quit(int code = 0);
+    // True while an Application exists (forms then get real widgets when shown).
+    static bool exists();
+    // The program's arguments after its own name.
+    static std::vector<std::string> arguments();
+};
+
+// Serves pending timers and painting, never user input, so nothing the user does can run in the
+// middle of a calculation or a file being written. Does nothing headless.
+void doEvents();
+
+// The busy (hourglass) mouse pointer over every window of the program, while on.
+void setBusyPointer(bool on);
+
+// System colours by the classic index (5 window background, 8 window text, 15 button face, ...).
+Color systemColor(int index);
+// Colours the display shows (a full-colour display gives 16777216).
+long long colorCount();
+// Screen size in twips.
+int screenWidthTwips();
+int screenHeightTwips();
+// Seconds since midnight, with fractions.
+double timeOfDay();
+
+struct Date {
+    int year = 2000, month = 1, day = 1;
+};
+Date today();
+
+// Test hooks: fixed answers for the clock and the calendar (a negative time puts the clock back).
+void setFixedTimeOfDay(double seconds);
+void setFixedToday(Date d);
+void clearFixedClock();
+
+}  // namespace ui

@@ -1,0 +1,2 @@
+// Built-in resources.
+namespace q2k {}

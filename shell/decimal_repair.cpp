@@ -1,0 +1,84 @@
+// The decimal-comma repair. Numbers are written into the program's files with the regional
+// decimal mark, so every reader first turns each "," into "." and then reads with "." as the
+// decimal point. The repair works on the text in memory; the settings file is rewritten with
+// its repaired text through a new file renamed over it, so a failed write leaves it whole.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/state.h"
+#include "platform/files.h"
+#include "shell/file_lines.h"
+#include "shell/shell.h"
+
+namespace q2k {
+
+namespace {
+
+// The settings file is cut to its first 2001 characters by the repair.
+constexpr std::size_t kSettingsRepairLimit = 2001;
+
+// The file's single-byte characters, as they stand; nullopt when it cannot be read.
+std::optional<std::string> fileBytes(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::optional<std::string> text = ui::readTextFile(std::filesystem::path(path));
+    if (!text) return std::nullopt;
+    // Decoding is lossless for every byte, so encoding again gives the file's bytes back.
+    return ui::utf8ToCp1252(*text);
+}
+
+std::string repaired(std::string_view bytes, std::size_t limit) {
+    std::string out(bytes.substr(0, limit));
+    for (char& c : out)
+        if (c == ',') c = '.';
+    return out;
+}
+
+// Split as the file helpers split: at CR LF, a lone LF or a lone CR; a line end at the very end
+// starts no further line.
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) lines.push_back(std::move(current));
+    return lines;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> filelines::repairedLines(const std::string& path, std::size_t limit) {
+    std::optional<std::string> bytes = fileBytes(path);
+    if (!bytes) return std::nullopt;
+    return splitLines(ui::cp1252ToUtf8(repaired(*bytes, limit)));
+}
+
+std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::size_t limit) {
+    return filelines::repairedLines(path, limit).value_or(std::vector<std::string>{});
+}
+
+std::vector<std::string> filelines::settingsFileLines() {
+    return decimalCommaRepairLines(shell().settingsPath, kSettingsRepairLimit);
+}
+
+void repairSettingsFile() {
+    const std::string& path = shell().settingsPath;
+    std::optional<std::string> bytes = fileBytes(path);
+    // A missing file stays missing: the reader treats it as an empty one.
+    if (!bytes) return;
+    const std::string fixed = repaired(*bytes, kSettingsRepairLimit);
+    if (fixed == *bytes) return;
+    ui::writeTextFileAtomic(std::filesystem::path(path), ui::cp1252ToUtf8(fixed));
+}
+
+}  // namespace q2k

@@ -1,0 +1,12 @@
+// Binds the event handlers of the main window's controls, once, when the window is made.
+// Each subsystem offers one binding function; add a line here for each.
+#include "design/design.h"
+#include "shell/form1.h"
+
+namespace q2k {
+
+void bindForm1Handlers() {
+    bindResponseGraphHandlers();
+}
+
+}  // namespace q2k

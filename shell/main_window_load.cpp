@@ -1,0 +1,350 @@
+// The main window's load: brings the whole design state to life, in a fixed order. Writing a
+// control's value runs its handler at once, and the design routines do nothing while the window
+// is hidden or while loadingDone is 0, so the order of the steps matters.
+#include <cmath>
+#include <string>
+
+#include "design/design.h"
+#include "drawing/drawing.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/system.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+namespace q2k {
+
+namespace {
+
+constexpr double kPi = 3.1415;
+
+void setFontName(ui::Label& l, const char* name) { l.setFontName(name); }
+void setFontName(ui::CheckBox& c, const char* name) {
+    ui::Font f = c.font();
+    f.name = name;
+    c.setFont(f);
+}
+void setFontName(ui::TextBox& t, const char* name) {
+    ui::Font f = t.font();
+    f.name = name;
+    t.setFont(f);
+}
+
+// "Arial", then "Tahoma": Tahoma where the system has it, Arial otherwise.
+template <class C>
+void setArialThenTahoma(C& c) {
+    setFontName(c, "Arial");
+    setFontName(c, "Tahoma");
+}
+
+// The sub-measures of a driver of the current size.
+void applySubMeasureDefaults() {
+    DriverParameters& d = driver();
+    const float s = d.driverSizeInch;
+    d.subT1 = 25.5f * s;
+    d.subT2 = s;
+    d.subD1 = 10.0f * s;
+    d.subM1 = 15.0f * s;
+}
+
+std::string joinedArguments() {
+    std::string text;
+    for (const std::string& a : ui::Application::arguments()) {
+        if (!text.empty()) text += ' ';
+        text += a;
+    }
+    return text;
+}
+
+}  // namespace
+
+void applyLoadDefaults() {
+    Form1& f = form1();
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
+    BoxResults& res = results();
+    FilterDesign& flt = filter();
+    ShellState& sh = shell();
+
+    // 1. The command line, as it stands (quotes and blanks kept).
+    sh.commandLineFile = joinedArguments();
+
+    // 2. Fonts of the check boxes and labels.
+    setArialThenTahoma(f.Check2);
+    setArialThenTahoma(f.Check3);
+    for (ui::Label* l : {&f.Label13, &f.Label30, &f.Label2, &f.Label1, &f.Label6, &f.Label14, &f.Label16,
+                         &f.Label26, &f.Label27, &f.Label28})
+        setArialThenTahoma(*l);
+
+    // 3. The speaker file.
+    drv.speakerBrand = "RQN";
+    drv.speakerFileTitle = "RQN8";
+
+    // 4. Crossover sections and drivers.
+    for (int k = 1; k <= 10; ++k) {
+        flt.sectionOrder[k] = 1;
+        flt.driverImpedance[k] = 4;
+    }
+
+    // 5. Port set 1 and the first volumes.
+    res.chamber2Volume = 70;
+    res.totalVolume = 70;
+    bx.port1Count = "1";
+    res.port1Length = 10;
+    bx.port1Diameter = "70";
+
+    // 6. The unit switch is not running.
+    f.tummeny.tag = "False";
+
+    // 7. Fonts of the dimension boxes.
+    for (ui::TextBox* t : {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5}) setArialThenTahoma(*t);
+
+    // 8. The dimension spinners' words.
+    for (ui::Spinner* s : {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5}) s->tag = "True";
+
+    // 9. Toolbar: every visible button takes the picture of its normal-look holder.
+    f.Image15.setPicture(f.Image7.picture());
+    f.Image16.setPicture(f.Image2.picture());
+    f.Image17.setPicture(f.Image3.picture());
+    f.Image19.setPicture(f.Image4.picture());
+    f.Image20.setPicture(f.Image5.picture());
+    f.Image21.setPicture(f.Image6.picture());
+    f.Image1.setPicture(f.Image18.picture());
+
+    // 10. Rating box: the percentage text centred in height, and the 0..100 scale.
+    stmt([&] {
+        f.Label5.setTop(roundHalfEven32(f.Picture5.height() / 2.0 - f.Label5.height() / 2.0 - 2.0 * sh.twipsPerPixel));
+    });
+    f.Picture5.graphics.scale(0, 0, 100, 100);
+
+    // 11. System colours: button face for the window, window background for the work area.
+    f.setBackColor(ui::systemColor(15));
+    f.Picture4.setBackColor(ui::systemColor(5));
+
+    // 12. English texts.
+    if (sh.englishUi != 0) f.applyEnglishCaptions();
+
+    // 13.
+    drv.driverUnits = 1;
+
+    // 14. Screen twips per pixel, measured on the window's inner width.
+    stmt([&] {
+        f.graphics.setScaleMode(ui::ScaleMode::Pixels);
+        const double pixels = f.graphics.scaleWidth();
+        f.graphics.setScaleMode(ui::ScaleMode::Twips);
+        const double twips = f.graphics.scaleWidth();
+        sh.twipsPerPixel = roundHalfEven16(cdiv(twips, pixels));
+    });
+    f.graphics.setScaleMode(ui::ScaleMode::Twips);
+
+    // 15. The drawings wait until the load is done.
+    sh.loadingDone = 0;
+
+    // 16. Music character "Allt".
+    f.all.setChecked(true);
+
+    // 17. The depth is computed; baffle placement Type 1.
+    f.Option1.setValue(true);
+    bx.baffleType1 = -1;
+    f.Option3.setValue(false);
+    f.Option4.setValue(false);
+    bx.baffleType2 = 0;
+    bx.baffleType3 = 0;
+
+    // 18. Dimension boxes (their handlers return at once while the window is hidden).
+    f.Text1.setText("480");
+    f.Text2.setText("800");
+    f.Text4.setText("100");
+    f.Text1.setEnabled(true);
+    f.Text2.setEnabled(true);
+    f.Text4.setEnabled(true);
+    f.Text3.setEnabled(false);
+
+    // 19.
+    f.setCaption("Namnlös");
+
+    // 20. Listening space "Sedanbil".
+    f.stand.setChecked(true);
+    for (ui::MenuItem* m : {&f.ange, &f.hög, &f.halvbil, &f.låg, &f.storvan, &f.literlås}) m->setChecked(false);
+
+    // 21. Design texts; both port sets as numbers.
+    bx.boxWidth = "800";
+    bx.boxHeight = "480";
+    bx.extraLength = "100";
+    drv.vas = "210";
+    drv.fs = "25";
+    bx.f3dB = "40";
+    bx.port2Count = 1;
+    bx.port2Diameter = 70;
+    bx.port1Count = 1;
+    bx.port1Diameter = 70;
+
+    // 22.
+    bx.materialThickness = "19";
+    bx.boxType = 1;
+    drv.driverSizeInch = 12;
+    drv.qts = 0.35f;
+
+    // 23. No redraw request.
+    f.tag = "";
+
+    // 24.
+    drv.driverCount = 2;
+
+    // 25. Sub-measures from the driver size.
+    applySubMeasureDefaults();
+}
+
+SettingsReadResult restoreSavedDesign() {
+    SettingsReadResult flags;
+    // 26. Decimal commas of the settings file.
+    repairSettingsFile();
+
+    // 27. The box file named on the command line, or else the settings file.
+    if (!shell().commandLineFile.empty()) {
+        openBox();
+        // The box file carries no window, tips, print or unit lines: keep the user's from the
+        // settings file, so that the exit does not overwrite them with defaults.
+        readSettingsWindowAndChoices();
+    } else {
+        flags = readSettingsFile();
+        fixSubMeasures(flags.subMeasuresRead);
+    }
+    return flags;
+}
+
+void fixSubMeasures(bool subMeasuresRead) {
+    DriverParameters& drv = driver();
+    if (!subMeasuresRead) applySubMeasureDefaults();
+    // A stored outer diameter below 10 mm per inch of driver size is not plausible.
+    if (10.0f * drv.driverSizeInch > drv.subT1) applySubMeasureDefaults();
+}
+
+void applyUnitAndZeroFixUps() {
+    Form1& f = form1();
+    BoxResults& res = results();
+
+    // 28. Unit captions.
+    f.tummeny.tag = "True";
+    if (f.tummeny.checked())
+        f.applyInchCaptions();
+    else
+        f.milimeter.setChecked(true);
+    f.tummeny.tag = "False";
+
+    // 29. Results that came back as 0.
+    if (res.totalVolume == 0) res.totalVolume = 70;
+    if (res.chamber1Volume == 0) res.chamber1Volume = 50;
+    if (res.chamber2Volume == 0) res.chamber2Volume = 20;
+    if (res.port2Length == 0) res.port2Length = 10;
+    if (res.port1Length == 0) res.port1Length = 10;
+    if (res.baseFb1 == 0) res.baseFb1 = 35;
+    if (res.baseFb2 == 0) res.baseFb2 = 70;
+    if (res.fb1 == 0) res.fb1 = 35;
+    if (res.fb2 == 0) res.fb2 = 70;
+}
+
+void writeAngleText() {
+    Form1& f = form1();
+    // 36. Angle of the sloped side, written with its handler muted.
+    f.Text5.tag = "False";
+    stmt([&] {
+        if (f.Text4.text() == "0") {
+            f.Text5.setText("90");
+        } else {
+            const double h = leadingNumber(f.Text1.text());
+            const double e = leadingNumber(f.Text4.text());
+            f.Text5.setText(formatPattern(catan(cdiv(h, e)) / kPi * 180.0, "##"));
+        }
+    });
+    f.Text5.tag = "True";
+    stmt([&] { f.vscroll5.setValue(roundHalfEven32(leadingNumber(f.Text5.text()))); });
+}
+
+void form1Load() {
+    Form1& f = form1();
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
+    BoxResults& res = results();
+    ShellState& sh = shell();
+
+    applyLoadDefaults();                                      // steps 1 to 25
+    const bool fromCommandLine = !sh.commandLineFile.empty();
+    const SettingsReadResult restored = restoreSavedDesign();  // steps 26, 27
+    applyUnitAndZeroFixUps();                                 // steps 28, 29
+
+    // 30. Driver count and board thickness spinners.
+    f.HScroll1.setValue(drv.driverCount);
+    stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(bx.materialThickness))); });
+
+    // 31. Menu marks, box-type controls and the rating.
+    markBaffleMenu();
+    markPortMenus();
+    updateBoxTypeUi();
+    updateSuitabilityRating();
+
+    // 32.
+    sh.loadingDone = -1;
+
+    // 33. The driver-count step: the drivers per unit.
+    stmt([&] {
+        const int step = roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5));
+        f.HScroll1.setSmallChange(step);
+        f.HScroll1.setLargeChange(step);
+    });
+
+    // 34. Driver-count label.
+    f.Label2.setCaption(sh.englishUi != 0 ? numberText(drv.driverCount) + " woofers"
+                                          : "Element:" + numberText(drv.driverCount));
+
+    // 35. Dimension spinners from their boxes.
+    stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
+    stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
+    stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
+    stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
+
+    writeAngleText();  // step 36
+
+    // 37. First run (nothing restored): a vented box with default ports.
+    if (f.panel3d2.text().empty()) {
+        bx.boxType = 1;
+        updateBoxTypeUi();
+        setupBoxType();
+    }
+
+    // 38. Show the window (its resize and activate handlers run).
+    f.show();
+
+    // 39. Volume text, status summary and the box of the computed dimension.
+    stmt([&] { f.Label13.setCaption(" Vbtot:" + formatPattern(res.totalVolume, "##")); });
+    // A summary read back from the settings file is the design's own: keep it.
+    if (!restored.statusTextRead) stmt([&] {
+        const std::string n = numberText(std::floor(res.totalVolume + 0.5));
+        const std::string c = numberText(bx.port1Count.value());
+        const std::string l = numberText(std::floor(res.port1Length + 0.5) * 10);
+        const std::string d = numberText(bx.port1Diameter.value());
+        f.panel3d2.setText(sh.englishUi != 0
+                               ? "Vented box volume" + n + " l," + c + " tube(s)" + l + "x ø" + d + " mm."
+                               : "Basreflex totalvolym" + n + " l," + c + " rör" + l + "x ø" + d + " mm.");
+    });
+    if (f.Option1.value()) f.Text3.setEnabled(false);
+    if (f.Option3.value()) f.Text2.setEnabled(false);
+    if (f.Option4.value()) f.Text1.setEnabled(false);
+    f.VScroll4.setEnabled(!f.Option1.value());
+    f.vscroll3.setEnabled(!f.Option3.value());
+    f.vscroll2.setEnabled(!f.Option4.value());
+
+    // 40. The first calculation, unless settings were restored.
+    checkaantal();
+    if (!restored.settingsRead) recalcBox(0);
+
+    // 41.
+    redrawViews();
+
+    // 42. The tips window, when the user asked for it.
+    // A box file named on the command line keeps the tips window closed.
+    if (sh.showTipsAtStart != 0 && !fromCommandLine) showTipsWindow();
+}
+
+}  // namespace q2k

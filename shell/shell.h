@@ -1,0 +1,32 @@
+// Application shell: start-up, settings, box files, speaker files and dialogs.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace q2k {
+
+// Box files.
+void openBox();
+void saveBox();
+// Speaker parameter files.
+void loadSpeakerParameters();
+// Settings file: the decimal-comma repair of the file in place, the reader and the writer.
+void repairSettingsFile();
+void writeSettingsFile();
+// Reads the settings file line by line into the design state (the sub-measure re-defaults are the load's): settingsRead = line 1 read and not empty, subMeasuresRead = line 64 present,
+// statusTextRead = the status bar holds a non-empty text read from the file (the load keeps it).
+struct SettingsReadResult { bool settingsRead = false; bool subMeasuresRead = false; bool statusTextRead = false; };
+SettingsReadResult readSettingsFile();
+// The settings lines that a box file named on the command line does not carry: window position,
+// size and state, the tips state, the print choices and the unit (lines 27-31, 44, 45, 68-70, 73, 74).
+void readSettingsWindowAndChoices();
+// The decimal-comma repair of a text file the program reads: its lines (decoded) with every ","
+// turned into ".", from at most the first `limit` characters; the file itself is not changed.
+// No lines when the file cannot be read.
+std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::size_t limit = std::string::npos);
+// The welcome/tips window, shown modally.
+void showTipsWindow();
+
+}  // namespace q2k

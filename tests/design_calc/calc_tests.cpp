@@ -1,0 +1,645 @@
+// The enclosure calculation: recalcBox on the main window as the load leaves it, and the
+// per-type block over plain inputs. The expected figures were worked out by hand and with a
+// separate small calculation written from the formulas (single-precision totals, 16-bit
+// chambers, lengths and tunings rounded half to even).
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "design/calc_types.h"
+#include "design/design.h"
+#include "model/enums.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/host.h"
+#include "shell/form1.h"
+
+namespace q2k {
+namespace {
+
+// The main window after the load's defaults, shown headless (visible, no widgets). Only the
+// calculation runs: the load and the controls' own handlers are detached.
+class RecalcFixture : public ::testing::Test {
+protected:
+    Form1& f = form1();
+    ui::ScriptedHost host;
+    ui::HostScope hostScope{host};
+
+    void SetUp() override {
+        resetDesignState();
+        f.onLoad = nullptr;
+        f.onResize = nullptr;
+        f.onActivate = nullptr;
+        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
+        for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = nullptr;
+        f.Check1.onClick = nullptr;
+
+        results().chamber2Volume = 70;
+        results().totalVolume = 70;
+        results().port1Length = 10;
+        driver().driverUnits = 1;
+        checkOnly(f.kara, f.all);
+        f.Option1.setValue(true);
+        f.Text1.setText("480");
+        f.Text2.setText("800");
+        f.Text4.setText("100");
+        checkOnly(f.f3, f.stand);
+        box().boxWidth = "800";
+        box().boxHeight = "480";
+        box().extraLength = "100";
+        driver().vas = "210";
+        driver().fs = "25";
+        box().f3dB = "40";
+        box().port1Count = 1;
+        box().port1Diameter = 70;
+        box().port2Count = 1;
+        box().port2Diameter = 70;
+        box().materialThickness = "19";
+        box().boxType = 1;
+        driver().driverSizeInch = 12;
+        driver().qts = 0.35f;
+        driver().driverCount = 2;
+        driver().subT1 = 306;
+        driver().subT2 = 12;
+        driver().subD1 = 120;
+        driver().subM1 = 180;
+        checkOnly(f.egen, f.milimeter);
+        f.show();
+    }
+
+    static void checkOnly(ui::MenuItem& menu, ui::MenuItem& item) {
+        for (ui::Control* c : menu.children())
+            if (auto* m = dynamic_cast<ui::MenuItem*>(c)) m->setChecked(m == &item);
+    }
+
+    ui::MenuItem& spaceItem(const std::string& name) {
+        for (ui::Control* c : f.f3.children())
+            if (c->name() == name) return *dynamic_cast<ui::MenuItem*>(c);
+        throw std::runtime_error("no listening-space item " + name);
+    }
+    ui::MenuItem& musicItem(const std::string& name) {
+        for (ui::Control* c : f.kara.children())
+            if (c->name() == name) return *dynamic_cast<ui::MenuItem*>(c);
+        throw std::runtime_error("no music item " + name);
+    }
+
+    static void expectFinite() {
+        EXPECT_TRUE(std::isfinite(results().totalVolume));
+        EXPECT_TRUE(std::isfinite(box().f3dB.value()));
+    }
+};
+
+// ---------------------------------------------------------------------------------------
+// The first run of a new copy: vented box, Sedan, "Allt", 12-inch pair, one 70 mm tube.
+//
+// Pass 1, run 1 (cabin 1900 l):
+//   (12/11)^0.6 = 1.05359, first factor 1 - 0.2 x 0.05359 = 0.98928
+//   1 + 0.5 x (210/1900) / (12/8) = 1.03684
+//   2^0.251 x 210 / 1900 = 0.13154; ^0.32 = 0.52251; sqrt(25 x 0.52251) = 3.61424; x 14.7 = 53.129
+//   F3 = 0.98928 x 1.03684 x 53.129 = 54.496; vented -2 = 52.496 -> f3dB " 52.5"
+//   Vb = (25 sqrt(210) / 52.496)^2 = 47.626 l
+//   fb1 = rhe((210 / 47.626)^0.32 x 25) = rhe(40.19) = 40
+//   port = rhe(17900 x 7^2 / (40^2 x 47.626)) = rhe(11.51) = 12 cm
+//   + port (12 - 1.9) x 3.1415 x 3.5^2 / 1000 = 0.389 l
+//   + driver 3.1415 x 0.9^2 x 1.2 x 0.4 + 3.1415 x 1.53^2 x 1.2 x 0.6 / 3 = 1.2214 + 1.7650 = 2.986 l
+//   Vb = 51.002 l
+// Run 2 (cabin 1900 - 51.002): F3 = 52.734 -> " 52.7", Vb = 50.573 l.
+// Pass 2 (cabin 1900 - 50.573): F3 = 52.732 -> " 52.7", Vb = 50.577 l, Vb1 = 51, fb1 40, port 12 cm.
+TEST_F(RecalcFixture, FirstRunDefaultDesign) {
+    recalcBox(0);
+    EXPECT_EQ(box().f3dB.text(), " 52.7");
+    EXPECT_NEAR(results().totalVolume, 50.5767, 1e-3);
+    EXPECT_EQ(results().chamber1Volume, 51);
+    EXPECT_EQ(results().chamber2Volume, 0);
+    EXPECT_EQ(results().baseFb1, 40);
+    EXPECT_EQ(results().fb1, 40);
+    EXPECT_EQ(results().port1Length, 12);
+    EXPECT_EQ(f.Label13.caption(), " Vbtot:51");
+    EXPECT_EQ(driver().driverCount, 2);
+    EXPECT_EQ(host.beeps, 0);
+}
+
+// Given F-3dB 31 (no correction), 1 unit, one 70 mm tube, board 19 mm:
+//   Vb = (25 sqrt(210) / 31)^2 = 136.58 l; fb1 = rhe((210 / 136.58)^0.32 x 25) = rhe(28.69) = 29
+//   port = rhe(17900 x 49 / (29^2 x 136.58)) = rhe(7.64) = 8 cm; + 0.235 l port + 2.986 l driver
+//   Vb = 139.80 l -> Vb1 140.
+TEST_F(RecalcFixture, GivenF3dB31WithOneTubeGives140Litres) {
+    checkOnly(f.f3, f.ange);
+    box().f3dB = "31";
+    recalcBox(0);
+    EXPECT_EQ(box().f3dB.text(), " 31");
+    EXPECT_NEAR(results().totalVolume, 139.7976, 1e-3);
+    EXPECT_EQ(results().chamber1Volume, 140);
+    EXPECT_EQ(results().baseFb1, 29);
+    EXPECT_EQ(results().port1Length, 8);
+    EXPECT_EQ(f.Label13.caption(), " Vbtot:140");
+}
+
+// Full calculations (mode 0) of the types whose partition routine adds no boards, each with
+// another listening space and music character: the estimate's type and music corrections,
+// the tunings the estimate sets, the halved Vas of type 6 and 8, the doubled port-2 count of 11.
+struct FullRow {
+    int type;
+    const char* space;
+    const char* music;
+    int units;
+    const char* f3dB;
+    double total;
+    int vb1, vb2, fb1, fb2, len1, len2;
+    const char* label;
+};
+
+class FullCalculation : public RecalcFixture, public ::testing::WithParamInterface<FullRow> {};
+
+TEST_P(FullCalculation, VolumesTuningsAndPorts) {
+    const FullRow& r = GetParam();
+    box().boxType = static_cast<std::int16_t>(r.type);
+    driver().driverUnits = static_cast<std::int16_t>(r.units);
+    checkOnly(f.f3, spaceItem(r.space));
+    checkOnly(f.kara, musicItem(r.music));
+    recalcBox(0);
+    EXPECT_EQ(box().f3dB.text(), r.f3dB);
+    EXPECT_NEAR(results().totalVolume, r.total, 1e-3);
+    EXPECT_EQ(results().chamber1Volume, r.vb1);
+    EXPECT_EQ(results().chamber2Volume, r.vb2);
+    EXPECT_EQ(results().fb1, r.fb1);
+    EXPECT_EQ(results().fb2, r.fb2);
+    EXPECT_EQ(results().port1Length, r.len1);
+    EXPECT_EQ(results().port2Length, r.len2);
+    EXPECT_EQ(f.Label13.caption(), r.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, FullCalculation,
+    ::testing::Values(FullRow{-1, "storvan", "djup1", 2, " 64.9", 74.46114, 74, 0, 0, 0, 10, 0, " Vbtot:74"},
+                      FullRow{0, "hög", "hård", 2, " 62.4", 80.11761, 80, 0, 51, 102, 10, 0, " Vbtot:80"},
+                      FullRow{1, "stand", "all", 2, " 53", 99.69410, 100, 0, 40, 0, 6, 0, " Vbtot:100"},
+                      FullRow{6, "halvbil", "disc", 1, " 50", 35.12501, 35, 0, 41, 0, 17, 0, " Vbtot:35"},
+                      FullRow{8, "låg", "all", 1, " 44.6", 43.05581, 43, 0, 37, 0, 16, 0, " Vbtot:43"},
+                      FullRow{11, "litetrum", "djup1", 1, " 36.9", 198, 64, 67, 37, 74, 12, 1,
+                              "Vb2:67 Vb1:64 Vbtot:198"},
+                      FullRow{20, "stortrum", "all", 2, " 37.2", 195, 133, 62, 37, 74, 0, 1,
+                              "Vb2:62 Vb1:133 Vbtot:195"},
+                      FullRow{22, "stand", "hård", 1, " 56.7", 46, 25, 21, 46, 92, 0, 6,
+                              "Vb2:21 Vb1:25 Vbtot:46"}));
+
+// ---------------------------------------------------------------------------------------
+// The per-type block over plain inputs, one row per box type, estimated and locked litres.
+// Inputs: F3 40, Fs 25, Vas 210 (105 for 6 and 8, halved by the caller), port set 1 one 70 mm
+// tube (De1 7 cm), port set 2 two 70 mm tubes (De2 9.90 cm), board 19 mm, units = 2 drivers /
+// drivers per unit (at least 1), tunings on entry 37 / 74, LL 100; the partition hook adds 2.5 l.
+struct BlockRow {
+    int type;
+    bool locked;
+    double total;
+    int vb1, vb2, len1, len2, baseFb1, baseFb2, fb1, fb2;
+    const char* f3dB;  // "" when the block writes none
+};
+
+class TypeBlock : public ::testing::TestWithParam<BlockRow> {};
+
+TEST_P(TypeBlock, VolumesTuningsAndPortLengths) {
+    const BlockRow& r = GetParam();
+    const calc::TypeRecipe* recipe = calc::findRecipe(r.type);
+    ASSERT_NE(recipe, nullptr);
+    const BoxTypeInfo* info = findBoxType(r.type);
+    ASSERT_NE(info, nullptr);
+
+    calc::BlockInputs in;
+    in.boxType = static_cast<std::int16_t>(r.type);
+    in.mode = 0;
+    in.locked = r.locked;
+    in.f3 = 40;
+    in.fs = 25;
+    in.vas = (r.type == 6 || r.type == 8) ? 105 : 210;
+    in.de1 = calc::effectiveDiameter(1, 7);
+    in.de2 = calc::effectiveDiameter(2, 7);
+    in.n1 = 1;
+    in.n2 = 2;
+    in.thickness = 19;
+    in.units = std::max<int>(1, roundHalfEven16(2.0 / info->driversPerUnit));
+    in.lockedLitres = 100;
+    in.subT1 = 306;
+    in.subD1 = 120;
+    in.subM1 = 180;
+
+    calc::BlockState s;
+    s.totalVolume = r.locked ? 100.0f : 70.0f;
+    s.port1Length = 10;
+    s.port2Length = 10;
+    s.baseFb1 = 37;
+    s.baseFb2 = 74;
+    s.fb1 = 37;
+    s.fb2 = 74;
+    s.f3dBNumber = 40;
+    int partitionCalls = 0;
+    calc::BlockHooks hooks;
+    hooks.partitions = [&](calc::BlockState& st) {
+        ++partitionCalls;
+        st.totalVolume += 2.5f;
+    };
+    hooks.portTooShort = [](int) -> bool { ADD_FAILURE() << "no port is too short here"; return false; };
+
+    EXPECT_EQ(calc::runTypeBlock(*recipe, in, s, hooks), calc::BlockOutcome::Done);
+    EXPECT_NEAR(s.totalVolume, r.total, 1e-3);
+    EXPECT_EQ(s.chamber1Volume, r.vb1);
+    EXPECT_EQ(s.chamber2Volume, r.vb2);
+    EXPECT_EQ(s.port1Length, r.len1);
+    EXPECT_EQ(s.port2Length, r.len2);
+    EXPECT_EQ(s.baseFb1, r.baseFb1);
+    EXPECT_EQ(s.baseFb2, r.baseFb2);
+    EXPECT_EQ(s.fb1, r.fb1);
+    EXPECT_EQ(s.fb2, r.fb2);
+    EXPECT_EQ(s.f3dBText.value_or(""), r.f3dB);
+    EXPECT_EQ(partitionCalls, r.locked ? 2 * recipe->runs : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Estimated, TypeBlock,
+    ::testing::Values(BlockRow{-1, false, 186.44147, 186, 0, 10, 10, 37, 74, 37, 74, ""},
+                      BlockRow{0, false, 186.44147, 186, 0, 10, 10, 37, 74, 37, 74, ""},
+                      BlockRow{1, false, 170.15451, 170, 0, 5, 10, 34, 74, 34, 74, ""},
+                      BlockRow{2, false, 171, 117, 54, 2, 14, 37, 74, 37, 74, ""},
+                      BlockRow{3, false, 186, 114, 36, 3, 14, 37, 74, 37, 74, ""},
+                      BlockRow{4, false, 91, 51, 40, 3, 35, 37, 74, 37, 74, ""},
+                      BlockRow{5, false, 177, 97, 40, 3, 18, 37, 74, 37, 74, ""},
+                      BlockRow{6, false, 52.70924, 53, 0, 15, 10, 35, 74, 35, 74, ""},
+                      BlockRow{7, false, 170, 116, 54, 2, 10, 37, 74, 37, 74, ""},
+                      BlockRow{8, false, 52.70924, 53, 0, 15, 10, 35, 74, 35, 74, ""},
+                      BlockRow{9, false, 171, 117, 54, 2, 14, 37, 74, 37, 74, ""},
+                      BlockRow{10, false, 91, 51, 40, 3, 35, 37, 74, 37, 74, ""},
+                      BlockRow{11, false, 171, 55, 58, 14, 2, 37, 74, 37, 74, ""},
+                      BlockRow{12, false, 178, 80, 49, 18, 3, 37, 74, 37, 74, ""},
+                      BlockRow{13, false, 88, 48, 40, 5, 10, 37, 74, 37, 74, ""},
+                      BlockRow{14, false, 176, 80, 48, 10, 4, 37, 74, 37, 74, ""},
+                      BlockRow{15, false, 171, 55, 58, 10, 3, 37, 74, 37, 74, ""},
+                      BlockRow{20, false, 170, 116, 54, 0, 2, 37, 74, 37, 74, ""},
+                      BlockRow{22, false, 89, 49, 40, 0, 9, 37, 74, 37, 74, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    LockedLitres, TypeBlock,
+    ::testing::Values(BlockRow{-1, true, 100, 100, 0, 10, 10, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{0, true, 100, 100, 0, 10, 10, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{1, true, 100, 100, 0, 6, 10, 40, 74, 40, 74, " 53.5"},
+                      BlockRow{2, true, 100, 66, 34, 1, 12, 52, 104, 52, 104, " 54.5"},
+                      BlockRow{3, true, 100, 60, 20, 3, 14, 50, 100, 50, 100, " 55.5"},
+                      BlockRow{4, true, 100, 50, 40, 3, 42, 28, 56, 28, 56, " 38.5"},
+                      BlockRow{5, true, 100, 55, 22, 2, 17, 52, 104, 52, 104, " 55.5"},
+                      BlockRow{6, true, 100, 100, 0, 17, 10, 22, 74, 22, 74, " 22.5"},
+                      BlockRow{7, true, 100, 65, 35, 2, 10, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{8, true, 100, 100, 0, 17, 10, 22, 74, 22, 74, " 22.5"},
+                      BlockRow{9, true, 100, 66, 34, 1, 12, 52, 104, 52, 104, " 54.5"},
+                      BlockRow{10, true, 100, 50, 40, 2, 25, 36, 72, 36, 72, " 38.5"},
+                      BlockRow{11, true, 100, 45, 55, 13, 2, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{12, true, 100, 45, 28, 14, 2, 54, 108, 54, 108, " 56.5"},
+                      BlockRow{13, true, 100, 55, 45, 3, 10, 30, 60, 30, 60, " 35.5"},
+                      BlockRow{14, true, 100, 62, 38, 10, 5, 50, 100, 50, 100, " 55.5"},
+                      BlockRow{15, true, 100, 47, 53, 10, 2, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{20, true, 100, 65, 35, 0, 2, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{22, true, 100, 50, 40, 2, 28, 34, 68, 34, 68, " 37.5"}));
+
+// The corrections of a fresh estimate of 50 Hz and the tuning they set (0 = none).
+TEST(EstimateCorrections, ByBoxType) {
+    struct Row {
+        int type;
+        double f3;
+        int baseFb1;
+    };
+    const Row rows[] = {{-1, 70, 0}, {0, 50, 47},  {1, 48, 0},   {2, 48, 45},  {3, 48, 45},  {4, 44, 41},  {5, 44, 41},
+                        {6, 50, 0},  {7, 48, 48},  {8, 50, 0},   {9, 48, 45},  {10, 44, 41}, {11, 48, 45}, {12, 44, 41},
+                        {13, 46, 46}, {14, 46, 46}, {15, 48, 48}, {20, 48, 48}, {22, 44, 41}};
+    for (const Row& r : rows) {
+        const calc::EstimateCorrection* c = calc::estimateCorrection(r.type);
+        ASSERT_NE(c, nullptr) << r.type;
+        const double f3 = 50 * c->factor + c->offset;
+        EXPECT_DOUBLE_EQ(f3, r.f3) << r.type;
+        EXPECT_EQ(c->setsTunings ? roundHalfEven16(f3 + c->tuningOffset) : 0, r.baseFb1) << r.type;
+    }
+    EXPECT_EQ(calc::estimateCorrection(16), nullptr);
+    EXPECT_EQ(calc::musicCorrection(true, false, false, false), 8);
+    EXPECT_EQ(calc::musicCorrection(false, true, false, false), 4);
+    EXPECT_EQ(calc::musicCorrection(false, false, true, false), 0);
+    EXPECT_EQ(calc::musicCorrection(false, false, false, true), -3);
+}
+
+TEST(TypeRecipes, EveryBoxTypeHasOneRecipe) {
+    for (const BoxTypeInfo& info : kBoxTypes) EXPECT_NE(calc::findRecipe(info.code), nullptr) << info.code;
+    EXPECT_EQ(calc::recipesEnd() - calc::recipesBegin(), static_cast<long>(kBoxTypes.size()));
+    EXPECT_EQ(calc::findRecipe(16), nullptr);
+    EXPECT_EQ(calc::findRecipe(21), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------
+// Locked litres through recalcBox: no estimate, the volume stays LL, F-3dB ends in a half.
+TEST_F(RecalcFixture, LockedLitresTwoChamber) {
+    checkOnly(f.f3, f.literlås);
+    box().lockedLitres = 100;
+    box().boxType = 2;
+    recalcBox(0);
+    EXPECT_FLOAT_EQ(results().totalVolume, 100.0f);
+    EXPECT_NEAR(results().chamber1Volume + results().chamber2Volume, 100, 1);
+    const double f3 = box().f3dB.value();
+    EXPECT_DOUBLE_EQ(f3 - std::floor(f3), 0.5) << box().f3dB.text();
+    // Tunings from tuneFromF3dB: baseFb1 = rhe(F - 3).
+    EXPECT_EQ(results().baseFb1, roundHalfEven16(f3 - 3));
+    EXPECT_EQ(results().baseFb2, 2 * results().baseFb1);
+    EXPECT_EQ(results().fb1, results().baseFb1);
+    EXPECT_EQ(results().fb2, results().baseFb2);
+}
+
+TEST_F(RecalcFixture, TuneFromF3dBByType) {
+    box().boxType = 4;
+    tuneFromF3dB(40.5);  // 40.5 - 7 - 3 = 30.5 -> 30
+    EXPECT_EQ(results().baseFb1, 30);
+    EXPECT_EQ(results().baseFb2, 60);
+    EXPECT_EQ(results().fb1, 30);
+    EXPECT_EQ(results().fb2, 60);
+    box().boxType = 13;
+    tuneFromF3dB(40.5);  // 40.5 - 5 = 35.5 -> 36
+    EXPECT_EQ(results().baseFb1, 36);
+    EXPECT_EQ(results().fb2, 72);
+    for (std::int16_t type : {1, 6}) {
+        box().boxType = type;
+        tuneFromF3dB(80);
+        EXPECT_EQ(results().baseFb1, 36);
+        EXPECT_EQ(results().fb2, 72);
+    }
+}
+
+// Mode 1 keeps the tunings; the stored F-3dB only takes its computed form.
+TEST_F(RecalcFixture, ModeOneKeepsTunings) {
+    box().boxType = 22;
+    results().baseFb1 = 33;
+    results().baseFb2 = 66;
+    results().fb1 = 33;
+    results().fb2 = 66;
+    recalcBox(1);
+    EXPECT_EQ(box().f3dB.text(), " 40");
+    EXPECT_EQ(results().baseFb1, 33);
+    EXPECT_EQ(results().baseFb2, 66);
+    EXPECT_EQ(results().fb1, 33);
+    EXPECT_EQ(results().fb2, 66);
+    // Vb = (25 sqrt(210) / 40)^2 = 82.03 l, Vb1 = rhe(0.55 Vb) = 45;
+    // port 2 = rhe(17900 x 7^2 / ((0.9 x 66)^2 x 45)) = rhe(5.52) = 6 cm; port 1 is 0 for this type.
+    EXPECT_EQ(results().chamber1Volume, 48);
+    EXPECT_EQ(results().chamber2Volume, 40);
+    EXPECT_EQ(results().port1Length, 0);
+    EXPECT_EQ(results().port2Length, 6);
+    EXPECT_EQ(f.Label13.caption(), "Vb2:40 Vb1:48 Vbtot:88");
+}
+
+// ---------------------------------------------------------------------------------------
+// Guards: hidden window or filter view on: nothing changes, not even the label.
+struct Snapshot {
+    float total;
+    std::int16_t vb1, vb2, len1, len2, fb1, fb2, baseFb1, baseFb2, count;
+    std::string f3dB, label, status;
+    static Snapshot take(Form1& f) {
+        const BoxResults& r = results();
+        return {r.totalVolume, r.chamber1Volume, r.chamber2Volume, r.port1Length, r.port2Length, r.fb1, r.fb2,
+                r.baseFb1, r.baseFb2, driver().driverCount, box().f3dB.text(), f.Label13.caption(),
+                f.panel3d2.text()};
+    }
+    void expectSame(const Snapshot& o) const {
+        EXPECT_EQ(total, o.total);
+        EXPECT_EQ(vb1, o.vb1);
+        EXPECT_EQ(vb2, o.vb2);
+        EXPECT_EQ(len1, o.len1);
+        EXPECT_EQ(len2, o.len2);
+        EXPECT_EQ(fb1, o.fb1);
+        EXPECT_EQ(fb2, o.fb2);
+        EXPECT_EQ(baseFb1, o.baseFb1);
+        EXPECT_EQ(baseFb2, o.baseFb2);
+        EXPECT_EQ(count, o.count);
+        EXPECT_EQ(f3dB, o.f3dB);
+        EXPECT_EQ(label, o.label);
+        EXPECT_EQ(status, o.status);
+    }
+};
+
+TEST_F(RecalcFixture, HiddenWindowChangesNothing) {
+    f.hide();
+    driver().driverCount = 0;
+    const Snapshot before = Snapshot::take(f);
+    recalcBox(0);
+    Snapshot::take(f).expectSame(before);
+    EXPECT_EQ(box().f3dB.text(), "40");
+}
+
+TEST_F(RecalcFixture, FilterViewChangesNothing) {
+    f.Check1.setValue(1);
+    const Snapshot before = Snapshot::take(f);
+    recalcBox(0);
+    recalcBox(1);
+    Snapshot::take(f).expectSame(before);
+    f.Check1.setValue(0);
+    recalcBox(0);
+    EXPECT_EQ(f.Label13.caption(), " Vbtot:51");
+}
+
+// ---------------------------------------------------------------------------------------
+// The port-too-short rule.
+
+// 21 tubes of diameter 0 stay 0 cm long however many are added: the rule fires on every
+// calculation, and one call now stops after 100 added tubes instead of never ending.
+TEST_F(RecalcFixture, PortRuleWithDiameterZeroEnds) {
+    box().port1Count = "21";
+    box().port1Diameter = "0";
+    recalcBox(0);
+    EXPECT_EQ(box().port1Count.text(), " 121");
+    EXPECT_EQ(host.beeps, 100);
+    EXPECT_EQ(results().port1Length, 0);
+    EXPECT_EQ(f.Label13.caption().rfind(" Vbtot:", 0), 0u);
+    expectFinite();
+}
+
+// 21 tubes of 5 mm: De = 2 sqrt(21 x 0.25^2) = 2.29 cm, port rhe(17900 x 5.25 / (40^2 x 47.6)) = 1 cm,
+// under the 19 mm board: one tube more and a beep per calculation until 26 tubes give 2 cm.
+TEST_F(RecalcFixture, PortRuleAddsTubesUntilLongEnough) {
+    box().port1Count = "21";
+    box().port1Diameter = "5";
+    recalcBox(0);
+    EXPECT_EQ(box().port1Count.text(), " 26");
+    EXPECT_EQ(host.beeps, 5);
+    EXPECT_EQ(results().port1Length, 2);
+    EXPECT_NEAR(results().totalVolume, 50.19178, 1e-3);
+}
+
+TEST_F(RecalcFixture, PortRuleLeavesTwentyTubesAlone) {
+    box().port1Count = "20";
+    box().port1Diameter = "0";
+    recalcBox(0);
+    EXPECT_EQ(box().port1Count.text(), "20");
+    EXPECT_EQ(host.beeps, 0);
+}
+
+// Type 11 counts port set 2 twice: 11 stored tubes are 22 for the rule, which then adds to
+// the stored count; 10 stored tubes (20) are left alone.
+TEST_F(RecalcFixture, PortRuleCountsTypeElevenPortTwoTwice) {
+    box().boxType = 11;
+    box().port2Diameter = "0";
+    box().port2Count = "11";
+    recalcBox(0);
+    EXPECT_EQ(box().port2Count.text(), " 111");
+    EXPECT_EQ(host.beeps, 100);
+    EXPECT_EQ(box().port1Count.text(), "1");
+}
+
+// The doubling is taken once per reading of the count: the repeated run of the first pass
+// does not double it again (6 stored tubes are 12, never 24).
+TEST_F(RecalcFixture, TypeElevenDoublesPortTwoOnce) {
+    box().boxType = 11;
+    box().port2Diameter = "0";
+    box().port2Count = "6";
+    recalcBox(0);
+    EXPECT_EQ(box().port2Count.text(), "6");
+    EXPECT_EQ(host.beeps, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// When the estimate cannot be computed (driver size 0) the stored F-3dB is not corrected
+// again: a vented box with hard rock would otherwise gain 3 x (-2 + 8) = 18 Hz a calculation.
+// With F3 40: Vb = 82.03 + port 0.273 (9 cm) + driver 2.986 = 85.29 l, fb1 rhe(33.77) = 34.
+TEST_F(RecalcFixture, FailedEstimateDoesNotDrift) {
+    driver().driverSizeInch = 0;
+    checkOnly(f.kara, f.hård);
+    for (int call = 0; call < 3; ++call) {
+        recalcBox(0);
+        EXPECT_EQ(box().f3dB.text(), " 40");
+        EXPECT_NEAR(results().totalVolume, 85.29084, 1e-3);
+        EXPECT_EQ(results().chamber1Volume, 85);
+        EXPECT_EQ(results().baseFb1, 34);
+        EXPECT_EQ(results().port1Length, 9);
+    }
+}
+
+// The tunings the estimate would set are kept when there is no fresh estimate.
+TEST_F(RecalcFixture, FailedEstimateKeepsTunings) {
+    driver().driverSizeInch = 0;
+    box().boxType = 2;
+    driver().driverUnits = 2;
+    results().baseFb1 = 33;
+    results().baseFb2 = 66;
+    results().fb1 = 33;
+    results().fb2 = 66;
+    recalcBox(0);
+    EXPECT_EQ(box().f3dB.text(), " 40");
+    EXPECT_EQ(results().baseFb1, 33);
+    EXPECT_EQ(results().fb2, 66);
+    EXPECT_EQ(results().chamber1Volume, 116);
+    EXPECT_EQ(results().chamber2Volume, 54);
+    EXPECT_EQ(results().port1Length, 2);
+    EXPECT_EQ(results().port2Length, 9);
+}
+
+// ---------------------------------------------------------------------------------------
+// Nothing non-finite is stored and nothing crashes, whatever the inputs.
+
+// Type 11 with one driver gives 0.5 units, rounded to 0: the calculation counts one unit.
+TEST_F(RecalcFixture, ZeroUnitsCountAsOne) {
+    box().boxType = 11;
+    driver().driverCount = 1;
+    driver().driverUnits = 0;
+    recalcBox(0);
+    EXPECT_EQ(driver().driverUnits, 1);
+    EXPECT_GT(results().totalVolume, 0);
+    EXPECT_GT(results().chamber1Volume, 0);
+    expectFinite();
+}
+
+TEST_F(RecalcFixture, DriverCountZeroBecomesOne) {
+    driver().driverCount = 0;
+    recalcBox(0);
+    EXPECT_EQ(driver().driverCount, 1);
+    expectFinite();
+}
+
+struct HostileRow {
+    const char* what;
+    int type;
+    const char* fs;
+    const char* vas;
+    const char* f3dB;
+    const char* thickness;
+    const char* diameter;
+    const char* space;  // "" = no listening space checked
+    int locked;         // lockedLitres when "Lås liter" is checked, -1 otherwise
+};
+
+class HostileInputs : public RecalcFixture, public ::testing::WithParamInterface<HostileRow> {};
+
+TEST_P(HostileInputs, EndFiniteWithoutCrash) {
+    const HostileRow& r = GetParam();
+    box().boxType = static_cast<std::int16_t>(r.type);
+    driver().fs = r.fs;
+    driver().vas = r.vas;
+    box().f3dB = r.f3dB;
+    box().materialThickness = r.thickness;
+    box().port1Diameter = r.diameter;
+    box().port2Diameter = r.diameter;
+    if (std::string(r.space).empty()) {
+        for (ui::Control* c : f.f3.children())
+            if (auto* m = dynamic_cast<ui::MenuItem*>(c)) m->setChecked(false);
+    } else {
+        checkOnly(f.f3, spaceItem(r.space));
+    }
+    if (r.locked >= 0) {
+        checkOnly(f.f3, f.literlås);
+        box().lockedLitres = static_cast<std::int16_t>(r.locked);
+    }
+    recalcBox(0);
+    recalcBox(1);
+    expectFinite();
+    const std::string label = f.Label13.caption();
+    EXPECT_EQ(label.find("nan"), std::string::npos) << label;
+    EXPECT_EQ(label.find("inf"), std::string::npos) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileInputs,
+    ::testing::Values(HostileRow{"zero Fs", 1, "0", "210", "40", "19", "70", "stand", -1},
+                      HostileRow{"negative Vas", 2, "25", "-210", "40", "19", "70", "stand", -1},
+                      HostileRow{"zero F3 given", 1, "25", "210", "0", "19", "70", "ange", -1},
+                      HostileRow{"no space checked", 3, "25", "210", "40", "19", "70", "", -1},
+                      HostileRow{"huge Vas", 4, "25", "1e12", "40", "19", "70", "stand", -1},
+                      HostileRow{"huge diameter", 9, "25", "210", "40", "19", "1e200", "stand", -1},
+                      HostileRow{"thickness text", 13, "25", "210", "40", "abc", "70", "stand", -1},
+                      HostileRow{"locked 0 litres", 11, "25", "210", "40", "19", "70", "", 0},
+                      HostileRow{"locked, zero Fs", 6, "0", "210", "40", "19", "70", "", 100},
+                      HostileRow{"locked, ports 0", 22, "25", "210", "40", "19", "0", "", 5}),
+    [](const ::testing::TestParamInfo<HostileRow>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+// ---------------------------------------------------------------------------------------
+// The volume label.
+TEST(VolumeLabel, Forms) {
+    EXPECT_EQ(calc::volumeLabel(2, false, 40, 12, 0), "Vb2: Vb1:12 Vbtot:40");
+    EXPECT_EQ(calc::volumeLabel(1, false, 50.5767, 51, 0), " Vbtot:51");
+    // 70 / 28.3 = 2.4735 -> 2.47 cubic feet.
+    EXPECT_EQ(calc::volumeLabel(1, true, 70, 70, 0), "Vbtot 2.47f³");
+    EXPECT_EQ(calc::volumeLabel(4, true, 100, 50, 40), "Vb2 1.41f³ Vb1 1.77f³ Vbtot 3.53f³");
+}
+
+TEST_F(RecalcFixture, InchLabelAfterCalculation) {
+    checkOnly(f.egen, f.tummeny);
+    f.Text1.setText("18.9");
+    f.Text2.setText("31.5");
+    f.Text4.setText("3.9");
+    box().boxWidth = "31.5";
+    box().boxHeight = "18.9";
+    box().extraLength = "3.9";
+    recalcBox(0);
+    // 50.577 / 28.3 = 1.787 -> 1.79.
+    EXPECT_EQ(f.Label13.caption(), "Vbtot 1.79f³");
+}
+
+}  // namespace
+}  // namespace q2k

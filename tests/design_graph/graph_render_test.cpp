@@ -1,0 +1,407 @@
+// The response graph drawn off-screen in Picture3: the curve, the markers, the labels, the
+// colour alternation, the guards, the enlarged graph and the cabin-gain check box.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/design.h"
+#include "design/response_graph.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/types.h"
+#include "shell/form1.h"
+
+using namespace q2k;
+
+namespace {
+
+constexpr ui::Color kRed = ui::paletteColor(12);
+constexpr ui::Color kMagenta = ui::paletteColor(13);
+constexpr ui::Color kGreen = ui::paletteColor(2);
+constexpr ui::Color kBrown = ui::paletteColor(6);
+constexpr ui::Color kPurple = ui::paletteColor(5);
+constexpr ui::Color kWhite = ui::paletteColor(15);
+
+class GraphRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "design_graph_tests";
+            static char* argv[] = {name, nullptr};
+            new QGuiApplication(argc, argv);
+        }
+    }
+
+    void SetUp() override {
+        resetDesignState();
+        shell().loadingDone = -1;
+        results().fb1 = 35;
+        results().fb2 = 70;
+        Form1& w = form1();
+        w.stand.setChecked(true);
+        // The graph of a window of about 1280 x 800 pixels: 530 x 313 pixels.
+        w.Picture3.move(8300, 5000, 7950, 4700);
+    }
+
+    static ui::PictureBox& pic() { return form1().Picture3; }
+
+    static ui::Color pixelAt(int x, int y) { return pic().visibleImage().pixel(x, y); }
+
+    // True when a pixel of the colour lies within `radius` pixels of the graph point.
+    static bool colourNear(double gx, double gy, ui::Color c, int radius = 2) {
+        const ui::PointF p = pic().graphics.toPixels(gx, gy);
+        const int cx = static_cast<int>(std::lround(p.x)), cy = static_cast<int>(std::lround(p.y));
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const int x = cx + dx, y = cy + dy;
+                if (x < 0 || y < 0 || x >= pic().pixelWidth() || y >= pic().pixelHeight()) continue;
+                if (pixelAt(x, y) == c) return true;
+            }
+        return false;
+    }
+
+    static int countColour(ui::Color c) {
+        int n = 0;
+        for (int y = 0; y < pic().pixelHeight(); ++y)
+            for (int x = 0; x < pic().pixelWidth(); ++x)
+                if (pixelAt(x, y) == c) ++n;
+        return n;
+    }
+
+    // How many of the sample heights show the colour on the vertical line at x.
+    static int columnHits(double x, ui::Color c) {
+        int hits = 0;
+        for (double y = -45; y <= 45; y += 10)
+            if (colourNear(x, y, c, 1)) ++hits;
+        return hits;
+    }
+
+    // A label's rectangle in graph units: left, right, top, bottom.
+    struct Box {
+        double left, right, top, bottom;
+        double centreX() const { return (left + right) / 2; }
+        double centreY() const { return (top + bottom) / 2; }
+    };
+    static Box graphBox(const ui::Control& c) {
+        const double tpp = pic().twipsPerPixelX();
+        const ui::PointF a = pic().graphics.fromPixels(c.left() / tpp, c.top() / tpp);
+        const ui::PointF b = pic().graphics.fromPixels((c.left() + c.width()) / tpp, (c.top() + c.height()) / tpp);
+        return {a.x, b.x, a.y, b.y};
+    }
+    // One pixel in graph units, across and up.
+    static double pixelX() { return 1 / std::abs(pic().graphics.pixelsPerUnitX()); }
+    static double pixelY() { return 1 / std::abs(pic().graphics.pixelsPerUnitY()); }
+
+    static std::vector<ui::Label*> labels() {
+        Form1& w = form1();
+        return {&w.Label14, &w.Label19, &w.Label22, &w.Label23, &w.Label24, &w.Label7, &w.Label9, &w.Label11};
+    }
+};
+
+TEST_F(GraphRender, DefaultDesignCurvePassesThroughTheComputedPoints) {
+    drawResponseGraph();
+    const std::vector<CurvePoint> curve = responseCurve(readResponseInputs());
+    ASSERT_EQ(curve.size(), 51u);
+    int inside = 0;
+    for (const CurvePoint& p : curve) {
+        if (p.y < -59 || p.y > 59) continue;
+        ++inside;
+        EXPECT_TRUE(colourNear(p.f, p.y, kRed)) << "f " << p.f << " y " << p.y;
+    }
+    EXPECT_GT(inside, 40);
+    // The first drawing after start clears the picture and draws in light red.
+    EXPECT_EQ(shell().curveOverlay, 1);
+    EXPECT_EQ(countColour(kMagenta), 0);
+    // The Fb1 marker of the vented box.
+    EXPECT_GE(columnHits(35, kBrown), 8);
+}
+
+TEST_F(GraphRender, SecondDrawingGoesOverTheFirstAndTheThirdClears) {
+    drawResponseGraph();
+    const std::vector<CurvePoint> first = responseCurve(readResponseInputs());
+    // A recalculation's second pass draws the final curve over the first one.
+    results().fb1 = 45;
+    drawResponseGraph();
+    EXPECT_EQ(shell().curveOverlay, 0);
+    const std::vector<CurvePoint> second = responseCurve(readResponseInputs());
+    int redLeft = 0, apart = 0;
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        if (std::abs(second[k].y) < 59) {
+            EXPECT_TRUE(colourNear(second[k].f, second[k].y, kMagenta)) << second[k].f;
+        }
+        if (std::abs(first[k].y) < 59 && std::abs(first[k].y - second[k].y) > 4) {
+            ++apart;
+            if (colourNear(first[k].f, first[k].y, kRed)) ++redLeft;
+        }
+    }
+    EXPECT_GT(apart, 3);
+    EXPECT_EQ(redLeft, apart);  // the first curve is still there where the two differ
+    drawResponseGraph();
+    EXPECT_EQ(shell().curveOverlay, 1);
+    EXPECT_EQ(countColour(kMagenta), 0);
+    EXPECT_GT(countColour(kRed), 100);
+}
+
+TEST_F(GraphRender, F3MarkerSitsAtTheFrequencyOfItsLabel) {
+    box().f3dB = " 38.4";
+    drawResponseGraph();
+    Form1& w = form1();
+    EXPECT_EQ(w.Label19.caption(), " 38.4Hz");
+    EXPECT_EQ(w.Label14.caption(), "F-3dB");
+    const double f = leadingNumber(w.Label19.caption());
+    EXPECT_DOUBLE_EQ(f, 38.4);
+    EXPECT_GE(columnHits(f, kGreen), 8);
+    EXPECT_LE(columnHits(f + 3, kGreen), 0);
+    // Both labels are centred on the marker: the value below the plot, "F-3dB" above it.
+    EXPECT_NEAR(graphBox(w.Label19).centreX(), f, 1.5 * pixelX());
+    EXPECT_NEAR(graphBox(w.Label14).centreX(), f, 1.5 * pixelX());
+    EXPECT_NEAR(graphBox(w.Label19).top, -50, 1.5 * pixelY());
+    // "F-3dB" stands on the plot's top edge (51 units, or lower when the picture's top edge
+    // would cut it off).
+    EXPECT_LE(graphBox(w.Label14).bottom, 51 + 1.5 * pixelY());
+    EXPECT_GE(graphBox(w.Label14).bottom, 50 - pixelY());
+}
+
+TEST_F(GraphRender, LabelsCarryTheirCaptionsAroundThePlot) {
+    drawResponseGraph();
+    Form1& w = form1();
+    const double size = pic().height() / 300.0;
+    for (ui::Label* l : labels()) {
+        EXPECT_TRUE(l->visible()) << l->name();
+        EXPECT_NEAR(l->font().size, size, 1e-9) << l->name();
+    }
+    EXPECT_EQ(w.Label22.caption(), "20Hz");
+    EXPECT_EQ(w.Label23.caption(), "120Hz");
+    EXPECT_EQ(w.Label24.caption(), "0");
+    EXPECT_EQ(w.Label7.caption(), "-15");
+    EXPECT_EQ(w.Label9.caption(), "15");
+    EXPECT_EQ(w.Label11.caption(), "dB");
+    EXPECT_EQ(w.Label19.caption(), " 40Hz");
+    const double px = 1.5 * pixelX(), py = 1.5 * pixelY();
+    EXPECT_NEAR(graphBox(w.Label22).centreX(), 20, px);
+    EXPECT_NEAR(graphBox(w.Label22).top, -50, py);
+    EXPECT_NEAR(graphBox(w.Label23).centreX(), 120, px);
+    EXPECT_NEAR(graphBox(w.Label23).top, -50, py);
+    EXPECT_NEAR(graphBox(w.Label24).right, 10, px);
+    EXPECT_NEAR(graphBox(w.Label24).centreY(), 0, py);
+    EXPECT_NEAR(graphBox(w.Label7).right, 10, px);
+    EXPECT_NEAR(graphBox(w.Label7).centreY(), -50, py);
+    EXPECT_NEAR(graphBox(w.Label9).right, 10, px);
+    EXPECT_NEAR(graphBox(w.Label9).centreY(), 51, py);
+    EXPECT_NEAR(graphBox(w.Label11).left, 10, px);
+    EXPECT_NEAR(graphBox(w.Label11).bottom, 50, py);
+}
+
+// The picture's own numbers never run under a label: the F-3dB value hides no Hz number.
+TEST_F(GraphRender, NumbersKeepClearOfTheLabels) {
+    // Below the plotting area only the numbers put ink on the picture (text is smoothed, so any
+    // pixel that is not white counts).
+    auto inkAt = [&](int x, int y) { return !(pixelAt(x, y) == kWhite); };
+    auto inkPixelsUnder = [&](const ui::Control& c, double belowY) {
+        const double tpp = pic().twipsPerPixelX();
+        const int top = std::max(static_cast<int>(c.top() / tpp),
+                                 static_cast<int>(std::lround(pic().graphics.toPixels(0, belowY).y)) + 2);
+        int n = 0;
+        for (int y = top; y < (c.top() + c.height()) / tpp && y < pic().pixelHeight(); ++y)
+            for (int x = static_cast<int>(c.left() / tpp); x < (c.left() + c.width()) / tpp; ++x)
+                if (x >= 0 && x < pic().pixelWidth() && inkAt(x, y)) ++n;
+        return n;
+    };
+    for (const char* f3 : {"40", " 61.5", "108"}) {
+        SCOPED_TRACE(f3);
+        box().f3dB = f3;
+        shell().curveOverlay = 0;
+        drawResponseGraph();
+        EXPECT_EQ(inkPixelsUnder(form1().Label19, -50), 0);
+        EXPECT_EQ(inkPixelsUnder(form1().Label23, -50), 0);
+        EXPECT_EQ(inkPixelsUnder(form1().Label22, -50), 0);
+    }
+    // The Hz numbers away from the labels are printed: "80" below its grid line.
+    const ui::PointF p = pic().graphics.toPixels(80, -52);
+    int ink = 0;
+    for (int y = static_cast<int>(p.y) - 3; y < static_cast<int>(p.y) + 6; ++y)
+        for (int x = static_cast<int>(p.x) - 8; x < static_cast<int>(p.x) + 8; ++x)
+            if (inkAt(x, y)) ++ink;
+    EXPECT_GT(ink, 5);
+}
+
+// At every size the labels are readable, hold their whole caption and stay inside the picture.
+TEST_F(GraphRender, LabelsStayReadableAndInsideAtEverySize) {
+    struct Size {
+        int width, height;
+        bool enlarged;
+    };
+    for (const Size s : {Size{2130, 1792, false}, Size{3600, 2400, false}, Size{7950, 4700, false},
+                         Size{11000, 7000, true}, Size{27000, 14500, true}}) {
+        form1().Picture1.tag = s.enlarged ? "stor" : "";
+        pic().move(100, 100, s.width, s.height);
+        drawResponseGraph();
+        const double tpp = pic().twipsPerPixelX();
+        for (ui::Label* l : labels()) {
+            const std::string where = l->name() + " at " + std::to_string(s.width) + "x" + std::to_string(s.height);
+            EXPECT_GE(l->font().size, 7.0) << where;
+            ui::ImageCanvas probe(1, 1);
+            EXPECT_GE(l->width() / tpp + 0.5, probe.textWidth(l->caption(), l->font())) << where;
+            EXPECT_GE(l->height() / tpp + 0.5, probe.textHeight(l->font())) << where;
+            EXPECT_GE(l->left(), 0) << where;
+            EXPECT_GE(l->top(), 0) << where;
+            EXPECT_LE(l->left() + l->width(), pic().pixelWidth() * tpp + 1) << where;
+            EXPECT_LE(l->top() + l->height(), pic().pixelHeight() * tpp + 1) << where;
+        }
+        EXPECT_GE(pic().graphics.font.size, 6.0);
+    }
+}
+
+TEST_F(GraphRender, EnlargedGraphShrinksTheLabelsAndLowersTheF3Value) {
+    form1().Picture1.tag = "stor";
+    pic().move(100, 100, 15000, 9000);
+    drawResponseGraph();
+    for (ui::Label* l : labels()) EXPECT_NEAR(l->font().size, 9000 / 300.0 * (1 - 0.3001), 1e-9) << l->name();
+    EXPECT_NEAR(graphBox(form1().Label19).top, -53, 1.5 * pixelY());
+    EXPECT_NEAR(graphBox(form1().Label22).top, -50, 1.5 * pixelY());
+}
+
+TEST_F(GraphRender, NothingIsDrawnWhileLoadingOrInTheFilterView) {
+    struct Guard {
+        const char* name;
+        std::int16_t loadingDone;
+        int check1;
+    };
+    for (const Guard g : {Guard{"loading", 0, 0}, Guard{"filter view", -1, 1}}) {
+        SCOPED_TRACE(g.name);
+        shell().loadingDone = g.loadingDone;
+        form1().Check1.setValue(g.check1);
+        driver().driverUnits = 0;
+        driver().qts = 0;
+        form1().Label19.setCaption("Hz");
+        drawResponseGraph();
+        EXPECT_EQ(shell().curveOverlay, 0);
+        EXPECT_EQ(countColour(kWhite), pic().pixelWidth() * pic().pixelHeight());
+        EXPECT_EQ(form1().Label19.caption(), "Hz");
+        // The repairs are not made either.
+        EXPECT_EQ(driver().driverUnits, 0);
+        EXPECT_EQ(driver().qts, 0.0f);
+    }
+}
+
+TEST_F(GraphRender, RepairsUnitsAndQtsBeforeDrawing) {
+    driver().driverUnits = 0;
+    driver().qts = 0;
+    drawResponseGraph();
+    EXPECT_EQ(driver().driverUnits, 1);
+    EXPECT_FLOAT_EQ(driver().qts, 0.35f);
+    EXPECT_GT(countColour(kRed), 100);
+}
+
+TEST_F(GraphRender, MarkersFollowTheBoxType) {
+    struct Case {
+        int type;
+        bool fb1, fb2;
+    };
+    results().fb1 = 33;
+    results().fb2 = 77;
+    for (const Case c : {Case{1, true, false}, Case{6, true, false}, Case{0, false, false}, Case{-1, false, false},
+                         Case{8, false, false}, Case{2, true, true}, Case{5, true, true}, Case{12, true, true},
+                         Case{20, true, true}, Case{7, false, true}, Case{13, false, true}, Case{14, false, true},
+                         Case{15, false, true}}) {
+        box().boxType = static_cast<std::int16_t>(c.type);
+        shell().curveOverlay = 0;  // clear for each type
+        drawResponseGraph();
+        EXPECT_EQ(columnHits(33, kBrown) >= 8, c.fb1) << "type " << c.type;
+        EXPECT_EQ(columnHits(33, kBrown) == 0, !c.fb1) << "type " << c.type;
+        EXPECT_EQ(columnHits(77, kPurple) >= 8, c.fb2) << "type " << c.type;
+        EXPECT_EQ(columnHits(77, kPurple) == 0, !c.fb2) << "type " << c.type;
+        EXPECT_GE(columnHits(40, kGreen), 8) << "type " << c.type;
+    }
+}
+
+TEST_F(GraphRender, BoxLargerThanTheCarDrawsTheBoxResponseWithoutGain) {
+    results().totalVolume = 5000;  // a sedan holds 1.8 m³
+    form1().Check3d1.userClick();  // ticking the gain draws the graph
+    EXPECT_EQ(shell().curveOverlay, 1);
+    ResponseInputs in = readResponseInputs();
+    EXPECT_LT(in.cabinVolume, 0);
+    in.cabinGain = false;
+    for (const CurvePoint& p : responseCurve(in))
+        if (std::abs(p.y) < 59) {
+            EXPECT_TRUE(colourNear(p.f, p.y, kRed)) << p.f;
+        }
+}
+
+class GraphHandlers : public GraphRender {
+protected:
+    void SetUp() override {
+        GraphRender::SetUp();
+        Form1& w = form1();
+        bindResponseGraphHandlers();
+        w.Picture4.move(1440, 600, 12000, 9000);
+        w.Picture1.move(150, 150, 11700, 4200);
+        w.Picture2.move(150, 4500, 5700, 4200);
+        w.Picture3.move(6300, 4500, 5550, 4200);
+    }
+};
+
+TEST_F(GraphHandlers, DoubleClickEnlargesAndRestoresTheGraphInTheBoxView) {
+    Form1& w = form1();
+    w.Picture3.onDblClick();
+    EXPECT_EQ(w.Picture1.tag, "stor");
+    EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{100, 100, 11800, 8800}));
+    EXPECT_FALSE(w.Picture1.visible());
+    EXPECT_FALSE(w.Picture2.visible());
+    EXPECT_EQ(shell().curveOverlay, 1);  // drawn at the new size
+    EXPECT_NEAR(w.Label14.font().size, 8800 / 300.0 * (1 - 0.3001), 1e-9);
+    EXPECT_GT(countColour(kRed), 100);
+
+    w.Picture3.onDblClick();
+    EXPECT_EQ(w.Picture1.tag, "");
+    // Beside the side view: left W/2 + 300, the side view's top and height, its width less its left.
+    EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{6300, 4500, 5550, 4200}));
+    EXPECT_TRUE(w.Picture1.visible());
+    EXPECT_TRUE(w.Picture2.visible());
+    EXPECT_NEAR(w.Label14.font().size, 4200 / 300.0, 1e-9);
+}
+
+TEST_F(GraphHandlers, DoubleClickInTheFilterViewResizesForTheCrossoverGraph) {
+    Form1& w = form1();
+    w.Image25.setBorderStyle(1);
+    w.Check1.setValue(1);
+    w.Picture3.onDblClick();
+    EXPECT_EQ(w.Picture1.tag, "stor");
+    EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{0, 0, 12000, 9000}));
+    w.Picture3.onDblClick();
+    EXPECT_EQ(w.Picture1.tag, "");
+    EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{0, 4500, 12000, 4500}));
+    EXPECT_EQ(shell().curveOverlay, 0);  // the response graph is not drawn in the filter view
+    EXPECT_TRUE(w.Picture1.visible());
+}
+
+TEST_F(GraphHandlers, TickingTheCabinGainRedrawsWithTheGain) {
+    Form1& w = form1();
+    drawResponseGraph();
+    EXPECT_EQ(shell().curveOverlay, 1);
+    w.Check3d1.userClick();  // ticked: drawn over the last curve, in light magenta
+    EXPECT_EQ(shell().curveOverlay, 0);
+    ResponseInputs in = readResponseInputs();
+    ASSERT_TRUE(in.cabinGain);
+    for (const CurvePoint& p : responseCurve(in))
+        if (std::abs(p.y) < 59) {
+            EXPECT_TRUE(colourNear(p.f, p.y, kMagenta)) << p.f;
+        }
+    w.Check3d1.userClick();  // unticked: cleared, the box alone in light red
+    EXPECT_EQ(shell().curveOverlay, 1);
+    EXPECT_EQ(countColour(kMagenta), 0);
+    in.cabinGain = false;
+    for (const CurvePoint& p : responseCurve(in))
+        if (std::abs(p.y) < 59) {
+            EXPECT_TRUE(colourNear(p.f, p.y, kRed)) << p.f;
+        }
+}
+
+}  // namespace

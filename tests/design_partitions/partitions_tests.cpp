@@ -1,0 +1,380 @@
+// Partition boards, Qtc, the status summary and the SPL estimate. Expected values are worked
+// out from the board, Qtc and SPL formulas by hand (see the comments on each row).
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "design/design.h"
+#include "main_window_fixture.h"
+#include "model/state.h"
+#include "shell/form1.h"
+
+namespace q2k::testing {
+namespace {
+
+class Partitions : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        setDimensions("350", "800", "480", "0");
+        results().chamber1Volume = 40;
+    }
+    void setBaffle(int placement) {
+        box().baffleType1 = placement == 1 ? -1 : 0;
+        box().baffleType2 = placement == 2 ? -1 : 0;
+        box().baffleType3 = placement == 3 ? -1 : 0;
+    }
+};
+
+// --- Partition boards -------------------------------------------------------------------
+
+struct BoardCase {
+    const char* what;
+    int type;
+    int placement;  // Typ 1, 2 or 3
+    const char* depth;
+    const char* width;
+    const char* extra;
+    int chamber1;
+    float total;  // totalVolume afterwards, from 70
+};
+
+// t 19, H 480, W 800 unless given: inner width 762, inner height 442.
+const BoardCase kBoards[] = {
+    // A = 40e6 / 762; h = A / 312 = 168.25; ((331 - 19) + (331 - 19)) * 19 / 2 * 762 / 1e6 = 4.517136
+    {"two-chamber, horizontal, rectangular", 2, 1, "350", "800", "0", 40, 74.517136f},
+    {"type 9 as type 2", 9, 1, "350", "800", "0", 40, 74.517136f},
+    {"fifth order as type 2", 7, 1, "350", "800", "0", 40, 74.517136f},
+    {"isobaric two-chamber", 4, 1, "350", "800", "0", 40, 74.517136f},
+    {"fifth-order isobaric counts as 4", 13, 1, "350", "800", "0", 40, 74.517136f},
+    // sloped: points (51,152) (55,171) (431,171) (431,152): (376 + 380) * 19 / 2 * 762 / 1e6
+    {"two-chamber, horizontal, sloped", 2, 1, "350", "800", "100", 40, 75.472687f},
+    // a chamber of 400 l does not fit under the slope: the root fails, no board
+    {"sloped chamber too large", 2, 1, "350", "800", "100", 400, 70.0f},
+    // 442 * 19 * 762 / 1e6
+    {"upright across, rectangular", 2, 3, "350", "800", "0", 40, 76.399277f},
+    // (19 / sin a + 19 / sin a) * 442 / 2 * 762 / 1e6, a = atan(4.8)
+    {"upright across, sloped", 4, 3, "350", "800", "100", 40, 76.536674f},
+    // 19 * 70 / 762
+    {"parallel to the sides", 2, 2, "350", "800", "0", 40, 71.745407f},
+    {"parallel to the sides, isobaric", 4, 2, "350", "800", "100", 40, 71.745407f},
+    // two boards of 19 * 70 / 762 whatever the placement
+    {"three-chamber, Typ 1", 3, 1, "350", "800", "0", 40, 73.490814f},
+    {"three-chamber, Typ 2", 3, 2, "350", "800", "0", 40, 73.490814f},
+    {"three-chamber, Typ 3", 3, 3, "350", "800", "100", 40, 73.490814f},
+    {"three-chamber isobaric", 5, 1, "350", "800", "0", 40, 73.490814f},
+    {"type 12 as 5", 12, 3, "350", "800", "0", 40, 73.490814f},
+    {"type 14 as 5", 14, 1, "350", "800", "0", 40, 73.490814f},
+    {"type 15 as 3", 15, 2, "350", "800", "0", 40, 73.490814f},
+    // no partitions
+    {"vented", 1, 1, "350", "800", "0", 40, 70.0f},
+    {"sealed", 0, 1, "350", "800", "0", 40, 70.0f},
+    {"small sealed", -1, 1, "350", "800", "0", 40, 70.0f},
+    {"isobaric vented", 6, 1, "350", "800", "0", 40, 70.0f},
+    {"isobaric sealed", 8, 3, "350", "800", "0", 40, 70.0f},
+    {"type 10", 10, 1, "350", "800", "0", 40, 70.0f},
+    {"type 11", 11, 1, "350", "800", "0", 40, 70.0f},
+    {"Hifi", 20, 1, "350", "800", "0", 40, 70.0f},
+    {"Hifi isobaric", 22, 1, "350", "800", "0", 40, 70.0f},
+    // zero inner width (W = 2t): the dividing statements fail, the volume keeps no board
+    {"zero inner width, horizontal", 2, 1, "350", "38", "0", 40, 70.0f},
+    {"zero inner width, three-chamber", 3, 1, "350", "38", "0", 40, 70.0f},
+    // zero inner depth: h cannot be computed
+    {"zero inner depth, horizontal", 2, 1, "38", "800", "0", 40, 70.0f},
+};
+
+TEST_F(Partitions, BoardVolumeByTypeAndPlacement) {
+    for (const BoardCase& c : kBoards) {
+        SCOPED_TRACE(c.what);
+        results().totalVolume = 70;
+        results().chamber1Volume = static_cast<std::int16_t>(c.chamber1);
+        box().boxType = static_cast<std::int16_t>(c.type);
+        setBaffle(c.placement);
+        f.Text3.setText(c.depth);
+        f.Text2.setText(c.width);
+        f.Text4.setText(c.extra);
+        computePartitionsAndStatus();
+        EXPECT_FLOAT_EQ(results().totalVolume, c.total);
+        EXPECT_EQ(box().boxType, c.type);
+        EXPECT_NE(f.panel3d2.text(), "");
+    }
+}
+
+TEST_F(Partitions, HorizontalPartitionSectionRectangular) {
+    box().boxType = 2;
+    computePartitionsAndStatus();
+    const GeometryQuad& g = drawing().geometryPoints;
+    EXPECT_EQ(g[1], (GeometryPoint{19, 187}));
+    EXPECT_EQ(g[2], (GeometryPoint{19, 206}));
+    EXPECT_EQ(g[3], (GeometryPoint{331, 206}));
+    EXPECT_EQ(g[4], (GeometryPoint{331, 187}));
+}
+
+TEST_F(Partitions, HorizontalPartitionSectionSloped) {
+    box().boxType = 2;
+    f.Text4.setText("100");
+    computePartitionsAndStatus();
+    // slantAngle = atan(480 / 100); c = 100 + 350 - 19 - 19 / tan a - 19 / sin a = 407.63;
+    // h = c tan a - sqrt((c tan a)^2 - 2 A tan a) = 133.32
+    EXPECT_FLOAT_EQ(results().slantAngle, 1.3654009f);
+    const GeometryQuad& g = drawing().geometryPoints;
+    EXPECT_EQ(g[1], (GeometryPoint{51, 152}));
+    EXPECT_EQ(g[2], (GeometryPoint{55, 171}));
+    EXPECT_EQ(g[3], (GeometryPoint{431, 171}));
+    EXPECT_EQ(g[4], (GeometryPoint{431, 152}));
+}
+
+TEST_F(Partitions, InchDimensionsAreConvertedToMillimetres) {
+    checkOnly(f.egen, f.tummeny);
+    // 10 in deep, 30 in wide, 0 extra: D 254, W 762; h = 40e6 / 724 / 216 = 255.78;
+    // ((235 - 19) * 2) * 19 / 2 * 724 / 1e6 = 2.971296
+    box().boxType = 2;
+    f.Text3.setText("10");
+    f.Text2.setText("30");
+    computePartitionsAndStatus();
+    EXPECT_FLOAT_EQ(results().totalVolume, 72.971298f);
+    EXPECT_EQ(drawing().geometryPoints[3], (GeometryPoint{235, 294}));
+
+    // three-chamber: 2 * 19 * 70 / 724
+    results().totalVolume = 70;
+    box().boxType = 3;
+    computePartitionsAndStatus();
+    EXPECT_FLOAT_EQ(results().totalVolume, 73.674034f);
+}
+
+// --- Family mapping ---------------------------------------------------------------------
+
+TEST_F(Partitions, UserBoxTypeIsBackAfterEveryMappedType) {
+    for (int type : {12, 13, 14, 15, -1, 0, 1, 2, 20, 22}) {
+        SCOPED_TRACE(type);
+        box().boxType = static_cast<std::int16_t>(type);
+        box().savedBoxType = 7;  // left over from elsewhere: cleared first
+        for (bool english : {false, true})
+            for (bool inch : {false, true}) {
+                shell().englishUi = english ? -1 : 0;
+                checkOnly(f.egen, inch ? f.tummeny : f.milimeter);
+                computePartitionsAndStatus();
+                EXPECT_EQ(box().boxType, type);
+            }
+    }
+}
+
+// --- Qtc ----------------------------------------------------------------------------------
+
+TEST_F(Partitions, QtcInTheSealedSummaries) {
+    // 0.35 * sqrt(210 / (70 / 2) + 1) = 0.926 -> .93; SPL 12" pair: 94 + 10 * 400^0.16 + 8 = 128.08,
+    // sealed -3, Sedan +1
+    box().boxType = 0;
+    computePartitionsAndStatus();
+    EXPECT_EQ(f.panel3d2.text(), "Sluten låda totalvolym 70l, Qtc= .93 Spl: 126dB");
+
+    // isobaric sealed halves Vas: 0.35 * sqrt(105 / 35 + 1) = .7
+    box().boxType = 8;
+    computePartitionsAndStatus();
+    EXPECT_EQ(f.panel3d2.text(), "Sluten isobarik totalvolym 70l, Qtc= .7 Spl: 129dB");
+
+    // small sealed: the row of 0, SPL -5
+    box().boxType = -1;
+    computePartitionsAndStatus();
+    EXPECT_EQ(f.panel3d2.text(), "Sluten låda totalvolym 70l, Qtc= .93 Spl: 124dB");
+}
+
+TEST_F(Partitions, QtcDividesByTheDriverCountNotTheUnits) {
+    // 0.35 * sqrt(210 / (70 / 4) + 1) = 1.26 (by the 2 units it would be .93);
+    // SPL 94 + 3 (2^0.9 - 1) + 10 * 800^0.16 + 8 - 3 + 1 = 131.74
+    box().boxType = 0;
+    driver().driverCount = 4;
+    driver().driverUnits = 2;
+    computePartitionsAndStatus();
+    EXPECT_EQ(f.panel3d2.text(), "Sluten låda totalvolym 70l, Qtc= 1.26 Spl: 132dB");
+}
+
+TEST_F(Partitions, FailedQtcStillWritesTheSummary) {
+    box().boxType = 0;
+    driver().fs = "0";
+    computePartitionsAndStatus();
+    EXPECT_EQ(f.panel3d2.text(), "Sluten låda totalvolym 70l, Qtc= 0 Spl: 126dB");
+}
+
+// --- Summary texts ----------------------------------------------------------------------
+
+struct SummaryCase {
+    int type;
+    bool english;
+    bool inch;
+    const char* text;
+};
+
+// Volume 75.4 (V " 75", F " 2.66"), Qtc .9 (.68 for type 8); port set 1: the number 1,
+// 70 mm, 26 cm (L " 260", Li " 10.2", Di " 2.8", Dw " 2"); port set 2: the text " 2",
+// "103", 15 cm (L " 150", Li " 5.9", Di " 4.1"). SPL 129.08 + the type's correction.
+const SummaryCase kSummaries[] = {
+    {0, false, false, "Sluten låda totalvolym 75l, Qtc= .9 Spl: 126dB"},
+    {-1, false, false, "Sluten låda totalvolym 75l, Qtc= .9 Spl: 124dB"},
+    {1, false, false, "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB"},
+    {1, false, true, "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB"},
+    {6, false, false, "Isobarik Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 132dB"},
+    {8, false, false, "Sluten isobarik totalvolym 75l, Qtc= .68 Spl: 129dB"},
+    {3, false, false,
+     "3-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 134dB"},
+    {11, false, false,
+     "3-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 134dB"},
+    {12, false, false,
+     "3-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 137dB"},
+    {5, false, true,
+     "3-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 139dB"},
+    {2, false, false,
+     "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 131dB"},
+    {10, false, false,
+     "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 132dB"},
+    {7, false, false, "2-kammarlåda 1 rör 260x ø70 mm i lilla kammaren. Spl: 132dB"},
+    {13, false, false, "2-kammarlåda 1 rör 260x ø70 mm i lilla kammaren. Spl: 136dB"},
+    {14, false, false, "3-kammarlåda  2 rör 150x ø103 mm i lilla kammaren. Spl: 139dB"},
+    {15, false, false, "3-kammarlåda  2 rör 150x ø103 mm i lilla kammaren. Spl: 138dB"},
+    {20, false, false, "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren Spl: 129dB"},
+    {22, false, true, "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren Spl: 129dB"},
+
+    {0, true, false, "Sealed box volume 75l, Qtc= .9 Spl: 126dB"},
+    {1, true, false, "Vented box volume 75l,1 port 260x ø70 mm. Spl: 129dB"},
+    {6, true, false, "Isobaric Vented box volume 75l,1 port 260x ø70 mm. Spl: 132dB"},
+    {8, true, false, "Isobaric sealed box volume 75l, Qtc= .68 Spl: 129dB"},
+    {5, true, false,
+     "3 chamber box  2 port 150x ø103 mm in the large chamber & 1 port 260x ø70 mm in the small one. Spl: 139dB"},
+    {11, true, false,
+     "3 chamber box  2 port 150x ø103 mm in the large chamber & 1 port 260x ø70 mm in the small one. Spl: 134dB"},
+    {9, true, false,
+     "2 chamber box  2 port 150x ø103 mm in the large chamber & 1 port 260x ø70 mm in the small one. Spl: 129dB"},
+    {4, true, false,
+     "2 chamber box  2 port 150x ø103 mm in the large chamber & 1 port 260x ø70 mm in the small one. Spl: 136dB"},
+    {13, true, false, "2 chamber box 1 port 260x ø70 mm in the small chamber. Spl: 136dB"},
+    {15, true, false, "3 chamber box  2 port 150x ø103 mm in the small chamber. Spl: 138dB"},
+    {22, true, false, "2 chamber box  2 port(s) 150x ø103 mm in the large chamber Spl: 129dB"},
+
+    {0, true, true, "Sealed box volume 2.66 f³, Qtc= .9 Spl: 126dB"},
+    {-1, true, true, "Sealed box volume 2.66 f³, Qtc= .9 Spl: 124dB"},
+    {1, true, true, "Vented box volume 2.66 f³,1 port 10.2x 2.8 in. Spl: 129dB"},
+    {6, true, true, "Isobaric vented box volume 2.66 f³,1 port 10.2x 2.8 in. Spl: 132dB"},
+    {8, true, true, "Isobaric sealed box volume 75l, Qtc= .68 Spl: 129dB"},
+    {3, true, true,
+     "3 chamber box  2 port 5.9x 4.1 in in the large chamber & 1 port 10.2x 2 in in the small one. Spl: 134dB"},
+    {12, true, true,
+     "3 chamber box  2 port 5.9x 4.1 in in the large chamber & 1 port 10.2x 2 in in the small one. Spl: 137dB"},
+    {2, true, true,
+     "2 chamber box  2 port 5.9x 4.1 in in the large chamber & 1 port 10.2x 2 in in the small one. Spl: 131dB"},
+    {10, true, true,
+     "2 chamber box  2 port 5.9x 4.1 in in the large chamber & 1 port 10.2x 2 in in the small one. Spl: 132dB"},
+    {7, true, true, "2 chamber box 1 port 10.2x 2.8 in in the small chamber. Spl: 132dB"},
+    {14, true, true, "3 chamber box  2 port 5.9x 4.1 in in the small chamber. Spl: 139dB"},
+    {15, true, true, "3 chamber box  2 port 5.9x 4.1 in in the small chamber. Spl: 138dB"},
+    // no inch text of their own: the inch form of the millimetre one
+    {20, true, true, "2 chamber box  2 port(s) 5.9x 4.1 in in the large chamber Spl: 129dB"},
+    {22, true, true, "2 chamber box  2 port(s) 5.9x 4.1 in in the large chamber Spl: 129dB"},
+};
+
+TEST_F(Partitions, SummaryTextByTypeLanguageAndUnit) {
+    box().port1Count = 1;
+    box().port1Diameter = 70;
+    results().port1Length = 26;
+    box().port2Count = " 2";
+    box().port2Diameter = "103";
+    results().port2Length = 15;
+    for (const SummaryCase& c : kSummaries) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.english ? " English" : " Swedish") + (c.inch ? " in" : " mm"));
+        results().totalVolume = 75.4f;
+        box().boxType = static_cast<std::int16_t>(c.type);
+        shell().englishUi = c.english ? -1 : 0;
+        checkOnly(f.egen, c.inch ? f.tummeny : f.milimeter);
+        f.panel3d2.setText("old summary");
+        computePartitionsAndStatus();
+        EXPECT_EQ(f.panel3d2.text(), c.text);
+        EXPECT_EQ(box().boxType, c.type);
+    }
+}
+
+TEST_F(Partitions, SummaryShowsTheStoredTexts) {
+    // The vented edge case: volume 75.4, the count text "1", 26 cm, the diameter text "70".
+    box().port1Count = "1";
+    box().port1Diameter = "70";
+    results().port1Length = 26;
+    results().totalVolume = 75.4f;
+    computePartitionsAndStatus();
+    EXPECT_EQ(f.panel3d2.text(), "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB");
+
+    // A count set by the box-type set-up keeps its blank.
+    box().port1Count = " 2";
+    box().port1Diameter = "103";
+    computePartitionsAndStatus();
+    EXPECT_EQ(f.panel3d2.text(), "Basreflex totalvolym 75l, 2 rör 260x ø103 mm. Spl: 129dB");
+}
+
+TEST_F(Partitions, EachCallRewritesTheSummaryWithOneSuffix) {
+    box().boxType = 0;
+    computePartitionsAndStatus();
+    const std::string first = f.panel3d2.text();
+    computePartitionsAndStatus();
+    EXPECT_EQ(f.panel3d2.text(), first);
+}
+
+// --- SPL ----------------------------------------------------------------------------------
+
+struct SplCase {
+    const char* what;
+    int size;
+    int count;
+    int units;
+    int type;
+    ui::MenuItem Form1::*music;
+    ui::MenuItem Form1::*space;
+    int spl;
+};
+
+// spl = Sens + 3 (u^0.9 - 1) + 10 P^0.16 + 8, then type, music and space; above 140 compressed.
+const SplCase kSpl[] = {
+    // 88 + 10 * 100^0.16 + 8 = 116.89
+    {"6 inch", 6, 2, 1, 1, &Form1::all, &Form1::halvbil, 117},
+    {"4 inch counts as 6", 4, 2, 1, 1, &Form1::all, &Form1::halvbil, 117},
+    {"8 inch", 8, 2, 1, 1, &Form1::all, &Form1::halvbil, 121},
+    {"10 inch", 10, 2, 1, 1, &Form1::all, &Form1::halvbil, 125},
+    {"12 inch", 12, 2, 1, 1, &Form1::all, &Form1::halvbil, 128},
+    {"15 inch", 15, 2, 1, 1, &Form1::all, &Form1::halvbil, 132},
+    {"18 inch", 18, 2, 1, 1, &Form1::all, &Form1::halvbil, 136},
+    {"21 inch counts as 18", 21, 2, 1, 1, &Form1::all, &Form1::halvbil, 136},
+    // no power, no sensitivity: 0 + 0 + 0 + 8
+    {"13 inch", 13, 2, 1, 1, &Form1::all, &Form1::halvbil, 8},
+    {"hard rock", 12, 2, 1, 1, &Form1::hård, &Form1::halvbil, 126},
+    {"disco", 12, 2, 1, 1, &Form1::disc, &Form1::halvbil, 127},
+    {"deep bass", 12, 2, 1, 1, &Form1::djup1, &Form1::halvbil, 129},
+    {"small car", 12, 2, 1, 1, &Form1::all, &Form1::hög, 129},
+    {"sedan", 12, 2, 1, 1, &Form1::all, &Form1::stand, 129},
+    {"station wagon", 12, 2, 1, 1, &Form1::all, &Form1::låg, 127},
+    {"van", 12, 2, 1, 1, &Form1::all, &Form1::storvan, 125},
+    {"small room", 12, 2, 1, 1, &Form1::all, &Form1::litetrum, 128},
+    {"large room", 12, 2, 1, 1, &Form1::all, &Form1::stortrum, 128},
+    {"locked volume", 12, 2, 1, 1, &Form1::all, &Form1::literlås, 128},
+    {"given F-3dB", 12, 2, 1, 1, &Form1::all, &Form1::ange, 128},
+    // 94 + 3 (2^0.9 - 1) + 10 * 800^0.16 + 8 + 7 + 1 = 141.74 -> 100 * 1.1174^0.6 + 34.2 = 141.09
+    {"just above 140 is compressed", 12, 4, 2, 4, &Form1::all, &Form1::stand, 141},
+    // 98 + 41.47 + 47.96 + 8 + 10 + 1 = 206.42 -> 100 * 1.7642^0.6 + 34.2 = 174.78
+    {"far above 140", 18, 40, 20, 5, &Form1::all, &Form1::stand, 175},
+};
+
+TEST_F(Partitions, SplEstimate) {
+    for (const SplCase& c : kSpl) {
+        SCOPED_TRACE(c.what);
+        driver().driverSizeInch = static_cast<std::int16_t>(c.size);
+        driver().driverCount = static_cast<std::int16_t>(c.count);
+        driver().driverUnits = static_cast<std::int16_t>(c.units);
+        box().boxType = static_cast<std::int16_t>(c.type);
+        checkOnly(f.kara, f.*c.music);
+        checkOnly(f.f3, f.*c.space);
+        computePartitionsAndStatus();
+        const std::string suffix = " Spl: " + std::to_string(c.spl) + "dB";
+        const std::string& text = f.panel3d2.text();
+        ASSERT_GE(text.size(), suffix.size()) << text;
+        EXPECT_EQ(text.substr(text.size() - suffix.size()), suffix) << text;
+    }
+}
+
+}  // namespace
+}  // namespace q2k::testing

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "model/enums.h"
+
+using namespace q2k;
+
+TEST(BoxTypes, CodesMenusAndUnits) {
+    std::set<int> codes;
+    for (const BoxTypeInfo& row : kBoxTypes) {
+        EXPECT_EQ(row.code, code(row.type));
+        EXPECT_TRUE(codes.insert(row.code).second) << row.code;
+        EXPECT_EQ(findBoxType(row.code), &row);
+        // Only 9 to 12 have no menu item; those have no captions either.
+        const bool hidden = row.code >= 9 && row.code <= 12;
+        EXPECT_EQ(row.menuItem.empty(), hidden) << row.code;
+        EXPECT_EQ(row.swedish.empty(), hidden) << row.code;
+        EXPECT_EQ(row.english.empty(), hidden) << row.code;
+        EXPECT_TRUE(row.driversPerUnit == 1 || row.driversPerUnit == 2 || row.driversPerUnit == 4);
+    }
+    for (int c : {16, 17, 18, 19, 21, 23, -2}) EXPECT_EQ(findBoxType(c), nullptr) << c;
+
+    const BoxTypeInfo* five = findBoxType(5);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(five->menuItem, "trekammarsiso");
+    EXPECT_EQ(five->driversPerUnit, 4);
+    EXPECT_EQ(five->portMenus, PortMenus::Both);
+    const BoxTypeInfo* seven = findBoxType(7);
+    EXPECT_EQ(seven->swedish, "5\xC3\xA9 ordningens l\xC3\xA5" "da");  // UTF-8 é and å
+    EXPECT_EQ(findBoxType(14)->english, "Fifth order isobaric 3 chamber box");
+    EXPECT_EQ(findBoxType(22)->portMenus, PortMenus::Port2);
+    EXPECT_EQ(findBoxType(-1)->portMenus, PortMenus::None);
+    EXPECT_EQ(findBoxType(6)->portMenus, PortMenus::Port1);
+}
+
+TEST(Vocabularies, TablesMatchTheMenus) {
+    EXPECT_EQ(kListeningSpaces[code(ListeningSpace::Sedan)].cabinLitres, 1900);
+    EXPECT_EQ(kListeningSpaces[code(ListeningSpace::GivenF3dB)].cabinLitres, 50000);
+    EXPECT_EQ(kListeningSpaces[code(ListeningSpace::LockedVolume)].menuItem, "literl\xC3\xA5s");
+    for (std::size_t i = 0; i < kListeningSpaces.size(); ++i)
+        EXPECT_EQ(static_cast<std::size_t>(code(kListeningSpaces[i].space)), i);
+    for (std::size_t i = 0; i < kMusicCharacters.size(); ++i)
+        EXPECT_EQ(static_cast<std::size_t>(code(kMusicCharacters[i].character)), i);
+    for (std::size_t i = 0; i < kPortPresets.size(); ++i)
+        EXPECT_EQ(static_cast<std::size_t>(code(kPortPresets[i].preset)), i);
+    EXPECT_EQ(kMusicCharacters[code(kDefaultMusicCharacter)].menuItem, "all");
+
+    // Port presets: item names follow count and nominal size; "10cm" tubes are 103 mm.
+    for (const PortPresetInfo& p : kPortPresets) {
+        if (p.preset == PortPreset::CustomCount) continue;
+        const std::string size = std::string(p.swedish.substr(2, p.swedish.size() - 4));
+        EXPECT_EQ(p.port1Item, "e" + std::to_string(p.count) + "x" + size);
+        EXPECT_EQ(p.port2Item, "r" + std::to_string(p.count) + "x" + size);
+        EXPECT_EQ(p.swedish, std::to_string(p.count) + "x" + size + "cm");
+        const int mm = size == "10" ? 103 : std::stoi(size) * 10;
+        EXPECT_EQ(p.diameterMm, mm) << p.swedish;
+    }
+    EXPECT_EQ(kPortPresets[code(PortPreset::OneTube20cm)].inchCaption, "1x8\"");
+    EXPECT_EQ(kPortPresets[code(PortPreset::CustomCount)].port2Item, "ant2");
+
+    EXPECT_EQ(std::string(MainWindowTag::Loading), "rita inte");
+    EXPECT_EQ(std::string(GraphDragState::CrossoverMarker), "dragdelning");
+    EXPECT_EQ(code(UiLanguage::English), -1);
+    EXPECT_EQ(code(FilterDriverSize::Size6Half), 6);
+}

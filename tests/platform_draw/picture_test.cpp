@@ -1,0 +1,106 @@
+// Pictures: drawn from SVG text or read from files, and painted scaled into a rectangle.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+
+#include <filesystem>
+
+#include "draw_support.h"
+#include "platform/qt_internal_canvas.h"
+
+using namespace ui;
+
+namespace {
+
+const char* kSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+    "<rect x='0' y='0' width='10' height='10' fill='#ff0000'/>"
+    "<rect x='10' y='0' width='10' height='10' fill='#0000ff'/></svg>";
+
+TEST(PictureImage, FromSvgAtItsOwnOrAGivenSize) {
+    const Picture own = Picture::fromSvg(kSvg);
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(own.width(), 20);
+    EXPECT_EQ(own.height(), 10);
+    EXPECT_EQ(own.pixel(2, 5), Color(255, 0, 0));
+    EXPECT_EQ(own.pixel(17, 5), Color(0, 0, 255));
+
+    const Picture big = Picture::fromSvg(kSvg, 40, 20);
+    EXPECT_EQ(big.width(), 40);
+    EXPECT_EQ(big.pixel(35, 15), Color(0, 0, 255));
+    const Picture byWidth = Picture::fromSvg(kSvg, 60);
+    EXPECT_EQ(byWidth.height(), 30);
+
+    EXPECT_TRUE(Picture::fromSvg("not svg at all").isNull());
+    EXPECT_TRUE(Picture().isNull());
+    EXPECT_EQ(Picture().width(), 0);
+}
+
+TEST(PictureImage, SvgTextWithoutAGuiApplicationKeepsTheSizeOnly) {
+    if (QCoreApplication::instance()) GTEST_SKIP() << "needs a process without a GUI application";
+    const Picture p = Picture::fromSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><text x='2' y='15'>Hi</text></svg>");
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(p.width(), 40);
+    EXPECT_EQ(p.pixel(5, 10), Color(255, 255, 255));
+}
+
+TEST(PictureImage, FilesAndCopiesShareTheirPixels) {
+    const auto dir = std::filesystem::temp_directory_path() / "q2k_platform_draw_picture";
+    std::filesystem::create_directories(dir);
+    ImageCanvas canvas(8, 6);
+    canvas.drawPoint({3, 2}, Pen{Color(0, 128, 0)});
+    const auto png = (dir / "dot.png").string();
+    ASSERT_TRUE(canvas.savePng(png));
+    const Picture read = Picture::fromFile(png);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.width(), 8);
+    EXPECT_EQ(read.pixel(3, 2), Color(0, 128, 0));
+    EXPECT_EQ(read.pixel(4, 2), Color(255, 255, 255));
+
+    const auto svg = (dir / "two.svg").string();
+    QFile f(QString::fromStdString(svg));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kSvg);
+    f.close();
+    EXPECT_EQ(Picture::fromFile(svg).pixel(15, 5), Color(0, 0, 255));
+    EXPECT_TRUE(Picture::fromFile((dir / "missing.png").string()).isNull());
+
+    const Picture copy = read;
+    EXPECT_EQ(copy.data, read.data);
+    EXPECT_EQ(qt::imageOf(canvas.toPicture()), qt::imageOf(canvas));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PictureImage, PaintedScaledIntoAUserRectangle) {
+    ImageSurface s(100, 100);
+    s.g.scale(0, 100, 100, 0);  // y upwards: the picture still stands upright
+    s.g.paintPicture(Picture::fromSvg(kSvg), 10, 90, 80, -40);
+    const ImageCanvas& img = s.visible();
+    EXPECT_EQ(img.pixel(20, 20), Color(255, 0, 0));
+    EXPECT_EQ(img.pixel(80, 40), Color(0, 0, 255));
+    EXPECT_EQ(img.pixel(5, 20), Color(255, 255, 255));
+    EXPECT_EQ(img.pixel(50, 55), Color(255, 255, 255));
+    const auto b = drawtest::inked(img);
+    EXPECT_EQ(b.left, 10);
+    EXPECT_EQ(b.right, 89);
+    EXPECT_EQ(b.top, 10);
+    EXPECT_EQ(b.bottom, 49);
+}
+
+TEST(ImageCanvasCopy, CopyFromTakesTheOverlapOfTwoSizes) {
+    ImageCanvas small(10, 10), big(20, 20);
+    small.clear(Color(1, 2, 3));
+    big.copyFrom(small);
+    EXPECT_EQ(big.pixel(9, 9), Color(1, 2, 3));
+    EXPECT_EQ(big.pixel(10, 10), Color(255, 255, 255));
+    ImageCanvas none(0, 0);
+    none.drawLine({0, 0}, {5, 5}, Pen{});
+    none.copyFrom(big);
+    EXPECT_EQ(none.width(), 0);
+    EXPECT_EQ(none.pixel(0, 0), Color());
+}
+
+}  // namespace

@@ -1,0 +1,466 @@
+// Control semantics without a window system: code writes, user input, groups, spinners, menus,
+// timers, forms and picture boxes.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/system.h"
+
+namespace {
+
+using namespace ui;
+
+struct HeadlessForm : ::testing::Test {
+    Form form{"Form1", "Test"};
+};
+
+// ---------------------------------------------------------------- text boxes
+
+struct TextWriteCase {
+    const char* initial;
+    const char* written;
+    int handlerRuns;
+};
+
+void PrintTo(const TextWriteCase& c, std::ostream* os) {
+    *os << '"' << c.initial << "\" to \"" << c.written << '"';
+}
+
+class TextWrite : public ::testing::TestWithParam<TextWriteCase> {};
+
+TEST_P(TextWrite, RunsTheHandlerOnlyOnARealChange) {
+    const TextWriteCase c = GetParam();
+    Form form("Form1");
+    TextBox box(&form, "Text1", c.initial);
+    int runs = 0;
+    box.onChange = [&] { ++runs; };
+    box.setText(c.written);
+    EXPECT_EQ(runs, c.handlerRuns);
+    EXPECT_EQ(box.text(), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextWrite,
+                         ::testing::Values(TextWriteCase{"480", "480", 0}, TextWriteCase{"480", "481", 1},
+                                           TextWriteCase{"", "", 0}, TextWriteCase{"", "0", 1},
+                                           TextWriteCase{"1,5", "1.5", 1}, TextWriteCase{"x", "", 1}));
+
+TEST_F(HeadlessForm, AHandlerWritingAnotherBoxRunsThatHandlerInsideItsOwn) {
+    TextBox a(&form, "Text4"), b(&form, "Text5");
+    std::vector<std::string> order;
+    a.onChange = [&] {
+        order.push_back("a:" + a.text());
+        b.setText("angle of " + a.text());
+        order.push_back("a done, b is " + b.text());
+    };
+    b.onChange = [&] { order.push_back("b:" + b.text()); };
+    a.setText("100");
+    EXPECT_EQ(order, (std::vector<std::string>{"a:100", "b:angle of 100", "a done, b is angle of 100"}));
+}
+
+TEST_F(HeadlessForm, AHandlerRewritingItsOwnBoxRunsAgainOnTheNewText) {
+    TextBox box(&form, "Text1");
+    std::vector<std::string> seen;
+    box.onChange = [&] {
+        seen.push_back(box.text());
+        std::string t = box.text();
+        for (char& ch : t)
+            if (ch == ',') ch = '.';
+        box.setText(t);  // the second run finds nothing to change
+    };
+    box.userSetText("1,5");
+    EXPECT_EQ(seen, (std::vector<std::string>{"1,5", "1.5"}));
+    EXPECT_EQ(box.text(), "1.5");
+}
+
+TEST_F(HeadlessForm, MaxLengthLimitsTypingButNotCode) {
+    TextBox box(&form, "Text2");
+    box.setMaxLength(4);
+    int runs = 0;
+    box.onChange = [&] { ++runs; };
+    box.userSetText("1234");
+    box.userSetText("12345");  // refused
+    EXPECT_EQ(box.text(), "1234");
+    EXPECT_EQ(runs, 1);
+    box.userSetText("123");  // deleting is always allowed
+    EXPECT_EQ(box.text(), "123");
+    box.setText("1234567");
+    EXPECT_EQ(box.text(), "1234567");
+    EXPECT_EQ(runs, 3);
+}
+
+TEST_F(HeadlessForm, ACodeWritePutsTheCaretAtTheStartAndSelectionIsClamped) {
+    TextBox box(&form, "Text3", "12");
+    box.setSelection(2, 0);
+    box.setText("123");
+    EXPECT_EQ(box.selStart(), 0);
+    box.setSelection(10, 5);
+    EXPECT_EQ(box.selStart(), 3);
+    EXPECT_EQ(box.selLength(), 0);
+    box.setSelection(1, 10);
+    EXPECT_EQ(box.selLength(), 2);
+}
+
+TEST_F(HeadlessForm, FocusMovesBetweenBoxesWithTheirHandlers) {
+    TextBox a(&form, "Text1"), b(&form, "Text2");
+    std::vector<std::string> log;
+    a.onGotFocus = [&] { log.push_back("a got"); };
+    a.onLostFocus = [&] { log.push_back("a lost"); };
+    b.onGotFocus = [&] { log.push_back("b got"); };
+    a.setFocus();
+    b.setFocus();
+    EXPECT_EQ(log, (std::vector<std::string>{"a got", "a lost", "b got"}));
+    EXPECT_FALSE(a.hasFocus());
+    EXPECT_TRUE(b.hasFocus());
+}
+
+// ---------------------------------------------------------------- option buttons and check boxes
+
+TEST_F(HeadlessForm, OptionButtonsOfOneParentExcludeEachOtherAndClickOnlyOnChange) {
+    Frame other(&form, "Frame1");
+    OptionButton o1(&form, "Option1"), o3(&form, "Option3"), o4(&form, "Option4");
+    OptionButton elsewhere(&other, "Option9");
+    std::vector<std::string> clicks;
+    o1.onClick = [&] { clicks.push_back("1"); };
+    o3.onClick = [&] { clicks.push_back("3"); };
+    o4.onClick = [&] { clicks.push_back("4"); };
+    elsewhere.setValue(true);
+
+    o1.setValue(true);
+    o1.setValue(true);  // already chosen: nothing
+    o3.userClick();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"1", "3"}));
+    EXPECT_FALSE(o1.value());
+    EXPECT_TRUE(o3.value());
+    EXPECT_FALSE(o4.value());
+    EXPECT_TRUE(elsewhere.value());  // another parent is another group
+
+    o3.setValue(false);  // clears, runs nothing
+    EXPECT_FALSE(o3.value());
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(HeadlessForm, CheckBoxRunsItsHandlerOnChangeOnly) {
+    CheckBox box(&form, "Check1");
+    int runs = 0;
+    box.onClick = [&] { ++runs; };
+    box.setValue(0);
+    EXPECT_EQ(runs, 0);
+    box.setValue(1);
+    box.setValue(1);
+    EXPECT_EQ(runs, 1);
+    box.userClick();
+    EXPECT_EQ(box.value(), 0);
+    box.setValue(2);
+    box.userClick();  // greyed becomes ticked
+    EXPECT_EQ(box.value(), 1);
+    EXPECT_EQ(runs, 4);
+}
+
+// ---------------------------------------------------------------- spinners
+
+struct SpinCase {
+    int min, max, start;
+    int write;
+    bool accepted;
+    int value;
+    int runs;
+};
+
+void PrintTo(const SpinCase& c, std::ostream* os) {
+    *os << "min " << c.min << " max " << c.max << " from " << c.start << " write " << c.write;
+}
+
+class SpinnerWrite : public ::testing::TestWithParam<SpinCase> {};
+
+TEST_P(SpinnerWrite, OutOfRangeChangesNothingAndRunsNothing) {
+    const SpinCase c = GetParam();
+    Form form("Form1");
+    Spinner s(&form, "VScroll4", Spinner::Orientation::Vertical);
+    s.setMin(c.min);
+    s.setMax(c.max);
+    ASSERT_TRUE(s.setValue(c.start));
+    int runs = 0;
+    s.onChange = [&] { ++runs; };
+    EXPECT_EQ(s.setValue(c.write), c.accepted);
+    EXPECT_EQ(s.value(), c.value);
+    EXPECT_EQ(runs, c.runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpinnerWrite,
+                         ::testing::Values(SpinCase{100, 1000, 500, 1001, false, 500, 0},
+                                           SpinCase{100, 1000, 500, 99, false, 500, 0},
+                                           SpinCase{100, 1000, 500, 1000, true, 1000, 1},
+                                           SpinCase{100, 1000, 500, 500, true, 500, 0},
+                                           // min above max: the range is still [100, 1000]
+                                           SpinCase{1000, 100, 500, 100, true, 100, 1},
+                                           SpinCase{1000, 100, 500, 1000, true, 1000, 1},
+                                           SpinCase{1000, 100, 500, 50, false, 500, 0},
+                                           SpinCase{100, 1, 50, 0, false, 50, 0}));
+
+TEST_F(HeadlessForm, ANewLimitPullsTheValueInAndRunsTheHandler) {
+    Spinner s(&form, "vscroll3");
+    s.setMin(1000);
+    s.setMax(100);
+    s.setValue(800);
+    std::vector<int> seen;
+    s.onChange = [&] { seen.push_back(s.value()); };
+    s.setMin(100);  // range [100, 100]: the value goes to the nearest limit
+    EXPECT_EQ(s.value(), 100);
+    s.setMax(1);   // range [1, 100]: 100 still inside
+    s.setMin(50);  // range [1, 50]
+    EXPECT_EQ(seen, (std::vector<int>{100, 50}));
+}
+
+struct StepCase {
+    int min, max, start, small, direction, expected;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << "min " << c.min << " max " << c.max << " from " << c.start << " step " << c.direction;
+}
+
+class SpinnerStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(SpinnerStep, StepsTowardsMaxOrMinAndStopsAtTheLimit) {
+    const StepCase c = GetParam();
+    Form form("Form1");
+    Spinner s(&form, "vscroll1");
+    s.setMin(c.min);
+    s.setMax(c.max);
+    s.setValue(c.start);
+    s.setSmallChange(c.small);
+    s.userStep(c.direction);
+    EXPECT_EQ(s.value(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpinnerStep,
+                         ::testing::Values(StepCase{100, 1000, 500, 10, +1, 510},
+                                           StepCase{100, 1000, 500, 10, -1, 490},
+                                           StepCase{100, 1000, 995, 10, +1, 1000},
+                                           StepCase{100, 1000, 105, 10, -1, 100},
+                                           // min above max: towards max is a smaller number
+                                           StepCase{1000, 100, 500, 10, +1, 490},
+                                           StepCase{1000, 100, 500, 10, -1, 510},
+                                           StepCase{1000, 100, 105, 10, +1, 100},
+                                           StepCase{1000, 100, 995, 10, -1, 1000}));
+
+TEST_F(HeadlessForm, ADisabledSpinnerDoesNotStep) {
+    Spinner s(&form, "hscroll2");
+    s.setValue(19);
+    s.setEnabled(false);
+    s.userStep(1);
+    EXPECT_EQ(s.value(), 19);
+}
+
+// ---------------------------------------------------------------- menus, timers
+
+TEST_F(HeadlessForm, AMenuClickRunsTheHandlerAndLeavesTheMark) {
+    MenuItem menu(&form, "egen", "Egenskaper");
+    MenuItem inch(&menu, "tummeny", "Tum");
+    int clicks = 0;
+    inch.onClick = [&] { ++clicks; };
+    inch.userClick();
+    EXPECT_FALSE(inch.checked());
+    inch.setChecked(true);
+    inch.userClick();
+    EXPECT_TRUE(inch.checked());
+    EXPECT_EQ(clicks, 2);
+    inch.setEnabled(false);
+    inch.userClick();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(HeadlessForm, ATimerTickNeverReentersItsHandler) {
+    Timer t(&form, "Timer3", 50);
+    int runs = 0, depth = 0, deepest = 0;
+    t.onTimer = [&] {
+        ++runs;
+        ++depth;
+        deepest = std::max(deepest, depth);
+        t.tick();  // a yield inside the handler lets the timer come due again
+        --depth;
+    };
+    t.tick();
+    t.tick();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(deepest, 1);
+}
+
+TEST_F(HeadlessForm, AStoppedTimerDoesNotTick) {
+    Timer t(&form, "Timer1");
+    int runs = 0;
+    t.onTimer = [&] { ++runs; };
+    t.tick();  // interval 0
+    t.setInterval(3000);
+    t.setEnabled(false);
+    t.tick();
+    EXPECT_EQ(runs, 0);
+    t.setEnabled(true);
+    t.tick();
+    EXPECT_EQ(runs, 1);
+}
+
+// ---------------------------------------------------------------- forms
+
+TEST_F(HeadlessForm, ShowLoadsOnceAndRunsResizeAndActivate) {
+    std::vector<std::string> log;
+    form.onLoad = [&] {
+        log.push_back("load");
+        EXPECT_FALSE(form.isVisible());
+    };
+    form.onResize = [&] { log.push_back("resize"); };
+    form.onActivate = [&] { log.push_back("activate"); };
+    form.show();
+    EXPECT_TRUE(form.isVisible());
+    form.hide();
+    EXPECT_FALSE(form.isVisible());
+    form.show();
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "resize", "activate", "activate"}));
+}
+
+TEST_F(HeadlessForm, UnloadAsksBothHandlersWithTheModeAndMayBeCancelled) {
+    std::vector<std::string> log;
+    int refuse = 1;
+    form.onQueryUnload = [&](int& cancel, int mode) {
+        log.push_back("query " + std::to_string(mode));
+        cancel = refuse;
+    };
+    form.onUnload = [&](int&) { log.push_back("unload"); };
+    form.show();
+    form.userClose();
+    EXPECT_TRUE(form.isVisible());
+    refuse = 0;
+    form.userClose();
+    EXPECT_FALSE(form.loaded());
+    EXPECT_FALSE(form.isVisible());
+    form.show();
+    EXPECT_TRUE(form.unload());
+    EXPECT_EQ(log, (std::vector<std::string>{"query 0", "query 0", "unload", "query 1", "unload"}));
+}
+
+TEST_F(HeadlessForm, UnloadCancelledByTheUnloadHandlerKeepsTheForm) {
+    form.onUnload = [](int& cancel) { cancel = 1; };
+    form.show();
+    EXPECT_FALSE(form.unload());
+    EXPECT_TRUE(form.loaded());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(HeadlessForm, AModalShowReturnsAtOnceWithoutWindows) {
+    Form owner("Form1");
+    form.show(true, &owner);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isModalShown());
+    form.hide();
+    EXPECT_FALSE(form.isModalShown());
+}
+
+TEST_F(HeadlessForm, VisibilityOfAFormIsItsShownState) {
+    EXPECT_FALSE(form.visible());
+    form.setVisible(true);
+    EXPECT_TRUE(form.loaded());
+    EXPECT_TRUE(form.isVisible());
+    form.setVisible(false);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.loaded());
+}
+
+TEST_F(HeadlessForm, SizesNeverGoNegativeAndPlacementIsInTwips) {
+    Label l(&form, "Label13");
+    l.move(10, 20, -5, -1);
+    EXPECT_EQ(l.geometry(), (Rect{10, 20, 0, 0}));
+    form.move(0, 0, 3000, 2000);
+    Form dialog("Form10");
+    dialog.move(0, 0, 1000, 1000);
+    form.setLeft(600);
+    dialog.placeRelativeTo(form, 540, 740);
+    EXPECT_EQ(dialog.left(), 1140);
+    EXPECT_EQ(dialog.top(), 740);
+    dialog.centreOnScreen();
+    EXPECT_EQ(dialog.left(), (screenWidthTwips() - 1000) / 2);
+}
+
+TEST_F(HeadlessForm, TheStatusBarLiesAlongTheBottomOfTheClientArea) {
+    MenuItem file(&form, "ark", "Arkiv");
+    StatusBar bar(&form, "panel3d2");
+    form.move(0, 0, 8160, 6000);
+    EXPECT_LT(form.clientHeight(), 6000);
+    EXPECT_EQ(bar.top() + bar.height(), form.clientHeight());
+    EXPECT_EQ(bar.width(), form.clientWidth());
+    bar.move(500, 100, 100, 300);  // the program cannot move it off the edge
+    EXPECT_EQ(bar.geometry(), (Rect{0, form.clientHeight() - 300, form.clientWidth(), 300}));
+    form.userResized({0, 0, 9000, 7000}, 8880, 6000, WindowState::Normal);
+    EXPECT_EQ(bar.geometry(), (Rect{0, 5700, 8880, 300}));
+    EXPECT_EQ(form.clientWidth(), 8880);
+}
+
+TEST_F(HeadlessForm, UserResizeRunsTheResizeHandlerOnlyWhenTheClientChanges) {
+    form.show();
+    int resizes = 0;
+    form.onResize = [&] { ++resizes; };
+    form.userResized({0, 0, 6000, 5000}, 5880, 4500, WindowState::Normal);
+    form.userResized({300, 300, 6000, 5000}, 5880, 4500, WindowState::Normal);  // moved only
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(form.left(), 300);
+    EXPECT_EQ(form.pixelWidth(), 5880 / 15);
+    EXPECT_EQ(form.visibleImage().width(), 5880 / 15);
+    form.userResized({300, 300, 6000, 5000}, 5880, 4500, WindowState::Minimized);
+    EXPECT_EQ(resizes, 2);
+    EXPECT_EQ(form.windowState(), WindowState::Minimized);
+}
+
+// ---------------------------------------------------------------- picture boxes
+
+TEST_F(HeadlessForm, APictureBoxResizeResizesItsImagesToTheClientArea) {
+    PictureBox pic(&form, "Picture1");
+    int resizes = 0;
+    pic.onResize = [&] { ++resizes; };
+    pic.move(0, 0, 3000, 1500);  // 200 x 100 pixels less the 2-pixel border on each side
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(pic.pixelWidth(), 196);
+    EXPECT_EQ(pic.pixelHeight(), 96);
+    EXPECT_EQ(pic.visibleImage().width(), 196);
+    EXPECT_EQ(pic.visibleImage().height(), 96);
+    pic.move(150, 150, 3000, 1500);  // moved only
+    EXPECT_EQ(resizes, 1);
+    pic.setBorderStyle(0);
+    EXPECT_EQ(pic.visibleImage().width(), 200);
+    EXPECT_EQ(resizes, 2);
+}
+
+TEST_F(HeadlessForm, PictureBoxMouseArrivesInUserUnits) {
+    PictureBox pic(&form, "Picture3");
+    pic.setBorderStyle(0);
+    pic.move(0, 0, 1500, 1500);  // 100 x 100 pixels
+    pic.graphics.scale(0, 100, 1000, 0);
+    double gotX = -1, gotY = -1;
+    int gotButton = 0;
+    pic.onMouseDown = [&](int button, int, double x, double y) {
+        gotButton = button;
+        gotX = x;
+        gotY = y;
+    };
+    pic.userMouse(0, LeftButton, 0, 50, 25);
+    EXPECT_EQ(gotButton, LeftButton);
+    EXPECT_NEAR(gotX, 500, 1e-9);
+    EXPECT_NEAR(gotY, 75, 1e-9);
+}
+
+TEST_F(HeadlessForm, TheBackgroundPictureLiesUnderTheDrawingAndComesBackWithCls) {
+    PictureBox pic(&form, "Picture6");
+    pic.setBorderStyle(0);
+    pic.move(0, 0, 300, 300);  // 20 x 20 pixels
+    ImageCanvas red(4, 4);
+    red.clear(Color(255, 0, 0));
+    pic.setPicture(red.toPicture());
+    EXPECT_EQ(pic.visibleImage().pixel(1, 1), Color(255, 0, 0));
+    EXPECT_EQ(pic.visibleImage().pixel(10, 10), pic.backColor());
+    pic.graphics.setAutoRedraw(true);
+    pic.graphics.cls();
+    EXPECT_EQ(pic.visibleImage().pixel(1, 1), Color(255, 0, 0));
+}
+
+}  // namespace

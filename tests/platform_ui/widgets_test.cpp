@@ -1,0 +1,484 @@
+// Forms with real widgets (offscreen): the widgets mirror the state, and user input reaches the
+// handlers exactly once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/host.h"
+#include "platform/system.h"
+
+namespace {
+
+using namespace ui;
+
+class WidgetsTest : public ::testing::Test {
+protected:
+    void SetUp() override { app_ = std::make_unique<Application>(argc_, argv_); }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app_.reset();
+    }
+
+    static QWidget* window(const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name) return w;
+        return nullptr;
+    }
+    template <class W>
+    static W* child(const char* form, const char* name) {
+        QWidget* win = window(form);
+        return win ? win->findChild<W*>(QString::fromUtf8(name)) : nullptr;
+    }
+    static void type(QWidget* w, Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+    }
+    // Runs the event loop until `done` or 2 s have passed.
+    template <class F>
+    static void spinUntil(F done) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done()) loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    int argc_ = 1;
+    char name_[16] = "platform_ui";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<Application> app_;
+};
+
+TEST_F(WidgetsTest, AShownFormGetsItsWidgetsMirroringTheState) {
+    Form f("Form1", "Namnlös");
+    f.move(1500, 1500, 6000, 4500);
+    Label label(&f, "Label13", " Vbtot: 70");
+    TextBox text(&f, "Text3", "500");
+    text.move(150, 300, 1200, 285);
+    CheckBox check(&f, "Check2", "Konjugatlänk");
+    f.show();
+
+    QWidget* win = window("Form1");
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(win->windowTitle(), "Namnlös");
+    EXPECT_EQ(win->frameGeometry(), QRect(100, 100, 400, 300));  // no window-manager frame offscreen
+    EXPECT_EQ(f.geometry(), (Rect{1500, 1500, 6000, 4500}));
+    ASSERT_NE(child<QLabel>("Form1", "Label13"), nullptr);
+    EXPECT_EQ(child<QLabel>("Form1", "Label13")->text(), " Vbtot: 70");
+    QLineEdit* edit = child<QLineEdit>("Form1", "Text3");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "500");
+    EXPECT_EQ(edit->geometry(), QRect(10, 20, 80, 19));
+    check.setValue(1);
+    EXPECT_TRUE(child<QCheckBox>("Form1", "Check2")->isChecked());
+    EXPECT_EQ(f.clientWidth() % 15, 0);
+    EXPECT_EQ(f.visibleImage().width(), f.clientWidth() / 15);
+
+    // Controls made after the show get widgets too.
+    Label late(&f, "Label30", "Material: 19");
+    EXPECT_NE(child<QLabel>("Form1", "Label30"), nullptr);
+
+    EXPECT_TRUE(f.unload());
+    EXPECT_EQ(f.peer(), nullptr);
+    EXPECT_EQ(text.peer(), nullptr);
+}
+
+TEST_F(WidgetsTest, TypingRunsTheHandlerOnceAndACodeWriteUpdatesTheWidgetOnly) {
+    Form f("Form1");
+    f.move(0, 0, 6000, 4500);
+    TextBox text(&f, "Text2", "80");
+    text.move(0, 0, 1500, 300);
+    std::vector<std::string> seen;
+    text.onChange = [&] { seen.push_back(text.text()); };
+    f.show();
+    QLineEdit* edit = child<QLineEdit>("Form1", "Text2");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->setCursorPosition(2);
+
+    type(edit, Qt::Key_0, "0");
+    EXPECT_EQ(text.text(), "800");
+    EXPECT_EQ(seen, (std::vector<std::string>{"800"}));
+    EXPECT_EQ(text.selStart(), 3);
+
+    text.setText("480");
+    EXPECT_EQ(edit->text(), "480");
+    EXPECT_EQ(seen, (std::vector<std::string>{"800", "480"}));  // the code write, not a second user run
+    edit->setText("123");  // a write to the widget that is not typing
+    EXPECT_EQ(text.text(), "480");
+}
+
+TEST_F(WidgetsTest, AHandlerRewritingTheTypedTextLeavesTheCaretWhereItPutsIt) {
+    Form f("Form1");
+    TextBox text(&f, "Text1", "1");
+    text.move(0, 0, 1500, 300);
+    text.onChange = [&] {
+        std::string t = text.text();
+        for (char& c : t)
+            if (c == ',') c = '.';
+        text.setText(t);
+        text.setSelection(static_cast<int>(t.size()), 0);
+    };
+    f.show();
+    QLineEdit* edit = child<QLineEdit>("Form1", "Text1");
+    ASSERT_NE(edit, nullptr);
+    edit->setCursorPosition(1);
+    type(edit, Qt::Key_Comma, ",");
+    type(edit, Qt::Key_5, "5");
+    EXPECT_EQ(edit->text(), "1.5");
+    EXPECT_EQ(text.text(), "1.5");
+    EXPECT_EQ(edit->cursorPosition(), 3);
+}
+
+TEST_F(WidgetsTest, KeyHandlerCanDropOrReplaceATypedCharacter) {
+    Form f("Form1");
+    TextBox text(&f, "Text5", "");
+    text.move(0, 0, 1500, 300);
+    text.onKeyPress = [](int& k) {
+        if (k == 'x') k = 0;
+        if (k == ',') k = '.';
+    };
+    f.show();
+    QLineEdit* edit = child<QLineEdit>("Form1", "Text5");
+    ASSERT_NE(edit, nullptr);
+    type(edit, Qt::Key_1, "1");
+    type(edit, Qt::Key_X, "x");
+    type(edit, Qt::Key_Comma, ",");
+    type(edit, Qt::Key_5, "5");
+    EXPECT_EQ(text.text(), "1.5");
+}
+
+TEST_F(WidgetsTest, FocusAndTheEnterAndEscapeKeysReachTheControls) {
+    Form f("Parametrar");
+    f.move(0, 0, 6000, 4500);
+    TextBox vas(&f, "Text1", "210"), fs(&f, "Text2", "25");
+    vas.move(0, 0, 1500, 300);
+    fs.move(0, 400, 1500, 300);
+    CommandButton ok(&f, "Command1", "Ok"), cancel(&f, "Command2", "Avbryt");
+    ok.setDefault(true);
+    cancel.setCancel(true);
+    std::vector<std::string> log;
+    vas.onLostFocus = [&] { log.push_back("vas lost"); };
+    fs.onGotFocus = [&] { log.push_back("fs got"); };
+    ok.onClick = [&] { log.push_back("ok"); };
+    cancel.onClick = [&] { log.push_back("cancel"); };
+    f.show();
+    QWidget* win = window("Parametrar");
+    ASSERT_NE(win, nullptr);
+    spinUntil([&] { return win->isActiveWindow(); });
+    vas.setFocus();
+    spinUntil([&] { return vas.hasFocus(); });
+    fs.setFocus();
+    spinUntil([&] { return fs.hasFocus(); });
+    EXPECT_FALSE(vas.hasFocus());
+    QLineEdit* edit = child<QLineEdit>("Parametrar", "Text2");
+    ASSERT_NE(edit, nullptr);
+    type(edit, Qt::Key_Return, "\r");
+    type(edit, Qt::Key_Escape, "");
+    EXPECT_EQ(log, (std::vector<std::string>{"vas lost", "fs got", "ok", "cancel"}));
+}
+
+TEST_F(WidgetsTest, AMenuActionTriggerRunsTheClickAndLeavesTheMark) {
+    Form f("Form1");
+    f.move(0, 0, 6000, 4500);
+    MenuItem options(&f, "egen", "Egenskaper");
+    MenuItem mm(&options, "milimeter", "Mm");
+    MenuItem inch(&options, "tummeny", "Tum");
+    MenuItem sep(&options, "streck", "-");
+    mm.setChecked(true);
+    int clicks = 0;
+    mm.onClick = [&] { ++clicks; };
+    inch.onClick = [&] { ++clicks; };
+    f.show();
+
+    QWidget* win = window("Form1");
+    ASSERT_NE(win, nullptr);
+    QMenuBar* bar = win->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* mmAction = win->findChild<QAction*>("milimeter");
+    QAction* inchAction = win->findChild<QAction*>("tummeny");
+    QAction* sepAction = win->findChild<QAction*>("streck");
+    ASSERT_TRUE(mmAction && inchAction && sepAction);
+    EXPECT_TRUE(sepAction->isSeparator());
+    EXPECT_TRUE(mmAction->isChecked());
+
+    mmAction->trigger();
+    inchAction->trigger();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(mm.checked());
+    EXPECT_FALSE(inch.checked());
+    EXPECT_TRUE(mmAction->isChecked());
+    EXPECT_FALSE(inchAction->isChecked());
+
+    inch.setChecked(true);  // only code sets the mark
+    mm.setChecked(false);
+    EXPECT_TRUE(inchAction->isChecked());
+    EXPECT_FALSE(mmAction->isChecked());
+    EXPECT_EQ(clicks, 2);
+    // Without a visible menu the bar goes and the client area takes its place.
+    const int withBar = f.clientHeight(), barTwips = bar->height() * 15;
+    options.setVisible(false);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(f.clientHeight(), withBar + barTwips);
+    EXPECT_EQ(f.visibleImage().height(), f.clientHeight() / 15);
+}
+
+TEST_F(WidgetsTest, AClickOnAnOptionButtonChoosesItAndClearsTheGroup) {
+    Form f("Form1");
+    OptionButton o1(&f, "Option1", "Djup"), o3(&f, "Option3", "Bredd");
+    o1.move(0, 0, 1000, 300);
+    o3.move(0, 300, 1000, 300);
+    int clicks = 0;
+    o1.onClick = [&] { ++clicks; };
+    o3.onClick = [&] { ++clicks; };
+    o1.setValue(true);
+    f.show();
+    QRadioButton* r1 = child<QRadioButton>("Form1", "Option1");
+    QRadioButton* r3 = child<QRadioButton>("Form1", "Option3");
+    ASSERT_TRUE(r1 && r3);
+    r3->click();
+    EXPECT_TRUE(o3.value());
+    EXPECT_FALSE(o1.value());
+    EXPECT_TRUE(r3->isChecked());
+    EXPECT_FALSE(r1->isChecked());
+    r3->click();  // already chosen: stays chosen, no click
+    EXPECT_TRUE(r3->isChecked());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, SpinnerArrowsStepTheValue) {
+    Form f("Form1");
+    Spinner s(&f, "VScroll4", Spinner::Orientation::Vertical);
+    s.move(0, 0, 255, 450);
+    s.setMin(1000);
+    s.setMax(100);
+    s.setSmallChange(10);
+    s.setValue(500);
+    f.show();
+    QWidget* sw = child<QWidget>("Form1", "VScroll4");
+    ASSERT_NE(sw, nullptr);
+    const auto buttons = sw->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QToolButton* up = buttons[0]->arrowType() == Qt::UpArrow ? buttons[0] : buttons[1];
+    QToolButton* down = up == buttons[0] ? buttons[1] : buttons[0];
+    up->click();  // towards min, which is the larger number here
+    EXPECT_EQ(s.value(), 510);
+    down->click();
+    down->click();
+    EXPECT_EQ(s.value(), 490);
+}
+
+TEST_F(WidgetsTest, APictureBoxResizeResizesItsImagesAndItsWidget) {
+    Form f("Form1");
+    f.move(0, 0, 9000, 6000);
+    PictureBox pic(&f, "Picture4");
+    pic.move(300, 300, 3000, 1500);
+    f.show();
+    int resizes = 0;
+    pic.onResize = [&] {
+        ++resizes;
+        EXPECT_EQ(pic.visibleImage().width(), pic.pixelWidth());
+    };
+    pic.move(300, 300, 4500, 3000);
+    QWidget* w = child<QWidget>("Form1", "Picture4");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->size(), QSize(300, 200));
+    EXPECT_EQ(pic.visibleImage().width(), 296);
+    EXPECT_EQ(pic.visibleImage().height(), 196);
+    EXPECT_EQ(resizes, 1);
+    pic.setMousePointer(MousePointer::SizeWE);
+    EXPECT_EQ(w->cursor().shape(), Qt::SizeHorCursor);
+}
+
+TEST_F(WidgetsTest, PictureBoxMouseComesInsideTheBorderAndADoubleClickIsNoSecondClick) {
+    Form f("Form1");
+    f.move(0, 0, 9000, 6000);
+    PictureBox pic(&f, "Picture3");
+    pic.move(0, 0, 3000, 1500);
+    std::vector<std::string> log;
+    auto note = [&](const char* what) {
+        return [&log, what](int button, int, double x, double y) {
+            log.push_back(std::string(what) + " " + std::to_string(button) + " " + std::to_string(int(x)) + "," +
+                          std::to_string(int(y)));
+        };
+    };
+    pic.onMouseDown = note("down");
+    pic.onMouseUp = note("up");
+    pic.onClick = [&] { log.push_back("click"); };
+    pic.onDblClick = [&] { log.push_back("dblclick"); };
+    f.show();
+    QWidget* w = child<QWidget>("Form1", "Picture3");
+    ASSERT_NE(w, nullptr);
+    auto send = [&](QEvent::Type t) {
+        QMouseEvent e(t, QPointF(12, 7), w->mapToGlobal(QPointF(12, 7)), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+    // Pixel (10, 5) of the client area is (150, 75) twips.
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1 150,75", "up 1 150,75", "click", "dblclick", "up 1 150,75"}));
+}
+
+TEST_F(WidgetsTest, TheCloseBoxRunsQueryUnloadAndUnloadAndMayBeRefused) {
+    Form f("Form1");
+    f.move(0, 0, 6000, 4500);
+    std::vector<std::string> log;
+    int refuse = 1;
+    f.onQueryUnload = [&](int& cancel, int mode) {
+        log.push_back("query " + std::to_string(mode));
+        cancel = refuse;
+    };
+    f.onUnload = [&](int&) { log.push_back("unload"); };
+    f.show();
+    QWidget* win = window("Form1");
+    ASSERT_NE(win, nullptr);
+    win->close();
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_TRUE(f.loaded());
+    refuse = 0;
+    win->close();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_FALSE(win->isVisible());
+    EXPECT_EQ(log, (std::vector<std::string>{"query 0", "query 0", "unload"}));
+}
+
+TEST_F(WidgetsTest, AModalShowReturnsWhenTheFormIsHidden) {
+    Form owner("Form1");
+    owner.move(0, 0, 6000, 4500);
+    owner.show();
+    Form dialog("Form10", "Skriv ut");
+    dialog.setBorderStyle(BorderStyle::FixedDialog);
+    dialog.move(0, 0, 4000, 3000);
+    bool shownInside = false;
+    QTimer::singleShot(50, [&] {
+        shownInside = dialog.isVisible() && dialog.isModalShown() && window("Form10")->isVisible();
+        dialog.hide();
+    });
+    dialog.show(true, &owner);
+    EXPECT_TRUE(shownInside);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isModalShown());
+    EXPECT_FALSE(window("Form10")->isVisible());
+}
+
+TEST_F(WidgetsTest, AModalShowAlsoReturnsWhenTheFormUnloadsItself) {
+    Form dialog("Parametrar");
+    CommandButton ok(&dialog, "Command1", "Ok");
+    ok.move(0, 0, 900, 400);
+    ok.onClick = [&] { dialog.unload(); };
+    QTimer::singleShot(50, [&] {
+        if (QPushButton* b = child<QPushButton>("Parametrar", "Command1")) b->click();
+    });
+    dialog.show(true);
+    EXPECT_FALSE(dialog.loaded());
+}
+
+TEST_F(WidgetsTest, TimersRunWhileTheFormIsLoadedAndDoEventsServesThem) {
+    Form f("Form3");
+    Timer t(&f, "Timer1", 10);
+    int ticks = 0;
+    t.onTimer = [&] { ++ticks; };
+    f.load();
+    spinUntil([&] { return ticks > 0; });
+    EXPECT_GT(ticks, 0);
+    t.setEnabled(false);
+    const int stopped = ticks;
+    QEventLoop idle;
+    QTimer::singleShot(60, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(ticks, stopped);
+
+    t.setEnabled(true);
+    const int before = ticks;
+    // Busy work without serving events, then doEvents serves the timer that came due.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    doEvents();
+    EXPECT_GT(ticks, before);
+}
+
+TEST_F(WidgetsTest, BorderStyleAndTheWindowOptionsBecomeWindowFlags) {
+    Form splash("Form3");
+    splash.setBorderStyle(BorderStyle::FixedDialog);
+    splash.controlBox = false;
+    splash.showInTaskbar = false;
+    splash.move(0, 0, 7485, 4485);
+    splash.show();
+    splash.setTopmost(true);
+    QWidget* win = window("Form3");
+    ASSERT_NE(win, nullptr);
+    const Qt::WindowFlags flags = win->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(win->isVisible());
+    EXPECT_EQ(win->minimumSize(), win->maximumSize());  // fixed size
+    EXPECT_EQ(win->frameGeometry().size(), QSize(499, 299));  // the outer size of the form
+    int closes = 0;
+    splash.onQueryUnload = [&](int&, int) { ++closes; };
+    win->close();  // no close box: the window manager's close does nothing
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(splash.loaded());
+
+    Form main("Form1");
+    main.move(0, 0, 6000, 4500);
+    main.show();
+    QWidget* mw = window("Form1");
+    ASSERT_NE(mw, nullptr);
+    EXPECT_EQ(mw->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(mw->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(mw->minimumSize(), mw->maximumSize());
+}
+
+TEST_F(WidgetsTest, AQuitDuringTheStartUpEndsTheRunAtOnce) {
+    Form tips("Form5");
+    QTimer::singleShot(20, [] { Application::quit(3); });  // the user ends the program from a dialog
+    tips.show(true);  // the nested loop ends with the quit
+    EXPECT_TRUE(tips.isVisible());
+    EXPECT_EQ(app_->run(), 3);
+}
+
+TEST_F(WidgetsTest, TheApplicationInstallsTheDialogHostAndKnowsItsName) {
+    EXPECT_TRUE(Application::exists());
+    EXPECT_EQ(QCoreApplication::applicationName(), "Quarnel 2000");
+    EXPECT_TRUE(Application::arguments().empty());
+    ScriptedHost scripted;
+    {
+        HostScope scope(scripted);
+        EXPECT_EQ(&host(), &scripted);
+    }
+    EXPECT_NE(&host(), &scripted);  // back to the dialog host of the application
+    EXPECT_EQ(colorCount(), 16777216);
+    EXPECT_EQ(systemColor(15), Color(QApplication::palette().color(QPalette::Button).red(),
+                                     QApplication::palette().color(QPalette::Button).green(),
+                                     QApplication::palette().color(QPalette::Button).blue()));
+}
+
+}  // namespace

@@ -1,0 +1,337 @@
+// Box files: the save and open dialogs, the 64 lines, reading them back from the dialog and from
+// the command line, and what a box opened from the command line keeps of the settings file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files_fixture.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+using namespace q2k;
+using namespace q2k::testing;
+
+namespace {
+
+class BoxFile : public FilesFixture {
+protected:
+    void chooseFile(const fs::path& p) { host.fileAnswers.push_back({p.string(), p.filename().string()}); }
+
+    // Saves the current design through the save dialog.
+    std::vector<std::string> saveAs(const fs::path& p) {
+        chooseFile(p);
+        saveBox();
+        return crlfLines(readBytes(p));
+    }
+
+    // The spinners as the design's count and thickness leave them (so opening changes neither).
+    void syncSpinners() {
+        f.HScroll1.setValue(driver().driverCount);
+        f.hscroll2.setValue(22);
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- dialogs
+
+TEST_F(BoxFile, DialogsAskAsTheTextSays) {
+    struct Case {
+        std::int16_t english;
+        const char* filter;
+        const char* saveTitle;
+        const char* openTitle;
+    };
+    for (const Case& c : {Case{0, "Låda (*.box)|*.box|", "Spara färdig låda", "Hämta färdig låda"},
+                          Case{-1, "Boxes (*.box)|*.box|", "Save box", "Open saved box"}}) {
+        host.fileRequests.clear();
+        shell().englishUi = c.english;
+        saveBox();
+        openBox();
+        ASSERT_EQ(host.fileRequests.size(), 2u);
+        const ui::FileDialogRequest& s = host.fileRequests[0];
+        const ui::FileDialogRequest& o = host.fileRequests[1];
+        EXPECT_TRUE(s.save);
+        EXPECT_FALSE(o.save);
+        EXPECT_EQ(s.title, c.saveTitle);
+        EXPECT_EQ(o.title, c.openTitle);
+        for (const ui::FileDialogRequest* r : {&s, &o}) {
+            EXPECT_EQ(r->filter, c.filter);
+            EXPECT_EQ(r->defaultExt, "box");
+            EXPECT_EQ(r->initDir, ui::programFolder().string());
+            EXPECT_EQ(r->fileName, "");
+        }
+        EXPECT_EQ(s.flags, ui::kHideReadOnly | ui::kOverwritePrompt);
+        EXPECT_EQ(s.flags, 6);
+        EXPECT_EQ(o.flags, ui::kHideReadOnly);
+    }
+}
+
+TEST_F(BoxFile, CancelInEitherDialogChangesNothing) {
+    setDistinctDesign();
+    syncSpinners();
+    f.tag = "rita";  // a pending redraw survives a cancelled open
+    shell().loadingDone = -1;
+    const auto before = snapshot();
+    saveBox();  // no answer queued: cancel
+    openBox();
+    EXPECT_EQ(host.fileRequests.size(), 2u);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(f.caption(), "Min låda.box");
+    EXPECT_EQ(f.tag, "rita");
+    EXPECT_EQ(shell().loadingDone, -1);
+    EXPECT_TRUE(fs::is_empty(data));
+}
+
+// ---------------------------------------------------------------- save and open
+
+TEST_F(BoxFile, SaveThenOpenGivesTheSameDesign) {
+    setDistinctDesign();
+    syncSpinners();
+    const fs::path p = data / "bas låda.box";
+    const std::vector<std::string> lines = saveAs(p);
+    EXPECT_EQ(f.caption(), "bas låda.box");
+    const auto before = snapshot(false);
+
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_EQ(lines[14], "bas l\xE5" "da.box");  // line 15: the new caption
+    EXPECT_EQ(lines[26], " 4 ");                  // boxType
+    EXPECT_EQ(lines[27], " 10");                  // driver size, a text without a trailing blank
+    EXPECT_EQ(lines[28], " .42 ");                // qts
+    EXPECT_EQ(lines[54], "");                     // line 55
+    EXPECT_EQ(lines[61], "Tv\xE5kammars isobarik totalvolym 61 l. Qtc .71 SPL 121 dB");
+
+    loadDefaults();
+    syncSpinners();
+    std::vector<std::string> tagsWhileReading;
+    f.Text1.onChange = [&] { tagsWhileReading.push_back(f.tag); };
+    f.tag = "rita";
+    chooseFile(p);
+    openBox();
+
+    EXPECT_EQ(tagsWhileReading, std::vector<std::string>{"rita inte"});
+    EXPECT_EQ(f.tag, "");
+    EXPECT_EQ(f.caption(), "bas låda.box");
+    EXPECT_EQ(shell().loadingDone, -1);
+    EXPECT_EQ(snapshot(false), before);
+    EXPECT_EQ(f.vscroll2.value(), 450);  // spinners follow the boxes
+    EXPECT_EQ(f.Text5.text(), "80");     // atan(450 / 80) in whole degrees
+    EXPECT_EQ(f.Text5.tag, "True");
+}
+
+TEST_F(BoxFile, SavedWithTheDecimalCommaOpensAnywhere) {
+    setRegionalDecimalMark(',');
+    setDistinctDesign();
+    syncSpinners();
+    const fs::path p = data / "komma.box";
+    const std::vector<std::string> lines = saveAs(p);
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_EQ(lines[28], " ,42 ");
+    const std::string bytes = readBytes(p);
+    const auto before = snapshot(false);
+
+    setRegionalDecimalMark('.');
+    loadDefaults();
+    syncSpinners();
+    writeBytes(data / "ritning.tmp", "old scratch");
+    chooseFile(p);
+    openBox();
+    EXPECT_EQ(snapshot(false), before);
+    EXPECT_FLOAT_EQ(driver().qts, 0.42f);
+    // The repair works in memory: neither the box file nor the scratch file changes.
+    EXPECT_EQ(readBytes(p), bytes);
+    EXPECT_EQ(readBytes(data / "ritning.tmp"), "old scratch");
+}
+
+TEST_F(BoxFile, SaveInTheFilterViewStoresTheKeptBoxTexts) {
+    setDistinctDesign();  // Option3: the width is computed
+    filter().savedHeightText = "450";
+    filter().savedWidthText = "650";
+    filter().savedDepthText = "410.5";
+    filter().savedExtraMmText = "80";
+    f.Text3.setText("500");
+    f.Text2.setText("3000");
+    f.Text1.setText("5000");
+    f.Text4.setText("5000");
+    for (ui::TextBox* t : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) t->setEnabled(true);
+    f.Check1.setValue(1);
+
+    const std::vector<std::string> lines = saveAs(data / "filter.box");
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_EQ(lines[6], "450");
+    EXPECT_EQ(lines[7], "650");
+    EXPECT_EQ(lines[8], "410.5");
+    EXPECT_EQ(lines[9], "80");
+    EXPECT_EQ(lines[15], "410.5");
+    EXPECT_EQ(lines[10], "True");
+    EXPECT_EQ(lines[11], "False");  // the computed width's box, as the box view shows it
+    EXPECT_EQ(lines[12], "True");
+    EXPECT_EQ(lines[16], " 650");  // boxWidth, untouched by the filter view
+}
+
+TEST_F(BoxFile, SaveKeepsTheOldFileWhenItCannotWrite) {
+    const fs::path p = data / (std::string(240, 'b') + ".box");
+    writeBytes(p, "old box\r\n");
+    setDistinctDesign();
+    chooseFile(p);
+    saveBox();
+    EXPECT_EQ(readBytes(p), "old box\r\n");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(data)) ++files;
+    EXPECT_EQ(files, 1u);
+}
+
+// ---------------------------------------------------------------- short, empty and odd files
+
+TEST_F(BoxFile, ShortFileKeepsTheLaterValuesAndSetsTheSubMeasures) {
+    setDistinctDesign();
+    syncSpinners();
+    std::vector<std::string> lines = saveAs(data / "full.box");
+    lines.resize(28);
+    writeBytes(data / "short.box", crlf(lines));
+    loadDefaults();
+    driver().qts = 0.5f;
+    driver().subT1 = 999;
+    chooseFile(data / "short.box");
+    openBox();
+    EXPECT_EQ(box().boxType, 4);
+    EXPECT_EQ(driver().driverSizeInch, 10);
+    EXPECT_FLOAT_EQ(driver().qts, 0.5f);
+    EXPECT_EQ(driver().speakerBrand, "RQN");
+    EXPECT_FLOAT_EQ(driver().subT1, 255.0f);
+    EXPECT_FLOAT_EQ(driver().subT2, 10.0f);
+    EXPECT_FLOAT_EQ(driver().subD1, 100.0f);
+    EXPECT_FLOAT_EQ(driver().subM1, 150.0f);
+}
+
+TEST_F(BoxFile, ImplausibleOuterDiameterIsReplaced) {
+    std::vector<std::string> lines = saveAs(data / "a.box");  // the defaults: a 12-inch driver
+    ASSERT_EQ(lines.size(), 64u);
+    lines[56] = " 100 ";  // subT1 below 10 mm per inch
+    writeBytes(data / "b.box", crlf(lines));
+    chooseFile(data / "b.box");
+    openBox();
+    EXPECT_FLOAT_EQ(driver().subT1, 306.0f);
+    EXPECT_FLOAT_EQ(driver().subT2, 12.0f);
+    EXPECT_FLOAT_EQ(driver().subD1, 120.0f);
+    EXPECT_FLOAT_EQ(driver().subM1, 180.0f);
+}
+
+TEST_F(BoxFile, EmptyLinesAreAppliedToo) {
+    setDistinctDesign();
+    syncSpinners();
+    std::vector<std::string> lines = saveAs(data / "full.box");
+    for (int n : {7, 27, 33, 37, 43, 62}) lines[static_cast<std::size_t>(n - 1)] = "";
+    writeBytes(data / "empty.box", crlf(lines));
+    loadDefaults();
+    results().fb1 = 99;
+    f.panel3d2.setText("old");
+    chooseFile(data / "empty.box");
+    openBox();
+    EXPECT_EQ(f.Text1.text(), "");          // an empty text clears the box
+    EXPECT_EQ(box().boxType, 0);           // an empty number reads as 0
+    EXPECT_TRUE(f.stand.checked());        // an empty flag fails to convert
+    EXPECT_EQ(results().fb1, 0);
+    EXPECT_EQ(driver().speakerBrand, "");
+    EXPECT_EQ(f.panel3d2.text(), "");
+}
+
+TEST_F(BoxFile, UnreadableFileLeavesTheValues) {
+    setDistinctDesign();
+    syncSpinners();
+    const auto before = snapshot(false);
+    chooseFile(data / "missing.box");
+    openBox();
+    EXPECT_EQ(snapshot(false), before);  // the sub-measures are not re-derived from the size
+    EXPECT_EQ(f.caption(), "missing.box");  // the caption follows the choice
+    EXPECT_EQ(f.tag, "");
+    EXPECT_EQ(shell().loadingDone, -1);
+}
+
+TEST_F(BoxFile, BreaksInsideATextDoNotMoveTheLines) {
+    f.panel3d2.setText("two\r\nlines");
+    host.fileAnswers.push_back({(data / "x.box").string(), "odd\nname.box"});
+    saveBox();
+    const std::vector<std::string> lines = crlfLines(readBytes(data / "x.box"));
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_EQ(lines[14], "odd name.box");
+    EXPECT_EQ(lines[61], "two  lines");
+}
+
+// ---------------------------------------------------------------- the command line
+
+TEST_F(BoxFile, CommandLineOpenReadsTheBoxAndKeepsTheWindowTipsPrintAndUnitLines) {
+    // A box of its own, and settings from another design.
+    f.Text1.setText("333");
+    driver().speakerBrand = "BoxBrand";
+    const fs::path p = data / "cmd.box";
+    saveAs(p);
+    host.fileRequests.clear();
+    setDistinctDesign();
+    writeSettingsFile();
+    const std::vector<std::string> settings = crlfLines(readBytes(settingsFile()));
+    ASSERT_EQ(settings.size(), 77u);
+
+    // The load with a command-line file: repair, the box, then the settings lines it lacks.
+    loadDefaults();
+    shell().commandLineFile = p.string();
+    f.tag = "rita";
+    repairSettingsFile();
+    openBox();
+    readSettingsWindowAndChoices();
+
+    EXPECT_TRUE(host.fileRequests.empty());
+    EXPECT_EQ(shell().commandLineFile, "");
+    EXPECT_EQ(f.caption(), "Namnlös");
+    EXPECT_EQ(f.Text1.text(), "333");
+    EXPECT_EQ(driver().speakerBrand, "BoxBrand");
+    EXPECT_EQ(f.geometry(), (ui::Rect{1230, 915, 9060, 7020}));
+    EXPECT_EQ(f.windowState(), ui::WindowState::Maximized);
+    EXPECT_EQ(shell().showTipsAtStart, 0);
+    EXPECT_EQ(shell().tipNumber, 7);
+    EXPECT_EQ(shell().printDrawingTicked, 1);
+    EXPECT_EQ(shell().printCalculationTicked, 0);
+    EXPECT_EQ(shell().printTipsTicked, 1);
+    EXPECT_TRUE(f.tummeny.checked());
+    EXPECT_FALSE(f.milimeter.checked());
+
+    // The exit then writes those lines back as they were.
+    writeSettingsFile();
+    const std::vector<std::string> after = crlfLines(readBytes(settingsFile()));
+    ASSERT_EQ(after.size(), 77u);
+    for (int n : {27, 28, 29, 30, 31, 44, 45, 68, 69, 70, 73, 74})
+        EXPECT_EQ(after[static_cast<std::size_t>(n - 1)], settings[static_cast<std::size_t>(n - 1)]) << "line " << n;
+    EXPECT_EQ(after[49], "BoxBrand");
+}
+
+TEST_F(BoxFile, CommandLineWithoutSettingsFileKeepsTheDefaults) {
+    saveAs(data / "cmd.box");
+    loadDefaults();
+    shell().commandLineFile = (data / "cmd.box").string();
+    repairSettingsFile();
+    openBox();
+    readSettingsWindowAndChoices();
+    EXPECT_EQ(f.geometry(), (ui::Rect{0, 0, 8160, 6000}));
+    EXPECT_EQ(shell().showTipsAtStart, 0);  // no tips line to keep: the tips window stays closed
+    EXPECT_TRUE(f.milimeter.checked());
+}
+
+TEST_F(BoxFile, QuotedCommandLineCannotBeOpenedAndChangesNothing) {
+    setDistinctDesign();
+    syncSpinners();
+    saveAs(data / "q.box");
+    const auto before = snapshot(false);
+    loadDefaults();
+    setDistinctDesign();
+    f.Text1.setText("111");
+    shell().commandLineFile = "\"" + (data / "q.box").string() + "\"";
+    openBox();
+    EXPECT_EQ(f.Text1.text(), "111");
+    EXPECT_EQ(shell().commandLineFile, "");
+    EXPECT_EQ(snapshot(false)["brand"], before.at("brand"));
+}

@@ -1,0 +1,263 @@
+// A fresh settings folder and program folder per case, the main window headless with the load's
+// defaults, and the controls' own handlers detached, so each case sees only what the file
+// routines do. Helpers to write and read files as raw bytes, and a snapshot of everything the
+// settings and box files carry.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+namespace q2k::testing {
+
+namespace fs = std::filesystem;
+
+inline void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+inline std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Lines joined with CR LF, each ended by one.
+inline std::string crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+}
+
+// The file's lines (split at CR LF only, to see exactly what was written).
+inline std::vector<std::string> crlfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+class FilesFixture : public ::testing::Test {
+protected:
+    Form1& f = form1();
+    ui::ScriptedHost host;
+    fs::path dir;
+    fs::path config;
+    fs::path data;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("q2k-shell-files-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        config = dir / "config";
+        data = dir / "data";
+        fs::create_directories(config);
+        fs::create_directories(data);
+        ui::setFolders(config, data);
+        ui::setHost(&host);
+        setRegionalDecimalMark('.');
+        shell().settingsPath = (ui::windowsDirectory() / "quarnel2000.ini").string();
+
+        f.onLoad = nullptr;
+        f.onResize = nullptr;
+        f.onActivate = nullptr;
+        f.onUnload = nullptr;
+        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
+        for (ui::Spinner* s : {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5, &f.HScroll1,
+                               &f.hscroll2})
+            s->onChange = nullptr;
+        for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = nullptr;
+        f.Check1.onClick = nullptr;
+        loadDefaults();
+    }
+
+    // The design state and the controls as the load leaves them before any file is read.
+    void loadDefaults() {
+        const std::string settingsPath = shell().settingsPath;
+        resetDesignState();
+        shell().settingsPath = settingsPath;
+        shell().englishUi = 0;
+        f.setWindowState(ui::WindowState::Normal);
+        f.setGeometry({0, 0, 8160, 6000});
+        f.Check1.setValue(0);
+        f.Image25.setBorderStyle(0);
+        checkOnly(f.kara, f.all);
+        checkOnly(f.f3, f.stand);
+        checkOnly(f.egen, f.milimeter);
+        f.Option1.setValue(true);
+        f.Text1.setText("480");
+        f.Text2.setText("800");
+        f.Text3.setText("500");
+        f.Text4.setText("100");
+        f.Text1.setEnabled(true);
+        f.Text2.setEnabled(true);
+        f.Text3.setEnabled(false);
+        f.Text4.setEnabled(true);
+        f.setCaption("Namnlös");
+        f.tag = "";
+        f.panel3d2.setText("");
+        f.Label13.setCaption(" Vbtot:");
+    }
+
+    void TearDown() override {
+        ui::setHost(nullptr);
+        ui::setFolders({}, {});
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(dir, ec);
+    }
+
+    static void checkOnly(ui::MenuItem& menu, ui::MenuItem& item) {
+        for (ui::Control* c : menu.children())
+            if (auto* m = dynamic_cast<ui::MenuItem*>(c)) m->setChecked(m == &item);
+    }
+
+    fs::path settingsFile() const { return fs::path(shell().settingsPath); }
+
+    // A design unlike the defaults in every value the files carry.
+    void setDistinctDesign() {
+        f.Option3.setValue(true);
+        box().baffleType1 = 0;
+        box().baffleType2 = -1;
+        box().baffleType3 = 0;
+        f.Text1.setText("450");
+        f.Text2.setText("650");
+        f.Text3.setText("410.5");
+        f.Text4.setText("80");
+        f.Text1.setEnabled(true);
+        f.Text2.setEnabled(false);
+        f.Text3.setEnabled(true);
+        f.Text4.setEnabled(true);
+        f.setCaption("Min låda.box");
+        box().boxWidth = " 650";
+        box().boxHeight = " 450";
+        box().extraLength = " 80";
+        driver().vas = "123.4";
+        driver().fs = "31";
+        box().f3dB = " 38.5";
+        box().port2Count = " 2";
+        box().port2Diameter = "103";
+        box().port1Count = " 3";
+        box().port1Diameter = "70";
+        f.setGeometry({1230, 915, 9060, 7020});
+        f.setWindowState(ui::WindowState::Maximized);
+        box().boxType = 4;
+        driver().driverSizeInch = 10;
+        driver().qts = 0.42f;
+        driver().driverCount = 4;
+        checkOnly(f.f3, f.litetrum);
+        results().fb1 = 33;
+        results().fb2 = 66;
+        shell().showTipsAtStart = 0;
+        shell().tipNumber = 7;
+        checkOnly(f.kara, f.djup1);
+        driver().speakerBrand = "Ångström";
+        driver().speakerFileTitle = "ÅS10 €";
+        box().materialThickness = "22";
+        results().totalVolume = 61.25f;
+        results().chamber1Volume = 40;
+        results().chamber2Volume = 21;
+        results().baseFb1 = 34;
+        results().baseFb2 = 68;
+        results().port2Length = 12;
+        results().port1Length = 23;
+        box().lockedLitres = 150;
+        f.Label13.setCaption("Vbtot: 61");
+        f.panel3d2.setText("Tvåkammars isobarik totalvolym 61 l. Qtc .71 SPL 121 dB");
+        driver().subT1 = 255.5f;
+        driver().subT2 = 10;
+        driver().subD1 = 100;
+        driver().subM1 = 150;
+        shell().printDrawingTicked = 1;
+        shell().printCalculationTicked = 0;
+        shell().printTipsTicked = 1;
+        checkOnly(f.egen, f.tummeny);
+    }
+
+    // Everything the settings file carries, as texts. Design values held as text or number
+    // are compared by their number (a text read back loses the blanks before it).
+    std::map<std::string, std::string> snapshot(bool withWindow = true) {
+        std::map<std::string, std::string> s;
+        auto flag = [](bool b) { return std::string(b ? "T" : "F"); };
+        auto num = [](const TextOrNumber& v) { return numberText(v.value()); };
+        s["Option1"] = flag(f.Option1.value());
+        s["Option3"] = flag(f.Option3.value());
+        s["Option4"] = flag(f.Option4.value());
+        s["baffle"] = std::to_string(box().baffleType1) + std::to_string(box().baffleType2) +
+                      std::to_string(box().baffleType3);
+        s["Text1"] = f.Text1.text();
+        s["Text2"] = f.Text2.text();
+        s["Text3"] = f.Text3.text();
+        s["Text4"] = f.Text4.text();
+        s["enabled"] = flag(f.Text1.enabled()) + flag(f.Text2.enabled()) + flag(f.Text3.enabled()) +
+                       flag(f.Text4.enabled());
+        s["boxWidth"] = num(box().boxWidth);
+        s["boxHeight"] = num(box().boxHeight);
+        s["extraLength"] = num(box().extraLength);
+        s["vas"] = driver().vas.text();
+        s["fs"] = driver().fs.text();
+        s["f3dB"] = box().f3dB.text();
+        s["ports"] = num(box().port1Count) + num(box().port1Diameter) + num(box().port2Count) +
+                     num(box().port2Diameter);
+        s["boxType"] = std::to_string(box().boxType);
+        s["size"] = std::to_string(driver().driverSizeInch);
+        s["qts"] = numberText(driver().qts);
+        s["count"] = std::to_string(driver().driverCount);
+        std::string marks;
+        for (ui::MenuItem* m : {&f.ange, &f.hög, &f.stand, &f.halvbil, &f.låg, &f.storvan, &f.litetrum,
+                                &f.stortrum, &f.literlås, &f.hård, &f.disc, &f.all, &f.djup1})
+            marks += flag(m->checked());
+        s["marks"] = marks;
+        s["fb"] = std::to_string(results().fb1) + "/" + std::to_string(results().fb2) + "/" +
+                  std::to_string(results().baseFb1) + "/" + std::to_string(results().baseFb2);
+        s["brand"] = driver().speakerBrand;
+        s["title"] = driver().speakerFileTitle;
+        s["thickness"] = box().materialThickness;
+        s["volumes"] = numberText(results().totalVolume) + "/" + std::to_string(results().chamber1Volume) +
+                       "/" + std::to_string(results().chamber2Volume);
+        s["portLengths"] = std::to_string(results().port1Length) + "/" + std::to_string(results().port2Length);
+        s["locked"] = std::to_string(box().lockedLitres);
+        s["Label13"] = f.Label13.caption();
+        s["status"] = f.panel3d2.text();
+        s["sub"] = numberText(driver().subT1) + numberText(driver().subT2) + numberText(driver().subD1) +
+                   numberText(driver().subM1);
+        if (withWindow) {
+            s["caption"] = f.caption();
+            const ui::Rect g = f.geometry();
+            s["window"] = std::to_string(g.left) + "," + std::to_string(g.top) + "," + std::to_string(g.width) +
+                          "," + std::to_string(g.height) + "," +
+                          std::to_string(static_cast<int>(f.windowState()));
+            s["tips"] = std::to_string(shell().showTipsAtStart) + "/" + std::to_string(shell().tipNumber);
+            s["print"] = std::to_string(shell().printDrawingTicked) +
+                         std::to_string(shell().printCalculationTicked) + std::to_string(shell().printTipsTicked);
+            s["unit"] = flag(f.milimeter.checked()) + flag(f.tummeny.checked());
+        }
+        return s;
+    }
+};
+
+}  // namespace q2k::testing

@@ -1,0 +1,412 @@
+// The settings file: its 77 lines, reading them back (missing and empty lines), the repair of its
+// decimal commas, and writes that never leave a broken file behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "files_fixture.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+using namespace q2k;
+using namespace q2k::testing;
+
+namespace {
+
+class SettingsFile : public FilesFixture {
+protected:
+    // The distinct design written by the writer (with the given regional mark), as the lines of
+    // the file; written beside the settings file, which stays as it was.
+    std::vector<std::string> writtenDistinctLines(char mark = '.') {
+        const std::string path = shell().settingsPath;
+        shell().settingsPath = (dir / "written.ini").string();
+        setRegionalDecimalMark(mark);
+        setDistinctDesign();
+        writeSettingsFile();
+        setRegionalDecimalMark('.');
+        std::vector<std::string> lines = crlfLines(readBytes(dir / "written.ini"));
+        fs::remove(dir / "written.ini");
+        shell().settingsPath = path;
+        return lines;
+    }
+};
+
+class SettingsRoundTrip : public SettingsFile, public ::testing::WithParamInterface<char> {};
+
+}  // namespace
+
+// ---------------------------------------------------------------- writer and reader
+
+TEST_P(SettingsRoundTrip, WriteThenReadGivesTheSameState) {
+    setRegionalDecimalMark(GetParam());
+    setDistinctDesign();
+    const auto before = snapshot();
+    writeSettingsFile();
+
+    const std::string bytes = readBytes(settingsFile());
+    const std::vector<std::string> lines = crlfLines(bytes);
+    ASSERT_EQ(lines.size(), 77u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    const std::string mark(1, GetParam());
+    EXPECT_EQ(lines[0], "False");                      // Option1
+    EXPECT_EQ(lines[14], "Min l\xE5" "da.box");        // caption, single-byte
+    EXPECT_EQ(lines[19], "\"123.4\"");                 // vas, quoted text
+    EXPECT_EQ(lines[22], " 2");                        // port2Count, a text as it stands
+    EXPECT_EQ(lines[26], " 915 ");                     // window top
+    EXPECT_EQ(lines[30], " 2 ");                       // maximised
+    EXPECT_EQ(lines[33], " " + mark + "42 ");          // qts with the regional mark
+    EXPECT_EQ(lines[52], " 61" + mark + "25 ");        // totalVolume
+    EXPECT_EQ(lines[49], "\xC5" "ngstr\xF6m");         // brand
+    EXPECT_EQ(lines[76], lines[49]);
+
+    loadDefaults();
+    repairSettingsFile();
+    const SettingsReadResult r = readSettingsFile();
+    EXPECT_TRUE(r.settingsRead);
+    EXPECT_TRUE(r.subMeasuresRead);
+    EXPECT_TRUE(r.statusTextRead);
+    EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalMarks, SettingsRoundTrip, ::testing::Values('.', ','));
+
+TEST_F(SettingsFile, NumbersHeldAsNumbersAreWrittenAsNumbers) {
+    box().port1Count = 1;
+    box().port1Diameter = 70;
+    driver().vas = 210;
+    writeSettingsFile();
+    const std::vector<std::string> lines = crlfLines(readBytes(settingsFile()));
+    ASSERT_EQ(lines.size(), 77u);
+    EXPECT_EQ(lines[24], " 1 ");
+    EXPECT_EQ(lines[25], " 70 ");
+    EXPECT_EQ(lines[19], "210");  // a quoted line holding a number: bare, no blanks
+}
+
+TEST_F(SettingsFile, OriginalFormatFileReadsAsTheTextSays) {
+    // Written in a region with the decimal comma: single-byte text, CR LF, quoted Vas/Fs/F-3dB.
+    const std::vector<std::string> lines = {
+        "False", " 0 ", "True", "False", " -1 ", " 0 ", "450", "650", "410,5", "80",            // 1-10
+        "True", "False", "True", "True", "Bas f\xF6r bilen", "410,5", " 650 ", " 450 ", " 80 ",  // 11-19
+        "\"123,4\"", "\"31\"", "38.5", " 2 ", "103", " 3 ", "70",                                // 20-26
+        " 1230 ", " 915 ", " 9060 ", " 7020 ", " 0 ", " 4 ", " 10 ", " ,42 ", " 4 ",             // 27-35
+        "False", "False", "False", "True", "False", "False", " 33 ", " 66 ", " 0 ", " 7 ",       // 36-45
+        "False", "False", "False", "True", "\xC5ngstr\xF6m", "\xC5S10", "22", " 61,25 ",         // 46-53
+        " 40 ", " 21 ", " 34 ", " 68 ", " 12 ", " 23 ", "False", " Vbtot: 61",                   // 54-61
+        "Tv\xE5kammars isobarik totalvolym 61 l, Qtc ,71", " 150 ",                              // 62-63
+        " 255,5 ", " 10 ", " 100 ", " 150 ", " 1 ", " 0 ", " 1 ", " Vbtot: 61",                  // 64-71
+        "Tv\xE5kammars isobarik totalvolym 61 l, Qtc ,71", "False", "True", "False", "False",    // 72-76
+        "\xC5ngstr\xF6m"};                                                                       // 77
+    ASSERT_EQ(lines.size(), 77u);
+    writeBytes(settingsFile(), crlf(lines));
+
+    repairSettingsFile();
+    const std::string repaired = readBytes(settingsFile());
+    EXPECT_EQ(repaired.find(','), std::string::npos);
+    EXPECT_EQ(crlfLines(repaired).size(), 77u);
+    EXPECT_NE(repaired.find("\xC5ngstr\xF6m\r\n"), std::string::npos);  // still single-byte
+
+    const SettingsReadResult r = readSettingsFile();
+    EXPECT_TRUE(r.settingsRead);
+    EXPECT_TRUE(r.statusTextRead);
+    EXPECT_TRUE(f.Option3.value());
+    EXPECT_FALSE(f.Option1.value());
+    EXPECT_EQ(box().baffleType2, -1);
+    EXPECT_EQ(f.Text3.text(), "410.5");
+    EXPECT_FALSE(f.Text2.enabled());
+    EXPECT_EQ(f.caption(), "Bas för bilen");
+    EXPECT_EQ(box().boxWidth.text(), "650 ");  // blanks before a field are skipped
+    EXPECT_EQ(driver().vas.text(), "123.4");
+    EXPECT_EQ(driver().fs.text(), "31");
+    EXPECT_EQ(box().f3dB.text(), "38.5");
+    EXPECT_EQ(box().port1Count.value(), 3);
+    EXPECT_EQ(f.geometry(), (ui::Rect{915, 1230, 9060, 7020}));
+    EXPECT_EQ(f.windowState(), ui::WindowState::Normal);
+    EXPECT_EQ(box().boxType, 4);
+    EXPECT_EQ(driver().driverSizeInch, 10);
+    EXPECT_FLOAT_EQ(driver().qts, 0.42f);
+    EXPECT_TRUE(f.halvbil.checked());
+    EXPECT_FALSE(f.stand.checked());
+    EXPECT_EQ(results().fb1, 33);
+    EXPECT_EQ(shell().showTipsAtStart, 0);
+    EXPECT_EQ(shell().tipNumber, 7);
+    EXPECT_TRUE(f.djup1.checked());
+    EXPECT_FALSE(f.all.checked());
+    EXPECT_EQ(driver().speakerBrand, "Ångström");
+    EXPECT_EQ(driver().speakerFileTitle, "ÅS10");
+    EXPECT_EQ(box().materialThickness, "22");
+    EXPECT_FLOAT_EQ(results().totalVolume, 61.25f);
+    EXPECT_EQ(f.Label13.caption(), "Vbtot: 61");
+    EXPECT_EQ(f.panel3d2.text(), "Tvåkammars isobarik totalvolym 61 l. Qtc .71");
+    EXPECT_EQ(box().lockedLitres, 150);
+    EXPECT_FLOAT_EQ(driver().subT1, 255.5f);
+    EXPECT_EQ(shell().printDrawingTicked, 1);
+    EXPECT_EQ(shell().printTipsTicked, 1);
+    EXPECT_TRUE(f.tummeny.checked());
+    EXPECT_FALSE(f.milimeter.checked());
+}
+
+// ---------------------------------------------------------------- missing and empty lines
+
+namespace {
+
+struct LinesCase {
+    const char* name;
+    std::size_t keepLines;           // the file is cut after this many lines
+    std::vector<int> emptyLines;     // these lines are made empty
+    std::function<void()> before;    // values set before reading
+    std::function<void(Form1&, const SettingsReadResult&)> check;
+};
+
+class SettingsLines : public SettingsFile, public ::testing::WithParamInterface<LinesCase> {};
+
+std::string caseName(const ::testing::TestParamInfo<LinesCase>& i) { return i.param.name; }
+void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace
+
+TEST_P(SettingsLines, ReadAsTheTableSays) {
+    const LinesCase& c = GetParam();
+    std::vector<std::string> lines = writtenDistinctLines();
+    ASSERT_EQ(lines.size(), 77u);
+    lines.resize(c.keepLines);
+    for (int n : c.emptyLines) lines[static_cast<std::size_t>(n - 1)] = "";
+    writeBytes(settingsFile(), crlf(lines));
+    loadDefaults();
+    if (c.before) c.before();
+    const SettingsReadResult r = readSettingsFile();
+    c.check(f, r);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsLines,
+    ::testing::Values(
+        LinesCase{"EndsAfterLine33", 33, {}, nullptr,
+                  [](Form1& f, const SettingsReadResult& r) {
+                      EXPECT_TRUE(r.settingsRead);
+                      EXPECT_FALSE(r.subMeasuresRead);
+                      EXPECT_FALSE(r.statusTextRead);
+                      EXPECT_EQ(box().boxType, 4);
+                      EXPECT_EQ(driver().driverSizeInch, 10);
+                      EXPECT_FLOAT_EQ(driver().qts, 0.35f);
+                      EXPECT_EQ(driver().driverCount, 2);
+                      EXPECT_TRUE(f.stand.checked());
+                      EXPECT_EQ(shell().showTipsAtStart, -1);  // the tips window opens
+                      EXPECT_EQ(driver().speakerBrand, "RQN");
+                      EXPECT_FLOAT_EQ(results().totalVolume, 70.0f);
+                      EXPECT_EQ(f.panel3d2.text(), "");
+                  }},
+        LinesCase{"EmptyFirstLine", 77, {1}, nullptr,
+                  [](Form1& f, const SettingsReadResult& r) {
+                      EXPECT_FALSE(r.settingsRead);
+                      EXPECT_TRUE(f.Option3.value());  // the rest is restored
+                      EXPECT_EQ(driver().speakerBrand, "Ångström");
+                  }},
+        LinesCase{"EmptyBrandClearsItEmptyThicknessKeepsIt", 60, {50, 52}, nullptr,
+                  [](Form1&, const SettingsReadResult&) {
+                      EXPECT_EQ(driver().speakerBrand, "");
+                      EXPECT_EQ(driver().speakerFileTitle, "ÅS10 €");
+                      EXPECT_EQ(box().materialThickness, "19");
+                  }},
+        LinesCase{"EmptyNumberLinesGiveZero", 77, {42, 53, 64}, [] { results().fb1 = 99; },
+                  [](Form1&, const SettingsReadResult& r) {
+                      EXPECT_EQ(results().fb1, 0);
+                      EXPECT_EQ(results().totalVolume, 0.0f);  // the load's fix-ups replace it
+                      EXPECT_EQ(driver().subT1, 0.0f);
+                      EXPECT_TRUE(r.subMeasuresRead);
+                  }},
+        LinesCase{"EmptyTextAndFlagLinesKeepTheirValues", 77, {7, 11, 15, 17, 20, 34, 38, 73}, nullptr,
+                  [](Form1& f, const SettingsReadResult&) {
+                      EXPECT_EQ(f.Text1.text(), "480");
+                      EXPECT_TRUE(f.Text1.enabled());
+                      EXPECT_EQ(f.caption(), "Namnlös");
+                      EXPECT_EQ(box().boxWidth.text(), "800");
+                      EXPECT_EQ(driver().vas.text(), "210");
+                      EXPECT_FLOAT_EQ(driver().qts, 0.35f);
+                      EXPECT_TRUE(f.stand.checked());
+                      EXPECT_TRUE(f.milimeter.checked());  // an empty flag fails to convert
+                      EXPECT_TRUE(f.tummeny.checked());
+                  }},
+        LinesCase{"EmptyFirstStatusKeepsItWhenTheSecondIsMissing", 70, {61, 62},
+                  [] {
+                      form1().panel3d2.setText("old");
+                      form1().Label13.setCaption("old");
+                  },
+                  [](Form1& f, const SettingsReadResult& r) {
+                      EXPECT_EQ(f.panel3d2.text(), "old");
+                      EXPECT_EQ(f.Label13.caption(), "old");
+                      EXPECT_FALSE(r.statusTextRead);
+                  }},
+        LinesCase{"EmptySecondStatusClearsIt", 77, {71, 72}, [] { form1().panel3d2.setText("old"); },
+                  [](Form1& f, const SettingsReadResult& r) {
+                      EXPECT_EQ(f.panel3d2.text(), "");
+                      EXPECT_EQ(f.Label13.caption(), "");
+                      EXPECT_FALSE(r.statusTextRead);
+                  }},
+        LinesCase{"StatusFromTheFirstLineOnly", 71, {},
+                  nullptr,
+                  [](Form1& f, const SettingsReadResult& r) {
+                      EXPECT_EQ(f.panel3d2.text(), "Tvåkammars isobarik totalvolym 61 l. Qtc .71 SPL 121 dB");
+                      EXPECT_TRUE(r.statusTextRead);
+                      EXPECT_TRUE(f.milimeter.checked());  // lines 73 on are missing
+                  }}),
+    caseName);
+
+TEST_F(SettingsFile, MissingFileLeavesTheDefaults) {
+    setDistinctDesign();
+    loadDefaults();
+    const auto before = snapshot();
+    repairSettingsFile();
+    const SettingsReadResult r = readSettingsFile();
+    EXPECT_FALSE(r.settingsRead);
+    EXPECT_FALSE(r.subMeasuresRead);
+    EXPECT_FALSE(r.statusTextRead);
+    auto after = snapshot();
+    EXPECT_EQ(after["tips"], "-1/0");  // a first run opens the tips window
+    after["tips"] = before.at("tips");
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(fs::exists(settingsFile()));  // the repair does not make an empty file
+}
+
+TEST_F(SettingsFile, UnconvertibleValuesKeepTheirValues) {
+    std::vector<std::string> lines = writtenDistinctLines();
+    lines[1] = "x";      // baffleType1 (a whole number of the text)
+    lines[31] = "abc";   // boxType read with leadingNumber: 0
+    lines[27] = " 1,5 ";  // window left: turned into 1.5 by the repair, fails with the regional ","
+    lines[35] = "maybe";  // a flag
+    writeBytes(settingsFile(), crlf(lines));
+    setRegionalDecimalMark(',');
+    loadDefaults();
+    readSettingsFile();
+    EXPECT_EQ(box().baffleType1, -1);
+    EXPECT_EQ(box().boxType, 0);
+    EXPECT_EQ(f.left(), 0);
+    EXPECT_FALSE(f.ange.checked());
+}
+
+// ---------------------------------------------------------------- filter view
+
+namespace {
+
+class SettingsFilterView : public SettingsFile, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(SettingsFilterView, ExitInTheFilterViewSavesTheKeptBoxTexts) {
+    setDistinctDesign();  // Option3: the width is computed
+    filter().savedHeightText = "450";
+    filter().savedWidthText = "650";
+    filter().savedDepthText = "410.5";
+    filter().savedExtraMmText = "80";
+    // The filter view borrows the boxes for section frequencies and enables them all.
+    f.Text3.setText("500");
+    f.Text2.setText("3000");
+    f.Text1.setText("5000");
+    f.Text4.setText("5000");
+    for (ui::TextBox* t : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) t->setEnabled(true);
+    if (GetParam() == 0) f.Check1.setValue(1);
+    else f.Image25.setBorderStyle(1);
+
+    writeSettingsFile();
+    const std::vector<std::string> lines = crlfLines(readBytes(settingsFile()));
+    ASSERT_EQ(lines.size(), 77u);
+    EXPECT_EQ(lines[6], "450");
+    EXPECT_EQ(lines[7], "650");
+    EXPECT_EQ(lines[8], "410.5");
+    EXPECT_EQ(lines[9], "80");
+    EXPECT_EQ(lines[15], "410.5");
+    // Enabled as the box view shows them again: all but the computed width.
+    EXPECT_EQ(lines[10], "True");
+    EXPECT_EQ(lines[11], "False");
+    EXPECT_EQ(lines[12], "True");
+    EXPECT_EQ(lines[13], "True");
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherSign, SettingsFilterView, ::testing::Values(0, 1));
+
+// ---------------------------------------------------------------- the repair
+
+TEST_F(SettingsFile, RepairCutsTo2001CharactersAndTurnsCommas) {
+    std::string bytes;
+    while (bytes.size() < 2500) bytes += " 1,5 \r\n";
+    writeBytes(settingsFile(), bytes);
+    repairSettingsFile();
+    const std::string repaired = readBytes(settingsFile());
+    ASSERT_EQ(repaired.size(), 2001u);
+    std::string expected = bytes.substr(0, 2001);
+    for (char& c : expected)
+        if (c == ',') c = '.';
+    EXPECT_EQ(repaired, expected);
+}
+
+TEST_F(SettingsFile, LinesBeyondTheCutReadAsMissing) {
+    std::vector<std::string> lines = writtenDistinctLines();
+    lines[14] = std::string(2100, 'x');  // a caption that pushes every later line past the cut
+    writeBytes(settingsFile(), crlf(lines));
+    loadDefaults();
+    repairSettingsFile();
+    const SettingsReadResult r = readSettingsFile();
+    EXPECT_TRUE(f.Option3.value());              // before the cut
+    EXPECT_EQ(f.Text3.text(), "410.5");
+    EXPECT_EQ(driver().vas.text(), "210");      // after the cut: missing
+    EXPECT_EQ(shell().showTipsAtStart, -1);
+    EXPECT_FALSE(r.subMeasuresRead);
+}
+
+TEST_F(SettingsFile, RepairNeedsNoScratchFile) {
+    writeBytes(settingsFile(), crlf({"True", " ,42 "}));
+    // The program folder, where the shared scratch file lay, is now a file.
+    fs::remove_all(data);
+    writeBytes(data, "not a folder");
+    repairSettingsFile();
+    EXPECT_EQ(readBytes(settingsFile()), crlf({"True", " .42 "}));
+    EXPECT_EQ(readBytes(data), "not a folder");
+}
+
+TEST_F(SettingsFile, RepairLeavesNoScratchFileBehind) {
+    writeBytes(data / "ritning.tmp", "old scratch");
+    writeBytes(settingsFile(), crlf({"True", " ,42 "}));
+    repairSettingsFile();
+    EXPECT_EQ(readBytes(data / "ritning.tmp"), "old scratch");
+    EXPECT_EQ(readBytes(settingsFile()), crlf({"True", " .42 "}));
+}
+
+// A file name so long that the new file beside it cannot be made: every write there fails.
+TEST_F(SettingsFile, RepairKeepsTheOldFileWhenItCannotWrite) {
+    shell().settingsPath = (config / std::string(240, 'q')).string();
+    const std::string old = crlf(writtenDistinctLines(','));
+    writeBytes(settingsFile(), old);
+    repairSettingsFile();
+    EXPECT_EQ(readBytes(settingsFile()), old);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(config)) ++files;
+    EXPECT_EQ(files, 1u);  // no half-written file left beside it
+    // The reader repairs in memory all the same.
+    loadDefaults();
+    readSettingsFile();
+    EXPECT_FLOAT_EQ(driver().qts, 0.42f);
+    EXPECT_FLOAT_EQ(results().totalVolume, 61.25f);
+}
+
+TEST_F(SettingsFile, WriterKeepsTheOldFileWhenItCannotWrite) {
+    shell().settingsPath = (config / std::string(240, 'q')).string();
+    writeBytes(settingsFile(), "old settings\r\n");
+    setDistinctDesign();
+    writeSettingsFile();
+    EXPECT_EQ(readBytes(settingsFile()), "old settings\r\n");
+}
+
+TEST_F(SettingsFile, RepairLeavesARepairedFileUntouched) {
+    writeBytes(settingsFile(), crlf({"True", " .42 "}));
+    const auto stamp = fs::last_write_time(settingsFile());
+    const auto links = fs::hard_link_count(settingsFile());
+    fs::create_hard_link(settingsFile(), config / "link");  // a rewrite would break the link
+    repairSettingsFile();
+    EXPECT_EQ(fs::last_write_time(settingsFile()), stamp);
+    EXPECT_EQ(fs::hard_link_count(settingsFile()), links + 1);
+}
