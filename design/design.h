@@ -20,10 +20,16 @@ void setupBoxType();
 void markPortMenus();
 void markBaffleMenu();
 void checkaantal();
+// Binds the box-type menu items, the driver-count spinner and the rating panel (icons, bars).
+void bindBoxTypeHandlers();
 
 // Suitability rating.
 void updateSuitabilityRating();
 void fillRatingBars();
+// Click on the rating bar ProgressBar1(k), k = 1..52: chooses the row's box type and the column's music character.
+void clickRatingBar(int k);
+// Click on the rating row icon Picture6(i) (i = the type code, 100 for -1): chooses the box type.
+void clickTypeIcon(int i);
 
 // Response graph.
 void drawResponseGraph();
@@ -35,5 +41,8 @@ double log10(double x);
 // Binds the graph's two handlers: the double-click on Picture3 (enlarged graph) and the click
 // on Check3d1 (redraw with or without the cabin gain). The main window's load calls it.
 void bindResponseGraphHandlers();
+// Binds the design commands of the menus (ports, music, listening space, baffle) and the dimension inputs and unit switch.
+void bindDesignCommandHandlers();
+void bindDimensionHandlers();
 
 }  // namespace q2k

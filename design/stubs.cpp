@@ -6,12 +6,5 @@
 
 namespace q2k {
 
-void updateBoxTypeUi() {}
-void setupBoxType() {}
-void markPortMenus() {}
-void markBaffleMenu() {}
-void checkaantal() {}
-void updateSuitabilityRating() {}
-void fillRatingBars() {}
 
 }  // namespace q2k

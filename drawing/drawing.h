@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace q2k {
 
@@ -19,8 +20,22 @@ void rotateQuad(float cx, float cy, float angle, std::int32_t& x1, std::int32_t&
 void drawDriverSection(std::int16_t mode, float x, float y, float angle);
 void emitDriverSection(int file, float x, float y, float angle);
 void emitSideDriverSection(int file, float x, float y, float angle);
+void emitFrontPortTubes();
+void emitSidePortTubes();
+void emitPartsList();
+void emitBoardPiece(int file);
+void emitPieceHeightAndCount(int file);
 
 void buildDrawingFile();
+void emitSideSection();
+void bindDrawingHandlers();  // the construction-drawing commands of the main window (the DXF export)
+struct DrawingMeasures { double D = 0, E = 0, W = 0, H = 0, t = 0; };  // depth, extra, width, height (mm), board
+DrawingMeasures readDrawingMeasures();  // the construction drawing's measures, inches turned into mm
+std::string drawingLengthText(double v);  // a dimension's text: whole mm, or inches to a tenth with "in"
+void emitHorizontalDimension(double a, double b, double r, double k, const std::string& text);  // x = a..b at level r, offset k
+void emitVerticalDimension(double s, double a, double b, const std::string& text);  // y = a..b at reference x = s
+enum class RingSet { Slanted, SlantedPair, DriverFace, PairFace };  // the circle sets of a driver seen face-on
+void emitRingSet(RingSet set, double x, double y0, bool side);  // through emitCircle, or emitSideCircle when side
 void togglePreview();
 void plotDrawingPreview();
 

@@ -206,6 +206,7 @@ void Form1::applyEnglishCaptions() {
     newpar.setCaption("Change/save param.");
     nylev.setCaption("New brand");
     subbm.setCaption("Give speak. measure");
+    ägaruppg.setCaption("Owner details...");
     skrivinst.setCaption("Printer Setup...");
     skriv2.setCaption("Print...");
     expdxf.setCaption("Export to DXF");

@@ -25,6 +25,7 @@ public:
     ui::MenuItem newpar{&ark, "newpar", "Ändra/spara param."};
     ui::MenuItem nylev{&ark, "nylev", "Nytt märke"};
     ui::MenuItem subbm{&ark, "subbm", "Ange subbmått"};
+    ui::MenuItem ägaruppg{&ark, "ägaruppg", "Ägaruppgifter..."};  // the owner details of the printouts
     ui::MenuItem arkSep2{&ark, "arkSep2", "-"};
     ui::MenuItem skrivinst{&ark, "skrivinst", "Skrivarinställning..."};
     ui::MenuItem skriv2{&ark, "skriv2", "Skriv ut..."};

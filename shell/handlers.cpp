@@ -1,12 +1,19 @@
 // Binds the event handlers of the main window's controls, once, when the window is made.
 // Each subsystem offers one binding function; add a line here for each.
 #include "design/design.h"
+#include "drawing/drawing.h"
 #include "shell/form1.h"
 
 namespace q2k {
 
 void bindForm1Handlers() {
     bindResponseGraphHandlers();
+    bindOwnerHandlers();
+    bindDrawingHandlers();
+    bindFrameHandlers();
+    bindBoxTypeHandlers();
+    bindDesignCommandHandlers();
+    bindDimensionHandlers();
 }
 
 }  // namespace q2k

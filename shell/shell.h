@@ -28,5 +28,13 @@ void readSettingsWindowAndChoices();
 std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::size_t limit = std::string::npos);
 // The welcome/tips window, shown modally.
 void showTipsWindow();
+void readOwnerDetails();  // the owner details from their file beside the settings (start-up)
+bool writeOwnerDetails();  // true when the owner file was replaced whole (else it stays as it was)
+void editOwnerDetails();  // the four owner fields asked one after the other (Cancel keeps a field)
+void bindOwnerHandlers();  // the owner-details menu item
+void showBoxTypeGallery();  // the box-type gallery Form2 ("Lådtyper"), modal
+void showParameterDialog();  // the parameter dialog Parametrar, modal (the caller redraws after it)
+void bindFrameHandlers();  // the main window's frame: resize, activation, Timer3 and the toolbar
+int frameRedrawCount();  // redraws served through the request words since start (a test hook)
 
 }  // namespace q2k

@@ -1,0 +1,395 @@
+// The dimension inputs of the main window's left column and the length unit.
+//
+// Depth (Text3), width (Text2), height (Text1), the extra length of the sloped side (Text4) and
+// its angle (Text5) are text boxes, each bound to an up-down spinner; the option buttons Option1,
+// Option3 and Option4 choose the dimension the solver computes; hscroll2 sets the board
+// thickness; the menu items "Mm" and "Tum" switch the unit of the dimensions.
+//
+// Writing a box's text from code runs its change handler at once (re-entrantly), so the steps
+// below rely on the order of their writes. Two guard words mute them: "True" in tummeny's tag
+// while the unit switch rewrites the boxes, and anything but "True" in Text5's tag while the
+// angle is written from the extra length or by the solver. In the filter view the boxes carry
+// crossover section frequencies: the handlers then only keep their spinner in step and redraw.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "design/design.h"
+#include "drawing/drawing.h"
+#include "model/checked.h"
+#include "model/enums.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/host.h"
+#include "shell/form1.h"
+
+namespace q2k {
+
+namespace {
+
+constexpr double kPi = 3.1415;
+constexpr double kMmPerInch = 25.4;
+constexpr const char* kRedraw = "rita";
+
+bool unitSwitchRunning() { return form1().tummeny.tag == "True"; }
+bool inchMode() { return form1().tummeny.checked(); }
+bool filterViewOn() { return form1().Check1.value() == 1; }
+
+// Characters of a UTF-8 text, and its first n characters.
+std::size_t charCount(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string firstChars(const std::string& s, std::size_t n) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (seen == n) return s.substr(0, i);
+            ++seen;
+        }
+    }
+    return s;
+}
+
+// numberText without its leading blank.
+std::string shownNumberText(double v) {
+    std::string s = numberText(v);
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
+}
+
+// The box's spinner takes the box's number, rounded half to even. A number the spinner cannot
+// take (out of its range, beyond 32 bits) leaves it as it was.
+void spinnerSync(ui::TextBox& box, ui::Spinner& spinner) {
+    stmt([&] { spinner.setValue(roundHalfEven32(leadingNumber(box.text()))); });
+}
+
+// Every "," becomes "."; the text is written back (running the box's handler when it changed)
+// and the caret goes after the last character.
+void commaRewrite(ui::TextBox& box) {
+    std::string text = box.text();
+    for (char& c : text)
+        if (c == ',') c = '.';
+    box.setText(text);
+    box.setSelection(static_cast<int>(charCount(box.text())), 0);
+}
+
+// The filter-view branch: the box carries a section frequency. True when it was taken.
+bool filterViewBranch(ui::TextBox& box, ui::Spinner& spinner) {
+    if (!filterViewOn()) return false;
+    spinnerSync(box, spinner);
+    redrawViews();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// The dimension boxes.
+
+void depthChanged() {
+    Form1& f = form1();
+    if (!f.isVisible()) return;
+    if (filterViewBranch(f.Text3, f.VScroll4)) return;
+    if (unitSwitchRunning() || !f.isVisible() || f.Option1.value()) return;
+    commaRewrite(f.Text3);
+    double v = 0;
+    if (!stmt([&] { v = leadingNumber(f.Text3.text()); })) return;
+    // A depth out of range is ignored: nothing is stored or redrawn.
+    if (inchMode() ? (v < 1 || v > 100) : (v < 10 || v > 15000)) return;
+    spinnerSync(f.Text3, f.VScroll4);
+    solveBoxDimensions();
+    redrawViews();
+}
+
+// Width (Text2) and height (Text1): the same steps with their own option, spinner and field.
+void sideChanged(ui::TextBox& box, ui::Spinner& spinner, ui::OptionButton& solvedOption, TextOrNumber& field) {
+    Form1& f = form1();
+    if (filterViewBranch(box, spinner)) return;
+    if (!f.isVisible() || solvedOption.value() || unitSwitchRunning()) return;
+    commaRewrite(box);
+    if (charCount(box.text()) >= 6) {
+        ui::host().beep();
+        box.setText(firstChars(box.text(), 4));  // runs this handler again on the shorter text
+    }
+    double v = 0;
+    if (!stmt([&] { v = leadingNumber(box.text()); })) return;
+    // Out of range: the stored value is clamped while the box keeps the typed text.
+    const double low = inchMode() ? 1 : 100;
+    const double high = inchMode() ? 100 : 5000;
+    if (v < low) {
+        field = inchMode() ? "1" : "100";
+        return;
+    }
+    if (v > high) {
+        field = inchMode() ? "100" : "5000";
+        return;
+    }
+    field = numberText(v);
+    spinnerSync(box, spinner);
+    solveBoxDimensions();
+    f.Timer3.tag = kRedraw;
+}
+
+void widthChanged() {
+    Form1& f = form1();
+    sideChanged(f.Text2, f.vscroll3, f.Option3, box().boxWidth);
+}
+
+void heightChanged() {
+    Form1& f = form1();
+    sideChanged(f.Text1, f.vscroll2, f.Option4, box().boxHeight);
+}
+
+void extraLengthChanged() {
+    Form1& f = form1();
+    BoxDesign& b = box();
+    if (filterViewBranch(f.Text4, f.vscroll1)) return;
+    if (!f.isVisible() || unitSwitchRunning()) return;
+    double e = 0;
+    if (!stmt([&] { e = leadingNumber(f.Text4.text()); })) return;
+    if (e <= 0) {
+        // A rectangular box: no slope, a right angle.
+        f.Text4.setText("0");
+        b.extraLength = numberText(0);
+        f.Text5.setText("90");
+        redrawViews();
+        return;
+    }
+    commaRewrite(f.Text4);
+    stmt([&] { b.extraLength = numberText(leadingNumber(f.Text4.text())); });
+    spinnerSync(f.Text4, f.vscroll1);
+    // The angle in whole degrees, written with its handler muted.
+    f.Text5.tag = "False";
+    stmt([&] {
+        const double h = leadingNumber(f.Text1.text());
+        const double extra = leadingNumber(f.Text4.text());
+        f.Text5.setText(formatPattern(catan(cdiv(h, extra)) * 180 / kPi, "##"));
+    });
+    f.Text5.tag = "True";
+    solveBoxDimensions();
+    f.Timer3.tag = kRedraw;
+}
+
+void angleChanged() {
+    Form1& f = form1();
+    if (filterViewBranch(f.Text5, f.vscroll5)) return;
+    if (f.Text5.tag != "True") return;
+    // The extra length from the height and the angle; its box's handler stores it, writes the
+    // angle back with its own rounding and solves.
+    stmt([&] {
+        const double a = leadingNumber(f.Text5.text());
+        const double h = leadingNumber(f.Text1.text());
+        const double extra = cdiv(h, cfinite(std::tan(cfinite(a / 180 * kPi))));
+        f.Text4.setText(formatPattern(extra, inchMode() ? "##.#" : "##"));
+    });
+    commaRewrite(f.Text5);
+    spinnerSync(f.Text5, f.vscroll5);
+    double a = 0;
+    if (stmt([&] { a = leadingNumber(f.Text5.text()); }) && a == 90) recalcBox(0);
+    f.Timer3.tag = kRedraw;
+}
+
+// A spinner step writes its box (the box's handler does the work). A spinner that already
+// shows its box's number was written by that box (or by code keeping it in step): nothing to
+// do. The unit switch moves the spinners' ranges while it rewrites the boxes itself.
+void spinnerStepped(ui::Spinner& spinner, ui::TextBox& box) {
+    if (unitSwitchRunning()) return;
+    std::int32_t shown = 0;
+    if (stmt([&] { shown = roundHalfEven32(leadingNumber(box.text())); }) && shown == spinner.value()) return;
+    box.setText(plainNumberText(spinner.value()));
+}
+
+// ---------------------------------------------------------------------------------------
+// The computed dimension and the board thickness.
+
+// The box of the chosen dimension is disabled with its spinner, the other two are enabled.
+// Nothing is solved: the choice takes effect at the next solve.
+void computedDimensionChosen(ui::OptionButton& chosen) {
+    Form1& f = form1();
+    f.Text3.setEnabled(&chosen != &f.Option1);
+    f.Text2.setEnabled(&chosen != &f.Option3);
+    f.Text1.setEnabled(&chosen != &f.Option4);
+    f.VScroll4.setEnabled(!f.Option1.value());
+    f.vscroll3.setEnabled(!f.Option3.value());
+    f.vscroll2.setEnabled(!f.Option4.value());
+}
+
+void thicknessChanged() {
+    Form1& f = form1();
+    const int t = f.hscroll2.value();
+    f.Label30.setCaption("Material:" + numberText(t));
+    box().materialThickness = plainNumberText(t);
+    if (t == 100) recalcBox(0);
+    recalcBox(0);
+    f.tag = kRedraw;
+}
+
+// ---------------------------------------------------------------------------------------
+// The unit switch.
+
+struct UnitLook {
+    int step;
+    int larger;   // written as the spinners' minimum
+    int smaller;  // written as their maximum (not for vscroll1)
+    const char* depth[2];  // Swedish, English
+    const char* width[2];
+    const char* height[2];
+    const char* extra[2];
+};
+
+constexpr UnitLook kMillimetreLook{10,
+                                   1000,
+                                   100,
+                                   {" Djup", " Depth"},
+                                   {" Bredd", " Width"},
+                                   {" Höjd", " Height"},
+                                   {" Extra", " Extra in mm"}};
+constexpr UnitLook kInchLook{1,
+                             100,
+                             1,
+                             {" Djup i tum", " Depth in in"},
+                             {" Bredd i tum", " Width in in"},
+                             {" Höjd i tum", " Height in in"},
+                             {" Extra i tum", " Extra in in"}};
+
+void setStep(ui::Spinner& s, int step) {
+    s.setSmallChange(step);
+    s.setLargeChange(step);
+}
+
+// Spinner steps and ranges, dimension labels and port preset captions of a unit.
+void applyUnitLook(const UnitLook& look, bool inch) {
+    Form1& f = form1();
+    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1}) setStep(*s, look.step);
+    if (!inch) setStep(f.vscroll5, look.step);
+    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) {
+        s->setMin(look.larger);
+        s->setMax(look.smaller);
+    }
+    f.vscroll1.setMin(look.larger);
+    for (std::size_t i = 0; i < kPortPresets.size(); ++i) {
+        const PortPresetInfo& p = kPortPresets[i];
+        if (p.preset == PortPreset::CustomCount) continue;
+        const std::string caption(inch ? p.inchCaption : p.swedish);
+        for (int set : {1, 2})
+            if (ui::MenuItem* item = f.portItem(set, static_cast<int>(i))) item->setCaption(caption);
+    }
+    const int lang = shell().englishUi != 0 ? 1 : 0;
+    f.Label27.setCaption(look.depth[lang]);
+    f.Label26.setCaption(look.width[lang]);
+    f.Label16.setCaption(look.height[lang]);
+    f.Label6.setCaption(look.extra[lang]);
+}
+
+// The four dimension boxes in the order the unit switch rewrites them, with their spinners.
+struct DimensionBox {
+    ui::TextBox* box;
+    ui::Spinner* spinner;
+};
+
+std::array<DimensionBox, 4> dimensionBoxes(Form1& f) {
+    return {{{&f.Text3, &f.VScroll4}, {&f.Text2, &f.vscroll3}, {&f.Text1, &f.vscroll2}, {&f.Text4, &f.vscroll1}}};
+}
+
+// The boxes' numbers converted by `factor` to one decimal, all read before any is written:
+// the writes of "Mm" run the boxes' handlers, whose solver rewrites the computed dimension.
+// A box whose number cannot be read or converted is left as it is.
+std::array<std::optional<double>, 4> convertedDimensions(Form1& f, double factor) {
+    std::array<std::optional<double>, 4> out{};
+    const auto boxes = dimensionBoxes(f);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        stmt([&] { out[i] = std::floor(cfinite(leadingNumber(boxes[i].box->text()) * factor * 10 + 0.5)) / 10; });
+    return out;
+}
+
+void storeDimensionFields(Form1& f) {
+    BoxDesign& b = box();
+    stmt([&] { b.boxWidth = numberText(leadingNumber(f.Text2.text())); });
+    stmt([&] { b.boxHeight = numberText(leadingNumber(f.Text1.text())); });
+    stmt([&] { b.extraLength = numberText(leadingNumber(f.Text4.text())); });
+}
+
+void chooseInch() {
+    Form1& f = form1();
+    // 1. Not in the filter view, whose boxes hold section frequencies.
+    if (f.Image25.borderStyle() == 1) {
+        ui::host().beep();
+        return;
+    }
+    // 2. - 3.
+    f.tummeny.tag = "True";
+    applyUnitLook(kInchLook, true);
+    // 4. Millimetres to inches, one decimal; the boxes' handlers are muted.
+    if (f.milimeter.checked()) {
+        const auto inches = convertedDimensions(f, 1 / kMmPerInch);
+        const auto boxes = dimensionBoxes(f);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (inches[i]) boxes[i].box->setText(shownNumberText(*inches[i]));
+            spinnerSync(*boxes[i].box, *boxes[i].spinner);
+        }
+        storeDimensionFields(f);
+    }
+    // 5. - 6. The box is the same: nothing is recalculated or redrawn.
+    f.tummeny.setChecked(true);
+    f.milimeter.setChecked(false);
+    f.tummeny.tag = "False";
+}
+
+void chooseMillimetre() {
+    Form1& f = form1();
+    // In the filter view the boxes hold section frequencies and the kept box texts stay in the
+    // unit they were typed in: like "Tum", "Mm" only beeps there.
+    if (f.Image25.borderStyle() == 1) {
+        ui::host().beep();
+        return;
+    }
+    const bool wasInch = f.tummeny.checked();
+    // 1. - 4.
+    f.tummeny.tag = "True";
+    f.tummeny.setChecked(false);
+    f.milimeter.setChecked(true);
+    applyUnitLook(kMillimetreLook, false);
+    f.tummeny.tag = "False";
+    // 5. Inches to millimetres, one decimal; each write runs its box's handler (solver, redraws).
+    if (wasInch) {
+        const auto mm = convertedDimensions(f, kMmPerInch);
+        const auto boxes = dimensionBoxes(f);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (mm[i]) {
+                boxes[i].box->setText(numberText(*mm[i]));
+                boxes[i].box->setText(shownNumberText(*mm[i]));
+            }
+            spinnerSync(*boxes[i].box, *boxes[i].spinner);
+        }
+        storeDimensionFields(f);
+    }
+}
+
+}  // namespace
+
+void bindDimensionHandlers() {
+    Form1& f = form1();
+    f.Text3.onChange = [] { depthChanged(); };
+    f.Text2.onChange = [] { widthChanged(); };
+    f.Text1.onChange = [] { heightChanged(); };
+    f.Text4.onChange = [] { extraLengthChanged(); };
+    f.Text5.onChange = [] { angleChanged(); };
+
+    const std::array<DimensionBox, 5> bound{
+        {{&f.Text3, &f.VScroll4}, {&f.Text2, &f.vscroll3}, {&f.Text1, &f.vscroll2}, {&f.Text4, &f.vscroll1},
+         {&f.Text5, &f.vscroll5}}};
+    for (const DimensionBox& d : bound) d.spinner->onChange = [d] { spinnerStepped(*d.spinner, *d.box); };
+
+    for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = [o] { computedDimensionChosen(*o); };
+    f.hscroll2.onChange = [] { thicknessChanged(); };
+
+    f.tummeny.onClick = [] { chooseInch(); };
+    f.milimeter.onClick = [] { chooseMillimetre(); };
+}
+
+}  // namespace q2k

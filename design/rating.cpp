@@ -1,0 +1,197 @@
+// The suitability rating: how well the chosen box type suits the driver and the music, as a
+// percentage in Label5 over a coloured bar in Picture5, and the rating panel Frame1 of 52 bars
+// (one row per box type, one bar per music character). A click on a bar chooses that type and
+// character, a click on a row's icon the type.
+#include <array>
+#include <cstdint>
+
+#include "design/calc_types.h"
+#include "design/design.h"
+#include "drawing/drawing.h"
+#include "model/checked.h"
+#include "model/enums.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "shell/form1.h"
+
+namespace q2k {
+
+namespace {
+
+// The base a type's rating starts from: S favours the vented types (high Fs/Qts), D the closed.
+enum class Base : std::uint8_t { Vented, Closed };
+
+// Offsets per music character, in the order of the menu `kara`: Hårdrock, Disco, Allt, Djupbas.
+using Offsets = std::array<std::int8_t, 4>;
+
+struct RatingRow {
+    std::int16_t type;
+    Base base;
+    Offsets offsets;
+};
+
+// The rating panel, top to bottom; row r holds the bars 4r + 1 to 4r + 4.
+constexpr std::array<RatingRow, 13> kPanelRows{{
+    {-1, Base::Closed, {-5, -10, -15, -25}},
+    {0, Base::Closed, {17, 8, 0, -17}},
+    {1, Base::Vented, {17, 25, 25, 17}},
+    {8, Base::Closed, {-8, 0, 17, 25}},
+    {6, Base::Vented, {-8, 0, 17, 17}},
+    {2, Base::Vented, {-8, 8, 25, 8}},
+    {4, Base::Vented, {-25, -8, 17, 25}},
+    {3, Base::Vented, {-8, 8, 25, 8}},
+    {5, Base::Vented, {-25, -8, 17, 25}},
+    {7, Base::Closed, {8, 17, 17, 8}},
+    {15, Base::Closed, {8, 17, 17, 8}},
+    {13, Base::Closed, {-17, 8, 25, 17}},
+    {14, Base::Closed, {-17, 8, 25, 17}},
+}};
+
+// The percentage of every type. It equals the panel except in the Djupbas column of types 6
+// and 8, and also covers the types without a row of their own.
+constexpr std::array<RatingRow, 19> kTypeRatings{{
+    {-1, Base::Closed, {-5, -10, -15, -25}},
+    {0, Base::Closed, {17, 8, 0, -17}},
+    {1, Base::Vented, {17, 25, 25, 17}},
+    {6, Base::Vented, {-8, 0, 17, 25}},
+    {8, Base::Closed, {-8, 0, 17, 17}},
+    {2, Base::Vented, {-8, 8, 25, 8}},
+    {3, Base::Vented, {-8, 8, 25, 8}},
+    {9, Base::Vented, {-17, 0, 17, 0}},
+    {11, Base::Vented, {-17, 0, 17, 0}},
+    {4, Base::Vented, {-25, -8, 17, 25}},
+    {5, Base::Vented, {-25, -8, 17, 25}},
+    {10, Base::Vented, {-25, -17, 8, 17}},
+    {12, Base::Vented, {-25, -17, 8, 17}},
+    {7, Base::Closed, {8, 17, 17, 8}},
+    {15, Base::Closed, {8, 17, 17, 8}},
+    {20, Base::Closed, {0, 17, 25, 17}},
+    {13, Base::Closed, {-17, 8, 25, 17}},
+    {14, Base::Closed, {-17, 8, 25, 17}},
+    {22, Base::Closed, {0, 0, 0, 0}},
+}};
+
+// The music-character items, one per column.
+constexpr std::array<ui::MenuItem Form1::*, 4> kCharacterItems{&Form1::hård, &Form1::disc, &Form1::all,
+                                                               &Form1::djup1};
+
+// The driver figure E = Fs / Qts within 50..100 (50 when it cannot be computed), and the two
+// bases S = E - 25 and D = 125 - E.
+struct DriverFigure {
+    double vented, closed;
+};
+
+DriverFigure driverFigure() {
+    double e = 0;
+    stmt([&] { e = cdiv(driver().fs.value(), driver().qts); });
+    if (e < 50) e = 50;
+    if (e > 100) e = 100;
+    return {e - 25, 125 - e};
+}
+
+double baseOf(const RatingRow& row, const DriverFigure& fig) {
+    return row.base == Base::Vented ? fig.vented : fig.closed;
+}
+
+// The checked music character's column (the last checked one); -1 when none is checked.
+int checkedCharacter(Form1& f) {
+    int column = -1;
+    for (std::size_t c = 0; c < kCharacterItems.size(); ++c)
+        if ((f.*kCharacterItems[c]).checked()) column = static_cast<int>(c);
+    return column;
+}
+
+// Cross-section of a port set in cm² (diameter in mm).
+double portArea(const TextOrNumber& count, const TextOrNumber& diameter) {
+    const double r = diameter.value() / 20;
+    return cfinite(count.value() * calc::kPi * r * r);
+}
+
+// A port set smaller than recommended lowers the rating by the root of the area ratio.
+void applyPortPenalty(double& rating, const TextOrNumber& count, const TextOrNumber& diameter,
+                      double recommended) {
+    double area = 0;
+    if (!stmt([&] { area = portArea(count, diameter); })) return;
+    if (recommended != 0 && area < recommended) stmt([&] { rating = cfinite(rating * csqrt(cdiv(area, recommended))); });
+}
+
+ui::Color ratingColour(double rating) {
+    if (rating < 30) return ui::paletteColor(12);
+    if (rating < 60) return ui::paletteColor(9);
+    return ui::paletteColor(10);
+}
+
+}  // namespace
+
+void fillRatingBars() {
+    Form1& f = form1();
+    const DriverFigure fig = driverFigure();
+    for (std::size_t row = 0; row < kPanelRows.size(); ++row)
+        for (std::size_t c = 0; c < 4; ++c) {
+            const int k = static_cast<int>(row * 4 + c + 1);
+            if (f.ProgressBar1.has(k))
+                f.ProgressBar1[k].setValue(baseOf(kPanelRows[row], fig) + kPanelRows[row].offsets[c]);
+        }
+}
+
+void updateSuitabilityRating() {
+    Form1& f = form1();
+    const BoxDesign& bx = box();
+    const BoxResults& res = results();
+    ui::Graphics& g = f.Picture5.graphics;
+
+    g.setAutoRedraw(true);
+    g.cls();
+
+    const DriverFigure fig = driverFigure();
+    double rating = 0;
+    for (const RatingRow& row : kTypeRatings)
+        if (row.type == bx.boxType) {
+            rating = baseOf(row, fig);
+            if (const int c = checkedCharacter(f); c >= 0) rating += row.offsets[static_cast<std::size_t>(c)];
+        }
+
+    fillRatingBars();
+
+    // Ports smaller than the set-up recommended lower the rating. A box type without ports
+    // (the sealed ones keep whatever port sets they had) is not rated by them.
+    const BoxTypeInfo* type = findBoxType(bx.boxType);
+    if (!type || type->portMenus != PortMenus::None) {
+        applyPortPenalty(rating, bx.port2Count, bx.port2Diameter, res.port2RecommendedArea);
+        applyPortPenalty(rating, bx.port1Count, bx.port1Diameter, res.port1RecommendedArea);
+    }
+
+    const bool targetGiven = f.ange.checked() || f.literlås.checked();
+    if (targetGiven) rating = 0;
+
+    stmt([&] { f.Label5.setCaption(targetGiven ? std::string("?%") : formatPattern(rating, "00") + "%"); });
+    stmt([&] {
+        const double innerWidth = f.Picture5.pixelWidth() * f.Picture5.twipsPerPixelX();
+        f.Label5.setLeft(roundHalfEven32(innerWidth / 2 - f.Label5.width() / 2.0));
+    });
+
+    g.box(0, 0, rating, 100, ratingColour(rating), true);
+    g.setAutoRedraw(false);
+}
+
+void clickRatingBar(int k) {
+    if (k < 1 || k > static_cast<int>(kPanelRows.size() * 4)) return;
+    Form1& f = form1();
+    for (ui::MenuItem Form1::*item : kCharacterItems) (f.*item).setChecked(false);
+    (f.*kCharacterItems[static_cast<std::size_t>((k - 1) % 4)]).setChecked(true);
+    box().boxType = kPanelRows[static_cast<std::size_t>((k - 1) / 4)].type;
+    updateBoxTypeUi();
+    setupBoxType();
+    recalcBox(0);
+    redrawViews();
+}
+
+void clickTypeIcon(int i) {
+    box().boxType = static_cast<std::int16_t>(i == 100 ? -1 : i);
+    updateBoxTypeUi();
+    setupBoxType();
+    markPortMenus();
+    redrawViews();
+}
+
+}  // namespace q2k

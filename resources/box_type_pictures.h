@@ -1,0 +1,32 @@
+// Our sketches of the box types: a cross-section of each enclosure (walls, partitions, drivers,
+// isobaric pairs and port tubes) as SVG text without any lettering, so that it renders anywhere
+// at any size. The rating panel's row icons and the box-type gallery show them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace q2k {
+
+// The sketch's drawing area in SVG user units (width x height); any pixel size of the same
+// proportions shows it undistorted.
+inline constexpr int kBoxTypeSketchWidth = 120;
+inline constexpr int kBoxTypeSketchHeight = 90;
+
+// The SVG text of the sketch of a box type; empty for a code without a sketch (9 to 12, and
+// codes that do not occur). Given a picture size, the white margin around the sketch is widened
+// to that size's proportions, so that the sketch keeps its own when rendered at that size.
+std::string boxTypeSketchSvg(int boxType, int pictureWidth = 0, int pictureHeight = 0);
+
+// The box-type gallery's pictures Image1(0) to Image1(14) show these types, in this order.
+inline constexpr std::array<std::int16_t, 15> kGalleryBoxTypes{-1, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14, 20, 22};
+
+// The gallery index of a box type; -1 for a type without a gallery picture.
+constexpr int galleryIndexOfBoxType(int boxType) {
+    for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i)
+        if (kGalleryBoxTypes[i] == boxType) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace q2k

@@ -1,0 +1,95 @@
+// The box-type gallery: five sketches a row, three rows, each named below in the interface
+// language. The window's title is "Lådtyper" in both languages.
+#include "shell/form2.h"
+
+#include <string>
+
+#include "model/enums.h"
+#include "model/state.h"
+#include "resources/box_type_pictures.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+namespace q2k {
+
+namespace {
+
+// Layout (twips): sketches of 1500 x 1125 with their names below (two lines at most), 120 apart.
+constexpr int kColumns = 5;
+constexpr int kGap = 120;
+constexpr int kSketchWidth = 1500, kSketchHeight = 1125;
+constexpr int kNameHeight = 450;
+constexpr int kRows = (static_cast<int>(kGalleryBoxTypes.size()) + kColumns - 1) / kColumns;
+constexpr int kClientWidth = kColumns * kSketchWidth + (kColumns + 1) * kGap;
+constexpr int kClientHeight = kRows * (kSketchHeight + kNameHeight + kGap) + kGap;
+// The frame of a fixed dialog: 3-pixel borders and a 22-pixel title bar.
+constexpr int kFrameWidth = 2 * 3 * 15, kFrameHeight = (2 * 3 + 22) * 15;
+
+// The type's menu item; nullptr for a type without one.
+ui::MenuItem* itemOf(int boxType) { return form1().boxTypeItem(boxType); }
+
+// A sketch chosen: the gallery closes and the type is chosen as its menu item would choose it
+// (nothing happens for a type the driver count does not allow, whose item is disabled).
+void chooseFromGallery(int index) {
+    ui::MenuItem* item = itemOf(kGalleryBoxTypes[static_cast<std::size_t>(index)]);
+    if (!item || !item->enabled()) return;
+    form2().hide();
+    item->userClick();
+}
+
+}  // namespace
+
+Form2::Form2() : ui::Form("Form2", "Lådtyper") {
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    minButton = false;
+    maxButton = false;
+    showInTaskbar = false;
+    move(0, 0, kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
+
+    for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const int type = kGalleryBoxTypes[i];
+        const int left = kGap + (index % kColumns) * (kSketchWidth + kGap);
+        const int top = kGap + (index / kColumns) * (kSketchHeight + kNameHeight + kGap);
+
+        ui::ImageBox& sketch = Image1.add(this, "Image1", index);
+        sketch.move(left, top, kSketchWidth, kSketchHeight);
+        sketch.setStretch(true);
+        const int w = kSketchWidth / 15, h = kSketchHeight / 15;
+        sketch.setPicture(ui::Picture::fromSvg(boxTypeSketchSvg(type, w, h), w, h));
+        sketch.onClick = [index] { chooseFromGallery(index); };
+
+        const BoxTypeInfo* info = findBoxType(type);
+        ui::Label& name = Label1.add(this, "Label1", index, info ? std::string(info->swedish) : std::string());
+        name.move(left, top + kSketchHeight, kSketchWidth, kNameHeight);
+        name.setAlignment(ui::Label::Align::Centre);
+        name.setWordWrap(true);
+        name.setTransparent(true);
+    }
+
+    onLoad = [this] {
+        for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i)
+            if (const BoxTypeInfo* info = findBoxType(kGalleryBoxTypes[i]))
+                Label1[static_cast<int>(i)].setCaption(
+                    std::string(shell().englishUi != 0 ? info->english : info->swedish));
+    };
+}
+
+Form2& form2() {
+    // Lives for the whole run, as the main window does.
+    static Form2* gallery = new Form2();
+    return *gallery;
+}
+
+void showBoxTypeGallery() {
+    Form2& g = form2();
+    // A type the driver count does not allow cannot be chosen here either.
+    for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i) {
+        const ui::MenuItem* item = itemOf(kGalleryBoxTypes[i]);
+        g.Image1[static_cast<int>(i)].setEnabled(item && item->enabled());
+    }
+    g.centreOnScreen();
+    g.show(true, &form1());
+}
+
+}  // namespace q2k

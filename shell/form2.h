@@ -1,0 +1,22 @@
+// The box-type gallery "Lådtyper": our sketches of the fifteen box types that the type menu
+// offers, Image1(0) to Image1(14) in the order of kGalleryBoxTypes (resources/box_type_pictures.h),
+// each with the type's name below it. A click on a sketch chooses that type as its menu item
+// does; the gallery is opened modally from the toolbar (showBoxTypeGallery, shell.h).
+#pragma once
+
+#include "platform/controls.h"
+
+namespace q2k {
+
+class Form2 : public ui::Form {
+public:
+    Form2();
+
+    ui::ControlArray<ui::ImageBox> Image1;  // the sketches 0..14
+    ui::ControlArray<ui::Label> Label1;     // the type's name under the sketch of the same index
+};
+
+// The one gallery window (made on first use, with its pictures; loaded when first shown).
+Form2& form2();
+
+}  // namespace q2k

@@ -1,0 +1,466 @@
+// The dimension inputs: the typed dimension texts (comma rewrite, the 6-character rule, the
+// ranges), the extra length and the angle of the sloped side, the spinners bound to their
+// boxes, the computed-dimension options, the board thickness and the unit switch.
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "design/design.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "window_fixture.h"
+
+namespace q2k {
+namespace {
+
+using testing::WindowFixture;
+
+// ---------------------------------------------------------------------------------------
+// Typed depth, width and height.
+
+struct TypedRow {
+    const char* what;
+    int solved;  // the option chosen first: 1 depth, 3 width, 4 height
+    bool inch;
+    ui::TextBox Form1::*box;
+    const char* typed;
+    bool byCode;  // more than the 5 characters the box lets the user type
+    const char* text;   // the box afterwards
+    TextOrNumber BoxDesign::*field;  // nullptr for the depth
+    const char* stored;
+    ui::Spinner Form1::*spinner;
+    int spinnerValue;
+    int beeps;
+    bool solvedAndPosted;
+};
+
+void PrintTo(const TypedRow& r, std::ostream* os) { *os << r.what; }
+
+class TypedDimension : public WindowFixture, public ::testing::WithParamInterface<TypedRow> {};
+
+TEST_P(TypedDimension, CascadeAsTyped) {
+    const TypedRow& r = GetParam();
+    if (r.solved == 3) f.Option3.userClick();
+    if (r.solved == 4) f.Option4.userClick();
+    if (r.inch) f.tummeny.userClick();
+    // The solver leaves "True" in the angle box's tag (these rows do not touch the angle).
+    f.Text5.tag = "not solved";
+    f.Timer3.tag = "";
+    ui::TextBox& b = f.*r.box;
+    if (r.byCode)
+        b.setText(r.typed);
+    else
+        b.userSetText(r.typed);
+
+    EXPECT_EQ(b.text(), r.text);
+    if (r.field) {
+        EXPECT_EQ((box().*r.field).text(), r.stored);
+    }
+    EXPECT_EQ((f.*r.spinner).value(), r.spinnerValue);
+    EXPECT_EQ(host.beeps, r.beeps);
+    // Width and height post the redraw to the timer; the depth redraws at once.
+    if (r.box != &Form1::Text3) {
+        EXPECT_EQ(f.Timer3.tag, r.solvedAndPosted ? "rita" : "");
+    }
+    EXPECT_EQ(f.Text5.tag == "True", r.solvedAndPosted);
+    // The caret stands after the last character once a comma was rewritten.
+    if (std::string(r.typed).find(',') != std::string::npos) {
+        EXPECT_EQ(b.selStart(), static_cast<int>(b.text().size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TypedDimension,
+    ::testing::Values(
+        TypedRow{"width", 1, false, &Form1::Text2, "1000", false, "1000", &BoxDesign::boxWidth, " 1000", &Form1::vscroll3, 1000, 0, true},
+        TypedRow{"width too small", 1, false, &Form1::Text2, "50", false, "50", &BoxDesign::boxWidth, "100", &Form1::vscroll3, 800, 0, false},
+        TypedRow{"width too large", 1, false, &Form1::Text2, "6000", false, "6000", &BoxDesign::boxWidth, "5000", &Form1::vscroll3, 800, 0, false},
+        TypedRow{"width comma", 1, false, &Form1::Text2, "900,5", false, "900.5", &BoxDesign::boxWidth, " 900.5", &Form1::vscroll3, 900, 0, true},
+        TypedRow{"width 6 characters", 1, false, &Form1::Text2, "654321", true, "6543", &BoxDesign::boxWidth, "5000", &Form1::vscroll3, 800, 1, false},
+        TypedRow{"width 6 characters kept 4", 1, false, &Form1::Text2, "123456", true, "1234", &BoxDesign::boxWidth, " 1234", &Form1::vscroll3, 800, 1, true},
+        TypedRow{"width comma then 6 characters", 1, false, &Form1::Text2, "12,345", true, "12.3", &BoxDesign::boxWidth, "100", &Form1::vscroll3, 800, 1, false},
+        TypedRow{"width empty", 1, false, &Form1::Text2, "", false, "", &BoxDesign::boxWidth, "100", &Form1::vscroll3, 800, 0, false},
+        TypedRow{"width solved: not stored", 3, false, &Form1::Text2, "700", true, "700", &BoxDesign::boxWidth, "800", &Form1::vscroll3, 800, 0, false},
+        TypedRow{"height", 1, false, &Form1::Text1, "600", false, "600", &BoxDesign::boxHeight, " 600", &Form1::vscroll2, 600, 0, true},
+        TypedRow{"height exponent", 1, false, &Form1::Text1, "4,5e2", false, "4.5e2", &BoxDesign::boxHeight, " 450", &Form1::vscroll2, 450, 0, true},
+        TypedRow{"height too small", 1, false, &Form1::Text1, "99", false, "99", &BoxDesign::boxHeight, "100", &Form1::vscroll2, 480, 0, false},
+        TypedRow{"height 7 characters", 1, false, &Form1::Text1, "4800000", true, "4800", &BoxDesign::boxHeight, " 4800", &Form1::vscroll2, 480, 1, true},
+        TypedRow{"inch height comma", 1, true, &Form1::Text1, "1,5", false, "1.5", &BoxDesign::boxHeight, " 1.5", &Form1::vscroll2, 2, 0, true},
+        TypedRow{"inch width too large", 1, true, &Form1::Text2, "150", false, "150", &BoxDesign::boxWidth, "100", &Form1::vscroll3, 32, 0, false},
+        TypedRow{"inch width too small", 1, true, &Form1::Text2, "0,5", false, "0.5", &BoxDesign::boxWidth, "1", &Form1::vscroll3, 32, 0, false},
+        TypedRow{"depth", 3, false, &Form1::Text3, "600", false, "600", nullptr, "", &Form1::VScroll4, 600, 0, true},
+        TypedRow{"depth 20 mm: solved, spinner out of its range", 3, false, &Form1::Text3, "20", false, "20", nullptr, "", &Form1::VScroll4, 500, 0, true},
+        TypedRow{"depth 5 mm ignored", 3, false, &Form1::Text3, "5", false, "5", nullptr, "", &Form1::VScroll4, 500, 0, false},
+        TypedRow{"depth too large ignored", 3, false, &Form1::Text3, "15001", false, "15001", nullptr, "", &Form1::VScroll4, 500, 0, false},
+        TypedRow{"depth comma, ignored", 4, false, &Form1::Text3, "6,5", false, "6.5", nullptr, "", &Form1::VScroll4, 500, 0, false},
+        TypedRow{"depth computed: not typed", 1, false, &Form1::Text3, "700", true, "700", nullptr, "", &Form1::VScroll4, 500, 0, false},
+        TypedRow{"inch depth", 3, true, &Form1::Text3, "50", false, "50", nullptr, "", &Form1::VScroll4, 50, 0, true},
+        TypedRow{"inch depth too small", 3, true, &Form1::Text3, "0,5", false, "0.5", nullptr, "", &Form1::VScroll4, 20, 0, false}),
+    [](const ::testing::TestParamInfo<TypedRow>& info) { return "row" + std::to_string(info.index); });
+
+TEST_F(WindowFixture, RectangularBoxSolvesTheDepthFromTheVolume) {
+    f.Text4.userSetText("0");
+    results().totalVolume = 70;
+    f.Text2.userSetText("800.0");
+    // D = floor(70 / (762 x 442 / 1000000) + 38 + 0.5) = 246
+    EXPECT_EQ(f.Text3.text(), "246");
+    EXPECT_EQ(f.VScroll4.value(), 246);
+    EXPECT_EQ(box().boxWidth, " 800");
+    EXPECT_EQ(f.Text5.text(), "90");
+}
+
+TEST_F(WindowFixture, HiddenWindowIgnoresTypedDimensions) {
+    f.hide();
+    f.Text2.userSetText("900");
+    f.Text1.userSetText("300");
+    f.Text4.userSetText("0");
+    EXPECT_EQ(box().boxWidth, "800");
+    EXPECT_EQ(box().boxHeight, "480");
+    EXPECT_EQ(box().extraLength, "100");
+    EXPECT_EQ(f.Text5.text(), "78");
+}
+
+// ---------------------------------------------------------------------------------------
+// Extra length and angle.
+
+TEST_F(WindowFixture, ExtraLengthOfZeroOrLessIsARightAngle) {
+    for (const char* typed : {"0", "-5", "abc"}) {
+        f.Text4.setText("100");
+        f.Text5.setText("78");
+        markResultsUntouched();
+        f.Text4.userSetText(typed);
+        EXPECT_EQ(f.Text4.text(), "0") << typed;
+        EXPECT_EQ(box().extraLength, " 0") << typed;
+        EXPECT_EQ(f.Text5.text(), "90") << typed;
+        EXPECT_EQ(f.vscroll5.value(), 90) << typed;
+        // The angle's handler turns the right angle into a recalculation.
+        EXPECT_TRUE(recalculated()) << typed;
+    }
+}
+
+TEST_F(WindowFixture, ExtraLengthWritesTheAngleAndSolves) {
+    struct Case {
+        const char* typed;
+        const char* text;
+        const char* stored;
+        int spinner;
+        const char* angle;
+    };
+    const Case cases[] = {{"200", "200", " 200", 200, "67"}, {"150,5", "150.5", " 150.5", 150, "73"}, {"480", "480", " 480", 480, "45"}};
+    for (const Case& c : cases) {
+        f.Timer3.tag = "";
+        const std::string depthBefore = f.Text3.text();
+        f.Text4.userSetText(c.typed);
+        EXPECT_EQ(f.Text4.text(), c.text);
+        EXPECT_EQ(box().extraLength, c.stored);
+        EXPECT_EQ(f.vscroll1.value(), c.spinner);
+        EXPECT_EQ(f.Text5.text(), c.angle);
+        EXPECT_EQ(f.vscroll5.value(), std::stoi(c.angle));
+        EXPECT_EQ(f.Text5.tag, "True");
+        EXPECT_EQ(f.Timer3.tag, "rita");
+        EXPECT_NE(f.Text3.text(), depthBefore) << c.typed;
+    }
+}
+
+TEST_F(WindowFixture, AngleGivesTheExtraLength) {
+    f.Text1.userSetText("400");
+    f.Timer3.tag = "";
+    markResultsUntouched();
+    f.Text5.userSetText("45");
+    EXPECT_EQ(f.Text4.text(), "400");
+    EXPECT_EQ(box().extraLength, " 400");
+    EXPECT_EQ(f.Text5.text(), "45");
+    EXPECT_EQ(f.vscroll5.value(), 45);
+    EXPECT_EQ(f.Timer3.tag, "rita");
+    EXPECT_FALSE(recalculated());
+
+    // 90 degrees: an empty extra-length text, which turns into "0", and a recalculation.
+    f.Text5.userSetText("90");
+    EXPECT_EQ(f.Text4.text(), "0");
+    EXPECT_EQ(box().extraLength, " 0");
+    EXPECT_EQ(f.Text5.text(), "90");
+    EXPECT_TRUE(recalculated());
+
+    // 0 degrees has no extra length: the box keeps its text.
+    f.Text4.userSetText("100");
+    f.Text5.userSetText("0");
+    EXPECT_EQ(f.Text4.text(), "100");
+    EXPECT_EQ(f.Text5.text(), "0");
+}
+
+TEST_F(WindowFixture, AngleInInchesHasOneDecimalWhateverTheDecimalMark) {
+    f.tummeny.userClick();
+    ASSERT_EQ(f.Text1.text(), "18.9");
+    for (char mark : {'.', ','}) {
+        setRegionalDecimalMark(mark);
+        f.Text4.userSetText("5");
+        f.Text5.userSetText("60");
+        // E = 18.9 / tan(60 degrees) = 10.91
+        EXPECT_EQ(f.Text4.text(), "10.9") << mark;
+        EXPECT_EQ(box().extraLength, " 10.9") << mark;
+        EXPECT_EQ(f.Text5.text(), "60") << mark;
+    }
+    setRegionalDecimalMark('.');
+}
+
+TEST_F(WindowFixture, AngleIsMutedUnlessItsTagReadsTrue) {
+    for (const char* tag : {"", "False"}) {
+        f.Text5.tag = tag;
+        f.Text5.userSetText("45");
+        EXPECT_EQ(f.Text4.text(), "100") << "tag '" << tag << "'";
+        EXPECT_EQ(box().extraLength, "100");
+        f.Text5.setText("78");
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Spinners bound to their boxes.
+
+TEST_F(WindowFixture, SpinnerStepWritesItsBoxAndTheBoxDoesTheWork) {
+    const std::string depthBefore = f.Text3.text();
+    f.vscroll3.userStep(1);
+    EXPECT_EQ(std::abs(f.vscroll3.value() - 800), 10);
+    EXPECT_EQ(f.Text2.text(), std::to_string(f.vscroll3.value()));
+    EXPECT_EQ(box().boxWidth.text(), " " + std::to_string(f.vscroll3.value()));
+    EXPECT_EQ(f.Timer3.tag, "rita");
+    EXPECT_NE(f.Text3.text(), depthBefore);
+
+    // The angle spinner: a new angle, and so a new extra length.
+    f.vscroll5.userStep(1);
+    EXPECT_EQ(f.Text5.text(), std::to_string(f.vscroll5.value()));
+    EXPECT_NE(f.Text4.text(), "100");
+
+    // The spinner of the computed dimension is disabled.
+    const int depthSpinner = f.VScroll4.value();
+    f.VScroll4.userStep(1);
+    EXPECT_EQ(f.VScroll4.value(), depthSpinner);
+}
+
+TEST_F(WindowFixture, SpinnerKeptInStepByItsBoxDoesNotRewriteTheBox) {
+    f.Text1.userSetText("1,5");  // out of range in millimetres: stored as 100, box keeps it
+    EXPECT_EQ(f.Text1.text(), "1.5");
+    f.Text2.userSetText("812.4");
+    EXPECT_EQ(f.Text2.text(), "812.4");
+    EXPECT_EQ(f.vscroll3.value(), 812);
+}
+
+// ---------------------------------------------------------------------------------------
+// Filter view: the boxes hold section frequencies.
+
+TEST_F(WindowFixture, FilterViewOnlyKeepsTheSpinnersInStep) {
+    f.Check1.setValue(1);
+    f.Image25.setBorderStyle(1);
+    f.VScroll4.setMax(20);
+    f.VScroll4.setMin(20000);
+    f.Timer3.tag = "";
+    markResultsUntouched();
+    f.Text3.userSetText("5000");
+    f.Text2.userSetText("500");
+    f.Text4.userSetText("0");
+    f.Text5.userSetText("3000");
+    EXPECT_EQ(f.VScroll4.value(), 5000);
+    EXPECT_EQ(f.vscroll3.value(), 500);
+    EXPECT_EQ(f.Text4.text(), "0");
+    EXPECT_EQ(f.Text5.text(), "3000");
+    EXPECT_EQ(f.vscroll5.value(), 78);  // outside the angle spinner's range
+    EXPECT_EQ(box().boxWidth, "800");
+    EXPECT_EQ(box().extraLength, "100");
+    EXPECT_EQ(f.Timer3.tag, "");
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_FALSE(recalculated());
+}
+
+// ---------------------------------------------------------------------------------------
+// Computed dimension and board thickness.
+
+TEST_F(WindowFixture, ComputedDimensionDisablesItsBoxAndSpinnerOnly) {
+    struct Case {
+        ui::OptionButton* option;
+        bool depth, width, height;  // enabled
+    };
+    const Case cases[] = {{&f.Option3, true, false, true}, {&f.Option4, true, true, false}, {&f.Option1, false, true, true}};
+    for (const Case& c : cases) {
+        c.option->userClick();
+        EXPECT_EQ(f.Text3.enabled(), c.depth) << c.option->name();
+        EXPECT_EQ(f.Text2.enabled(), c.width) << c.option->name();
+        EXPECT_EQ(f.Text1.enabled(), c.height) << c.option->name();
+        EXPECT_EQ(f.VScroll4.enabled(), c.depth) << c.option->name();
+        EXPECT_EQ(f.vscroll3.enabled(), c.width) << c.option->name();
+        EXPECT_EQ(f.vscroll2.enabled(), c.height) << c.option->name();
+        // Nothing is solved: the choice takes effect at the next solve.
+        EXPECT_EQ(f.Text3.text(), "500");
+        EXPECT_EQ(box().boxWidth, "800");
+        EXPECT_EQ(box().boxHeight, "480");
+    }
+}
+
+TEST_F(WindowFixture, BoardThicknessWritesLabelAndTextAndRecalculates) {
+    for (int t : {25, 100, 1}) {
+        f.tag = "";
+        markResultsUntouched();
+        f.hscroll2.setValue(t);
+        EXPECT_EQ(f.Label30.caption(), "Material: " + std::to_string(t));
+        EXPECT_EQ(box().materialThickness, std::to_string(t));
+        EXPECT_EQ(f.tag, "rita");
+        EXPECT_TRUE(recalculated()) << t;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The unit switch.
+
+void expectPortCaptions(Form1& f, const std::vector<std::string>& captions) {
+    for (int p = 0; p < 10; ++p) {
+        EXPECT_EQ(f.portItem(1, p)->caption(), captions[static_cast<std::size_t>(p)]) << p;
+        EXPECT_EQ(f.portItem(2, p)->caption(), captions[static_cast<std::size_t>(p)]) << p;
+    }
+    EXPECT_EQ(f.ant1.caption(), "Ange antal");
+    EXPECT_EQ(f.ant2.caption(), "Ange antal");
+}
+
+const std::vector<std::string> kMmCaptions{"1x7cm", "1x10cm", "2x7cm", "2x10cm", "3x7cm",
+                                           "3x10cm", "4x7cm", "1x16cm", "2x16cm", "1x20cm"};
+const std::vector<std::string> kInchCaptions{"1x3\"", "1x4\"", "2x3\"", "2x4\"", "3x3\"",
+                                             "3x4\"", "4x3\"", "1x6\"", "2x6\"", "1x8\""};
+
+TEST_F(WindowFixture, InchConvertsTheBoxesWithoutRecalculating) {
+    f.Text3.setText("350");
+    markResultsUntouched();
+    f.tummeny.userClick();
+    EXPECT_EQ(f.Text3.text(), "13.8");
+    EXPECT_EQ(f.Text2.text(), "31.5");
+    EXPECT_EQ(f.Text1.text(), "18.9");
+    EXPECT_EQ(f.Text4.text(), "3.9");
+    EXPECT_EQ(f.Text5.text(), "78");
+    EXPECT_EQ(box().boxWidth, " 31.5");
+    EXPECT_EQ(box().boxHeight, " 18.9");
+    EXPECT_EQ(box().extraLength, " 3.9");
+    EXPECT_EQ(f.VScroll4.value(), 14);
+    EXPECT_EQ(f.vscroll3.value(), 32);
+    EXPECT_EQ(f.vscroll2.value(), 19);
+    EXPECT_EQ(f.vscroll1.value(), 4);
+    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) {
+        EXPECT_EQ(s->min(), 100) << s->name();
+        EXPECT_EQ(s->max(), 1) << s->name();
+    }
+    EXPECT_EQ(f.vscroll1.min(), 100);
+    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1}) EXPECT_EQ(s->smallChange(), 1) << s->name();
+    EXPECT_EQ(f.Label27.caption(), " Djup i tum");
+    EXPECT_EQ(f.Label26.caption(), " Bredd i tum");
+    EXPECT_EQ(f.Label16.caption(), " Höjd i tum");
+    EXPECT_EQ(f.Label6.caption(), " Extra i tum");
+    expectPortCaptions(f, kInchCaptions);
+    EXPECT_EQ(checkedItems(f.egen), (std::vector<std::string>{"tummeny"}));
+    EXPECT_EQ(f.tummeny.tag, "False");
+    EXPECT_EQ(f.Timer3.tag, "");
+    EXPECT_FALSE(recalculated());
+    EXPECT_EQ(host.beeps, 0);
+
+    // Chosen again: nothing is converted twice.
+    f.tummeny.userClick();
+    EXPECT_EQ(f.Text2.text(), "31.5");
+}
+
+TEST_F(WindowFixture, MillimetreBringsBackTheBoxWithOneDecimal) {
+    shell().englishUi = -1;
+    f.Option4.userClick();  // the height is computed
+    f.Text3.setText("350");
+    f.tummeny.userClick();
+    EXPECT_EQ(f.Label27.caption(), " Depth in in");
+    EXPECT_EQ(f.Label6.caption(), " Extra in in");
+    f.milimeter.userClick();
+    EXPECT_EQ(f.Text3.text(), "350.5");
+    EXPECT_EQ(f.Text2.text(), "800.1");
+    EXPECT_EQ(f.Text4.text(), "99.1");
+    EXPECT_EQ(box().boxWidth, " 800.1");
+    EXPECT_EQ(box().extraLength, " 99.1");
+    EXPECT_EQ(f.VScroll4.value(), 350);
+    EXPECT_EQ(f.vscroll3.value(), 800);
+    EXPECT_EQ(f.vscroll1.value(), 99);
+    // The solver ran on the millimetre box: the height fits the volume.
+    const std::string height = f.Text1.text();
+    solveBoxDimensions();
+    EXPECT_EQ(f.Text1.text(), height);
+    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) {
+        EXPECT_EQ(s->min(), 1000) << s->name();
+        EXPECT_EQ(s->max(), 100) << s->name();
+    }
+    EXPECT_EQ(f.vscroll1.min(), 1000);
+    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5})
+        EXPECT_EQ(s->smallChange(), 10) << s->name();
+    EXPECT_EQ(f.Label27.caption(), " Depth");
+    EXPECT_EQ(f.Label26.caption(), " Width");
+    EXPECT_EQ(f.Label16.caption(), " Height");
+    EXPECT_EQ(f.Label6.caption(), " Extra in mm");
+    expectPortCaptions(f, kMmCaptions);
+    EXPECT_EQ(checkedItems(f.egen), (std::vector<std::string>{"milimeter"}));
+    EXPECT_EQ(f.tummeny.tag, "False");
+}
+
+TEST_F(WindowFixture, MillimetreSwedishLabels) {
+    f.tummeny.userClick();
+    f.milimeter.userClick();
+    EXPECT_EQ(f.Label27.caption(), " Djup");
+    EXPECT_EQ(f.Label26.caption(), " Bredd");
+    EXPECT_EQ(f.Label16.caption(), " Höjd");
+    EXPECT_EQ(f.Label6.caption(), " Extra");
+}
+
+// The computed height of a rectangular box comes back from inches as it went, not 25.4 times
+// over: every box is converted from the value it had when "Mm" was chosen.
+TEST_F(WindowFixture, MillimetreKeepsAComputedHeight) {
+    f.Option4.userClick();
+    f.Text4.userSetText("0");
+    results().totalVolume = 70;
+    f.Text3.userSetText("350");
+    const double height = box().boxHeight.value();
+    ASSERT_GT(height, 100);
+    f.tummeny.userClick();
+    f.milimeter.userClick();
+    EXPECT_NEAR(box().boxHeight.value(), height, 1.5);
+    EXPECT_NEAR(leadingNumber(f.Text1.text()), height, 1.5);
+    EXPECT_EQ(f.Text3.text(), "350.5");
+    EXPECT_EQ(f.Text4.text(), "0");
+}
+
+TEST_F(WindowFixture, MillimetreInMillimetresChangesNoDimension) {
+    f.milimeter.userClick();
+    EXPECT_EQ(f.Text3.text(), "500");
+    EXPECT_EQ(f.Text2.text(), "800");
+    EXPECT_EQ(f.Text1.text(), "480");
+    EXPECT_EQ(f.Text4.text(), "100");
+    EXPECT_EQ(box().boxWidth, "800");
+    EXPECT_EQ(box().extraLength, "100");
+    EXPECT_EQ(host.beeps, 0);
+    EXPECT_EQ(checkedItems(f.egen), (std::vector<std::string>{"milimeter"}));
+    expectPortCaptions(f, kMmCaptions);
+}
+
+TEST_F(WindowFixture, UnitSwitchInTheFilterViewOnlyBeeps) {
+    f.Check1.setValue(1);
+    f.Image25.setBorderStyle(1);
+    f.Text3.setText("500");
+    f.tummeny.userClick();
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_FALSE(f.tummeny.checked());
+    EXPECT_TRUE(f.milimeter.checked());
+    EXPECT_EQ(f.Text2.text(), "800");
+    expectPortCaptions(f, kMmCaptions);
+
+    // "Mm" in inch mode would multiply the section frequencies by 25.4 and leave the kept box
+    // texts in inches under a millimetre unit: it only beeps too.
+    f.tummeny.setChecked(true);
+    f.milimeter.setChecked(false);
+    f.milimeter.userClick();
+    EXPECT_EQ(host.beeps, 2);
+    EXPECT_TRUE(f.tummeny.checked());
+    EXPECT_FALSE(f.milimeter.checked());
+    EXPECT_EQ(f.Text3.text(), "500");
+    EXPECT_EQ(f.Text2.text(), "800");
+}
+
+}  // namespace
+}  // namespace q2k

@@ -1,0 +1,110 @@
+// The box-type gallery and our sketches of the box types.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "design/design.h"
+#include "model/enums.h"
+#include "model/state.h"
+#include "resources/box_type_pictures.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/shell.h"
+#include "types_fixture.h"
+
+namespace q2k {
+namespace {
+
+using testing::TypesFixture;
+
+const ui::Color kWhite{255, 255, 255};
+
+TEST(BoxTypeSketches, FifteenDistinctSketchesWithoutLettering) {
+    std::set<std::string> seen;
+    for (const std::int16_t type : kGalleryBoxTypes) {
+        const std::string svg = boxTypeSketchSvg(type);
+        ASSERT_FALSE(svg.empty()) << type;
+        EXPECT_EQ(svg.find("<text"), std::string::npos) << type;
+        seen.insert(svg);
+        const ui::Picture p = ui::Picture::fromSvg(svg, 120, 90);
+        ASSERT_FALSE(p.isNull()) << type;
+        EXPECT_NE(p.pixel(60, 45), kWhite) << type;  // inside the box
+    }
+    EXPECT_EQ(seen.size(), kGalleryBoxTypes.size());
+    for (const int none : {9, 10, 11, 12, 16, 21, 99}) EXPECT_TRUE(boxTypeSketchSvg(none).empty()) << none;
+    EXPECT_EQ(galleryIndexOfBoxType(-1), 0);
+    EXPECT_EQ(galleryIndexOfBoxType(22), 14);
+    EXPECT_EQ(galleryIndexOfBoxType(11), -1);
+}
+
+// A picture of other proportions gets a wider white margin, not a stretched sketch.
+TEST(BoxTypeSketches, OtherProportionsWidenTheMargin) {
+    const ui::Picture wide = ui::Picture::fromSvg(boxTypeSketchSvg(0, 240, 90), 240, 90);
+    ASSERT_EQ(wide.width(), 240);
+    EXPECT_EQ(wide.pixel(30, 45), kWhite);      // margin left of the box
+    EXPECT_NE(wide.pixel(120, 45), kWhite);     // the box in the middle
+    EXPECT_EQ(wide.pixel(210, 45), kWhite);     // margin right of it
+    const ui::Picture tall = ui::Picture::fromSvg(boxTypeSketchSvg(0, 120, 180), 120, 180);
+    EXPECT_EQ(tall.pixel(60, 20), kWhite);
+    EXPECT_NE(tall.pixel(60, 90), kWhite);
+}
+
+class Gallery : public TypesFixture {};
+
+TEST_F(Gallery, ShowsTheFifteenSketchesModally) {
+    showBoxTypeGallery();
+    Form2& g = form2();
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_TRUE(g.isModalShown());
+    EXPECT_EQ(g.caption(), "Lådtyper");
+    ASSERT_EQ(g.Image1.size(), 15u);
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_FALSE(g.Image1[i].picture().isNull()) << i;
+        EXPECT_TRUE(g.Image1[i].enabled()) << i;
+    }
+    EXPECT_EQ(g.Label1[2].caption(), "Basreflex");
+    EXPECT_EQ(g.Label1[14].caption(), "5é ord. Hifi låda isobarik");
+}
+
+TEST_F(Gallery, EnglishNamesButTheSwedishTitle) {
+    shell().englishUi = -1;
+    showBoxTypeGallery();
+    EXPECT_EQ(form2().caption(), "Lådtyper");
+    EXPECT_EQ(form2().Label1[2].caption(), "Vented box");
+    EXPECT_EQ(form2().Label1[0].caption(), "Small Sealed");
+}
+
+TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
+    showBoxTypeGallery();
+    form2().Image1[galleryIndexOfBoxType(6)].userClick();
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_EQ(box().boxType, 6);
+    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"isorflex"});
+    EXPECT_EQ(box().port1Count.text(), " 1");
+    EXPECT_EQ(box().port1Diameter.text(), "103");
+
+    // A sealed type keeps the ports.
+    box().port1Count = "4";
+    box().port1Diameter = "70";
+    showBoxTypeGallery();
+    form2().Image1[galleryIndexOfBoxType(0)].userClick();
+    EXPECT_EQ(box().boxType, 0);
+    EXPECT_EQ(box().port1Count.text(), "4");
+    EXPECT_EQ(checkedItems(f.rör1), std::vector<std::string>{"e4x7"});
+}
+
+TEST_F(Gallery, TypesTheCountDoesNotAllowCannotBeChosen) {
+    ASSERT_TRUE(f.HScroll1.setValue(3));  // odd: the pair types' items are disabled
+    const int before = box().boxType;
+    showBoxTypeGallery();
+    ui::ImageBox& isobaric = form2().Image1[galleryIndexOfBoxType(6)];
+    EXPECT_FALSE(isobaric.enabled());
+    EXPECT_TRUE(form2().Image1[galleryIndexOfBoxType(2)].enabled());
+    isobaric.userClick();
+    EXPECT_TRUE(form2().isVisible());
+    EXPECT_EQ(box().boxType, before);
+}
+
+}  // namespace
+}  // namespace q2k

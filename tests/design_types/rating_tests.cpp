@@ -1,0 +1,266 @@
+// The suitability rating. Worked by hand: E = Fs / Qts within 50..100, S = E - 25 for the vented
+// types, D = 125 - E for the closed ones, plus the offset of the type and the music character;
+// a port set smaller than the set-up recommended multiplies by the root of the area ratio.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "design/design.h"
+#include "model/state.h"
+#include "platform/types.h"
+#include "shell/form1.h"
+#include "types_fixture.h"
+
+namespace q2k {
+namespace {
+
+using testing::TypesFixture;
+
+const ui::Color kRed = ui::paletteColor(12), kBlue = ui::paletteColor(9), kGreen = ui::paletteColor(10);
+const ui::Color kWhite{255, 255, 255};
+constexpr double k70 = 38.483375;  // one 70 mm tube, cm²
+
+class Rating : public TypesFixture {
+protected:
+    void SetUp() override {
+        TypesFixture::SetUp();
+        f.Picture5.graphics.scale(0, 0, 100, 100);  // as the load sets it
+        results().port1RecommendedArea = 0;
+        results().port2RecommendedArea = 0;
+    }
+
+    ui::MenuItem& character(int column) {
+        ui::MenuItem* items[] = {&f.hård, &f.disc, &f.all, &f.djup1};
+        return *items[column];
+    }
+
+    void rate(int type, const char* fs, float qts, int column) {
+        box().boxType = static_cast<std::int16_t>(type);
+        driver().fs = fs;
+        driver().qts = qts;
+        checkOnly(f.kara, character(column));
+        updateSuitabilityRating();
+    }
+
+    // The colour of the bar in Picture5 at a rating of `at` (0..100), halfway up.
+    ui::Color barAt(double at) {
+        const ui::ImageCanvas& img = f.Picture5.visibleImage();
+        const int x = std::min(img.width() - 1, static_cast<int>(at / 100 * img.width()));
+        return img.pixel(x, img.height() / 2);
+    }
+};
+
+constexpr int kHard = 0, kDisco = 1, kAll = 2, kDeep = 3;
+
+struct RatingCase {
+    const char* what;
+    int type;
+    const char* fs;
+    float qts;
+    int column;
+    const char* label;
+    double rating;  // where the bar ends
+};
+
+const RatingCase kRatingCases[] = {
+    {"vented, Allt, E = 75", 1, "30", 0.4f, kAll, "75%", 75},
+    {"defaults: 25 / 0.35 = 71.4", 1, "25", 0.35f, kAll, "71%", 71.43},
+    {"Fs/Qts of 40 counts as 50", 0, "20", 0.5f, kHard, "92%", 92},
+    {"Fs/Qts of 50", 0, "25", 0.5f, kHard, "92%", 92},
+    {"Fs/Qts of 150 counts as 100", 0, "75", 0.5f, kHard, "42%", 42},
+    {"Fs/Qts of 100", 0, "50", 0.5f, kHard, "42%", 42},
+    {"Qts 0 gives E = 50", 1, "30", 0.0f, kAll, "50%", 50},
+    {"exactly 30 is blue", -1, "45", 0.5f, kHard, "30%", 30},
+    {"29.9 is red", -1, "45.05", 0.5f, kHard, "30%", 29.9},
+    {"exactly 60 is green", -1, "30", 0.5f, kHard, "60%", 60},
+    {"two digits at least", -1, "47.5", 0.5f, kDeep, "05%", 5},
+    {"nothing suits", -1, "50", 0.5f, kDeep, "00%", 0},
+    {"isobaric vented, Djupbas: +25 (its bar shows +17)", 6, "30", 0.5f, kDeep, "60%", 60},
+    {"isobaric closed, Djupbas: +17 (its bar shows +25)", 8, "30", 0.5f, kDeep, "82%", 82},
+    {"Hifi box, Allt", 20, "30", 0.4f, kAll, "75%", 75},
+    {"Hifi isobaric: the base alone", 22, "30", 0.4f, kDisco, "50%", 50},
+    {"type 10, Hårdrock", 10, "30", 0.4f, kHard, "25%", 25},
+    {"type 9, Djupbas", 9, "30", 0.4f, kDeep, "50%", 50},
+    {"type 12, Disco", 12, "30", 0.4f, kDisco, "33%", 33},
+};
+
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.what; }
+
+class RatingTable : public Rating, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingTable, PercentageAndBar) {
+    const RatingCase& c = GetParam();
+    rate(c.type, c.fs, c.qts, c.column);
+    EXPECT_EQ(f.Label5.caption(), c.label);
+    const ui::Color expected = c.rating < 30 ? kRed : c.rating < 60 ? kBlue : kGreen;
+    if (c.rating >= 2) {
+        EXPECT_EQ(barAt(c.rating / 2), expected);
+    }
+    if (c.rating <= 90) {
+        EXPECT_EQ(barAt(c.rating + 5), kWhite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RatingTable, ::testing::ValuesIn(kRatingCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Rating, SmallerPortsLowerTheRatingLargerOnesDoNot) {
+    // Half the recommended area: x sqrt(0.5).
+    results().port1RecommendedArea = 2 * k70;
+    box().port1Count = "1";
+    box().port1Diameter = "70";
+    rate(1, "30", 0.4f, kAll);  // 75 x 0.7071 = 53.0
+    EXPECT_EQ(f.Label5.caption(), "53%");
+    EXPECT_EQ(barAt(26), kBlue);
+    EXPECT_EQ(barAt(58), kWhite);
+
+    // Both sets: a quarter and a half of their areas.
+    results().port2RecommendedArea = 4 * k70;
+    box().port2Count = " 1";
+    box().port2Diameter = "70";
+    rate(2, "30", 0.4f, kAll);  // 75 x 0.5 x 0.7071 = 26.5
+    EXPECT_EQ(f.Label5.caption(), "27%");
+    EXPECT_EQ(barAt(13), kRed);
+
+    // A larger set than recommended leaves the rating.
+    results().port2RecommendedArea = 0;
+    results().port1RecommendedArea = k70;
+    box().port1Count = "3";
+    rate(1, "30", 0.4f, kAll);
+    EXPECT_EQ(f.Label5.caption(), "75%");
+
+    // Tubes of no diameter ("Ange antal" accepts it): no area, no rating.
+    results().port1RecommendedArea = 83.3;
+    box().port1Diameter = "0";
+    rate(1, "30", 0.4f, kAll);
+    EXPECT_EQ(f.Label5.caption(), "00%");
+}
+
+// The sealed types keep the port sets they had, but have no ports: those never lower their rating.
+TEST_F(Rating, SealedTypesAreNotRatedByLeftoverPorts) {
+    results().port1RecommendedArea = 1000;
+    results().port2RecommendedArea = 1000;
+    box().port1Count = "1";
+    box().port1Diameter = "70";
+    for (const int sealed : {-1, 0, 8}) {
+        rate(sealed, "30", 0.4f, kAll);  // D = 50
+        const int expected[] = {35, 50, 67};
+        EXPECT_EQ(f.Label5.caption(), std::to_string(expected[sealed == -1 ? 0 : sealed == 0 ? 1 : 2]) + "%");
+    }
+}
+
+TEST_F(Rating, AGivenTargetShowsAQuestionMarkAndAnEmptyBar) {
+    for (ui::MenuItem* target : {&f.literlås, &f.ange}) {
+        checkOnly(f.f3, *target);
+        rate(1, "30", 0.4f, kAll);
+        EXPECT_EQ(f.Label5.caption(), "?%");
+        EXPECT_EQ(barAt(10), kWhite);
+        EXPECT_EQ(barAt(50), kWhite);
+    }
+}
+
+TEST_F(Rating, PercentageIsCentredInTheBox) {
+    rate(1, "30", 0.4f, kAll);
+    const int inner = f.Picture5.pixelWidth() * 15;
+    EXPECT_NEAR(f.Label5.left() + f.Label5.width() / 2.0, inner / 2.0, 1.0);
+}
+
+TEST_F(Rating, PanelBarsFollowTheDriverAlone) {
+    driver().fs = "30";
+    driver().qts = 0.5f;  // E = 60: S = 35, D = 65
+    box().boxType = 13;   // the type and the character do not matter
+    fillRatingBars();
+    struct Bar {
+        int k;
+        double value;
+    };
+    const Bar bars[] = {{1, 60},  {4, 40},  {5, 82}, {8, 48}, {12, 52}, {16, 90}, {20, 52},
+                        {25, 10}, {33, 10}, {37, 73}, {44, 73}, {47, 90}, {52, 82}};
+    for (const Bar& b : bars) EXPECT_DOUBLE_EQ(f.ProgressBar1[b.k].value(), b.value) << b.k;
+
+    // Every bar stays inside 0..100 at both ends of the driver figure.
+    for (const char* fs : {"1", "1000"}) {
+        driver().fs = fs;
+        fillRatingBars();
+        for (int k = 1; k <= 52; ++k) {
+            EXPECT_GE(f.ProgressBar1[k].value(), 0) << k;
+            EXPECT_LE(f.ProgressBar1[k].value(), 100) << k;
+        }
+    }
+    EXPECT_DOUBLE_EQ(f.ProgressBar1[4].value(), 0);  // E = 100: D - 25
+}
+
+TEST_F(Rating, TheRatingRefreshesTheBarsToo) {
+    driver().fs = "30";
+    driver().qts = 0.5f;
+    box().boxType = 22;  // no row of its own
+    updateSuitabilityRating();
+    EXPECT_DOUBLE_EQ(f.ProgressBar1[12].value(), 52);
+}
+
+// ---------------------------------------------------------------- clicks
+
+TEST_F(Rating, BarClickChoosesTypeAndCharacter) {
+    checkOnly(f.kara, f.hård);
+    clickRatingBar(20);
+    EXPECT_EQ(box().boxType, 6);
+    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"djup1"});
+    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"isorflex"});
+    EXPECT_EQ(driver().driverUnits, 1);
+    EXPECT_EQ(box().port1Count.text(), " 1");
+    EXPECT_EQ(box().port1Diameter.text(), "103");
+
+    clickRatingBar(1);
+    EXPECT_EQ(box().boxType, -1);
+    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"hård"});
+    EXPECT_EQ(box().port1Count.text(), "");  // the set-up runs for every row
+
+    clickRatingBar(31);  // row 8, Allt
+    EXPECT_EQ(box().boxType, 3);
+    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"all"});
+}
+
+TEST_F(Rating, BarClickOnAQuadRowFollowsTheCount) {
+    clickRatingBar(52);  // fifth-order three-chamber isobaric, 2 drivers: not fours
+    EXPECT_EQ(box().boxType, 4);
+    setCountQuietly(4);
+    clickRatingBar(52);
+    EXPECT_EQ(box().boxType, 14);
+    EXPECT_EQ(driver().driverUnits, 1);
+    EXPECT_EQ(box().port2Count.text(), " 4");
+}
+
+TEST_F(Rating, IconClickChoosesTheTypeOnly) {
+    checkOnly(f.kara, f.disc);
+    f.Picture6[100].onClick();
+    EXPECT_EQ(box().boxType, -1);
+    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"litslut"});
+    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"disc"});
+
+    f.Picture6[5].onClick();  // 2 drivers: the quad type becomes two-chamber isobaric
+    EXPECT_EQ(box().boxType, 4);
+    setCountQuietly(4);
+    f.Picture6[5].onClick();
+    EXPECT_EQ(box().boxType, 5);
+    EXPECT_EQ(box().port1Count.text(), " 2");
+    EXPECT_EQ(box().port2Count.text(), " 1");
+    EXPECT_EQ(checkedItems(f.rör2), std::vector<std::string>{"r1x10"});
+}
+
+TEST_F(Rating, EveryIconShowsASketch) {
+    for (auto& icon : f.Picture6) {
+        const ui::Picture& p = icon->picture();
+        ASSERT_FALSE(p.isNull()) << icon->index();
+        EXPECT_EQ(p.width(), icon->pixelWidth());
+        EXPECT_EQ(p.height(), icon->pixelHeight());
+        EXPECT_NE(p.pixel(p.width() / 2, p.height() / 2), kWhite) << icon->index();  // inside the box
+    }
+    EXPECT_EQ(f.Picture6.size(), 13u);
+}
+
+}  // namespace
+}  // namespace q2k

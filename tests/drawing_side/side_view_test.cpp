@@ -1,0 +1,358 @@
+// The side view and the port drawings rendered off-screen: where the boards, partitions,
+// drivers and tubes land in the pictures, the mesh's first quad, the cap on huge port counts
+// and the user's box type after every family mapping.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "drawing/drawing.h"
+#include "drawing/port_layout.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "shell/form1.h"
+
+namespace q2k {
+namespace {
+
+const ui::Color kWhite{255, 255, 255};
+const ui::Color kCavity{255, 255, 224};
+const ui::Color kBoard{255, 255, 192};
+const ui::Color kLightGrey{192, 192, 192};
+const ui::Color kTube{128, 128, 128};
+
+std::string colourText(ui::Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// The main window with the design defaults, its handlers detached, the two box views 600 x 400
+// pixels, and the mesh file going to a folder of the test's own.
+class BoxViewTest : public ::testing::Test {
+protected:
+    Form1& f = form1();
+
+    static void SetUpTestSuite() {
+        if (QGuiApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "drawing_side_tests";
+            static char* argv[] = {name, nullptr};
+            new QGuiApplication(argc, argv);
+        }
+    }
+
+    void SetUp() override {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("q2k_side_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::create_directories(dir);
+        ui::setFolders(dir, dir);
+
+        resetDesignState();
+        f.onLoad = nullptr;
+        f.onResize = nullptr;
+        f.onActivate = nullptr;
+        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
+        for (ui::MenuItem* m : {&f.milimeter, &f.tummeny}) m->setChecked(m == &f.milimeter);
+        for (ui::PictureBox* p : {&f.Picture1, &f.Picture2}) {
+            p->setBorderStyle(0);
+            p->move(0, 0, 600 * 15, 400 * 15);
+        }
+        driver().subT1 = 306;
+        driver().subT2 = 12;
+        driver().subD1 = 120;
+        driver().subM1 = 180;
+        driver().driverSizeInch = 12;
+        driver().driverUnits = 1;
+        results().chamber1Volume = 40;
+        results().chamber2Volume = 20;
+        results().totalVolume = 70;
+        results().port1Length = 10;
+        results().port2Length = 10;
+        box().materialThickness = "19";
+        setBaffle(1);
+    }
+
+    void TearDown() override { ui::setFolders({}, {}); }
+
+    void setBox(const char* depth, const char* width, const char* height, const char* extra) {
+        f.Text3.setText(depth);
+        f.Text2.setText(width);
+        f.Text1.setText(height);
+        f.Text4.setText(extra);
+        box().boxWidth = width;
+        box().boxHeight = height;
+        box().extraLength = extra;
+    }
+
+    static void setBaffle(int n) {
+        box().baffleType1 = n == 1 ? -1 : 0;
+        box().baffleType2 = n == 2 ? -1 : 0;
+        box().baffleType3 = n == 3 ? -1 : 0;
+    }
+
+    // The colour on view at a point in the millimetres of the view drawn last.
+    ui::Color at(ui::PictureBox& p, double x, double y) const {
+        const DrawingState& d = drawing();
+        const int px = static_cast<int>(std::floor(x / d.pixelScaleX + d.pixelOffsetX));
+        const int py = static_cast<int>(std::floor(y / d.pixelScaleY + d.pixelOffsetY));
+        return p.visibleImage().pixel(px, py);
+    }
+    ui::Color side(double x, double y) const { return at(f.Picture2, x, y); }
+
+    // A blank box view with the window (left, top)-(right, bottom) in millimetres and the pixel
+    // transform for it, as the views set them up, so that only the ports are drawn on it.
+    void blankView(ui::PictureBox& p, double left, double top, double right, double bottom) {
+        ui::Graphics& g = p.graphics;
+        g.scale(left, top, right, bottom);
+        g.fillStyle = ui::FillStyle::Solid;
+        g.setAutoRedraw(true);
+        g.cls();
+        DrawingState& d = drawing();
+        d.pixelScaleX = (right - left) / p.pixelWidth();
+        d.pixelOffsetX = -left / d.pixelScaleX;
+        d.pixelScaleY = (bottom - top) / p.pixelHeight();
+        d.pixelOffsetY = static_cast<float>(-top / d.pixelScaleY);
+    }
+};
+
+#define EXPECT_COLOUR(actual, expected) EXPECT_EQ(colourText(actual), colourText(expected))
+
+// ---------------------------------------------------------------------------------------
+// Boards, cavity and proportions
+
+TEST_F(BoxViewTest, RectangularBoxBoardsCavityAndMesh) {
+    box().boxType = 0;  // sealed, driver on the end board
+    setBox("500", "600", "400", "0");
+    drawSideView();
+
+    const DrawingState& d = drawing();
+    EXPECT_DOUBLE_EQ(d.pixelScaleX, -d.pixelScaleY);  // one scale on both axes
+    EXPECT_FLOAT_EQ(results().slantAngle, 1.57075f);
+
+    EXPECT_COLOUR(side(200, 200), kCavity);
+    EXPECT_COLOUR(side(9, 200), kBoard);    // left board
+    EXPECT_COLOUR(side(250, 9), kBoard);    // bottom
+    EXPECT_COLOUR(side(250, 391), kBoard);  // top
+    EXPECT_COLOUR(side(491, 25), kBoard);   // end board, below the driver
+    EXPECT_COLOUR(side(30, 30), kCavity);   // no gap between the boards and the cavity
+    EXPECT_COLOUR(side(505, 200), kLightGrey);  // the driver's flange on the end board's face
+    EXPECT_COLOUR(side(530, 25), kWhite);
+    EXPECT_COLOUR(side(250, -8), kWhite);
+
+    // Only the cavity reached the mesh: the prism of its corners, as deep as the box is wide.
+    ASSERT_EQ(d.meshCount, 24);
+    EXPECT_EQ(d.meshX[1], 19);
+    EXPECT_EQ(d.meshY[1], 19);
+    EXPECT_EQ(d.meshX[3], 481);
+    EXPECT_EQ(d.meshY[3], 381);
+    EXPECT_EQ(d.meshZ[24], 600);
+}
+
+TEST_F(BoxViewTest, SlopedBoxHasItsSlopedBoardAndLongBottom) {
+    box().boxType = 0;
+    setBox("350", "600", "400", "150");
+    drawSideView();
+    EXPECT_NEAR(results().slantAngle, 1.2120256, 1e-6);
+    // At mid-height the sloped board's outer face is at x = 75, its inner face 19 / sin s further.
+    EXPECT_COLOUR(side(65, 200), kWhite);
+    EXPECT_COLOUR(side(85, 200), kBoard);
+    EXPECT_COLOUR(side(110, 200), kCavity);
+    EXPECT_COLOUR(side(20, 9), kBoard);     // the bottom starts under the slope
+    EXPECT_COLOUR(side(490, 25), kBoard);   // the end board at D + E
+    EXPECT_COLOUR(side(510, 25), kWhite);
+    EXPECT_COLOUR(side(60, 391), kWhite);   // the top starts at x = E
+    EXPECT_COLOUR(side(200, 391), kBoard);
+    EXPECT_EQ(drawing().meshX[1], 27);  // the cavity starts at T / tan s + T / sin s = 7.1 + 20.3
+}
+
+TEST_F(BoxViewTest, InchModeConvertsTheDimensionsButNotTheBoards) {
+    f.milimeter.setChecked(false);
+    f.tummeny.setChecked(true);
+    box().boxType = 0;
+    setBox("20", "24", "16", "0");  // 508 x 406.4 mm
+    drawSideView();
+    EXPECT_COLOUR(side(9, 200), kBoard);
+    EXPECT_COLOUR(side(26, 200), kCavity);  // the board is 19 mm, not 19 inches
+    EXPECT_COLOUR(side(499, 25), kBoard);
+    EXPECT_COLOUR(side(515, 25), kWhite);
+    EXPECT_COLOUR(side(250, 397), kBoard);
+}
+
+TEST_F(BoxViewTest, TwoChamberHorizontalPartitionAtTheHeightOfChamberOne) {
+    box().boxType = 2;
+    setBox("500", "600", "400", "0");
+    drawSideView();
+    // h1 = 1e6 x 40 / 562 / 462 = 154.1: the partition from y = 173.1 to 192.1.
+    EXPECT_COLOUR(side(50, 165), kCavity);
+    EXPECT_COLOUR(side(50, 182), kBoard);
+    EXPECT_COLOUR(side(450, 182), kBoard);
+    EXPECT_COLOUR(side(50, 200), kCavity);
+    // The driver stands on the partition, in the middle of the depth.
+    EXPECT_COLOUR(side(250, 195), kLightGrey);
+}
+
+TEST_F(BoxViewTest, IsobaricPairOnBothFacesOfTheUprightPartition) {
+    box().boxType = 13;  // drawn as the isobaric two-chamber box
+    setBaffle(3);
+    setBox("500", "600", "400", "0");
+    drawSideView();
+    EXPECT_EQ(box().boxType, 13);
+    // a = 1e6 x 40 / 562 / 362 = 196.6: the partition from x = 265.4 to 284.4.
+    EXPECT_COLOUR(side(275, 25), kBoard);
+    EXPECT_COLOUR(side(291, 200), kLightGrey);  // flange right of the partition, pointing right
+    EXPECT_COLOUR(side(259, 200), kLightGrey);  // flange left of it, pointing left
+    EXPECT_COLOUR(side(300, 25), kCavity);
+}
+
+TEST_F(BoxViewTest, PartitionAlongTheSlope) {
+    box().boxType = 2;
+    setBaffle(3);
+    setBox("350", "600", "400", "150");
+    drawSideView();
+    // a = (362^2 / (2 tan s) + A) / 362 = 264.5: the partition's right face runs from
+    // (216.5, 19) parallel to the slope, its left face 20.3 mm further left. The driver sits on
+    // its left face at mid-height and reaches through it; the partition is drawn over it.
+    EXPECT_COLOUR(side(274, 200), kBoard);
+    EXPECT_COLOUR(side(210, 30), kBoard);
+    EXPECT_COLOUR(side(190, 30), kCavity);
+    EXPECT_COLOUR(side(232, 30), kCavity);
+}
+
+TEST_F(BoxViewTest, IsobaricVentedOnTheSlopeWidensTheLeftMargin) {
+    box().boxType = 8;  // drawn as the isobaric vented box (no ports)
+    setBaffle(2);
+    setBox("500", "600", "400", "150");
+    drawSideView();
+    EXPECT_EQ(box().boxType, 8);
+    EXPECT_DOUBLE_EQ(f.Picture2.graphics.scaleLeft(), -120);  // -d1
+}
+
+// ---------------------------------------------------------------------------------------
+// Ports in the side view
+
+TEST_F(BoxViewTest, SideViewEndsWithItsTubes) {
+    box().boxType = 1;
+    setBox("500", "600", "400", "0");
+    results().port1Length = 30;  // 300 mm from the end board at x = 500
+    drawSideView();
+    EXPECT_COLOUR(side(240, 200), kTube);
+    EXPECT_COLOUR(side(240, 250), kCavity);
+    EXPECT_COLOUR(side(180, 200), kCavity);
+}
+
+TEST_F(BoxViewTest, TubeOffTheSlopeIsTurnedAboutTheMiddleOfItsEdge) {
+    box().boxType = 1;
+    setBaffle(2);
+    setBox("350", "600", "400", "150");
+    blankView(f.Picture2, -12, 412, 588, 12);
+    drawSidePorts();
+    // The quad (75, 235)-(175, 165) turned by s - 1.57 about (125, 235): its middle (125, 200)
+    // goes to (112.8, 202.2), its corner region near (170, 170) is left empty.
+    EXPECT_COLOUR(side(112.8, 202.2), kTube);
+    EXPECT_COLOUR(side(170, 170), kWhite);
+    EXPECT_NEAR(results().slantAngle, 1.2120256, 1e-6);
+}
+
+TEST_F(BoxViewTest, FrontViewTubesWhereTheLayoutPutsThem) {
+    box().boxType = 2;
+    box().port1Count = 2;
+    box().port1Diameter = 100;
+    setBox("500", "600", "400", "0");
+    blankView(f.Picture1, -12, 412, 588, 12);
+    drawFrontPorts();
+    EXPECT_COLOUR(at(f.Picture1, 200, 321.5), kTube);
+    EXPECT_COLOUR(at(f.Picture1, 400, 321.5), kTube);
+    EXPECT_COLOUR(at(f.Picture1, 300, 321.5), kWhite);
+    EXPECT_COLOUR(at(f.Picture1, 300, 63.5), kTube);  // port 2 over the bottom
+    EXPECT_COLOUR(at(f.Picture1, 200, 63.5), kWhite);
+}
+
+TEST_F(BoxViewTest, ThousandsOfTubesDrawQuickly) {
+    box().boxType = 5;  // both sets spread along the depth, and across the front
+    setBox("500", "600", "400", "0");
+    for (const char* count : {"5000", "1e15"}) {
+        box().port1Count = count;
+        box().port2Count = count;
+        const auto start = std::chrono::steady_clock::now();
+        blankView(f.Picture1, -12, 412, 588, 12);
+        drawFrontPorts();
+        drawSideView();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << count;
+        EXPECT_COLOUR(side(250, 350), kTube);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The user's box type
+
+TEST_F(BoxViewTest, BoxTypeIsBackAfterEveryFamilyMapping) {
+    setBox("500", "600", "400", "100");
+    for (std::int16_t type : {-1, 0, 1, 8, 11, 12, 13, 14, 15, 20, 22}) {
+        for (int baffle = 1; baffle <= 3; ++baffle) {
+            SCOPED_TRACE("type " + std::to_string(type) + ", Typ " + std::to_string(baffle));
+            setBaffle(baffle);
+            box().boxType = type;
+            box().savedBoxType = 0;
+            drawSideView();
+            EXPECT_EQ(box().boxType, type);
+            drawFrontPorts();
+            EXPECT_EQ(box().boxType, type);
+            drawSidePorts();
+            EXPECT_EQ(box().boxType, type);
+        }
+    }
+}
+
+TEST_F(BoxViewTest, ALeftOverSavedTypeDoesNotReplaceTheUsersType) {
+    setBox("500", "600", "400", "0");
+    box().boxType = 1;
+    box().savedBoxType = 15;  // left by an earlier routine
+    drawSideView();
+    EXPECT_EQ(box().boxType, 1);
+    drawSidePorts();
+    EXPECT_EQ(box().boxType, 1);
+}
+
+TEST_F(BoxViewTest, BoxTypeIsBackWhenThePortDrawingStopsEarly) {
+    setBox("500", "600", "400", "0");
+    // Front: type 12 is drawn as 11, whose partitions divide by the chamber volumes.
+    box().boxType = 12;
+    results().chamber1Volume = 0;
+    results().chamber2Volume = 0;
+    blankView(f.Picture1, -12, 412, 588, 12);
+    drawFrontPorts();
+    EXPECT_EQ(box().boxType, 12);
+    EXPECT_EQ(box().savedBoxType, 12);
+
+    // Side: type 22 is drawn as 4; a transform that cannot map the tube ends the routine.
+    box().boxType = 22;
+    drawing().pixelScaleX = 0;
+    drawSidePorts();
+    EXPECT_EQ(box().boxType, 22);
+
+    // A value that cannot be read ends it before any mapping.
+    box().boxType = 14;
+    box().boxWidth = "1e999";
+    drawSidePorts();
+    EXPECT_EQ(box().boxType, 14);
+}
+
+TEST(BoxTypeFamilyScope, RestoresOnAnException) {
+    resetDesignState();
+    box().boxType = 15;
+    try {
+        BoxTypeFamilyScope scope;
+        scope.drawAs(11);
+        EXPECT_EQ(box().boxType, 11);
+        EXPECT_EQ(box().savedBoxType, 15);
+        throw std::runtime_error("stop");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(box().boxType, 15);
+}
+
+}  // namespace
+}  // namespace q2k

@@ -1,0 +1,126 @@
+// The deferred redraw: the request words of the main window and of Timer3, served by the
+// timer's tick and by the window's activation, and held while a drawing file is written or a
+// box file read.
+#include <gtest/gtest.h>
+
+#include "frame_fixture.h"
+#include "model/state.h"
+#include "platform/system.h"
+#include "shell/shell.h"
+
+using namespace q2k;
+using q2k::testing::FrameFixture;
+
+class FrameRedraw : public FrameFixture {
+protected:
+    int served() const { return frameRedrawCount(); }
+};
+
+TEST_F(FrameRedraw, TheFirstServedTimerRequestBringsTheWorkAreaOnView) {
+    EXPECT_FALSE(f.Picture4.visible());
+    f.Timer3.tick();  // nothing asked
+    EXPECT_FALSE(f.Picture4.visible());
+    f.tag = "rita";  // the window's own request redraws the views but does not show the area
+    f.Timer3.tick();
+    EXPECT_FALSE(f.Picture4.visible());
+
+    resize(12000, 9000, 11880, 8253);  // a resize asks the timer
+    EXPECT_EQ(f.Timer3.tag, "rita");
+    f.Timer3.tick();
+    EXPECT_TRUE(f.Picture4.visible());
+    EXPECT_EQ(f.Timer3.tag, "");
+}
+
+// However many requests come within one interval, one tick redraws once and clears them.
+TEST_F(FrameRedraw, RequestsWithinOneIntervalGiveOneRedraw) {
+    struct Case {
+        const char* what;
+        bool resizeFirst;
+        int timerPosts, windowPosts;
+    };
+    const Case cases[] = {
+        {"two timer requests", false, 2, 0},
+        {"two window requests", false, 0, 2},
+        {"a resize and a typed width", true, 1, 0},
+        {"one of each word", false, 1, 1},
+    };
+    int size = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.resizeFirst) {
+            size += 100;
+            resize(9000 + size, 7000, 8880 + size, 6253);
+        }
+        for (int i = 0; i < c.timerPosts; ++i) f.Timer3.tag = "rita";
+        for (int i = 0; i < c.windowPosts; ++i) f.tag = "rita";
+        const int before = served();
+        f.Timer3.tick();
+        EXPECT_EQ(served(), before + 1);
+        EXPECT_EQ(f.Timer3.tag, "");
+        EXPECT_EQ(f.tag, "");
+        f.Timer3.tick();
+        f.Timer3.tick();
+        EXPECT_EQ(served(), before + 1);
+    }
+}
+
+// While the drawing file is written ("dxf") or a box file read ("rita inte") the timer serves
+// nothing; the timer's request waits and is served once the word is cleared.
+TEST_F(FrameRedraw, ARequestPostedWhileAFileIsWrittenOrReadIsServedAfterIt) {
+    for (const char* word : {"dxf", "rita inte"}) {
+        SCOPED_TRACE(word);
+        f.tag = word;
+        f.Timer3.tag = "rita";
+        const int before = served();
+        f.Timer3.tick();
+        resize(9000, 7000, 8880, 6253);  // a resize in the middle of it asks again
+        f.Timer3.tick();
+        EXPECT_EQ(served(), before);
+        EXPECT_EQ(f.Timer3.tag, "rita");
+        EXPECT_EQ(f.tag, word);
+
+        f.tag = "";  // the export or the read is over
+        f.Timer3.tick();
+        EXPECT_EQ(served(), before + 1);
+        EXPECT_EQ(f.Timer3.tag, "");
+        resize(8160, 6000, 8040, 5253);
+        f.Timer3.tick();
+    }
+}
+
+TEST_F(FrameRedraw, ActivationServesTheWindowsRequestAndKeepsIt) {
+    f.tag = "rita";
+    const int before = served();
+    activateAgain();
+    EXPECT_EQ(served(), before + 1);
+    EXPECT_EQ(f.tag, "rita");  // the next tick serves it once more and clears it
+    f.Timer3.tick();
+    EXPECT_EQ(served(), before + 2);
+    EXPECT_EQ(f.tag, "");
+    activateAgain();
+    EXPECT_EQ(served(), before + 2);
+
+    // The timer's word is the timer's alone; the export's word is never served.
+    f.Timer3.tag = "rita";
+    f.tag = "dxf";
+    activateAgain();
+    EXPECT_EQ(served(), before + 2);
+    EXPECT_EQ(f.Timer3.tag, "rita");
+}
+
+TEST_F(FrameRedraw, ActivationGivesTheSystemColoursAndKeepsWhatIsDrawn) {
+    f.setBackColor(ui::Color(1, 2, 3));
+    f.Picture4.setBackColor(ui::Color(4, 5, 6));
+    activateAgain();
+    EXPECT_EQ(f.backColor(), ui::systemColor(15));
+    EXPECT_EQ(f.Picture4.backColor(), ui::systemColor(5));
+
+    // A drawing on the work area (the drawing preview draws there) survives the next activation.
+    ui::Graphics& g = f.Picture4.graphics;
+    g.setAutoRedraw(true);
+    g.setScaleMode(ui::ScaleMode::Pixels);
+    g.box(0, 0, 20, 20, ui::Color(255, 0, 0), true);
+    ASSERT_EQ(f.Picture4.visibleImage().pixel(10, 10), ui::Color(255, 0, 0));
+    activateAgain();
+    EXPECT_EQ(f.Picture4.visibleImage().pixel(10, 10), ui::Color(255, 0, 0));
+}

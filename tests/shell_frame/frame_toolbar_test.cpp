@@ -1,0 +1,176 @@
+// The toolbar of picture buttons (normal, pressed and hover looks, the slow-machine rule, the
+// clicks) and the exit through "Avsluta" or the close box.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "frame_fixture.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "resources/toolbar_pictures.h"
+#include "shell/form1.h"
+
+namespace fs = std::filesystem;
+using namespace q2k;
+using q2k::testing::FrameFixture;
+
+namespace {
+
+struct Button {
+    ui::ImageBox Form1::*button;
+    ui::ImageBox Form1::*normal;
+    ui::ImageBox Form1::*hover;
+};
+
+// The seven buttons with the holders of their normal and hover looks.
+const Button kButtons[] = {
+    {&Form1::Image15, &Form1::Image7, &Form1::Image14}, {&Form1::Image1, &Form1::Image18, &Form1::Image11},
+    {&Form1::Image16, &Form1::Image2, &Form1::Image8},  {&Form1::Image17, &Form1::Image3, &Form1::Image9},
+    {&Form1::Image19, &Form1::Image4, &Form1::Image10}, {&Form1::Image20, &Form1::Image5, &Form1::Image12},
+    {&Form1::Image21, &Form1::Image6, &Form1::Image13},
+};
+
+bool samePicture(const ui::Picture& a, const ui::Picture& b) { return a.data && a.data == b.data; }
+
+// Number of pixels in which two pictures of one size differ.
+int differingPixels(const ui::Picture& a, const ui::Picture& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.pixel(x, y) == b.pixel(x, y))) ++n;
+    return n;
+}
+
+}  // namespace
+
+class FrameToolbar : public FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        // The load hands every button the picture of its normal-look holder.
+        for (const Button& b : kButtons) (f.*b.button).setPicture((f.*b.normal).picture());
+    }
+    // Which buttons show their hover look.
+    std::vector<bool> hoverLooks() {
+        std::vector<bool> out;
+        for (const Button& b : kButtons) {
+            const ui::Picture& shown = (f.*b.button).picture();
+            EXPECT_TRUE(samePicture(shown, (f.*b.normal).picture()) || samePicture(shown, (f.*b.hover).picture()));
+            out.push_back(samePicture(shown, (f.*b.hover).picture()));
+        }
+        return out;
+    }
+    static std::vector<bool> only(int k) {
+        std::vector<bool> v(7, false);
+        if (k >= 0) v[static_cast<std::size_t>(k)] = true;
+        return v;
+    }
+};
+
+TEST_F(FrameToolbar, EveryHolderHasADistinctPictureAtTheButtonsPixelSize) {
+    std::vector<const ui::Picture*> normals;
+    for (const Button& b : kButtons) {
+        const ui::Picture& normal = (f.*b.normal).picture();
+        const ui::Picture& hover = (f.*b.hover).picture();
+        SCOPED_TRACE((f.*b.button).name());
+        ASSERT_FALSE(normal.isNull());
+        ASSERT_FALSE(hover.isNull());
+        EXPECT_EQ(normal.width(), (f.*b.button).width() / 15);
+        EXPECT_EQ(normal.height(), (f.*b.button).height() / 15);
+        EXPECT_EQ(hover.width(), normal.width());
+        // The hover look is plainly different, the icon is plainly drawn.
+        EXPECT_GT(differingPixels(normal, hover), normal.width() * normal.height() / 4);
+        EXPECT_GT(differingPixels(normal, ui::Picture::fromSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                               "width=\"32\" height=\"32\"/>",
+                                                               normal.width(), normal.height())),
+                  normal.width() * normal.height() / 5);
+        for (const ui::Picture* other : normals) EXPECT_GT(differingPixels(normal, *other), 100);
+        normals.push_back(&normal);
+    }
+    // The filter-view switch: its own picture, the same when off (Image24), another when on (Image23).
+    ASSERT_FALSE(f.Image25.picture().isNull());
+    EXPECT_EQ(differingPixels(f.Image25.picture(), f.Image24.picture()), 0);
+    EXPECT_GT(differingPixels(f.Image25.picture(), f.Image23.picture()), 100);
+}
+
+TEST_F(FrameToolbar, PressingAButtonGivesItABorderUntilTheMouseIsReleased) {
+    for (const Button& b : kButtons) {
+        ui::ImageBox& button = f.*b.button;
+        SCOPED_TRACE(button.name());
+        ASSERT_TRUE(button.onMouseDown);
+        button.onMouseDown(1, 0, 100, 100);
+        EXPECT_EQ(button.borderStyle(), 1);
+        button.onMouseUp(1, 0, 100, 100);
+        EXPECT_EQ(button.borderStyle(), 0);
+    }
+    // The filter-view switch's border is the view flag: pressing it does not touch it.
+    EXPECT_FALSE(f.Image25.onMouseDown);
+    EXPECT_FALSE(f.Image25.onMouseUp);
+}
+
+TEST_F(FrameToolbar, HoveringShowsOneHoverLookAndLeavingRestoresTheNormalLooks) {
+    for (int k = 0; k < 7; ++k) {
+        (f.*kButtons[k].button).onMouseMove(0, 0, 10, 10);
+        EXPECT_EQ(hoverLooks(), only(k)) << k;
+    }
+    // Image16, then onto the work area, the window background or the volume text.
+    for (int place = 0; place < 3; ++place) {
+        f.Image16.onMouseMove(0, 0, 10, 10);
+        EXPECT_EQ(hoverLooks(), only(2));
+        if (place == 0) f.Picture4.onMouseMove(0, 0, 500, 500);
+        if (place == 1) f.onMouseMove(0, 0, 500, 500);
+        if (place == 2) f.Label13.onMouseMove(0, 0, 5, 5);
+        EXPECT_EQ(hoverLooks(), only(-1)) << place;
+    }
+}
+
+TEST_F(FrameToolbar, OnASlowMachineTheHoverLookStaysUntilAnotherButtonIsHovered) {
+    shell().slowMachine = -1;
+    f.Image16.onMouseMove(0, 0, 10, 10);
+    f.Picture4.onMouseMove(0, 0, 500, 500);
+    f.onMouseMove(0, 0, 500, 500);
+    f.Label13.onMouseMove(0, 0, 5, 5);
+    EXPECT_EQ(hoverLooks(), only(2));
+    f.Image17.onMouseMove(0, 0, 10, 10);
+    EXPECT_EQ(hoverLooks(), only(3));
+}
+
+TEST_F(FrameToolbar, EveryButtonAnswersAClick) {
+    for (ui::ImageBox* button : {&f.Image15, &f.Image1, &f.Image16, &f.Image17, &f.Image19, &f.Image20,
+                                 &f.Image21, &f.Image25}) {
+        SCOPED_TRACE(button->name());
+        ASSERT_TRUE(button->onClick);
+        button->userClick();  // commands still to come do nothing yet
+    }
+}
+
+// "Avsluta" and the close box unload the window; the unload writes the settings file.
+TEST_F(FrameToolbar, ExitByTheMenuOrTheCloseBoxWritesTheSettings) {
+    const fs::path dir = fs::temp_directory_path() / ("q2k-shell-frame-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "config");
+    fs::create_directories(dir / "data");
+    ui::setFolders(dir / "config", dir / "data");
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "sluta" : "close box");
+        const fs::path ini = dir / "config" / ("quarnel2000-" + std::to_string(way) + ".ini");
+        shell().settingsPath = ini.string();
+        f.show();
+        ASSERT_TRUE(f.isVisible());
+        if (way == 0)
+            f.sluta.userClick();
+        else
+            f.userClose();
+        EXPECT_FALSE(f.loaded());
+        EXPECT_FALSE(f.isVisible());
+        ASSERT_TRUE(fs::exists(ini));
+        EXPECT_GT(fs::file_size(ini), 0u);
+    }
+    ui::setFolders({}, {});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
