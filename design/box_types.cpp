@@ -226,13 +226,6 @@ void driverCountChanged() {
     f.tag = std::string(MainWindowTag::RedrawRequested);
 }
 
-// The bar click needs a click event on the progress bar; it is bound as soon as the control
-// offers one (the bars are reached through clickRatingBar until then).
-template <class Bar>
-void bindBarClick(Bar& bar, int k) {
-    if constexpr (requires { bar.onClick = std::function<void()>(); }) bar.onClick = [k] { clickRatingBar(k); };
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -402,7 +395,7 @@ void bindBoxTypeHandlers() {
         if (w > 0 && h > 0) icon->setPicture(ui::Picture::fromSvg(boxTypeSketchSvg(typeCode, w, h), w, h));
         icon->onClick = [index] { clickTypeIcon(index); };
     }
-    for (auto& bar : f.ProgressBar1) bindBarClick(*bar, bar->index());
+    for (auto& bar : f.ProgressBar1) bar->onClick = [k = bar->index()] { clickRatingBar(k); };
 }
 
 }  // namespace q2k

@@ -26,7 +26,7 @@ void bindBoxTypeHandlers();
 // Suitability rating.
 void updateSuitabilityRating();
 void fillRatingBars();
-// Click on the rating bar ProgressBar1(k), k = 1..52: chooses the row's box type and the column's music character.
+// Click on rating bar ProgressBar1(k), k = 1..52: the row's box type and the column's music character.
 void clickRatingBar(int k);
 // Click on the rating row icon Picture6(i) (i = the type code, 100 for -1): chooses the box type.
 void clickTypeIcon(int i);

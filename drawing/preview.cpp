@@ -44,18 +44,23 @@ public:
     }
 
     bool atEnd() const { return next_ >= fields_.size(); }
-    // The next field; nullopt past the end.
-    std::optional<std::string> text() {
-        if (atEnd()) return std::nullopt;
-        return fields_[next_++];
+    // The next field; false past the end.
+    bool text(std::string& field) {
+        if (atEnd()) return false;
+        field = fields_[next_++];
+        return true;
     }
-    // The next field as a single-precision number; nullopt past the end, and the previous value
-    // where the field does not convert.
-    std::optional<float> number(float& keep) {
-        std::optional<std::string> f = text();
-        if (!f) return std::nullopt;
-        stmt([&] { keep = toSingle(leadingNumber(*f)); });
-        return keep;
+    bool skip() {
+        std::string field;
+        return text(field);
+    }
+    // The next field as a single-precision number; false past the end. A field that does not
+    // convert leaves the previous value.
+    bool number(float& value) {
+        std::string field;
+        if (!text(field)) return false;
+        stmt([&] { value = toSingle(leadingNumber(field)); });
+        return true;
     }
 
 private:
@@ -86,21 +91,20 @@ void fitExtents(ui::Graphics& g, double pw, double ph) {
 // Plots the records of the compact form; any other field is passed over.
 void plotRecords(ui::Graphics& g, FieldReader& in) {
     float x = 0, y = 0, x2 = 0, y2 = 0, r = 0;
-    while (!in.atEnd()) {
-        const std::string mark = *in.text();
+    std::string mark, text;
+    while (in.text(mark)) {
         if (mark == "TEXT") {
-            const std::optional<std::string> text = in.text();
-            if (!text || !in.number(x) || !in.number(y)) return;
-            if (*text == "90" && x == 0) continue;
+            if (!in.text(text) || !in.number(x) || !in.number(y)) return;
+            if (text == "90" && x == 0) continue;
             stmt([&] {
                 g.currentX = x;
                 g.currentY = cfinite(static_cast<double>(y) + kTextRaise);
-                g.print(*text);
+                g.print(text);
             });
         } else if (mark == "POLYLINE") {
             float firstX = 0, firstY = 0;
             for (int k = 1; k <= 4; ++k) {
-                if (!in.text() || !in.number(x) || !in.number(y)) return;
+                if (!in.skip() || !in.number(x) || !in.number(y)) return;
                 if (k == 1) {
                     g.pset(x, y);
                     firstX = x;

@@ -14,6 +14,7 @@
 // on; a shape whose corners cannot be computed is left out.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "crossover/crossover.h"
@@ -141,7 +142,9 @@ private:
 
     // A circle in millimetres; aspect = vertical radius / horizontal radius.
     void circle(double x, double y, double r, double aspect = 1.0) {
-        stmt([&] { g_.circle(cfinite(x), cfinite(y), cfinite(r), std::nullopt, std::nullopt, std::nullopt, cfinite(aspect)); });
+        stmt([&] {
+            g_.circle(cfinite(x), cfinite(y), cfinite(r), std::nullopt, std::nullopt, std::nullopt, cfinite(aspect));
+        });
     }
 
     double cosS() const { return std::cos(s_); }
@@ -326,7 +329,7 @@ bool FrontView::draw(FamilyScope& family) {
     // Size test: a box too small to draw leaves the picture cleared.
     if (D_ < 10 || E_ < 0 || W_ < 100 || H_ < 100) return false;
 
-    s_ = kRightAngle;
+    s_ = static_cast<float>(kRightAngle);
     if (E_ != 0) stmt([&] { s_ = toSingle(catan(cdiv(H_, E_))); });
     results().slantAngle = static_cast<float>(s_);
 

@@ -330,6 +330,8 @@ public:
     double min() const { return min_; }
     double max() const { return max_; }
     void setRange(double mn, double mx);
+    std::function<void()> onClick;
+    void userClick() { if (enabled() && onClick) onClick(); }
 
 private:
     double value_ = 0, min_ = 0, max_ = 100;

@@ -991,9 +991,24 @@ private:
 
 // ---------------------------------------------------------------- progress and status bars
 
-class ProgressPeer : public WidgetPeer<QProgressBar> {
+// A progress bar that answers a click (the rating bars choose a type and character).
+class ProgressWidget : public QProgressBar {
 public:
-    explicit ProgressPeer(ProgressBar& p) : WidgetPeer(p, new QProgressBar), p_(p) {
+    ProgressBar* bar = nullptr;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QPointer<ProgressWidget> self(this);
+        QProgressBar::mouseReleaseEvent(e);
+        if (self && bar && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            bar->userClick();
+    }
+};
+
+class ProgressPeer : public WidgetPeer<ProgressWidget> {
+public:
+    explicit ProgressPeer(ProgressBar& p) : WidgetPeer(p, new ProgressWidget), p_(p) {
+        w_->bar = &p;
         w_->setRange(0, 1000);
         w_->setTextVisible(false);
     }

@@ -224,6 +224,13 @@ TEST_F(Rating, BarClickChoosesTypeAndCharacter) {
     EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"all"});
 }
 
+TEST_F(Rating, AClickOnTheBarControlChoosesItsRow) {
+    bindBoxTypeHandlers();
+    f.ProgressBar1[20].userClick();
+    EXPECT_EQ(box().boxType, 6);
+    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"djup1"});
+}
+
 TEST_F(Rating, BarClickOnAQuadRowFollowsTheCount) {
     clickRatingBar(52);  // fifth-order three-chamber isobaric, 2 drivers: not fours
     EXPECT_EQ(box().boxType, 4);

@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FamilyCase{10, 3, 6, "2 st"}, FamilyCase{13, 1, 6, "2 st"}, FamilyCase{20, 1, 6, "2 st"},
                       FamilyCase{22, 2, 5, "3 st"}, FamilyCase{3, 1, 5, "4 st"}, FamilyCase{5, 3, 5, "4 st"},
                       FamilyCase{11, 2, 5, "4 st"}, FamilyCase{12, 1, 5, "4 st"}, FamilyCase{14, 1, 5, "4 st"},
-                      FamilyCase{15, 3, 5, "4 st"}));
+                      FamilyCase{15, 3, 5, "4 st"}),
+    [](const ::testing::TestParamInfo<FamilyCase>& info) {
+        const std::int16_t type = info.param.type;
+        return (type < 0 ? "TypeMinus" + std::to_string(-type) : "Type" + std::to_string(type)) + "Typ" +
+               std::to_string(info.param.typ);
+    });
 
 // Chamber 1 of 50 l over the inner width 562 is a cross-section of 88968 mm²: a horizontal
 // partition 192.6 mm above the bottom board, or an upright one 245.8 mm from the back.

@@ -1,0 +1,501 @@
+// The construction drawing: the whole export of one vented box line by line, every box type and
+// placement read back by a DXF reader, the sections' geometry in the compact form, the title
+// block, and what a failing or overlapping build leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "build_fixture.h"
+#include "drawing/drawing.h"
+#include "drawing/drawing_file.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "resources/dxf_template.h"
+
+using namespace q2k;
+using q2k::testing::BuildFixture;
+using q2k::testing::CompactRecord;
+
+namespace {
+
+const std::filesystem::path kExpectedVentedBox = std::filesystem::path(Q2K_DRAWING_BUILD_DIR) / "vented_box.dxf";
+
+bool near(double a, double b, double tol = 0.51) { return std::abs(a - b) <= tol; }
+
+// The closed polylines whose four vertices are these points (rounded), in any order of listing.
+int countPolylines(const std::vector<CompactRecord>& records, const std::vector<double>& xy) {
+    int n = 0;
+    for (const CompactRecord& r : records) {
+        if (r.kind != "POLYLINE") continue;
+        bool all = true;
+        for (std::size_t k = 0; k < 8; ++k) all = all && near(r.values[k], xy[k]);
+        if (all) ++n;
+    }
+    return n;
+}
+
+int countTexts(const std::vector<CompactRecord>& records, const std::string& text) {
+    return static_cast<int>(std::count_if(records.begin(), records.end(),
+                                          [&](const CompactRecord& r) { return r.kind == "TEXT" && r.text == text; }));
+}
+
+}  // namespace
+
+class DrawingBuild : public BuildFixture {};
+
+// ---------------------------------------------------------------------------------------
+// The whole DXF file.
+
+// The export of the vented box equals, line for line, the file worked out from the drawing rules
+// by make_fixture.py; with a decimal comma in the regional settings the finished file is the
+// same, since the final copy turns every comma into a point.
+TEST_F(DrawingBuild, TheExportOfAVentedBoxIsTheExpectedFileLineForLine) {
+    const std::vector<std::string> expected = fileLines(kExpectedVentedBox);
+    ASSERT_GT(expected.size(), 1000u) << kExpectedVentedBox;
+    for (char mark : {'.', ','}) {
+        SCOPED_TRACE(std::string("decimal mark ") + mark);
+        setRegionalDecimalMark(mark);
+        writeTemplate(q2k::testing::kSmallTemplate);
+        exportDxf();
+        const std::vector<std::string> actual = fileLines(programFile("ritning.dxf"));
+        const std::size_t common = std::min(actual.size(), expected.size());
+        std::size_t first = common;
+        for (std::size_t i = 0; i < common; ++i)
+            if (actual[i] != expected[i]) {
+                first = i;
+                break;
+            }
+        if (first < common) {
+            std::ostringstream context;
+            for (std::size_t i = first >= 6 ? first - 6 : 0; i < std::min(common, first + 4); ++i)
+                context << (i + 1) << ": '" << actual[i] << "' expected '" << expected[i] << "'\n";
+            ADD_FAILURE() << "first difference at line " << (first + 1) << ":\n" << context.str();
+        }
+        EXPECT_EQ(actual.size(), expected.size());
+        EXPECT_EQ(drawing().drawingBlockCount, 17);
+        EXPECT_EQ(f.tag, "");
+        EXPECT_EQ(box().boxType, 1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Every box type and placement, read by a DXF reader.
+
+namespace {
+
+bool ezdxfImportable() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
+
+const char* kReaderScript = R"(import sys, ezdxf
+for path in open(sys.argv[1]).read().split():
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    names = [b.name for b in doc.blocks if b.name.upper().startswith("HEADER-G")]
+    inserts = [e.dxf.name for e in doc.modelspace() if e.dxftype() == "INSERT"]
+    dangling = [n for n in inserts if n not in doc.blocks]
+    others = [e.dxftype() for e in doc.modelspace() if e.dxftype() != "INSERT"]
+    print(path, len(auditor.errors), len(names), len(inserts), len(dangling), len(others))
+)";
+
+struct ReaderResult {
+    int errors = -1, blocks = -1, inserts = -1, dangling = -1, others = -1;
+};
+
+}  // namespace
+
+TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
+    if (!ezdxfImportable()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    writeTemplate(std::string(dxfTemplateText()));
+    results().chamber1Volume = 50;
+    results().chamber2Volume = 20;
+
+    const int types[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 22};
+    struct Built {
+        std::string name;
+        int blockCount;
+    };
+    std::vector<Built> built;
+    std::ofstream list(dir_ / "files.txt");
+    for (bool inch : {false, true}) {
+        for (const char* extra : {"0", "100"}) {
+            for (int type : types) {
+                for (int typ = 1; typ <= 3; ++typ) {
+                    const std::string name = "t" + std::to_string(type) + "-typ" + std::to_string(typ) + "-e" + extra +
+                                             (inch ? "-in" : "");
+                    SCOPED_TRACE(name);
+                    f.tummeny.setChecked(inch);
+                    f.milimeter.setChecked(!inch);
+                    if (inch)
+                        setBox(static_cast<std::int16_t>(type), "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
+                    else
+                        setBox(static_cast<std::int16_t>(type), "800", "480", "500", extra);
+                    placement(typ);
+                    std::filesystem::remove(programFile("ritning.dxf"));
+                    exportDxf();
+                    EXPECT_EQ(box().boxType, type);
+                    const std::filesystem::path copy = dir_ / (name + ".dxf");
+                    std::error_code ec;
+                    std::filesystem::copy_file(programFile("ritning.dxf"), copy, ec);
+                    ASSERT_FALSE(ec) << "no drawing written";
+                    const std::vector<std::string> lines = fileLines(copy);
+                    EXPECT_EQ(lines.back(), "EOF");
+                    built.push_back({copy.string(), drawing().drawingBlockCount});
+                    list << copy.string() << "\n";
+                }
+            }
+        }
+    }
+    list.close();
+    {
+        std::ofstream script(dir_ / "read.py");
+        script << kReaderScript;
+    }
+    const std::string out = (dir_ / "read.txt").string();
+    const std::string command = "/usr/bin/python3 " + (dir_ / "read.py").string() + " " + (dir_ / "files.txt").string() +
+                                " > " + out + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readBytes(out);
+
+    std::map<std::string, ReaderResult> read;
+    std::ifstream in(out);
+    std::string path;
+    ReaderResult r;
+    while (in >> path >> r.errors >> r.blocks >> r.inserts >> r.dangling >> r.others) read[path] = r;
+    for (const Built& b : built) {
+        SCOPED_TRACE(b.name);
+        ASSERT_TRUE(read.count(b.name)) << readBytes(out);
+        const ReaderResult& got = read[b.name];
+        EXPECT_EQ(got.errors, 0);
+        EXPECT_GT(b.blockCount, 0);
+        EXPECT_EQ(got.blocks, b.blockCount);
+        EXPECT_EQ(got.inserts, b.blockCount);
+        EXPECT_EQ(got.dangling, 0);
+        EXPECT_EQ(got.others, 0);  // every entity lies in a block
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The two forms.
+
+TEST_F(DrawingBuild, EachFormBeginsAndEndsAsItsReadersExpect) {
+    writeTemplate(q2k::testing::kSmallTemplate);
+    exportDxf();
+    const std::string first = readBytes(programFile("ritning.dxf"));
+    EXPECT_EQ(first.rfind(q2k::testing::kSmallTemplate, 0), 0u);
+    EXPECT_EQ(first.substr(first.size() - 5), "EOF\r\n");
+    exportDxf();
+    EXPECT_EQ(readBytes(programFile("ritning.dxf")), first) << "a second export differs";
+
+    const std::vector<CompactRecord> compact = buildCompact();
+    ASSERT_FALSE(compact.empty());
+    EXPECT_EQ(drawing().drawingBlockCount, 0);
+    EXPECT_EQ(compact.front().kind, "POLYLINE");
+    EXPECT_EQ(compact.front().values, (std::vector<double>{0, 0, 800, 0, 800, 480, 0, 480}));
+    const CompactRecord& frame = compact.back();
+    ASSERT_EQ(frame.kind, "POLYLINE");
+    // The frame lies 70 outside everything, the extents 140.
+    const DrawingState& d = drawing();
+    EXPECT_EQ(frame.values[0], d.drawingMinX + 70);
+    EXPECT_EQ(frame.values[1], d.drawingMaxY - 70);
+    EXPECT_EQ(frame.values[4], d.drawingMaxX - 70);
+    EXPECT_EQ(frame.values[5], d.drawingMinY + 70);
+    for (const CompactRecord& r : compact)
+        if (r.kind == "POLYLINE" || r.kind == "LINE" || r.kind == "TEXT" || r.kind == "CIRCLE")
+            for (std::size_t k = 0; k + 1 < r.values.size(); k += 2) {
+                EXPECT_GE(r.values[k], d.drawingMinX + 70);
+                EXPECT_LE(r.values[k], d.drawingMaxX - 70);
+                EXPECT_GE(r.values[k + 1], d.drawingMinY + 70);
+                EXPECT_LE(r.values[k + 1], d.drawingMaxY - 70);
+            }
+}
+
+// A missing template: the export writes nothing, the last drawing stays and the extents keep
+// their start values.
+TEST_F(DrawingBuild, AMissingTemplateLeavesThePreviousDrawing) {
+    std::filesystem::remove(programFile("header.dll"));
+    {
+        std::ofstream old(programFile("ritning.dxf"), std::ios::binary);
+        old << "LINE\r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n";
+    }
+    exportDxf();
+    EXPECT_EQ(readBytes(programFile("ritning.dxf")), "LINE\r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n");
+    EXPECT_EQ(drawing().drawingMaxX, -10000);
+    EXPECT_EQ(drawing().drawingMinX, 10000);
+    EXPECT_EQ(drawing().drawingMaxY, -10000);
+    EXPECT_EQ(drawing().drawingMinY, 10000);
+    EXPECT_EQ(f.tag, "");
+    EXPECT_EQ(box().boxType, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Failures part-way.
+
+// A build that fails in the middle (a coordinate beyond the drawing's 16-bit extents, a chamber
+// that does not fit the sloped box, a partition of no height) leaves the user's box type, the
+// request word cleared and the last complete drawing file untouched, in both forms.
+TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
+    struct Case {
+        const char* what;
+        std::int16_t type;
+        int typ;
+        const char* width;
+        const char* height;
+        const char* extra;
+        std::int16_t chamber1;
+    };
+    const Case cases[] = {
+        {"15 drawn as 11, too wide for the extents", 15, 1, "40000", "480", "0", 50},
+        {"20 drawn as 2, chamber 1 too large for the slope", 20, 1, "800", "480", "100", 3000},
+        {"13 drawn as 4, side partition with no height to divide by", 13, 3, "800", "38", "0", 50},
+    };
+    writeTemplate(std::string(dxfTemplateText()));
+    for (bool dxf : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (dxf ? " (DXF)" : " (compact)"));
+            // A good drawing first.
+            setBox(1, "800", "480", "500", "100");
+            placement(1);
+            results().chamber1Volume = 50;
+            if (dxf)
+                exportDxf();
+            else
+                buildCompact();
+            const std::string good = readBytes(programFile("ritning.dxf"));
+            ASSERT_FALSE(good.empty());
+
+            setBox(c.type, c.width, c.height, "500", c.extra);
+            placement(c.typ);
+            results().chamber1Volume = c.chamber1;
+            if (dxf) {
+                exportDxf();
+            } else {
+                f.tag = "";
+                buildDrawingFile();
+            }
+            EXPECT_EQ(box().boxType, c.type);
+            EXPECT_EQ(f.tag, "");
+            EXPECT_EQ(readBytes(programFile("ritning.dxf")), good);
+            EXPECT_FALSE(drawingFileBusy());
+        }
+    }
+}
+
+// A build asked for while one is running (a redraw served while a solid yields) does nothing:
+// the running build's file, extents, shared quadrilateral and the user's type stay as they are.
+TEST_F(DrawingBuild, ABuildAskedForDuringABuildDoesNothing) {
+    box().boxType = 15;
+    DrawingFileWriter running;
+    std::string& text = openDrawingFileText(kDrawingFileNumber);
+    text = "LINE\r\n";
+    DrawingState& d = drawing();
+    d.drawingMaxX = 123;
+    d.drawingMinY = -45;
+    d.geometryPoints[1] = {7, 8};
+    buildDrawingFile();
+    EXPECT_EQ(openDrawingFileText(kDrawingFileNumber), "LINE\r\n");
+    EXPECT_EQ(d.drawingMaxX, 123);
+    EXPECT_EQ(d.drawingMinY, -45);
+    EXPECT_EQ(d.geometryPoints[1], (GeometryPoint{7, 8}));
+    EXPECT_EQ(box().boxType, 15);
+    EXPECT_FALSE(std::filesystem::exists(programFile("ritning.dxf")));
+}
+
+// The main window's redraw request is not lost by an export: "dxf" holds it while the file is
+// written, and it is asked for again afterwards.
+TEST_F(DrawingBuild, ARedrawRequestedBeforeTheExportIsStillRequestedAfterIt) {
+    writeTemplate(q2k::testing::kSmallTemplate);
+    f.tag = "rita";
+    exportDxf();
+    EXPECT_EQ(f.tag, "rita");
+    EXPECT_TRUE(std::filesystem::exists(programFile("ritning.dxf")));
+    f.tag = "";
+    exportDxf();
+    EXPECT_EQ(f.tag, "");
+}
+
+// ---------------------------------------------------------------------------------------
+// Sections and dimensions (compact form).
+
+TEST_F(DrawingBuild, DriverUnitsSitAcrossTheWidth) {
+    results().chamber1Volume = 50;
+    struct Case {
+        const char* what;
+        std::int16_t type;
+        std::int16_t units;
+        std::vector<double> xs;
+    };
+    const Case cases[] = {
+        {"one vented unit at a third", 1, 1, {800.0 / 3}},
+        {"two vented units at a quarter and three quarters", 1, 2, {200, 600}},
+        {"one closed unit at a third", 0, 1, {800.0 / 3}},
+        {"one isobaric vented pair in the middle", 6, 1, {400}},
+        {"no units, no driver", 1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setBox(c.type, "800", "480", "500", "0");
+        driver().driverUnits = c.units;
+        std::vector<double> frames;  // the outer ring of each face (radius t1 / 2) in the front
+        for (const CompactRecord& r : buildCompact())
+            if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] < 800) frames.push_back(r.values[0]);
+        ASSERT_EQ(frames.size(), c.xs.size());
+        for (std::size_t i = 0; i < c.xs.size(); ++i) EXPECT_NEAR(frames[i], c.xs[i], 1e-9);
+    }
+}
+
+// The partitions of the front and side sections and their dimensions: the horizontal partition
+// of a two-chamber box once per unit, the partition across the side section at the back, the
+// three-chamber partitions whichever placement.
+TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
+    const double W = 800, H = 480, D = 500, t = 19;
+    const double A = 1000000.0 * 50 / (W - 2 * t);
+    results().chamber1Volume = 50;
+    results().chamber2Volume = 20;
+    driver().driverUnits = 2;
+
+    {
+        SCOPED_TRACE("two-chamber, Typ 1, two units");
+        setBox(2, "800", "480", "500", "0");
+        placement(1);
+        const double h = A / (D - 2 * t);
+        const std::vector<CompactRecord> r = buildCompact();
+        EXPECT_EQ(countPolylines(r, {t, t + h, t, 2 * t + h, W - t, 2 * t + h, W - t, t + h}), 2);
+        EXPECT_EQ(countTexts(r, numberText(std::floor(h + 0.5))), 2);
+    }
+    {
+        SCOPED_TRACE("two-chamber, Typ 3, partition across the side section");
+        setBox(2, "800", "480", "500", "0");
+        placement(3);
+        const double d = A / (H - 2 * t);
+        const double shift = W + 100;
+        const std::vector<CompactRecord> r = buildCompact();
+        EXPECT_EQ(countPolylines(r, {shift + D - d - t, t, shift + D - d - 2 * t, t, shift + D - d - 2 * t, H - t,
+                                     shift + D - d - t, H - t}),
+                  1);
+        EXPECT_EQ(countTexts(r, numberText(std::floor(d + 0.5))), 1);
+    }
+    for (std::int16_t type : {3, 5, 11}) {
+        std::vector<std::vector<CompactRecord>> byTyp;
+        for (int typ = 1; typ <= 3; ++typ) {
+            setBox(type, "800", "480", "500", "0");
+            placement(typ);
+            byTyp.push_back(buildCompact());
+        }
+        const double w3 = 20 * (W - 4 * t) / (50 + 2 * 20);
+        SCOPED_TRACE("three-chamber type " + std::to_string(type));
+        EXPECT_EQ(countPolylines(byTyp[0], {t + w3, t, 2 * t + w3, t, 2 * t + w3, H - t, t + w3, H - t}), 1);
+        EXPECT_EQ(countPolylines(byTyp[0], {W - t - w3, t, W - 2 * t - w3, t, W - 2 * t - w3, H - t, W - t - w3, H - t}), 1);
+        // The title block carries today's date only; the rest of the drawing is the same.
+        for (int typ = 1; typ < 3; ++typ) {
+            ASSERT_EQ(byTyp[typ].size(), byTyp[0].size());
+            for (std::size_t i = 0; i < byTyp[0].size(); ++i) {
+                EXPECT_EQ(byTyp[typ][i].kind, byTyp[0][i].kind);
+                EXPECT_EQ(byTyp[typ][i].values, byTyp[0][i].values);
+            }
+        }
+    }
+}
+
+TEST_F(DrawingBuild, DimensionTextsRoundTheWidthButNotTheHeight) {
+    struct Case {
+        const char* what;
+        bool inch;
+        const char* width;
+        const char* height;
+        const char* depth;
+        const char* extra;
+        std::string widthText, heightText, depthText;
+    };
+    const Case cases[] = {
+        {"millimetres", false, "609.6", "480.5", "500", "0", " 610", " 480.5", " 500"},
+        {"sloped depth spans depth and extra", false, "800", "480", "300", "100", " 800", " 480", " 400"},
+        {"inches from the rounded millimetres", true, "24", "19", "20", "0", " 24in", " 19in", " 20in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.tummeny.setChecked(c.inch);
+        f.milimeter.setChecked(!c.inch);
+        setBox(1, c.width, c.height, c.depth, c.extra);
+        const std::vector<std::string> t = texts(buildCompact());
+        ASSERT_GE(t.size(), 3u);
+        // The front's width and height dimensions, then the side section's depth dimension.
+        EXPECT_EQ(t[0], c.widthText);
+        EXPECT_EQ(t[1], c.heightText);
+        EXPECT_EQ(t[2], c.depthText);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The title block.
+
+TEST_F(DrawingBuild, TheTitleBlockCarriesTheDesignAndTheOwner) {
+    struct Case {
+        const char* what;
+        std::int16_t englishUi;
+        bool inch;
+        const char* company;
+        const char* summary;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Swedish, a company",
+         0,
+         false,
+         "Ljud AB",
+         "Vb1= 70 l Fb1= 35 Hz Qtc= .7 Grad 90% F3= 40 Hz Spl= 92 dB",
+         {"Ritningen gjord med Quarnel 2000 från", "Tregolt. Programmering", "Vb1= 70 l Fb1= 35 Hz Qtc= .7 Grad 90% ",
+          "F3= 40 Hz Spl= 92 dB", "F-3dB vid 40Hz materialtjocklek 19mm", "Högtalare RQN Bas12",
+          "Ljud AB. Anna Berg", "Storgatan 1", "123 45 Tregolt", "05-18-2001"}},
+        {"English, private owner, inches",
+         -1,
+         true,
+         "Privat",
+         "Vb1= 70 l Fb1= 35 Hz Qtc= .7 Grad 90% F3= 40 Hz Spl= 92 dB",
+         {"Drawing made with Quarnel 2000 from", "Tregolt. Sweden Programed", "Vb1= 70 l Fb1= 35 Hz Qtc= .7 Grad 90% ",
+          "F3= 40 Hz Spl= 92 dB", "F-3dB at 40Hz material thickness .74in", "Speaker RQN Bas12", "Anna Berg",
+          "Storgatan 1", "123 45 Tregolt", "05-18-2001"}},
+        {"no blank after the search start: all on the second line",
+         0,
+         false,
+         "Privat",
+         "Vb1=70l Fb1=35Hz",
+         {"Ritningen gjord med Quarnel 2000 från", "Tregolt. Programmering", "", "Vb1=70l Fb1=35Hz",
+          "F-3dB vid 40Hz materialtjocklek 19mm", "Högtalare RQN Bas12", "Anna Berg", "Storgatan 1",
+          "123 45 Tregolt", "05-18-2001"}},
+        {"an empty summary", 0, false, "Privat", "",
+         {"Ritningen gjord med Quarnel 2000 från", "Tregolt. Programmering", "", "",
+          "F-3dB vid 40Hz materialtjocklek 19mm", "Högtalare RQN Bas12", "Anna Berg", "Storgatan 1",
+          "123 45 Tregolt", "05-18-2001"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell().englishUi = c.englishUi;
+        f.tummeny.setChecked(c.inch);
+        f.milimeter.setChecked(!c.inch);
+        if (c.inch)
+            setBox(1, "31.5", "19", "20", "4");
+        else
+            setBox(1, "800", "480", "500", "100");
+        owner().userCompany = c.company;
+        f.panel3d2.setText(c.summary);
+        const std::vector<CompactRecord> records = buildCompact();
+        std::vector<const CompactRecord*> title;
+        for (const CompactRecord& r : records)
+            if (r.kind == "TEXT") title.push_back(&r);
+        ASSERT_GE(title.size(), 10u);
+        title.erase(title.begin(), title.end() - 10);
+        const double x0 = title[0]->values[0], y0 = title[0]->values[1];
+        const double dy[10] = {0, 40, 160, 200, 240, 280, 320, 360, 400, 440};
+        for (int k = 0; k < 10; ++k) {
+            EXPECT_EQ(title[k]->text, c.lines[k]) << "line " << k;
+            EXPECT_EQ(title[k]->values[0], x0);
+            EXPECT_EQ(title[k]->values[1], y0 - dy[k]);
+        }
+    }
+}
