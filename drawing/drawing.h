@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace ui {
+class PictureBox;
+}
+
 namespace q2k {
 
 void redrawViews();
@@ -14,6 +18,9 @@ void wrmlbox(std::int32_t xw1, std::int32_t yw1, std::int32_t xw2, std::int32_t 
              std::int32_t yw3, std::int32_t xw4, std::int32_t yw4, std::int16_t djup);
 void vrmlfil();
 
+// The millimetre window of a box view (the least area shown, same scale on both axes) and the
+// pixel transform of mapQuadToPixels; clears the picture with retained drawing on.
+void setBoxViewWindow(ui::PictureBox& picture, double left, double top, double right, double bottom);
 void mapQuadToPixels();
 void rotateQuad(float cx, float cy, float angle, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2,
                 std::int32_t& y2, std::int32_t& x3, std::int32_t& y3, std::int32_t& x4, std::int32_t& y4);

@@ -128,7 +128,7 @@ double sideX(double x) { return cfinite(x + sideWidth() + 100); }
 // The fixed lines that follow an entity's name in the DXF form: layer, line type, colour 7.
 void putEntityHead(std::string& out) { putAll(out, "8", "SKIKT01", "6", "CONTINUOUS", "62", "7"); }
 
-// A SOLID record of geometryPoints, the corners in the order 1, 2, 4, 3; xShift says whether the
+// A SOLID record of geometryPoints, the corners in the order 1, 2, 4, 3; `shifted` says whether the
 // x values get the side section's shift.
 void putSolid(std::string& out, std::int16_t colour, bool shifted) {
     const GeometryQuad& g = drawing().geometryPoints;

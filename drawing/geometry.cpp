@@ -5,6 +5,7 @@
 // None of these routines has error handling of its own: a computation that fails throws
 // StatementFailed, which ends the routine (what was drawn or written so far stays) and goes to
 // the caller, which decides whether to go on.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -156,6 +157,36 @@ void emitDriverSection(int /*file*/, float x, float y, float angle) {
 
 void emitSideDriverSection(int /*file*/, float x, float y, float angle) {
     drawDriverSection(code(DriverSectionMode::DrawingSide), x, y, angle);
+}
+
+// Sets the millimetre window of a box view and the pixel transform of mapQuadToPixels. Both
+// axes get the same millimetres per pixel, so the drawing keeps its proportions at any picture
+// size: the window given is the least that is shown, anchored at its bottom-left corner, and it
+// grows to the right or upwards to fill the picture. The picture is cleared with retained
+// drawing on.
+void setBoxViewWindow(ui::PictureBox& picture, double left, double top, double right, double bottom) {
+    ui::Graphics& g = picture.graphics;
+    g.scale(left, top, right, bottom);
+    double L = g.scaleLeft(), Tw = g.scaleTop(), SW = g.scaleWidth(), SH = g.scaleHeight();
+    g.setScaleMode(ui::ScaleMode::Pixels);
+    const double PW = g.scaleWidth(), PH = g.scaleHeight();
+    stmt([&] {
+        const double k = std::max(cdiv(std::abs(SW), PW), cdiv(std::abs(SH), PH));
+        const double windowBottom = Tw + SH;
+        const double sw = cfinite(std::copysign(k * PW, SW));
+        const double sh = cfinite(std::copysign(k * PH, SH));
+        SW = sw;
+        SH = sh;
+        Tw = windowBottom - sh;
+    });
+    g.scale(L, Tw, L + SW, Tw + SH);
+    g.setAutoRedraw(true);
+    g.cls();
+    DrawingState& d = drawing();
+    stmt([&] { d.pixelScaleX = cdiv(SW, PW); });
+    stmt([&] { d.pixelOffsetX = cdiv(-L, d.pixelScaleX); });
+    stmt([&] { d.pixelScaleY = cdiv(SH, PH); });
+    stmt([&] { d.pixelOffsetY = toSingle(cdiv(-Tw, d.pixelScaleY)); });
 }
 
 }  // namespace q2k

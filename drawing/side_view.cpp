@@ -58,35 +58,6 @@ struct Window {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Sets the millimetre window of a box view and the pixel transform of mapQuadToPixels. Both
-// axes get the same millimetres per pixel, so the drawing keeps its proportions: the window
-// given is the least that is shown, anchored at its bottom-left corner, and it grows to the
-// right or upwards to fill the picture.
-void setViewWindow(ui::PictureBox& picture, const Window& w) {
-    ui::Graphics& g = picture.graphics;
-    g.scale(w.left, w.top, w.right, w.bottom);
-    double L = g.scaleLeft(), Tw = g.scaleTop(), SW = g.scaleWidth(), SH = g.scaleHeight();
-    g.setScaleMode(ui::ScaleMode::Pixels);
-    const double PW = g.scaleWidth(), PH = g.scaleHeight();
-    stmt([&] {
-        const double k = std::max(cdiv(std::abs(SW), PW), cdiv(std::abs(SH), PH));
-        const double bottom = Tw + SH;
-        const double sw = cfinite(std::copysign(k * PW, SW));
-        const double sh = cfinite(std::copysign(k * PH, SH));
-        SW = sw;
-        SH = sh;
-        Tw = bottom - sh;
-    });
-    g.scale(L, Tw, L + SW, Tw + SH);
-    g.setAutoRedraw(true);
-    g.cls();
-    DrawingState& d = drawing();
-    stmt([&] { d.pixelScaleX = cdiv(SW, PW); });
-    stmt([&] { d.pixelOffsetX = cdiv(-L, d.pixelScaleX); });
-    stmt([&] { d.pixelScaleY = cdiv(SH, PH); });
-    stmt([&] { d.pixelOffsetY = toSingle(cdiv(-Tw, d.pixelScaleY)); });
-}
-
 class SideView {
 public:
     SideView() : f_(form1()), pic_(f_.Picture2), g_(pic_.graphics) {}
@@ -439,7 +410,7 @@ void SideView::draw() {
         const Window w = window(f);
         g_.fillColor = kBoard;
         g_.fillStyle = ui::FillStyle::Solid;
-        setViewWindow(pic_, w);
+        setBoxViewWindow(pic_, w.left, w.top, w.right, w.bottom);
 
         cavity();  // the first quad of this call: the one the mesh keeps
         singleChamberDrivers(f);

@@ -257,32 +257,8 @@ private:
     double h1_ = 0, L_ = 0, A_ = 0, a2_ = 0, a3_ = 0;  // kept through the call when one fails
 };
 
-// The millimetre window of the front view and the pixel transform of mapQuadToPixels. Both
-// axes get the same millimetres per pixel, so the box keeps its proportions at any picture
-// size: the window given is the least that is shown, anchored at its bottom-left corner, and
-// it grows to the right or upwards to fill the picture.
 void FrontView::setWindow(double left, double top, double right, double bottom) {
-    g_.scale(left, top, right, bottom);
-    double L = g_.scaleLeft(), Tw = g_.scaleTop(), SW = g_.scaleWidth(), SH = g_.scaleHeight();
-    g_.setScaleMode(ui::ScaleMode::Pixels);
-    const double PW = g_.scaleWidth(), PH = g_.scaleHeight();
-    stmt([&] {
-        const double k = std::max(cdiv(std::abs(SW), PW), cdiv(std::abs(SH), PH));
-        const double windowBottom = Tw + SH;
-        const double sw = cfinite(std::copysign(k * PW, SW));
-        const double sh = cfinite(std::copysign(k * PH, SH));
-        SW = sw;
-        SH = sh;
-        Tw = windowBottom - sh;
-    });
-    g_.scale(L, Tw, L + SW, Tw + SH);
-    g_.setAutoRedraw(true);
-    g_.cls();
-    DrawingState& d = drawing();
-    stmt([&] { d.pixelScaleX = cdiv(SW, PW); });
-    stmt([&] { d.pixelOffsetX = cdiv(-L, d.pixelScaleX); });
-    stmt([&] { d.pixelScaleY = cdiv(SH, PH); });
-    stmt([&] { d.pixelOffsetY = toSingle(cdiv(-Tw, d.pixelScaleY)); });
+    setBoxViewWindow(pic_, left, top, right, bottom);
 }
 
 void FrontView::readDimensions() {

@@ -10,6 +10,7 @@
 #include "design/design.h"
 #include "design/response_graph.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_file.h"
 #include "model/checked.h"
 #include "model/enums.h"
 #include "model/state.h"
@@ -47,7 +48,9 @@ bool isWord(const std::string& tag, std::string_view word) { return tag == word;
 // A drawing file is being written or a box file read: no request is served meanwhile; the
 // requests stay pending and are served once the word is cleared.
 bool redrawHeld(const Form1& f) {
-    return isWord(f.tag, MainWindowTag::DxfExport) || isWord(f.tag, MainWindowTag::Loading);
+    // A drawing file being built (export, preview or printout) keeps requests pending: its
+    // solids yield to pending events, and a redraw then would use the shared quadrilateral.
+    return isWord(f.tag, MainWindowTag::DxfExport) || isWord(f.tag, MainWindowTag::Loading) || drawingFileBusy();
 }
 
 // A computed size in twips: rounded, never negative.

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "drawing/drawing_file.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
 #include "shell/form1.h"
+#include "shell/shell.h"
 
 namespace q2k {
 
@@ -33,6 +35,11 @@ void startUp() {
     f.graphics.setScaleMode(ui::ScaleMode::Twips);
 
     driver().driverSizeInch = 12;
+
+    // The drawing template ships with the program; a copy in the program folder may be edited.
+    stmt([&] { ensureDrawingTemplate(); });
+    // The owner details printed in the drawing's title block and on the printouts.
+    readOwnerDetails();
 }
 
 }  // namespace q2k

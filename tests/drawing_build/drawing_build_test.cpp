@@ -499,3 +499,42 @@ TEST_F(DrawingBuild, TheTitleBlockCarriesTheDesignAndTheOwner) {
         }
     }
 }
+
+// The side section: a vented box with the drivers on the sloped panel ("Typ 2") and no slope
+// gets one driver section just in front of the front board, however many units; a sloped
+// three-chamber box spreads its driver faces over the straight part of the bottom only.
+TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
+    const double shift = 800 + 100, t2 = 12;
+    driver().driverUnits = 2;
+    results().chamber1Volume = 50;
+    results().chamber2Volume = 20;
+    {
+        SCOPED_TRACE("vented, Typ 2, no slope");
+        setBox(1, "800", "480", "500", "0");
+        placement(2);
+        int flanges = 0;
+        for (const CompactRecord& r : buildCompact()) {
+            if (r.kind != "POLYLINE") continue;
+            double minX = 1e9, maxX = -1e9;
+            for (int k = 0; k < 8; k += 2) {
+                minX = std::min(minX, r.values[k]);
+                maxX = std::max(maxX, r.values[k]);
+            }
+            // The flange, turned a quarter to face +x, between x = -t2 and the front board.
+            if (minX >= shift - t2 - 1 && maxX <= shift + 1) ++flanges;
+        }
+        EXPECT_EQ(flanges, 1);
+    }
+    {
+        SCOPED_TRACE("three-chamber, sloped, two units");
+        setBox(3, "800", "480", "500", "100");
+        placement(1);
+        std::vector<double> faces;
+        for (const CompactRecord& r : buildCompact())
+            if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] > shift) faces.push_back(r.values[0]);
+        const double D = 500, E = 100;
+        ASSERT_EQ(faces.size(), 2u);
+        EXPECT_NEAR(faces[0], shift + 0.5 * (D - E / 2) / 2 + E, 1e-9);
+        EXPECT_NEAR(faces[1], shift + 1.5 * (D - E / 2) / 2 + E, 1e-9);
+    }
+}

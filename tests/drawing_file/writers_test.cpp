@@ -1,6 +1,7 @@
 // The drawing-file writers: their records in both forms, the extents they widen, the side
 // section's shift, the block count, and the open file that holds a build's records.
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -154,7 +155,7 @@ TEST_F(WritersTest, ACircleOverRadiusFiveIsFilledWithSixteenWedgesInTheDxfFormOn
     const GeometryQuad& g = drawing().geometryPoints;
     EXPECT_EQ(g[1], (GeometryPoint{100, 50}));
     EXPECT_EQ(g[2], (GeometryPoint{105, 48}));  // 100 + 5.5 cos 6.0, 50 + 5.5 sin 6.0
-    EXPECT_EQ(g[4], (GeometryPoint{106, 51}));  // cos 6.4, sin 6.4
+    EXPECT_EQ(g[4], (GeometryPoint{105, 51}));  // cos 6.4, sin 6.4
 
     setQuad(1, 1, 1, 1, 1, 1, 1, 1);
     EXPECT_EQ(recordsOf(false, [] { emitCircle(1, 100, 50, 5.5, 9); }), (Lines{"CIRCLE", " 100 ", " 50 ", " 5.5 "}));

@@ -3,6 +3,7 @@
 // box file read.
 #include <gtest/gtest.h>
 
+#include "drawing/drawing_file.h"
 #include "frame_fixture.h"
 #include "model/state.h"
 #include "platform/system.h"
@@ -106,6 +107,24 @@ TEST_F(FrameRedraw, ActivationServesTheWindowsRequestAndKeepsIt) {
     activateAgain();
     EXPECT_EQ(served(), before + 2);
     EXPECT_EQ(f.Timer3.tag, "rita");
+}
+
+// The preview and the printouts build the compact drawing file without a request word: the
+// open drawing file alone holds the timer's request until the build is over.
+TEST_F(FrameRedraw, ARequestPostedWhileACompactDrawingIsBuiltIsServedAfterIt) {
+    f.tag = "";
+    const int before = served();
+    {
+        DrawingFileWriter file;  // compact form: no word is set
+        ASSERT_TRUE(drawingFileBusy());
+        f.Timer3.tag = "rita";
+        f.Timer3.tick();
+        EXPECT_EQ(served(), before);
+        EXPECT_EQ(f.Timer3.tag, "rita");
+    }
+    f.Timer3.tick();
+    EXPECT_EQ(served(), before + 1);
+    EXPECT_EQ(f.Timer3.tag, "");
 }
 
 TEST_F(FrameRedraw, ActivationGivesTheSystemColoursAndKeepsWhatIsDrawn) {
