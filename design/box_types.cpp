@@ -14,6 +14,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
@@ -163,7 +164,7 @@ void applyPortDefault(const PortDefault& d, int u, TextOrNumber& count, TextOrNu
 // Total cross-section of a port set in cm² (diameter in mm); empty fields give 0.
 double portArea(const TextOrNumber& count, const TextOrNumber& diameter) {
     const double r = diameter.value() / 10 / 2;
-    return cfinite(count.value() * calc::kPi * r * r);
+    return cfinite(count.value() * kPi * r * r);
 }
 
 // ---------------------------------------------------------------------------------------

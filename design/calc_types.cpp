@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 
 namespace q2k::calc {

@@ -14,10 +14,6 @@
 
 namespace q2k::calc {
 
-// pi as every formula of the program uses it.
-inline constexpr double kPi = 3.1415;
-// Litres in a cubic foot.
-inline constexpr double kLitresPerCubicFoot = 28.3;
 // More tubes than this in one port set make the port-too-short rule apply.
 inline constexpr double kManyTubes = 20;
 

@@ -12,6 +12,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
@@ -21,8 +22,6 @@
 namespace q2k {
 
 namespace {
-
-constexpr double kMmPerInch = 25.4;
 
 bool english() { return shell().englishUi != 0; }
 

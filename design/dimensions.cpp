@@ -20,6 +20,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
@@ -30,8 +31,6 @@ namespace q2k {
 
 namespace {
 
-constexpr double kPi = 3.1415;
-constexpr double kMmPerInch = 25.4;
 constexpr const char* kRedraw = "rita";
 
 bool unitSwitchRunning() { return form1().tummeny.tag == "True"; }

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "design/design.h"
+#include "drawing/family_scope.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "shell/form1.h"
@@ -27,18 +29,6 @@ std::int16_t partitionSibling(std::int16_t type) {
         default: return type;
     }
 }
-
-// Puts the user's box type back when the routine leaves, whichever way it leaves.
-struct BoxTypeRestore {
-    BoxTypeRestore() = default;
-    BoxTypeRestore(const BoxTypeRestore&) = delete;
-    BoxTypeRestore& operator=(const BoxTypeRestore&) = delete;
-    ~BoxTypeRestore() {
-        if (box().savedBoxType != 0) box().boxType = box().savedBoxType;
-    }
-};
-
-constexpr double kMm3PerLitre = 1000000.0;
 
 // Adds a board volume (litres) to the single-precision total.
 void addBoard(double litres) { results().totalVolume = toSingle(results().totalVolume + litres); }
@@ -101,7 +91,7 @@ PortTexts portTexts(const TextOrNumber& count, const TextOrNumber& diameter, std
     p.lengthIn = numberText(std::floor(lengthCm / 2.54 * 10 + 0.5) / 10);
     const double d = diameter.value();
     p.diameterIn = numberText(std::floor(d / 2.54 + 0.5) / 10);
-    p.diameterWholeIn = numberText(std::floor(d / 25.4) / 1);
+    p.diameterWholeIn = numberText(std::floor(d / kMmPerInch) / 1);
     return p;
 }
 
@@ -110,7 +100,7 @@ std::optional<std::string> summaryText(std::int16_t row, bool english, bool inch
     const double vb = results().totalVolume;
     const std::string V = numberText(std::floor(vb + 0.5));
     const std::string Q = numberText(std::floor(100 * qtc + 0.5) / 100);
-    const std::string F = numberText(std::floor(vb / 28.3 * 100 + 0.5) / 100);
+    const std::string F = numberText(std::floor(vb / kLitresPerCubicFoot * 100 + 0.5) / 100);
     const PortTexts p1 = portTexts(box().port1Count, box().port1Diameter, results().port1Length);
     const PortTexts p2 = portTexts(box().port2Count, box().port2Diameter, results().port2Length);
     if (row == -1) row = 0;
@@ -234,13 +224,10 @@ void computePartitionsAndStatus() {
     BoxResults& r = results();
 
     // Family mapping: compute as the geometric sibling, keep the user's code.
-    b.savedBoxType = 0;
-    BoxTypeRestore restore;
-    if (const std::int16_t sibling = partitionSibling(b.boxType); sibling != b.boxType) {
-        b.savedBoxType = b.boxType;
-        b.boxType = sibling;
-    }
-    const std::int16_t userType = b.savedBoxType != 0 ? b.savedBoxType : b.boxType;
+    // The user's type goes back into boxType when the routine leaves, whichever way it leaves.
+    BoxTypeFamilyScope family(BoxTypeFamilyScope::Saved::Clear);
+    family.drawAs(partitionSibling(family.userType()));
+    const std::int16_t userType = family.userType();
 
     // Inputs in millimetres.
     const bool inch = f.tummeny.checked();
@@ -251,10 +238,10 @@ void computePartitionsAndStatus() {
     stmt([&] { W = leadingNumber(f.Text2.text()); });
     stmt([&] { H = leadingNumber(f.Text1.text()); });
     if (inch) {
-        stmt([&] { D = cfinite(D * 25.4); });
-        stmt([&] { E = cfinite(E * 25.4); });
-        stmt([&] { W = cfinite(W * 25.4); });
-        stmt([&] { H = cfinite(H * 25.4); });
+        stmt([&] { D = cfinite(D * kMmPerInch); });
+        stmt([&] { E = cfinite(E * kMmPerInch); });
+        stmt([&] { W = cfinite(W * kMmPerInch); });
+        stmt([&] { H = cfinite(H * kMmPerInch); });
     }
     if (E != 0) stmt([&] { r.slantAngle = toSingle(catan(cdiv(H, E))); });
 
@@ -295,7 +282,7 @@ void computePartitionsAndStatus() {
         if (const auto text = summaryText(userType, english, inch, qtc)) f.panel3d2.setText(*text);
     });
 
-    if (b.savedBoxType != 0) b.boxType = b.savedBoxType;
+    family.restore();
 
     stmt([&] {
         const double spl = splEstimate(f);

@@ -9,6 +9,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
@@ -104,7 +105,7 @@ int checkedCharacter(Form1& f) {
 // Cross-section of a port set in cm² (diameter in mm).
 double portArea(const TextOrNumber& count, const TextOrNumber& diameter) {
     const double r = diameter.value() / 20;
-    return cfinite(count.value() * calc::kPi * r * r);
+    return cfinite(count.value() * kPi * r * r);
 }
 
 // A port set smaller than recommended lowers the rating by the root of the area ratio.

@@ -9,14 +9,13 @@
 
 #include "design/design.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "shell/form1.h"
 
 namespace q2k {
 namespace {
-
-constexpr double kMm3PerLitre = 1000000.0;
 
 // numberText without its leading blank; a minus sign stays.
 std::string shownNumberText(double v) {
@@ -26,7 +25,7 @@ std::string shownNumberText(double v) {
 }
 
 // Back to inches with one decimal.
-double toInchesOneDecimal(double mm) { return std::floor(mm / 25.4 * 10 + 0.5) / 10; }
+double toInchesOneDecimal(double mm) { return std::floor(mm / kMmPerInch * 10 + 0.5) / 10; }
 
 // The solved dimension's box shows its value without the blank; its spinner follows.
 void showSolved(ui::TextBox& textBox, ui::Spinner& spinner, const TextOrNumber& value) {
@@ -53,10 +52,10 @@ void solveBoxDimensions() {
     stmt([&] { W = b.boxWidth.value(); });
     stmt([&] { H = b.boxHeight.value(); });
     if (inch) {
-        stmt([&] { D = cfinite(D * 25.4); });
-        stmt([&] { E = cfinite(E * 25.4); });
-        stmt([&] { W = cfinite(W * 25.4); });
-        stmt([&] { H = cfinite(H * 25.4); });
+        stmt([&] { D = cfinite(D * kMmPerInch); });
+        stmt([&] { E = cfinite(E * kMmPerInch); });
+        stmt([&] { W = cfinite(W * kMmPerInch); });
+        stmt([&] { H = cfinite(H * kMmPerInch); });
     }
     const double V = r.totalVolume;
     if (E != 0) stmt([&] { r.slantAngle = toSingle(catan(cdiv(H, E))); });
@@ -148,7 +147,7 @@ void solveBoxDimensions() {
         stmt([&] { f.Text5.setText("90"); });
     } else {
         stmt([&] {
-            const double deg = catan(cdiv(leadingNumber(f.Text1.text()), leadingNumber(f.Text4.text()))) / 3.1415 * 180;
+            const double deg = catan(cdiv(leadingNumber(f.Text1.text()), leadingNumber(f.Text4.text()))) / kPi * 180;
             f.Text5.setText(formatPattern(deg, "##"));
         });
     }

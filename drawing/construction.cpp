@@ -21,7 +21,9 @@
 
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
+#include "drawing/family_scope.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
@@ -34,56 +36,11 @@ namespace q2k {
 namespace {
 
 constexpr int kFile = kDrawingFileNumber;
-constexpr double kPi = 3.1415;
-constexpr double kRightAngle = 1.57075;
-constexpr double kMm3PerLitre = 1000000.0;
-constexpr double kMmPerInch = 25.4;
 constexpr std::int16_t kCavityColour = 51;
 constexpr std::int16_t kBoardColour = 2;
 constexpr std::int16_t kTextHeight = 25;
 
 bool inchMode() { return form1().tummeny.checked(); }
-
-// The front family of a box type, tested in this order: the codes left are 0 to 7, 9, 10, 11.
-std::int16_t frontFamily(std::int16_t type) {
-    switch (type) {
-        case 15: return 11;
-        case 14: return 5;
-        case 12: return 5;
-        case 13: return 4;
-        case -1: return 0;
-        case 8: return 6;
-        case 20: return 2;
-        case 22: return 4;
-        default: return type;
-    }
-}
-
-// The front section draws the family sibling; the user's type is back in boxType when restore()
-// runs or the scope ends, whichever comes first.
-class FrontFamilyScope {
-public:
-    FrontFamilyScope() : userType_(box().boxType) {
-        box().savedBoxType = 0;
-        const std::int16_t family = frontFamily(userType_);
-        if (family != userType_) {
-            box().savedBoxType = userType_;
-            box().boxType = family;
-            mapped_ = true;
-        }
-    }
-    ~FrontFamilyScope() { restore(); }
-    FrontFamilyScope(const FrontFamilyScope&) = delete;
-    FrontFamilyScope& operator=(const FrontFamilyScope&) = delete;
-    void restore() {
-        if (mapped_) box().boxType = userType_;
-        mapped_ = false;
-    }
-
-private:
-    std::int16_t userType_;
-    bool mapped_ = false;
-};
 
 // ---------------------------------------------------------------------------------------
 // Drawing steps of the front section.
@@ -417,7 +374,10 @@ void build() {
 
     const DrawingMeasures m = readDrawingMeasures();
     {
-        FrontFamilyScope family;
+        // The front section draws the family sibling; the user's type is back in boxType when
+        // restore() runs or the scope ends, whichever comes first.
+        BoxTypeFamilyScope family(BoxTypeFamilyScope::Saved::Clear);
+        family.drawAs(frontFamily(family.userType()));
         d.pieceOffsetY = 0;
         d.drawingBlockCount = 0;
         results().slantAngle = m.E == 0 ? static_cast<float>(kRightAngle) : toSingle(catan(cdiv(m.H, m.E)));

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
@@ -39,7 +40,7 @@ constexpr const char* kDrawingName = "ritning.dxf";
 constexpr std::size_t kTemplateChars = 10001;
 // The circle fill: wedges 0.2 wide, 0.4 apart, up to a full turn with pi taken as 3.1415.
 constexpr double kWedgeStep = 0.4;
-constexpr double kFullTurn = 2 * 3.1415;
+constexpr double kFullTurn = 2 * kPi;
 
 DrawingFileWriter* g_open = nullptr;
 
@@ -119,7 +120,7 @@ void bound(double x, double y) {
 // The shift of the side section: the box width, read anew (inches turned into millimetres), + 100.
 double sideWidth() {
     double w = box().boxWidth.value();
-    if (form1().tummeny.checked()) w *= 25.4;
+    if (form1().tummeny.checked()) w *= kMmPerInch;
     return cfinite(w);
 }
 

@@ -13,6 +13,7 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/enums.h"
 #include "model/state.h"
 #include "shell/form1.h"
@@ -20,9 +21,6 @@
 namespace q2k {
 
 namespace {
-
-// The right angle of the drawings, 3.1415 / 2.
-constexpr double kRightAngle = 1.57075;
 
 // The file the construction-drawing builder keeps open.
 constexpr int kDrawingFile = 1;

@@ -20,8 +20,10 @@
 
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
+#include "drawing/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
 
@@ -30,9 +32,7 @@ namespace q2k {
 namespace {
 
 constexpr int kDrawingFile = 1;
-constexpr float kRightAngle = 1.57075f;  // 90 / 180 x 3.1415
-constexpr double kPi = 3.1415;
-constexpr double kMm3PerLitre = 1000000.0;
+constexpr float kRightAngleSingle = static_cast<float>(kRightAngle);  // the pieces turn in single precision
 constexpr std::int16_t kTextHeight = 25;
 constexpr std::int16_t kBoardColour = 2;
 constexpr int kPieceStep = 250;  // mm between the pieces
@@ -286,9 +286,9 @@ void emitPartsList() {
     if (E == 0) {
         piece(at({t, t, t, H - t, D - t, H - t, D - t, t}), std::nullopt);                           // side panel
         piece(at({t, 0, t, t, D - t, t, D - t, 0}), outer);                                           // bottom
-        piece(turned({100, 100, t + 100, 100, t + 100, H + 100, 100, H + 100}, 10, 10, kRightAngle), outer);  // front
+        piece(turned({100, 100, t + 100, 100, t + 100, H + 100, 100, H + 100}, 10, 10, kRightAngleSingle), outer);  // front
         piece(at({t, H - t, t, H, D - t, H, D - t, H - t}), outer);                                   // top
-        piece(turned({D - t + 100, H + 100, D + 100, H + 100, D + 100, 100, D - t + 100, 100}, 10, 10, -kRightAngle),
+        piece(turned({D - t + 100, H + 100, D + 100, H + 100, D + 100, 100, D - t + 100, 100}, 10, 10, -kRightAngleSingle),
               outer);                                                                                 // back
         if (partitioned && typ1) {  // horizontal partition
             const double h1 = cdiv(chamberArea(), D - 2 * t);
@@ -296,7 +296,7 @@ void emitPartsList() {
         }
         if (partitioned && typ3) {  // upright partition across the box
             const double x = D - cdiv(chamberArea(), H - 2 * t) - t + 100;
-            piece(turned({x, t + 100, x - t, t + 100, x - t, H - t + 100, x, H - t + 100}, 10, 10, kRightAngle), inner);
+            piece(turned({x, t + 100, x - t, t + 100, x - t, H - t + 100, x, H - t + 100}, 10, 10, kRightAngleSingle), inner);
         }
         return;
     }
@@ -312,7 +312,7 @@ void emitPartsList() {
     piece(
         [&] {  // back, turned about its own corner 1
             storeCorners({back, H, D + E, H, D + E, 0, back, 0});
-            turnPiece(static_cast<float>(g[1].x), static_cast<float>(g[1].y), kRightAngle);
+            turnPiece(static_cast<float>(g[1].x), static_cast<float>(g[1].y), kRightAngleSingle);
         },
         outer);
     if (partitioned && typ1) {  // horizontal partition, bevelled where it meets the slope

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 #include "shell/form1.h"
 
@@ -11,10 +12,7 @@ namespace q2k {
 
 namespace {
 
-constexpr double kRightAngle = 1.57075;      // 90 / 180 x 3.1415
 constexpr float kTubeTurn = 1.57f;           // 3.14 x 0.5: the turn of a tube off the slope
-constexpr double kThreeQuarterTurn = 4.71225;  // 270 / 180 x 3.1415
-constexpr double kMm3PerLitre = 1000000.0;
 
 double tanOf(double a) { return cfinite(std::tan(cfinite(a))); }
 
@@ -127,10 +125,10 @@ PortInputs readPortInputs() {
     in.D = leadingNumber(f.Text3.text());
     in.E = b.extraLength.value();
     if (f.tummeny.checked()) {
-        in.W = cfinite(in.W * 25.4);
-        in.H = cfinite(in.H * 25.4);
-        in.D = cfinite(in.D * 25.4);
-        in.E = cfinite(in.E * 25.4);
+        in.W = cfinite(in.W * kMmPerInch);
+        in.H = cfinite(in.H * kMmPerInch);
+        in.D = cfinite(in.D * kMmPerInch);
+        in.E = cfinite(in.E * kMmPerInch);
     }
     in.t = leadingNumber(b.materialThickness);
     in.N1 = b.port1Count.value();
@@ -390,21 +388,6 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
         b.out.complete = false;
     }
     return std::move(b.out);
-}
-
-// ---------------------------------------------------------------------------------------
-
-BoxTypeFamilyScope::BoxTypeFamilyScope() : userType_(box().boxType) {}
-
-BoxTypeFamilyScope::~BoxTypeFamilyScope() {
-    if (mapped_) box().boxType = userType_;
-}
-
-void BoxTypeFamilyScope::drawAs(std::int16_t family) {
-    if (family == userType_) return;
-    box().savedBoxType = userType_;
-    box().boxType = family;
-    mapped_ = true;
 }
 
 }  // namespace q2k

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/constants.h"
 #include "model/state.h"
 
 namespace ui {
@@ -39,7 +40,7 @@ struct PortInputs {
     double T1 = 0;                      // driver outer diameter
     std::int16_t V1 = 0, V2 = 0;        // chamber volumes, litres
     float Vt = 0;                       // total volume, litres
-    float a = 1.57075f;                 // slant angle: atan(H / E), or 1.57075 when E is 0
+    float a = static_cast<float>(kRightAngle);  // slant angle: atan(H / E), or the right angle when E is 0
     bool typ1 = true, typ2 = false, typ3 = false;  // baffle placement ("Typ 1" to "Typ 3")
     std::int16_t userType = 1;          // the user's box type (not the family)
     int maxTubes = kMaxTubesPerSpread;  // cap of one spread (see above)
@@ -94,25 +95,6 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t family, PortPicture
 // The k values (1, 2, ... while k <= n) of a spread of n tubes, at most `cap` of them: above the
 // cap an even choice that keeps the first and the last.
 std::vector<double> spreadIndices(double n, int cap);
-
-// ---- Box type while a routine draws a family sibling
-
-// Keeps the user's box type while a routine puts a sibling into `boxType`, and puts the
-// user's type back when the routine leaves, whichever way it leaves (also on an exception).
-class BoxTypeFamilyScope {
-public:
-    BoxTypeFamilyScope();
-    ~BoxTypeFamilyScope();
-    BoxTypeFamilyScope(const BoxTypeFamilyScope&) = delete;
-    BoxTypeFamilyScope& operator=(const BoxTypeFamilyScope&) = delete;
-    // boxType := family, savedBoxType := the user's type (nothing when they are equal).
-    void drawAs(std::int16_t family);
-    std::int16_t userType() const { return userType_; }
-
-private:
-    std::int16_t userType_;
-    bool mapped_ = false;
-};
 
 // ---- Drawing the shapes into a box view
 

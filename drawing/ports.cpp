@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/drawing.h"
+#include "drawing/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/checked.h"
 #include "model/state.h"

@@ -12,7 +12,9 @@
 
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
+#include "drawing/family_scope.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/state.h"
 
 namespace q2k {
@@ -20,10 +22,6 @@ namespace q2k {
 namespace {
 
 constexpr int kFile = 1;
-constexpr double kPi = 3.1415;
-constexpr double kRightAngle = 1.57075;
-constexpr double kThreeQuarterTurn = 4.71225;
-constexpr double kMm3PerLitre = 1000000.0;
 constexpr std::int16_t kCavityColour = 51;
 constexpr std::int16_t kBoardColour = 2;
 
@@ -40,25 +38,6 @@ std::int16_t sideFamily(std::int16_t type) {
         default: return type;
     }
 }
-
-// The type the section came with goes back into boxType on every way out; savedBoxType is
-// kept as the builder left it unless a mapping applies (then it holds the user's type).
-class SideFamilyScope {
-public:
-    SideFamilyScope() : userType_(box().boxType) {
-        const std::int16_t family = sideFamily(userType_);
-        if (family != userType_) {
-            box().savedBoxType = userType_;
-            box().boxType = family;
-        }
-    }
-    ~SideFamilyScope() { box().boxType = userType_; }
-    SideFamilyScope(const SideFamilyScope&) = delete;
-    SideFamilyScope& operator=(const SideFamilyScope&) = delete;
-
-private:
-    std::int16_t userType_;
-};
 
 class SideSection {
 public:
@@ -318,7 +297,10 @@ void emitSideSection() {
 
     SideSection section(m);
     {
-        SideFamilyScope family;
+        // The type the section came with goes back into boxType on every way out; savedBoxType
+        // is kept as the builder left it unless a mapping applies (then it holds the user's type).
+        BoxTypeFamilyScope family(BoxTypeFamilyScope::Saved::Keep, BoxTypeFamilyScope::Restore::Always);
+        family.drawAs(sideFamily(family.userType()));
         section.bodyAndFamilies();
     }
     section.depthDimension();

@@ -14,8 +14,10 @@
 #include <functional>
 
 #include "drawing/drawing.h"
+#include "drawing/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "shell/form1.h"
@@ -24,10 +26,6 @@ namespace q2k {
 
 namespace {
 
-constexpr double kPi = 3.1415;
-constexpr double kRightAngle = 1.57075;        // 90 / 180 x 3.1415
-constexpr double kThreeQuarterTurn = 4.71225;  // 270 / 180 x 3.1415
-constexpr double kMm3PerLitre = 1000000.0;
 constexpr std::int16_t kSidePicture = 2;  // DriverSectionMode SidePicture
 
 const ui::Color kCavity{255, 255, 224};
@@ -162,10 +160,10 @@ void SideView::readDimensions() {
     stmt([&] { W_ = box().boxWidth.value(); });
     stmt([&] { H_ = box().boxHeight.value(); });
     if (inch) {
-        stmt([&] { D_ = cfinite(D_ * 25.4); });
-        stmt([&] { E_ = cfinite(E_ * 25.4); });
-        stmt([&] { W_ = cfinite(W_ * 25.4); });
-        stmt([&] { H_ = cfinite(H_ * 25.4); });
+        stmt([&] { D_ = cfinite(D_ * kMmPerInch); });
+        stmt([&] { E_ = cfinite(E_ * kMmPerInch); });
+        stmt([&] { W_ = cfinite(W_ * kMmPerInch); });
+        stmt([&] { H_ = cfinite(H_ * kMmPerInch); });
     }
     stmt([&] { T_ = leadingNumber(box().materialThickness); });
 }

@@ -19,7 +19,9 @@
 
 #include "crossover/crossover.h"
 #include "drawing/drawing.h"
+#include "drawing/family_scope.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "shell/form1.h"
@@ -28,10 +30,6 @@ namespace q2k {
 
 namespace {
 
-constexpr double kPi = 3.1415;
-constexpr double kRightAngle = 1.57075;  // 90 / 180 x 3.1415
-constexpr double kMm3PerLitre = 1000000.0;
-constexpr double kMmPerInch = 25.4;
 constexpr std::int16_t kFrontPicture = 1;  // DriverSectionMode FrontPicture
 // The most driver units drawn: more would all overlap, and would only slow the redraw.
 constexpr int kMaxUnitsDrawn = 100;
@@ -42,47 +40,6 @@ const ui::Color kLightGrey{192, 192, 192};
 const ui::Color kGrey{128, 128, 128};
 const ui::Color kDarkGrey{64, 64, 64};
 const ui::Color kBlack{0, 0, 0};
-
-// The family a type's front view is drawn as.
-std::int16_t frontFamily(std::int16_t type) {
-    switch (type) {
-        case 15: return 11;
-        case 14: return 5;
-        case 12: return 5;
-        case 13: return 4;
-        case -1: return 0;
-        case 8: return 6;
-        case 20: return 2;
-        case 22: return 4;
-        default: return type;
-    }
-}
-
-// Draws a type as its family sibling and puts the user's type back whichever way the redraw
-// leaves (the size test's stop, a failure, an exception).
-class FamilyScope {
-public:
-    FamilyScope() : userType_(box().boxType) { box().savedBoxType = 0; }
-    ~FamilyScope() { restore(); }
-    FamilyScope(const FamilyScope&) = delete;
-    FamilyScope& operator=(const FamilyScope&) = delete;
-
-    void drawAs(std::int16_t family) {
-        if (family == userType_) return;
-        box().savedBoxType = userType_;
-        box().boxType = family;
-        mapped_ = true;
-    }
-    void restore() {
-        if (!mapped_) return;
-        box().boxType = userType_;
-        mapped_ = false;
-    }
-
-private:
-    std::int16_t userType_;
-    bool mapped_ = false;
-};
 
 // A stored dimension as it enters arithmetic directly (the regional decimal mark); a text that
 // conversion cannot read keeps the value read before with leadingNumber.
@@ -109,7 +66,7 @@ public:
     FrontView() : f_(form1()), pic_(f_.Picture1), g_(pic_.graphics) {}
 
     // Steps 3 to 11 of the redraw; false when the size test stopped it.
-    bool draw(FamilyScope& family);
+    bool draw(BoxTypeFamilyScope& family);
 
 private:
     void setWindow(double left, double top, double right, double bottom);
@@ -275,7 +232,7 @@ void FrontView::readDimensions() {
     stmt([&] { T_ = leadingNumber(b.materialThickness); });
 }
 
-bool FrontView::draw(FamilyScope& family) {
+bool FrontView::draw(BoxTypeFamilyScope& family) {
     const BoxDesign& b = box();
     const DriverParameters& drv = driver();
 
@@ -437,7 +394,9 @@ void redrawViews() {
 
     repairViewValues();
 
-    FamilyScope family;
+    // Draws the type as its family sibling and puts the user's type back whichever way the redraw
+    // leaves (the size test's stop, a failure, an exception).
+    BoxTypeFamilyScope family(BoxTypeFamilyScope::Saved::Clear);
     FrontView front;
     if (!front.draw(family)) return;  // the size test: the other views stay as they were
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "model/constants.h"
+
 namespace q2k {
 
 // The stored code of an enumerator (for the 16-bit fields of the design state).
@@ -244,14 +246,13 @@ inline constexpr std::string_view kPort2Menu = "rör2";
 inline constexpr std::string_view kPort2MenuSwedish = "Rör 2";
 inline constexpr std::string_view kPort2MenuEnglish = "Port2";
 
-// The "10cm" tubes are 103 mm, not 100.
 inline constexpr std::array<PortPresetInfo, 11> kPortPresets{{
     {PortPreset::OneTube7cm, "e1x7", "r1x7", "1x7cm", "1x7cm", "1x3\"", 1, 70},
-    {PortPreset::OneTube10cm, "e1x10", "r1x10", "1x10cm", "1x10cm", "1x4\"", 1, 103},
+    {PortPreset::OneTube10cm, "e1x10", "r1x10", "1x10cm", "1x10cm", "1x4\"", 1, kTube10cmMm},
     {PortPreset::TwoTubes7cm, "e2x7", "r2x7", "2x7cm", "2x7cm", "2x3\"", 2, 70},
-    {PortPreset::TwoTubes10cm, "e2x10", "r2x10", "2x10cm", "2x10cm", "2x4\"", 2, 103},
+    {PortPreset::TwoTubes10cm, "e2x10", "r2x10", "2x10cm", "2x10cm", "2x4\"", 2, kTube10cmMm},
     {PortPreset::ThreeTubes7cm, "e3x7", "r3x7", "3x7cm", "3x7cm", "3x3\"", 3, 70},
-    {PortPreset::ThreeTubes10cm, "e3x10", "r3x10", "3x10cm", "3x10cm", "3x4\"", 3, 103},
+    {PortPreset::ThreeTubes10cm, "e3x10", "r3x10", "3x10cm", "3x10cm", "3x4\"", 3, kTube10cmMm},
     {PortPreset::FourTubes7cm, "e4x7", "r4x7", "4x7cm", "4x7cm", "4x3\"", 4, 70},
     {PortPreset::OneTube16cm, "e1x16", "r1x16", "1x16cm", "1x16cm", "1x6\"", 1, 160},
     {PortPreset::TwoTubes16cm, "e2x16", "r2x16", "2x16cm", "2x16cm", "2x6\"", 2, 160},

@@ -12,6 +12,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
@@ -31,8 +32,6 @@ using filelines::LineSink;
 using filelines::LineSource;
 using filelines::roundedField;
 using filelines::singleField;
-
-constexpr double kPi = 3.1415;
 
 bool english() { return shell().englishUi != 0; }
 

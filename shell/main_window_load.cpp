@@ -7,6 +7,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "model/checked.h"
+#include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/system.h"
@@ -16,8 +17,6 @@
 namespace q2k {
 
 namespace {
-
-constexpr double kPi = 3.1415;
 
 void setFontName(ui::Label& l, const char* name) { l.setFontName(name); }
 void setFontName(ui::CheckBox& c, const char* name) {

@@ -17,73 +17,36 @@
 #include "model/state.h"
 #include "platform/host.h"
 #include "shell/form1.h"
+#include "tests/support/main_window.h"
 
 namespace q2k {
 namespace {
 
 // The main window after the load's defaults, shown headless (visible, no widgets). Only the
 // calculation runs: the load and the controls' own handlers are detached.
-class RecalcFixture : public ::testing::Test {
+// The spinners keep their handlers; the text 500 in the depth box is also its design text.
+class RecalcFixture : public testing::MainWindowTest {
 protected:
-    Form1& f = form1();
     ui::ScriptedHost host;
     ui::HostScope hostScope{host};
 
     void SetUp() override {
         resetDesignState();
-        f.onLoad = nullptr;
-        f.onResize = nullptr;
-        f.onActivate = nullptr;
-        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
-        for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = nullptr;
-        f.Check1.onClick = nullptr;
+        testing::detachHandlers(f, {.frame = true, .texts = true, .options = true, .check1 = true});
 
-        results().chamber2Volume = 70;
-        results().totalVolume = 70;
-        results().port1Length = 10;
-        driver().driverUnits = 1;
-        checkOnly(f.kara, f.all);
-        f.Option1.setValue(true);
-        f.Text1.setText("480");
-        f.Text2.setText("800");
-        f.Text4.setText("100");
-        checkOnly(f.f3, f.stand);
-        box().boxWidth = "800";
-        box().boxHeight = "480";
-        box().extraLength = "100";
-        driver().vas = "210";
-        driver().fs = "25";
-        box().f3dB = "40";
-        box().port1Count = 1;
-        box().port1Diameter = 70;
-        box().port2Count = 1;
-        box().port2Diameter = 70;
-        box().materialThickness = "19";
-        box().boxType = 1;
-        driver().driverSizeInch = 12;
-        driver().qts = 0.35f;
-        driver().driverCount = 2;
-        driver().subT1 = 306;
-        driver().subT2 = 12;
-        driver().subD1 = 120;
-        driver().subM1 = 180;
-        checkOnly(f.egen, f.milimeter);
+        applyLoadDesign();
+        applyLoadFigures();
+        applyLoadMarks();
+        applyLoadTexts();
         f.show();
     }
 
-    static void checkOnly(ui::MenuItem& menu, ui::MenuItem& item) {
-        for (ui::Control* c : menu.children())
-            if (auto* m = dynamic_cast<ui::MenuItem*>(c)) m->setChecked(m == &item);
-    }
-
     ui::MenuItem& spaceItem(const std::string& name) {
-        for (ui::Control* c : f.f3.children())
-            if (c->name() == name) return *dynamic_cast<ui::MenuItem*>(c);
+        if (ui::MenuItem* m = findItem(f.f3, name)) return *m;
         throw std::runtime_error("no listening-space item " + name);
     }
     ui::MenuItem& musicItem(const std::string& name) {
-        for (ui::Control* c : f.kara.children())
-            if (c->name() == name) return *dynamic_cast<ui::MenuItem*>(c);
+        if (ui::MenuItem* m = findItem(f.kara, name)) return *m;
         throw std::runtime_error("no music item " + name);
     }
 

@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "platform/host.h"
 #include "shell/form1.h"
+#include "tests/support/main_window.h"
 
 namespace q2k::testing {
 
@@ -25,30 +26,21 @@ public:
     }
 };
 
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public MainWindowTest {
 protected:
-    Form1& f = form1();
     RecordingHost host;
     ui::HostScope hostScope{host};
 
     void SetUp() override {
         resetDesignState();
         shell().englishUi = 0;
-        f.onLoad = nullptr;
-        f.onResize = nullptr;
-        f.onActivate = nullptr;
-        f.Check1.onClick = nullptr;
+        // The dimension boxes, spinners and option buttons keep their real handlers.
+        detachHandlers(f, {.frame = true, .check1 = true});
 
         // While the window is hidden the dimension handlers return at once.
         f.tummeny.tag = "False";
-        checkOnly(f.kara, f.all);
-        checkOnly(f.f3, f.stand);
-        checkOnly(f.egen, f.milimeter);
-        f.Option1.setValue(true);
-        f.Text1.setText("480");
-        f.Text2.setText("800");
-        f.Text3.setText("500");
-        f.Text4.setText("100");
+        applyLoadMarks();
+        applyLoadTexts();
         f.Text5.setText("78");
         f.Text5.tag = "True";
         for (auto [text, spinner] : boxesAndSpinners())
@@ -66,21 +58,8 @@ protected:
                 {&f.Text4, &f.vscroll1}, {&f.Text5, &f.vscroll5}};
     }
 
-    static void checkOnly(ui::MenuItem& menu, ui::MenuItem& item) {
-        for (ui::Control* c : menu.children())
-            if (auto* m = dynamic_cast<ui::MenuItem*>(c)) m->setChecked(m == &item);
-    }
-
-    static std::vector<std::string> checkedItems(ui::MenuItem& menu) {
-        std::vector<std::string> names;
-        for (ui::Control* c : menu.children())
-            if (auto* m = dynamic_cast<ui::MenuItem*>(c); m && m->checked()) names.push_back(m->name());
-        return names;
-    }
-
     ui::MenuItem& item(ui::MenuItem& menu, const std::string& name) {
-        for (ui::Control* c : menu.children())
-            if (c->name() == name) return *dynamic_cast<ui::MenuItem*>(c);
+        if (ui::MenuItem* m = findItem(menu, name)) return *m;
         ADD_FAILURE() << "no item " << name;
         return menu;
     }

@@ -2,9 +2,6 @@
 // colour alternation, the guards, the enlarged graph and the cabin-gain check box.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -16,6 +13,7 @@
 #include "model/state.h"
 #include "platform/types.h"
 #include "shell/form1.h"
+#include "tests/support/gui_app.h"
 
 using namespace q2k;
 
@@ -30,14 +28,7 @@ constexpr ui::Color kWhite = ui::paletteColor(15);
 
 class GraphRender : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "design_graph_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { q2k::testing::ensureGuiApplication("design_graph_tests"); }
 
     void SetUp() override {
         resetDesignState();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,8 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "shell/form1.h"
+#include "tests/support/main_window.h"
+#include "tests/support/temp_folders.h"
 
 namespace q2k::testing {
 
@@ -34,28 +35,18 @@ struct CompactRecord {
     std::vector<double> values;      // LINE x1 y1 x2 y2; TEXT x y; POLYLINE x1 y1 .. x4 y4; CIRCLE x y r
 };
 
-class BuildFixture : public ::testing::Test {
+class BuildFixture : public MainWindowTest {
 protected:
-    Form1& f = form1();
-    std::filesystem::path dir_;
+    TempFolders folders_;
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("q2k-build-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "config");
-        std::filesystem::create_directories(dir_ / "data");
-        ui::setFolders(dir_ / "config", dir_ / "data");
+        folders_.create("q2k-build-");
         setRegionalDecimalMark('.');
         ui::setFixedToday({2001, 5, 18});
 
         resetDesignState();
-        f.onLoad = nullptr;
-        f.onResize = nullptr;
-        f.onActivate = nullptr;
+        detachHandlers(f, {.frame = true, .texts = true});
         f.Timer3.onTimer = nullptr;
-        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
         f.tummeny.setChecked(false);
         f.milimeter.setChecked(true);
         f.Check1.setValue(0);
@@ -63,7 +54,7 @@ protected:
 
         // A vented box as the program starts with it: two 12-inch drivers, one unit each.
         setBox(1, "800", "480", "500", "100");
-        placement(1);
+        setBaffle(1);
         box().materialThickness = "19";
         box().port1Count = 1;
         box().port1Diameter = 70;
@@ -89,29 +80,15 @@ protected:
     void TearDown() override {
         setRegionalDecimalMark('.');
         ui::clearFixedClock();
-        ui::setFolders({}, {});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        folders_.remove();
     }
 
     void setBox(std::int16_t type, const char* width, const char* height, const char* depth, const char* extra) {
         box().boxType = type;
-        box().boxWidth = width;
-        box().boxHeight = height;
-        box().extraLength = extra;
-        f.Text2.setText(width);
-        f.Text1.setText(height);
-        f.Text3.setText(depth);
-        f.Text4.setText(extra);
+        setDimensions(depth, width, height, extra);
     }
 
-    void placement(int typ) {
-        box().baffleType1 = typ == 1 ? -1 : 0;
-        box().baffleType2 = typ == 2 ? -1 : 0;
-        box().baffleType3 = typ == 3 ? -1 : 0;
-    }
-
-    std::filesystem::path programFile(const char* name) const { return dir_ / "data" / name; }
+    std::filesystem::path programFile(const char* name) const { return folders_.data() / name; }
 
     void writeTemplate(const std::string& text) {
         std::ofstream out(programFile("header.dll"), std::ios::binary | std::ios::trunc);

@@ -122,7 +122,7 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
         int blockCount;
     };
     std::vector<Built> built;
-    std::ofstream list(dir_ / "files.txt");
+    std::ofstream list(folders_.root() / "files.txt");
     for (bool inch : {false, true}) {
         for (const char* extra : {"0", "100"}) {
             for (int type : types) {
@@ -136,11 +136,11 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
                         setBox(static_cast<std::int16_t>(type), "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
                     else
                         setBox(static_cast<std::int16_t>(type), "800", "480", "500", extra);
-                    placement(typ);
+                    setBaffle(typ);
                     std::filesystem::remove(programFile("ritning.dxf"));
                     exportDxf();
                     EXPECT_EQ(box().boxType, type);
-                    const std::filesystem::path copy = dir_ / (name + ".dxf");
+                    const std::filesystem::path copy = folders_.root() / (name + ".dxf");
                     std::error_code ec;
                     std::filesystem::copy_file(programFile("ritning.dxf"), copy, ec);
                     ASSERT_FALSE(ec) << "no drawing written";
@@ -154,12 +154,12 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
     }
     list.close();
     {
-        std::ofstream script(dir_ / "read.py");
+        std::ofstream script(folders_.root() / "read.py");
         script << kReaderScript;
     }
-    const std::string out = (dir_ / "read.txt").string();
-    const std::string command = "/usr/bin/python3 " + (dir_ / "read.py").string() + " " + (dir_ / "files.txt").string() +
-                                " > " + out + " 2>&1";
+    const std::string out = (folders_.root() / "read.txt").string();
+    const std::string command = "/usr/bin/python3 " + (folders_.root() / "read.py").string() + " " +
+                                (folders_.root() / "files.txt").string() + " > " + out + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << readBytes(out);
 
     std::map<std::string, ReaderResult> read;
@@ -260,7 +260,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
             SCOPED_TRACE(std::string(c.what) + (dxf ? " (DXF)" : " (compact)"));
             // A good drawing first.
             setBox(1, "800", "480", "500", "100");
-            placement(1);
+            setBaffle(1);
             results().chamber1Volume = 50;
             if (dxf)
                 exportDxf();
@@ -270,7 +270,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
             ASSERT_FALSE(good.empty());
 
             setBox(c.type, c.width, c.height, "500", c.extra);
-            placement(c.typ);
+            setBaffle(c.typ);
             results().chamber1Volume = c.chamber1;
             if (dxf) {
                 exportDxf();
@@ -362,7 +362,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     {
         SCOPED_TRACE("two-chamber, Typ 1, two units");
         setBox(2, "800", "480", "500", "0");
-        placement(1);
+        setBaffle(1);
         const double h = A / (D - 2 * t);
         const std::vector<CompactRecord> r = buildCompact();
         EXPECT_EQ(countPolylines(r, {t, t + h, t, 2 * t + h, W - t, 2 * t + h, W - t, t + h}), 2);
@@ -371,7 +371,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     {
         SCOPED_TRACE("two-chamber, Typ 3, partition across the side section");
         setBox(2, "800", "480", "500", "0");
-        placement(3);
+        setBaffle(3);
         const double d = A / (H - 2 * t);
         const double shift = W + 100;
         const std::vector<CompactRecord> r = buildCompact();
@@ -384,7 +384,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
         std::vector<std::vector<CompactRecord>> byTyp;
         for (int typ = 1; typ <= 3; ++typ) {
             setBox(type, "800", "480", "500", "0");
-            placement(typ);
+            setBaffle(typ);
             byTyp.push_back(buildCompact());
         }
         const double w3 = 20 * (W - 4 * t) / (50 + 2 * 20);
@@ -511,7 +511,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     {
         SCOPED_TRACE("vented, Typ 2, no slope");
         setBox(1, "800", "480", "500", "0");
-        placement(2);
+        setBaffle(2);
         int flanges = 0;
         for (const CompactRecord& r : buildCompact()) {
             if (r.kind != "POLYLINE") continue;
@@ -528,7 +528,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     {
         SCOPED_TRACE("three-chamber, sloped, two units");
         setBox(3, "800", "480", "500", "100");
-        placement(1);
+        setBaffle(1);
         std::vector<double> faces;
         for (const CompactRecord& r : buildCompact())
             if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] > shift) faces.push_back(r.values[0]);

@@ -16,7 +16,7 @@ using q2k::testing::BuildFixture;
 
 class OwnerDetailsTest : public BuildFixture {
 protected:
-    std::filesystem::path ownerFile() const { return dir_ / "config" / "quarnel2000-owner.ini"; }
+    std::filesystem::path ownerFile() const { return folders_.config() / "quarnel2000-owner.ini"; }
 };
 
 // What is written is read back, letters outside ASCII included, as four Windows-1252 lines.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,8 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "shell/form1.h"
+#include "tests/support/main_window.h"
+#include "tests/support/temp_folders.h"
 
 namespace q2k::testing {
 
@@ -44,42 +45,29 @@ inline std::string fileBytes(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class DrawingFileFixture : public ::testing::Test {
+// No handler is detached: the window is never shown and no control is written.
+class DrawingFileFixture : public MainWindowTest {
 protected:
-    Form1& f = form1();
-    std::filesystem::path dir_;
+    TempFolders folders_;
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("q2k-dxf-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "config");
-        std::filesystem::create_directories(dir_ / "data");
-        ui::setFolders(dir_ / "config", dir_ / "data");
+        folders_.create("q2k-dxf-");
         resetDesignState();
         setRegionalDecimalMark('.');
         f.tag.clear();
         f.tummeny.setChecked(false);
         f.milimeter.setChecked(true);
         box().boxWidth = "600";
-        DrawingState& d = drawing();
-        d.drawingMaxX = -10000;
-        d.drawingMinX = 10000;
-        d.drawingMaxY = -10000;
-        d.drawingMinY = 10000;
-        d.drawingBlockCount = 0;
+        resetDrawingExtents();
     }
 
     void TearDown() override {
         f.tag.clear();
         setRegionalDecimalMark('.');
-        ui::setFolders({}, {});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        folders_.remove();
     }
 
-    std::filesystem::path programFile(const char* name) const { return dir_ / "data" / name; }
+    std::filesystem::path programFile(const char* name) const { return folders_.data() / name; }
 
     void useDxf() { f.tag = std::string(MainWindowTag::DxfExport); }
     void useCompact() { f.tag.clear(); }

@@ -153,8 +153,8 @@ TEST_F(TemplateFileTest, AnExportedDrawingReadsBackWithoutErrors) {
     EXPECT_EQ(lines.back(), "EOF");
     EXPECT_EQ(fileBytes(dxf).find(','), std::string::npos);
 
-    const std::filesystem::path script = dir_ / "read.py";
-    const std::filesystem::path out = dir_ / "read.out";
+    const std::filesystem::path script = folders_.root() / "read.py";
+    const std::filesystem::path out = folders_.root() / "read.out";
     {
         std::ofstream s(script);
         s << kReaderScript;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +17,8 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "shell/form1.h"
+#include "tests/support/main_window.h"
+#include "tests/support/temp_folders.h"
 
 namespace q2k::testing {
 
@@ -101,23 +102,16 @@ inline std::vector<std::string> only(const std::vector<std::string>& described, 
     return out;
 }
 
-class DrawingFixture : public ::testing::Test {
+class DrawingFixture : public MainWindowTest {
 protected:
-    Form1& f = form1();
-    std::filesystem::path dir_;
+    TempFolders folders_;
     std::unique_ptr<DrawingFileWriter> file_;
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("q2k-parts-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "config");
-        std::filesystem::create_directories(dir_ / "data");
-        ui::setFolders(dir_ / "config", dir_ / "data");
+        folders_.create("q2k-parts-");
 
         resetDesignState();
-        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
+        detachHandlers(f, {.texts = true});  // the window's own handlers stay; it is never shown
         f.tummeny.setChecked(false);
         f.milimeter.setChecked(true);
         f.tag = "";
@@ -137,19 +131,12 @@ protected:
         box().port1Diameter = 70;
         box().port2Count = 1;
         box().port2Diameter = 70;
-        DrawingState& d = drawing();
-        d.drawingMaxX = -10000;
-        d.drawingMinX = 10000;
-        d.drawingMaxY = -10000;
-        d.drawingMinY = 10000;
-        d.drawingBlockCount = 0;
+        resetDrawingExtents();
     }
 
     void TearDown() override {
         file_.reset();
-        ui::setFolders({}, {});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        folders_.remove();
     }
 
     void setBox(std::int16_t type, const std::string& w, const std::string& h, const std::string& depth,
@@ -160,12 +147,6 @@ protected:
         f.Text3.setText(depth);
         box().extraLength = extra;
         box().materialThickness = "19";
-    }
-
-    static void setBaffle(int typ) {
-        box().baffleType1 = typ == 1 ? -1 : 0;
-        box().baffleType2 = typ == 2 ? -1 : 0;
-        box().baffleType3 = typ == 3 ? -1 : 0;
     }
 
     // Opens the drawing file: the compact form, or the DXF form behind a small template.

@@ -3,18 +3,20 @@
 // and the user's box type after every family mapping.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "drawing/drawing.h"
+#include "drawing/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/state.h"
 #include "platform/files.h"
 #include "shell/form1.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/main_window.h"
+#include "tests/support/temp_folders.h"
 
 namespace q2k {
 namespace {
@@ -31,30 +33,17 @@ std::string colourText(ui::Color c) {
 
 // The main window with the design defaults, its handlers detached, the two box views 600 x 400
 // pixels, and the mesh file going to a folder of the test's own.
-class BoxViewTest : public ::testing::Test {
+class BoxViewTest : public testing::MainWindowTest {
 protected:
-    Form1& f = form1();
+    testing::TempFolders folders_;
 
-    static void SetUpTestSuite() {
-        if (QGuiApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "drawing_side_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { testing::ensureGuiApplication("drawing_side_tests"); }
 
     void SetUp() override {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                          ("q2k_side_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(dir);
-        ui::setFolders(dir, dir);
+        folders_.create("q2k-side-");
 
         resetDesignState();
-        f.onLoad = nullptr;
-        f.onResize = nullptr;
-        f.onActivate = nullptr;
-        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
+        testing::detachHandlers(f, {.frame = true, .texts = true});
         for (ui::MenuItem* m : {&f.milimeter, &f.tummeny}) m->setChecked(m == &f.milimeter);
         for (ui::PictureBox* p : {&f.Picture1, &f.Picture2}) {
             p->setBorderStyle(0);
@@ -75,22 +64,10 @@ protected:
         setBaffle(1);
     }
 
-    void TearDown() override { ui::setFolders({}, {}); }
+    void TearDown() override { folders_.remove(); }
 
     void setBox(const char* depth, const char* width, const char* height, const char* extra) {
-        f.Text3.setText(depth);
-        f.Text2.setText(width);
-        f.Text1.setText(height);
-        f.Text4.setText(extra);
-        box().boxWidth = width;
-        box().boxHeight = height;
-        box().extraLength = extra;
-    }
-
-    static void setBaffle(int n) {
-        box().baffleType1 = n == 1 ? -1 : 0;
-        box().baffleType2 = n == 2 ? -1 : 0;
-        box().baffleType3 = n == 3 ? -1 : 0;
+        setDimensions(depth, width, height, extra);
     }
 
     // The colour on view at a point in the millimetres of the view drawn last.

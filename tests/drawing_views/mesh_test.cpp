@@ -153,7 +153,7 @@ TEST_F(MeshFile, AFileThatCannotBeWrittenIsLeftAloneQuietly) {
     EXPECT_TRUE(std::filesystem::is_directory(meshPath()));
     // No scratch file is left behind in the program folder.
     int entries = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir_ / "data")) {
+    for (const auto& e : std::filesystem::directory_iterator(folders_.data())) {
         (void)e;
         ++entries;
     }
@@ -165,7 +165,7 @@ TEST_F(MeshFile, LoadsInAnXReader) {
     if (std::system("command -v assimp >/dev/null 2>&1") != 0) GTEST_SKIP() << "assimp is not installed";
     storeCavity();
     vrmlfil();
-    const std::string out = (dir_ / "assimp.txt").string();
+    const std::string out = (folders_.root() / "mesh-reader.txt").string();
     const std::string cmd = "assimp info '" + meshPath().string() + "' >'" + out + "' 2>&1";
     const int rc = std::system(cmd.c_str());
     std::ifstream in(out);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,8 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "shell/form1.h"
+#include "tests/support/main_window.h"
+#include "tests/support/temp_folders.h"
 
 namespace q2k::testing {
 
@@ -25,26 +26,15 @@ inline const ui::Color kGrey{128, 128, 128};
 inline const ui::Color kDarkGrey{64, 64, 64};
 inline const ui::Color kBlack{0, 0, 0};
 
-class ViewsFixture : public ::testing::Test {
+class ViewsFixture : public MainWindowTest {
 protected:
-    Form1& f = form1();
-    std::filesystem::path dir_;
+    TempFolders folders_;
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("q2k-views-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_ / "config");
-        std::filesystem::create_directories(dir_ / "data");
-        ui::setFolders(dir_ / "config", dir_ / "data");
+        folders_.create("q2k-views-");
 
         resetDesignState();
-        f.onLoad = nullptr;
-        f.onResize = nullptr;
-        f.onActivate = nullptr;
-        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
-        f.Check1.onClick = nullptr;
+        detachHandlers(f, {.frame = true, .texts = true, .check1 = true});
         f.Picture1.onResize = nullptr;
         f.Picture2.onResize = nullptr;
         f.Check1.setValue(0);
@@ -61,9 +51,7 @@ protected:
 
         // A closed box 600 wide, 400 high and 350 deep, boards of 19 mm, one 12-inch unit.
         setBox(0, "600", "400", "350", "0");
-        box().baffleType1 = -1;
-        box().baffleType2 = 0;
-        box().baffleType3 = 0;
+        setBaffle(1);
         driver().driverUnits = 1;
         results().chamber1Volume = 50;
         results().chamber2Volume = 20;
@@ -76,30 +64,14 @@ protected:
         f.show();
     }
 
-    void TearDown() override {
-        ui::setFolders({}, {});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    void TearDown() override { folders_.remove(); }
 
     // The front picture's inner size in pixels (its border takes 2 pixels each side).
     void sizeFront(int w, int h) { f.Picture1.move(0, 0, w * 15 + 60, h * 15 + 60); }
 
     void setBox(std::int16_t type, const char* width, const char* height, const char* depth, const char* extra) {
         box().boxType = type;
-        box().boxWidth = width;
-        box().boxHeight = height;
-        box().extraLength = extra;
-        f.Text2.setText(width);
-        f.Text1.setText(height);
-        f.Text3.setText(depth);
-        f.Text4.setText(extra);
-    }
-
-    void placement(int typ) {
-        box().baffleType1 = typ == 1 ? -1 : 0;
-        box().baffleType2 = typ == 2 ? -1 : 0;
-        box().baffleType3 = typ == 3 ? -1 : 0;
+        setDimensions(depth, width, height, extra);
     }
 
     // The colour of the front view at a point in millimetres.
@@ -108,7 +80,7 @@ protected:
         return f.Picture1.visibleImage().pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
     }
 
-    std::filesystem::path meshPath() const { return dir_ / "data" / "quarnel.x"; }
+    std::filesystem::path meshPath() const { return folders_.data() / "quarnel.x"; }
 };
 
 }  // namespace q2k::testing

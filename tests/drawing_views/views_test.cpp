@@ -162,7 +162,7 @@ TEST_F(FrontView, FaceOnDriversOfClosedAndVentedBoxes) {
 }
 
 TEST_F(FrontView, SymbolOnTheTopBoardPointsIntoTheBox) {
-    placement(3);
+    setBaffle(3);
     redrawViews();
     // Unit at W / 3; the rear plate lies 108 to 120 mm below the top (t2 + 0.9 d1 to t2 + d1
     // below H + t2).
@@ -198,7 +198,7 @@ TEST_F(FrontView, PartitionsOfTheMultiChamberTypes) {
     };
     for (const Case& c : cases) {
         setBox(c.type, "600", "400", "350", "0");
-        placement(c.typ);
+        setBaffle(c.typ);
         redrawViews();
         for (double x : c.boardXs) EXPECT_EQ(frontAt(x, 370), kBoard) << c.name << " board at " << x;
         for (double x : c.cavityXs) EXPECT_EQ(frontAt(x, 370), kCavity) << c.name << " cavity at " << x;
@@ -210,7 +210,7 @@ TEST_F(FrontView, PartitionsOfTheMultiChamberTypes) {
 TEST_F(FrontView, HorizontalPartitionHoldsChamberOne) {
     // Rectangular: h1 = 50 000 000 / 562 / 312 = 285.1, the board from 304.1 to 323.1.
     setBox(2, "600", "500", "350", "0");
-    placement(1);
+    setBaffle(1);
     redrawViews();
     EXPECT_EQ(frontAt(40, 314), kBoard);
     EXPECT_EQ(frontAt(40, 298), kCavity);
@@ -222,7 +222,7 @@ TEST_F(FrontView, HorizontalPartitionHoldsChamberOne) {
     // Sloped: the bottom of the section is E deeper, so the same volume needs a lower
     // partition: h1 = 209.8, the board from 228.8 to 247.8.
     setBox(2, "600", "500", "350", "150");
-    placement(1);
+    setBaffle(1);
     redrawViews();
     EXPECT_EQ(frontAt(40, 314), kCavity);
     EXPECT_EQ(frontAt(40, 238), kBoard);
@@ -242,7 +242,7 @@ TEST_F(FrontView, IsobaricPairsOnTheSlopeAndOnTheTop) {
     // "Typ 3": one symbol hangs from the top board, the outer one stands on it; the window
     // grows by the mounting depth so the outer driver shows.
     box().boxType = 6;
-    placement(3);
+    setBaffle(3);
     redrawViews();
     EXPECT_EQ(frontAt(300, 400 + 126), kGrey);
     EXPECT_EQ(frontAt(300, 400 - 19 - 126), kGrey);
@@ -321,7 +321,7 @@ TEST_F(FrontView, EveryMappedTypeComesBack) {
     for (std::int16_t type : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 22}) {
         for (int typ : {1, 2, 3}) {
             box().boxType = type;
-            placement(typ);
+            setBaffle(typ);
             redrawViews();
             EXPECT_EQ(box().boxType, type) << "type " << type << " Typ " << typ;
         }
@@ -345,14 +345,14 @@ TEST_F(FrontView, FailingValuesAreSkippedNotDrawn) {
     EXPECT_EQ(frontAt(300, 9), kBoard);
     // A chamber that cannot fit under a sloped partition leaves it at the last height (0).
     setBox(2, "600", "400", "350", "150");
-    placement(1);
+    setBaffle(1);
     results().chamber1Volume = 30000;
     redrawViews();
     EXPECT_EQ(frontAt(100, 28), kBoard);
     EXPECT_EQ(box().boxType, 2);
     // No driver units: no driver drawn.
     setBox(0, "600", "400", "350", "0");
-    placement(1);
+    setBaffle(1);
     driver().driverUnits = 0;
     redrawViews();
     EXPECT_EQ(frontAt(200, 200), kCavity);

@@ -2,22 +2,15 @@
 // calls, and pixel counting on images.
 #pragma once
 
-#include <QGuiApplication>
-
 #include <functional>
 
 #include "platform/graphics.h"
+#include "tests/support/gui_app.h"
 
 namespace drawtest {
 
 // Text and fonts need a QGuiApplication; it is made on first use and kept to the end.
-inline void ensureApp() {
-    if (QGuiApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "platform_draw_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
+inline void ensureApp() { q2k::testing::ensureGuiApplication("platform_draw_tests"); }
 
 // A surface over one recording canvas (no retained image).
 class RecordingSurface : public ui::SurfaceTarget {

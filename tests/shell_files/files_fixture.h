@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "tests/support/main_window.h"
+#include "tests/support/temp_folders.h"
 
 namespace q2k::testing {
 
@@ -60,38 +60,26 @@ inline std::vector<std::string> crlfLines(const std::string& bytes) {
     return lines;
 }
 
-class FilesFixture : public ::testing::Test {
+class FilesFixture : public MainWindowTest {
 protected:
-    Form1& f = form1();
     ui::ScriptedHost host;
+    TempFolders folders;
     fs::path dir;
     fs::path config;
     fs::path data;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("q2k-shell-files-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        config = dir / "config";
-        data = dir / "data";
-        fs::create_directories(config);
-        fs::create_directories(data);
-        ui::setFolders(config, data);
+        folders.create("q2k-shell-files-");
+        dir = folders.root();
+        config = folders.config();
+        data = folders.data();
         ui::setHost(&host);
         setRegionalDecimalMark('.');
         shell().settingsPath = (ui::windowsDirectory() / "quarnel2000.ini").string();
 
-        f.onLoad = nullptr;
-        f.onResize = nullptr;
-        f.onActivate = nullptr;
+        detachHandlers(f, {.frame = true, .texts = true, .spinners = true, .options = true, .check1 = true});
         f.onUnload = nullptr;
-        for (ui::TextBox* b : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5}) b->onChange = nullptr;
-        for (ui::Spinner* s : {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5, &f.HScroll1,
-                               &f.hscroll2})
-            s->onChange = nullptr;
-        for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = nullptr;
-        f.Check1.onClick = nullptr;
+        for (ui::Spinner* s : {&f.HScroll1, &f.hscroll2}) s->onChange = nullptr;
         loadDefaults();
     }
 
@@ -105,14 +93,8 @@ protected:
         f.setGeometry({0, 0, 8160, 6000});
         f.Check1.setValue(0);
         f.Image25.setBorderStyle(0);
-        checkOnly(f.kara, f.all);
-        checkOnly(f.f3, f.stand);
-        checkOnly(f.egen, f.milimeter);
-        f.Option1.setValue(true);
-        f.Text1.setText("480");
-        f.Text2.setText("800");
-        f.Text3.setText("500");
-        f.Text4.setText("100");
+        applyLoadMarks();
+        applyLoadTexts();
         f.Text1.setEnabled(true);
         f.Text2.setEnabled(true);
         f.Text3.setEnabled(false);
@@ -125,15 +107,9 @@ protected:
 
     void TearDown() override {
         ui::setHost(nullptr);
-        ui::setFolders({}, {});
         std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        fs::remove_all(dir, ec);
-    }
-
-    static void checkOnly(ui::MenuItem& menu, ui::MenuItem& item) {
-        for (ui::Control* c : menu.children())
-            if (auto* m = dynamic_cast<ui::MenuItem*>(c)) m->setChecked(m == &item);
+        fs::current_path(fs::temp_directory_path(), ec);  // out of the folders before they go
+        folders.remove();
     }
 
     fs::path settingsFile() const { return fs::path(shell().settingsPath); }

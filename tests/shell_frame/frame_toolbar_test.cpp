@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "frame_fixture.h"
 #include "model/state.h"
 #include "platform/files.h"
 #include "resources/toolbar_pictures.h"
 #include "shell/form1.h"
+#include "tests/support/temp_folders.h"
 
 namespace fs = std::filesystem;
 using namespace q2k;
@@ -150,14 +149,11 @@ TEST_F(FrameToolbar, EveryButtonAnswersAClick) {
 
 // "Avsluta" and the close box unload the window; the unload writes the settings file.
 TEST_F(FrameToolbar, ExitByTheMenuOrTheCloseBoxWritesTheSettings) {
-    const fs::path dir = fs::temp_directory_path() / ("q2k-shell-frame-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "config");
-    fs::create_directories(dir / "data");
-    ui::setFolders(dir / "config", dir / "data");
+    q2k::testing::TempFolders folders;
+    folders.create("q2k-shell-frame-");
     for (int way = 0; way < 2; ++way) {
         SCOPED_TRACE(way == 0 ? "sluta" : "close box");
-        const fs::path ini = dir / "config" / ("quarnel2000-" + std::to_string(way) + ".ini");
+        const fs::path ini = folders.config() / ("quarnel2000-" + std::to_string(way) + ".ini");
         shell().settingsPath = ini.string();
         f.show();
         ASSERT_TRUE(f.isVisible());
@@ -170,7 +166,5 @@ TEST_F(FrameToolbar, ExitByTheMenuOrTheCloseBoxWritesTheSettings) {
         ASSERT_TRUE(fs::exists(ini));
         EXPECT_GT(fs::file_size(ini), 0u);
     }
-    ui::setFolders({}, {});
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    folders.remove();
 }

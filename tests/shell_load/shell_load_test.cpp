@@ -6,8 +6,6 @@
 #include <string>
 #include <utility>
 
-#include <unistd.h>
-
 #include "model/enums.h"
 #include "model/state.h"
 #include "platform/files.h"
@@ -15,6 +13,7 @@
 #include "resources/form1_layout.h"
 #include "shell/form1.h"
 #include "shell/startup.h"
+#include "tests/support/temp_folders.h"
 
 namespace fs = std::filesystem;
 using namespace q2k;
@@ -25,22 +24,15 @@ namespace {
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("q2k-shell-load-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "config");
-        fs::create_directories(dir_ / "data");
-        ui::setFolders(dir_ / "config", dir_ / "data");
+        folders_.create("q2k-shell-load-");
         startUp();
     }
     void TearDown() override {
         std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        ui::setFolders({}, {});
-        fs::remove_all(dir_, ec);
+        fs::current_path(fs::temp_directory_path(), ec);  // out of the folders before they go
+        folders_.remove();
     }
-    fs::path dir_;
+    q2k::testing::TempFolders folders_;
 };
 
 int checkedCount(ui::MenuItem& menu) {
@@ -61,10 +53,10 @@ void collect(ui::Control& c, std::vector<ui::Control*>& out) {
 
 TEST_F(MainWindow, StartUpSetsLanguageSettingsPathAndScale) {
     EXPECT_EQ(shell().englishUi, -1);
-    EXPECT_EQ(fs::path(shell().settingsPath), dir_ / "config" / "quarnel2000.ini");
+    EXPECT_EQ(fs::path(shell().settingsPath), folders_.config() / "quarnel2000.ini");
     EXPECT_EQ(shell().twipsPerPixel, 15);
     EXPECT_EQ(driver().driverSizeInch, 12);
-    EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(dir_ / "data"));
+    EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(folders_.data()));
 }
 
 // ---------------------------------------------------------------- controls and layout
@@ -455,7 +447,7 @@ TEST_F(MainWindow, ExitUnloadsTheWindow) {
     EXPECT_FALSE(f.loaded());
     EXPECT_FALSE(f.isVisible());
     // The unload wrote the settings.
-    EXPECT_TRUE(fs::exists(dir_ / "config" / "quarnel2000.ini"));
+    EXPECT_TRUE(fs::exists(folders_.config() / "quarnel2000.ini"));
 }
 
 // ---------------------------------------------------------------- with the window system
@@ -466,8 +458,8 @@ TEST_F(MainWindow, CommandLineArgumentsJoinedNameTheBoxFile) {
     std::vector<std::string> lines(42, "");
     lines.push_back("TESTBRAND");
     lines.push_back("TESTTITLE");
-    ASSERT_TRUE(ui::writeLinesAtomic(dir_ / "my box.box", lines));
-    std::string prog = "quarnel2000", first = (dir_ / "my").string(), second = "box.box";
+    ASSERT_TRUE(ui::writeLinesAtomic(folders_.root() / "my box.box", lines));
+    std::string prog = "quarnel2000", first = (folders_.root() / "my").string(), second = "box.box";
     char* argv[] = {prog.data(), first.data(), second.data(), nullptr};
     int argc = 3;
     ui::Application app(argc, argv);
@@ -485,8 +477,8 @@ TEST_F(MainWindow, CommandLineArgumentsJoinedNameTheBoxFile) {
 TEST_F(MainWindow, QuotedCommandLineOpensNothing) {
     std::vector<std::string> lines(42, "");
     lines.push_back("TESTBRAND");
-    ASSERT_TRUE(ui::writeLinesAtomic(dir_ / "quoted.box", lines));
-    std::string prog = "quarnel2000", quoted = "\"" + (dir_ / "quoted.box").string() + "\"";
+    ASSERT_TRUE(ui::writeLinesAtomic(folders_.root() / "quoted.box", lines));
+    std::string prog = "quarnel2000", quoted = "\"" + (folders_.root() / "quoted.box").string() + "\"";
     char* argv[] = {prog.data(), quoted.data(), nullptr};
     int argc = 2;
     ui::Application app(argc, argv);
@@ -511,5 +503,5 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheEventLoop) {
     closer.onTimer = [&] { f.userClose(); };
     EXPECT_EQ(app.run(), 0);
     EXPECT_FALSE(f.loaded());
-    EXPECT_TRUE(fs::exists(dir_ / "config" / "quarnel2000.ini"));
+    EXPECT_TRUE(fs::exists(folders_.config() / "quarnel2000.ini"));
 }

@@ -1,0 +1,152 @@
+// The main window under test: the fixture base with the menu-mark helpers, the detaching of the
+// controls' own handlers (each fixture names the ones it detaches), and the load's defaults in
+// pieces (each fixture applies the pieces its cases rely on).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/state.h"
+#include "platform/controls.h"
+#include "shell/form1.h"
+
+namespace q2k::testing {
+
+// The handlers a fixture detaches; none unless named.
+struct Detach {
+    bool frame = false;       // the window's load, resize and activate handlers
+    bool texts = false;       // the dimension boxes Text1 ... Text5
+    bool spinners = false;    // their spinners vscroll1 ... vscroll5
+    bool options = false;     // the option buttons Option1, Option3, Option4
+    bool check1 = false;      // the check box Check1
+};
+
+inline std::array<ui::TextBox*, 5> dimensionTexts(Form1& f) {
+    return {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5};
+}
+inline std::array<ui::Spinner*, 5> dimensionSpinners(Form1& f) {
+    return {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5};
+}
+
+inline void detachHandlers(Form1& f, const Detach& d) {
+    if (d.frame) {
+        f.onLoad = nullptr;
+        f.onResize = nullptr;
+        f.onActivate = nullptr;
+    }
+    if (d.texts)
+        for (ui::TextBox* b : dimensionTexts(f)) b->onChange = nullptr;
+    if (d.spinners)
+        for (ui::Spinner* s : dimensionSpinners(f)) s->onChange = nullptr;
+    if (d.options)
+        for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = nullptr;
+    if (d.check1) f.Check1.onClick = nullptr;
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    Form1& f = form1();
+
+    // Checks one item of a menu and clears the others.
+    static void checkOnly(ui::MenuItem& menu, ui::MenuItem& item) {
+        for (ui::Control* c : menu.children())
+            if (auto* m = dynamic_cast<ui::MenuItem*>(c)) m->setChecked(m == &item);
+    }
+
+    // The names of the checked items of a menu.
+    static std::vector<std::string> checkedItems(ui::MenuItem& menu) {
+        std::vector<std::string> names;
+        for (ui::Control* c : menu.children())
+            if (auto* m = dynamic_cast<ui::MenuItem*>(c); m && m->checked()) names.push_back(m->name());
+        return names;
+    }
+
+    // The item of a menu with the name, or null.
+    static ui::MenuItem* findItem(ui::MenuItem& menu, const std::string& name) {
+        for (ui::Control* c : menu.children())
+            if (c->name() == name) return dynamic_cast<ui::MenuItem*>(c);
+        return nullptr;
+    }
+
+    // The load's marks: music "Allt", space "Sedan", millimetres, and the first box option.
+    void applyLoadMarks() {
+        checkOnly(f.kara, f.all);
+        checkOnly(f.f3, f.stand);
+        checkOnly(f.egen, f.milimeter);
+        f.Option1.setValue(true);
+    }
+
+    // The load's dimension texts: height 480, width 800, depth 500, extra 100.
+    void applyLoadTexts() {
+        f.Text1.setText("480");
+        f.Text2.setText("800");
+        f.Text3.setText("500");
+        f.Text4.setText("100");
+    }
+
+    // The load's design: a vented box for two 12-inch drivers (Qts .35) of one unit, one 70 mm
+    // tube per port, the first results of 70 l and a 10 cm tube.
+    static void applyLoadDesign() {
+        results().chamber2Volume = 70;
+        results().totalVolume = 70;
+        results().port1Length = 10;
+        driver().driverUnits = 1;
+        box().port1Count = 1;
+        box().port1Diameter = 70;
+        box().port2Count = 1;
+        box().port2Diameter = 70;
+        box().boxType = 1;
+        driver().driverSizeInch = 12;
+        driver().qts = 0.35f;
+        driver().driverCount = 2;
+    }
+
+    // The load's figures: the box's dimension fields, the driver's Vas and Fs, the target F3,
+    // 19 mm boards and the driver's mounting sizes.
+    static void applyLoadFigures() {
+        box().boxWidth = "800";
+        box().boxHeight = "480";
+        box().extraLength = "100";
+        driver().vas = "210";
+        driver().fs = "25";
+        box().f3dB = "40";
+        box().materialThickness = "19";
+        driver().subT1 = 306;
+        driver().subT2 = 12;
+        driver().subD1 = 120;
+        driver().subM1 = 180;
+    }
+
+    // The dimension boxes and the box's fields at once (the boxes' handlers detached).
+    void setDimensions(const char* depth, const char* width, const char* height, const char* extra) {
+        f.Text3.setText(depth);
+        f.Text2.setText(width);
+        f.Text1.setText(height);
+        f.Text4.setText(extra);
+        box().boxWidth = width;
+        box().boxHeight = height;
+        box().extraLength = extra;
+    }
+
+    // The baffle placement 1, 2 or 3 (any other: none).
+    static void setBaffle(int n) {
+        box().baffleType1 = n == 1 ? -1 : 0;
+        box().baffleType2 = n == 2 ? -1 : 0;
+        box().baffleType3 = n == 3 ? -1 : 0;
+    }
+};
+
+// The drawing's extents and block count as a new drawing file starts them.
+inline void resetDrawingExtents() {
+    DrawingState& d = drawing();
+    d.drawingMaxX = -10000;
+    d.drawingMinX = 10000;
+    d.drawingMaxY = -10000;
+    d.drawingMinY = 10000;
+    d.drawingBlockCount = 0;
+}
+
+}  // namespace q2k::testing
