@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/drawing.h"
+#include "drawing/view_colours.h"
 #include "drawing/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/checked.h"
@@ -19,8 +20,6 @@ namespace q2k {
 namespace {
 
 const ui::Color kTubeFill{128, 128, 128};
-const ui::Color kGrey{128, 128, 128};
-const ui::Color kBlack{0, 0, 0};
 
 // The rotation centre: the midpoint of corners 1 and 2 of geometryPoints.
 void turnStoredQuad(float angle) {

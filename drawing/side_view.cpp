@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "drawing/drawing.h"
+#include "drawing/view_colours.h"
 #include "drawing/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/checked.h"
@@ -28,12 +29,6 @@ namespace {
 
 constexpr std::int16_t kSidePicture = 2;  // DriverSectionMode SidePicture
 
-const ui::Color kCavity{255, 255, 224};
-const ui::Color kBoard{255, 255, 192};
-const ui::Color kLightGrey{192, 192, 192};
-const ui::Color kGrey{128, 128, 128};
-const ui::Color kDarkGrey{64, 64, 64};
-const ui::Color kBlack{0, 0, 0};
 
 using Corners = std::array<double, 8>;
 

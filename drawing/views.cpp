@@ -19,6 +19,7 @@
 
 #include "crossover/crossover.h"
 #include "drawing/drawing.h"
+#include "drawing/view_colours.h"
 #include "drawing/family_scope.h"
 #include "model/checked.h"
 #include "model/constants.h"
@@ -34,12 +35,6 @@ constexpr std::int16_t kFrontPicture = 1;  // DriverSectionMode FrontPicture
 // The most driver units drawn: more would all overlap, and would only slow the redraw.
 constexpr int kMaxUnitsDrawn = 100;
 
-const ui::Color kCavity{255, 255, 224};
-const ui::Color kBoard{255, 255, 192};
-const ui::Color kLightGrey{192, 192, 192};
-const ui::Color kGrey{128, 128, 128};
-const ui::Color kDarkGrey{64, 64, 64};
-const ui::Color kBlack{0, 0, 0};
 
 // A stored dimension as it enters arithmetic directly (the regional decimal mark); a text that
 // conversion cannot read keeps the value read before with leadingNumber.
