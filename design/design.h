@@ -41,6 +41,7 @@ double log10(double x);
 // Binds the graph's two handlers: the double-click on Picture3 (enlarged graph) and the click
 // on Check3d1 (redraw with or without the cabin gain). The main window's load calls it.
 void bindResponseGraphHandlers();
+void bindGraphDragHandlers();  // the mouse handlers of Picture3: dragging the graph's markers
 // Binds the design commands of the menus (ports, music, listening space, baffle) and the dimension inputs and unit switch.
 void bindDesignCommandHandlers();
 void bindDimensionHandlers();

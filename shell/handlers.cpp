@@ -8,12 +8,14 @@ namespace q2k {
 
 void bindForm1Handlers() {
     bindResponseGraphHandlers();
+    bindGraphDragHandlers();
     bindOwnerHandlers();
     bindDrawingHandlers();
     bindFrameHandlers();
     bindBoxTypeHandlers();
     bindDesignCommandHandlers();
     bindDimensionHandlers();
+    bindTipsAndMeasuresHandlers();
 }
 
 }  // namespace q2k

@@ -28,6 +28,8 @@ void readSettingsWindowAndChoices();
 std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::size_t limit = std::string::npos);
 // The welcome/tips window, shown modally.
 void showTipsWindow();
+void showSubMeasuresDialog();  // the sub-measures dialog Form4, modal
+void bindTipsAndMeasuresHandlers();  // the menu items "Visa tips" and "Ange subbmått"
 void readOwnerDetails();  // the owner details from their file beside the settings (start-up)
 bool writeOwnerDetails();  // true when the owner file was replaced whole (else it stays as it was)
 void editOwnerDetails();  // the four owner fields asked one after the other (Cancel keeps a field)

@@ -5,7 +5,6 @@
 namespace q2k {
 
 void loadSpeakerParameters() {}
-void showTipsWindow() {}
 void showParameterDialog() {}
 
 }  // namespace q2k

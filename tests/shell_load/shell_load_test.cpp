@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "resources/form1_layout.h"
 #include "shell/form1.h"
+#include "shell/form5.h"
 #include "shell/startup.h"
 #include "tests/support/temp_folders.h"
 
@@ -496,11 +497,17 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheEventLoop) {
     int argc = 1;
     ui::Application app(argc, argv);
     Form1& f = form1();
+    // A first run opens the tips window modally inside the load: close it as the user does,
+    // then close the main window from inside the running loop, as the close box does.
+    ui::Timer closer(&f, "closer", 100);
+    closer.onTimer = [&] {
+        if (form5().isVisible())
+            form5().Command2.userClick();
+        else
+            f.userClose();
+    };
     f.load();
     ASSERT_TRUE(f.isVisible());
-    // Close the window from inside the running loop, as the close box does.
-    ui::Timer closer(&f, "closer", 100);
-    closer.onTimer = [&] { f.userClose(); };
     EXPECT_EQ(app.run(), 0);
     EXPECT_FALSE(f.loaded());
     EXPECT_TRUE(fs::exists(folders_.config() / "quarnel2000.ini"));

@@ -1,0 +1,331 @@
+// Dragging the markers of the graph in Picture3. In the box view the F-3dB line and the tuning
+// lines Fb1 and Fb2 of the response graph; in the filter view the marker of a crossover section.
+// The drag state is the word in Picture3's tag; while the mouse moves a thin line drawn in the
+// inverting mode follows it (drawn twice, a line disappears, so the picture under the old line
+// comes back). On release the new value is kept and the box is recalculated with the F-3dB point
+// and the tunings kept, or the section frequency goes into its box.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "design/design.h"
+#include "drawing/drawing.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/controls.h"
+#include "platform/graphics.h"
+#include "platform/types.h"
+#include "shell/form1.h"
+
+namespace q2k {
+
+namespace {
+
+// The drag states (the text of Picture3's tag).
+constexpr std::string_view kNotDragging = "";
+constexpr std::string_view kF3Line = "drag";
+constexpr std::string_view kFb1Line = "dragfc";
+constexpr std::string_view kFb2Line = "dragfc2";
+constexpr std::string_view kCrossoverMarker = "dragdelning";  // followed by numberText(section)
+
+// Half the width, in graph units, of the band around a marker that catches the mouse.
+constexpr double kBoxHit = 2;
+constexpr double kCrossoverHit = 50;
+
+// The F-3dB point can be dragged between these frequencies.
+constexpr double kF3Min = 25, kF3Max = 80;
+// The tuning lines stay inside the plotting area.
+constexpr double kTuneMin = 10, kTuneMax = 120;
+// The crossover graph's x range of a marker (x = 1025 * f^0.3).
+constexpr std::int16_t kCrossoverMinX = 2500, kCrossoverMaxX = 20000;
+constexpr double kCrossoverScale = 1025, kCrossoverPower = 0.3;
+
+// Vertical extent of the rubber band, in graph units.
+constexpr double kBandBottom = -50, kBandTop = 50;
+// Coordinates handed to the drawing are kept within this many units of the origin (the graph
+// clamps its markers the same way, so the band starts exactly on the marker it takes over).
+constexpr double kCoordinateLimit = 10000;
+
+bool isOneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+// Raised to lo, then lowered to hi (in that order, as the limits are applied one after the other).
+double within(double x, double lo, double hi) {
+    if (x < lo) x = lo;
+    if (x > hi) x = hi;
+    return x;
+}
+
+bool near(double x, double at, double half) { return at - half < x && x < at + half; }
+
+ui::PictureBox& graph() { return form1().Picture3; }
+std::string& dragState() { return graph().tag; }
+
+double f3Point() {
+    double f3 = 0;
+    stmt([&] { f3 = cfinite(box().f3dB.value()); });
+    return f3;
+}
+
+// x of a crossover section's marker.
+double crossoverX(int n) {
+    return kCrossoverScale * cpow(filter().sectionFreq[static_cast<std::size_t>(n)], kCrossoverPower);
+}
+
+// The frequency at an x of the crossover graph.
+double crossoverFrequency(double x) {
+    return cpow(10, cdiv(log10(x) - log10(kCrossoverScale), kCrossoverPower));
+}
+
+int sectionCount() { return std::clamp<int>(filter().sectionCount, 0, 10); }
+
+// True when the state is the crossover drag of section n: its first 11 characters are the word
+// and the number in its last 2 characters is n.
+bool draggingSection(const std::string& state, int n) {
+    if (state.size() < kCrossoverMarker.size() || state.compare(0, kCrossoverMarker.size(), kCrossoverMarker) != 0)
+        return false;
+    const std::string_view tail = std::string_view(state).substr(state.size() >= 2 ? state.size() - 2 : 0);
+    double k = 0;
+    if (!stmt([&] { k = cfinite(leadingNumber(tail)); })) return false;
+    return k == n;
+}
+
+// The crossover limits, kept in the drawing extents while a marker is dragged and read back
+// from there.
+double crossoverWithin(double x) {
+    DrawingState& d = drawing();
+    d.drawingMinX = kCrossoverMinX;
+    d.drawingMaxX = kCrossoverMaxX;
+    return within(x, d.drawingMinX, d.drawingMaxX);
+}
+
+// The range of the Fb1 line by box type (around the computed tuning).
+double fb1Within(double x) {
+    const double base = results().baseFb1;
+    x = within(x, kTuneMin, kTuneMax);
+    switch (box().boxType) {
+    case 1: return within(x, base, 2 * base);
+    case 6: return within(x, 0.9 * base, 2 * base);
+    default: return within(x, 0.8 * base, 1.2 * base);
+    }
+}
+
+double fb2Within(double x) {
+    const double base = results().baseFb2;
+    return within(within(x, kTuneMin, kTuneMax), 0.8 * base, 1.2 * base);
+}
+
+// The toolbar buttons back in their normal look: the same reset as moving onto the work area,
+// whose handler the frame binds.
+void resetToolbarLooks() {
+    Form1& w = form1();
+    if (w.Picture4.onMouseMove) w.Picture4.onMouseMove(0, 0, 0, 0);
+}
+
+// Erases the band drawn last (at dragX) and draws it at x.
+void rubberBand(double x) {
+    ui::Graphics& g = graph().graphics;
+    const int width = g.drawWidth;
+    g.drawWidth = 1;
+    g.drawMode = ui::DrawMode::Invert;
+    stmt([&] {
+        const double old = std::clamp(cfinite(shell().dragX), -kCoordinateLimit, kCoordinateLimit);
+        g.line(old, kBandBottom, old, kBandTop);
+    });
+    stmt([&] {
+        const double now = std::clamp(cfinite(x), -kCoordinateLimit, kCoordinateLimit);
+        g.line(now, kBandBottom, now, kBandTop);
+        shell().dragX = now;
+    });
+    g.drawMode = ui::DrawMode::CopyPen;
+    g.drawWidth = width;
+}
+
+void setPointer(bool sizing) {
+    graph().setMousePointer(sizing ? ui::MousePointer::SizeWE : ui::MousePointer::Default);
+}
+
+// The F-3dB label follows the line: it shows the value and is centred on x.
+void moveF3Label(double x) {
+    ui::PictureBox& pic = graph();
+    ui::Label& label = form1().Label19;
+    stmt([&] { label.setCaption(numberText(std::floor(10 * x + 0.5) / 10)); });
+    stmt([&] {
+        const ui::PointF p = pic.graphics.toPixels(x, 0);
+        label.setLeft(toInt32(cfinite(p.x) * pic.twipsPerPixelX() - label.width() / 2.0));
+    });
+}
+
+// A finished box-graph drag: the target becomes "Ange F-3dB-punkt" and the box is recalculated
+// with the F-3dB point and the tunings kept.
+void releaseBoxGraphDrag() {
+    Form1& w = form1();
+    for (ui::MenuItem* item :
+         {&w.hög, &w.stand, &w.halvbil, &w.låg, &w.storvan, &w.litetrum, &w.stortrum, &w.literlås})
+        item->setChecked(false);
+    w.ange.setChecked(true);
+    dragState().clear();
+    recalcBox(1);
+    updateSuitabilityRating();
+    redrawViews();
+}
+
+// The box and spinner that carry section n of the filter type; null when the type has none.
+struct SectionInput {
+    ui::TextBox* box = nullptr;
+    ui::Spinner* spinner = nullptr;
+};
+
+SectionInput sectionInput(int n) {
+    Form1& w = form1();
+    const std::array<SectionInput, 6> order = {{{&w.Text3, &w.VScroll4},
+                                                {&w.Text2, &w.vscroll3},
+                                                {&w.Text1, &w.vscroll2},
+                                                {&w.Text4, &w.vscroll1},
+                                                {&w.Text5, &w.vscroll5},
+                                                {&w.Text6, &w.vscroll6}}};
+    int boxes = 0;
+    switch (filter().filterType) {
+    case 1:
+    case 2: return order[0];  // always the first box
+    case 3:
+    case 4: boxes = 2; break;
+    case 5: boxes = 4; break;
+    case 6: boxes = 6; break;
+    default: return {};
+    }
+    if (n < 1 || n > boxes) return {};
+    return order[static_cast<std::size_t>(n - 1)];
+}
+
+// ---------------------------------------------------------------------------------------
+
+void mouseDown(int button, int /*shift*/, double x, double /*y*/) {
+    resetToolbarLooks();
+    const bool left = button == ui::LeftButton;
+    const int type = box().boxType;
+
+    const double f3 = f3Point();
+    if (left && near(x, f3, kBoxHit)) {
+        dragState() = std::string(kF3Line);
+        shell().dragX = f3;
+    }
+    const double fb1 = results().fb1;
+    if (left && near(x, fb1, kBoxHit)) {
+        if (isOneOf(type, {0, 7, 13, 14, 15})) return;  // no Fb1 line on these types
+        dragState() = std::string(kFb1Line);
+        shell().dragX = fb1;
+    }
+    const double fb2 = results().fb2;
+    if (left && near(x, fb2, kBoxHit)) {
+        if (type <= 0) return;  // the closed types have no Fb2 line
+        dragState() = std::string(kFb2Line);
+        shell().dragX = fb2;
+    }
+    for (int n = 1; n <= sectionCount(); ++n)
+        stmt([&] {
+            if (near(x, crossoverX(n), kCrossoverHit)) {
+                dragState() = std::string(kCrossoverMarker) + numberText(n);
+                shell().dragX = x;
+            }
+        });
+}
+
+void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
+    resetToolbarLooks();
+    Form1& w = form1();
+    const int type = box().boxType;
+    const std::string state = dragState();
+
+    // 1. The sizing pointer over a marker that can be dragged.
+    const bool overF3 = near(x, f3Point(), kBoxHit);
+    const bool overFb1 = near(x, results().fb1, kBoxHit) && type > 0 && !isOneOf(type, {7, 13, 14});
+    const bool overFb2 = near(x, results().fb2, kBoxHit) && type > 1;
+    setPointer(overF3 || overFb1 || overFb2);
+
+    // 2-4. The box graph's lines.
+    if (state == kF3Line) {
+        const double at = within(x, kF3Min, kF3Max);
+        rubberBand(at);
+        moveF3Label(at);
+    }
+    if (state == kFb1Line) rubberBand(fb1Within(x));
+    if (state == kFb2Line) rubberBand(fb2Within(x));
+
+    // 5. Over a crossover marker (this has the last word on the pointer when there are sections).
+    for (int n = 1; n <= sectionCount(); ++n) {
+        bool over = false;
+        stmt([&] { over = near(x, crossoverX(n), kCrossoverHit); });
+        setPointer(over);
+        if (over) break;
+    }
+
+    // 6. The crossover marker being dragged.
+    for (int n = 1; n <= sectionCount(); ++n) {
+        if (!draggingSection(state, n)) continue;
+        setPointer(true);
+        rubberBand(crossoverWithin(x));
+    }
+
+    // 7. In the filter view the status bar reads the frequency and the level under the mouse.
+    if (w.Check1.value() == 1)
+        stmt([&] {
+            const double f = std::floor(crossoverFrequency(x));
+            const double level = std::floor(cdiv(y, 3.333) + 0.5);
+            w.panel3d2.setText(numberText(f) + " Hz " + numberText(level) + " dB");
+        });
+}
+
+void mouseUp(int /*button*/, int /*shift*/, double x, double /*y*/) {
+    Form1& w = form1();
+    const std::string state = dragState();
+
+    if (state == kF3Line) {
+        const double at = within(x, kF3Min, kF3Max);
+        for (ui::MenuItem* item : {&w.hård, &w.disc, &w.djup1}) item->setChecked(false);
+        w.all.setChecked(true);
+        stmt([&] { box().f3dB = numberText(std::floor(10 * at + 0.5) / 10); });
+        releaseBoxGraphDrag();
+    }
+    if (state == kFb1Line) {
+        const double at = fb1Within(x);
+        stmt([&] { results().fb1 = toInt16(at); });
+        releaseBoxGraphDrag();
+    }
+    if (state == kFb2Line) {
+        const double at = fb2Within(x);
+        stmt([&] { results().fb2 = toInt16(at); });
+        releaseBoxGraphDrag();
+    }
+
+    for (int n = 1; n <= sectionCount(); ++n) {
+        if (!draggingSection(state, n)) continue;
+        const double at = crossoverWithin(x);
+        float& freq = filter().sectionFreq[static_cast<std::size_t>(n)];
+        stmt([&] { freq = toSingle(crossoverFrequency(at)); });
+        dragState().clear();
+        const SectionInput input = sectionInput(n);
+        if (input.box == nullptr) continue;
+        // The whole number of hertz, without a blank; writing the box runs its handler, which
+        // redraws the crossover graph.
+        stmt([&] {
+            const std::int32_t whole = toInt32(std::floor(static_cast<double>(freq)));
+            input.box->setText(std::to_string(whole));
+            input.spinner->setValue(whole);
+        });
+    }
+}
+
+}  // namespace
+
+void bindGraphDragHandlers() {
+    ui::PictureBox& pic = form1().Picture3;
+    pic.onMouseDown = [](int button, int shift, double x, double y) { mouseDown(button, shift, x, y); };
+    pic.onMouseMove = [](int button, int shift, double x, double y) { mouseMove(button, shift, x, y); };
+    pic.onMouseUp = [](int button, int shift, double x, double y) { mouseUp(button, shift, x, y); };
+}
+
+}  // namespace q2k

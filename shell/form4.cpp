@@ -1,0 +1,140 @@
+// The sub-measures dialog: 4920 x 2505 twips, the sketch panel at the left, the four boxes
+// (4 characters at most) with their names and the unit at the right, OK and "Avbryt" below.
+#include "shell/form4.h"
+
+#include "design/design.h"
+#include "model/checked.h"
+#include "model/enums.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "resources/driver_measures_picture.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+namespace q2k {
+
+namespace {
+
+constexpr int kWidth = 4920, kHeight = 2505;
+// The sketch in the panel (twips), a whole number of pixels at 15 twips a pixel.
+constexpr int kSketchWidth = 3255, kSketchHeight = 1845;
+
+// The design follows the new measures: recalculated with F-3dB and tunings kept, redraw posted.
+void applyMeasures() {
+    recalcBox(1);
+    form1().tag = std::string(MainWindowTag::RedrawRequested);
+}
+
+// A box's change: a text that reads as a number other than 0 becomes the measure; while the
+// dialog is on view the design follows.
+void boxChanged(const ui::TextBox& box, float& measure) {
+    const double x = leadingNumber(box.text());
+    if (x == 0) return;
+    // A measure is a single-precision number of millimetres; a figure beyond it ("9E99") is
+    // a failing statement and leaves the measure as it was.
+    if (!stmt([&] { measure = toSingle(x); })) return;
+    if (form4().isVisible()) applyMeasures();
+}
+
+void closeDialog() {
+    // Unloaded, so that the next opening takes the saved copies anew.
+    form4().unload();
+}
+
+}  // namespace
+
+Form4::Form4() : ui::Form("Form4", "Submått") {
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    controlBox = false;
+    minButton = false;
+    maxButton = false;
+    showInTaskbar = false;
+    move(0, 0, kWidth, kHeight);
+
+    Picture1.move(0, 0, 3495, 2295);
+    Picture1.setBackColor({255, 255, 255});
+    Picture1.setBorderStyle(0);
+    Image1.move(0, 0, kSketchWidth, kSketchHeight);
+    Image1.setStretch(true);
+
+    ui::Label* labels[] = {&Label1, &Label2, &Label3, &Label4};
+    ui::TextBox* boxes[] = {&Text2, &Text1, &Text3, &Text4};
+    for (int i = 0; i < 4; ++i) {
+        const int top = 120 + i * 390;
+        labels[i]->move(3600, top + 45, 360, 255);
+        labels[i]->setAlignment(ui::Label::Align::Right);
+        boxes[i]->move(3990, top, 495, 315);
+        boxes[i]->setMaxLength(4);
+    }
+    Label5.move(4530, 120 + 45, 300, 255);
+
+    Command2.move(3570, 1680, 600, 345);
+    Command2.setDefault(true);
+    Command1.move(4215, 1680, 615, 345);
+    Command1.setCancel(true);
+
+    Text2.onChange = [this] { boxChanged(Text2, driver().subT1); };
+    Text1.onChange = [this] { boxChanged(Text1, driver().subT2); };
+    Text3.onChange = [this] { boxChanged(Text3, driver().subD1); };
+    Text4.onChange = [this] { boxChanged(Text4, driver().subM1); };
+
+    onLoad = [this] {
+        DriverParameters& drv = driver();
+        // 1.
+        if (shell().englishUi != 0) {
+            Command1.setCaption("Abort");
+            setCaption("Speaker measures");
+        } else {
+            Command1.setCaption("Avbryt");
+            setCaption("Submått");
+        }
+        // 2. The sketch (ours), centred in its panel.
+        if (Image1.picture().isNull())
+            Image1.setPicture(ui::Picture::fromSvg(driverMeasuresSvg(kSketchWidth / 15, kSketchHeight / 15),
+                                                   kSketchWidth / 15, kSketchHeight / 15));
+        Image1.setLeft((Picture1.width() - Image1.width()) / 2);
+        Image1.setTop((Picture1.height() - Image1.height()) / 2);
+        // 3. The values as the dialog opens.
+        drv.savedSubT1 = drv.subT1;
+        drv.savedSubT2 = drv.subT2;
+        drv.savedSubM1 = drv.subM1;
+        drv.savedSubD1 = drv.subD1;
+        // 4. The boxes (not on view yet: their handlers store the same values, nothing more).
+        stmt([&] { Text2.setText(numberText(drv.subT1)); });
+        stmt([&] { Text1.setText(numberText(drv.subT2)); });
+        stmt([&] { Text3.setText(numberText(drv.subD1)); });
+        stmt([&] { Text4.setText(numberText(drv.subM1)); });
+    };
+
+    Command2.onClick = [] {
+        applyMeasures();
+        closeDialog();
+    };
+    Command1.onClick = [] {
+        DriverParameters& drv = driver();
+        drv.subT1 = drv.savedSubT1;
+        drv.subT2 = drv.savedSubT2;
+        drv.subD1 = drv.savedSubD1;
+        drv.subM1 = drv.savedSubM1;
+        applyMeasures();
+        closeDialog();
+    };
+}
+
+Form4& form4() {
+    // Lives for the whole run, as the main window does.
+    static Form4* dialog = new Form4();
+    return *dialog;
+}
+
+void openSubMeasuresDialog() { form4().show(false, &form1()); }
+
+void showSubMeasuresDialog() { form4().show(true, &form1()); }
+
+void bindTipsAndMeasuresHandlers() {
+    Form1& f = form1();
+    f.tippsa.onClick = [] { showTipsWindow(); };
+    f.subbm.onClick = [] { openSubMeasuresDialog(); };
+}
+
+}  // namespace q2k

@@ -1,0 +1,205 @@
+// The welcome window and its tips. The window is 7155 x 5460 twips, centred on the screen, with
+// our background picture; the white panel carries the icon, the heading and the tip; a grey
+// band along the bottom carries the start-up choice and the three buttons.
+#include "shell/form5.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "model/state.h"
+#include "resources/tips_picture.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+namespace q2k {
+
+namespace {
+
+const std::array<std::string, 3> kEnglishTips{
+    "In a car without a hat rack, speakers and ports placed facing backwards usually sound better.",
+    "Always place the speakers and the ports on the same side of the box.",
+    "Sealed and vented boxes are to be damped.",
+};
+
+const std::array<std::string, 28> kSwedishTips{
+    // 1
+    "I en bil utan fast hatthylla spelar portar och element som är vända bakåt bättre.",
+    // 2
+    "Placera alltid alla portar och element på samma yta.",
+    // 3
+    "Dämpa slutna lådor och basreflexlådor med syntetvadd. Andra dämpmaterial än syntetvadd och "
+    "fårull kan skada lungorna genom det som blåser ut ur porten.",
+    // 4
+    "Ställ inte F-3dB lägre än det rekommenderade värdet. Under det mättas kupén vid djupbas och "
+    "basen försvinner, om inte en dörr eller bakluckan står öppen.",
+    // 5
+    "Programmet samlar upphovsmännens erfarenheter, så att du som användare alltid får ett "
+    "perfekt resultat.",
+    // 6
+    "Resultaten blir bara rätt när de parametrar du anger är rätt.",
+    // 7
+    "Använd portar med utsvängda öppningar. Oftast räcker det med den yttre öppningen.",
+    // 8
+    "En rätt beräknad låda låter ändå illa med ett dåligt element.",
+    // 9
+    "Välj inte djupbas om du inte är riktigt säker på att det är det du vill ha.",
+    // 10
+    "Sätt ett högpassfilter före basförstärkaren, 30 Hz, eller 50 Hz för hårdrock. Enklast är den "
+    "färdiga modulen Kelbo.",
+    // 11
+    "Osäker på vilken låda som är bäst? Kör guiden till den perfekta lådan.",
+    // 12
+    "Quarnel 2k ges ut av förlaget Tregolt.",
+    // 13
+    "Skriv gärna till upphovsmännen och berätta vad du tycker om programmet.",
+    // 14
+    "Ett element med Qts över 0,8 kräver att du kontrollerar uppgifterna. Är Vas dessutom låg är "
+    "parametrarna med säkerhet fel.",
+    // 15
+    "Sätt aldrig elementen i ryggstödet och porten i hatthyllan: basen tar ut sig själv i fas.",
+    // 16
+    "Prova alla fasvändningar av frontsystemet mot bassystemet.",
+    // 17
+    "En styvkondensator vid basförstärkaren ger snabbare och renare ljud.",
+    // 18
+    "Höga ljudtryck kan skada hörseln.",
+    // 19
+    "Flera mindre element låter oftast bättre i en bil än några få stora.",
+    // 20
+    "Hellre en bas i bilen än tio i skogen.",
+    // 21
+    "Ett element i en rätt låda låter bättre än flera i en fel låda.",
+    // 22
+    "För smal port ger ett blåsljud. Använd de portar som programmet rekommenderar.",
+    // 23
+    "Det bästa dämpmaterialet är Tystra.",
+    // 24
+    "En låda med en sned vägg låter oftast bättre, eftersom stående vågor inte bildas lika lätt.",
+    // 25
+    "En ny högtalare behöver köras in: ungefär 20 timmar, en friluftstyp ungefär 40.",
+    // 26
+    "Högtalare går sällan sönder av för hög effekt, utan av distorsion från förstärkaren.",
+    // 27
+    "Jaga inte en rak kurva. Sträva efter en så jämn kurva som möjligt.",
+    // 28
+    "Med hårdrock eller slutna lådor: använd alltid ett högpassfilter före förstärkaren.",
+};
+
+bool english() { return shell().englishUi != 0; }
+
+// Layout (twips) inside the 7155 x 5460 window (client about 7065 x 5040).
+constexpr int kWidth = 7155, kHeight = 5460;
+
+// The texts of each language; the load sets them for the interface language.
+void setTexts(Form5& w, bool en) {
+    w.setCaption(en ? "Welcome" : "Välkommen");
+    w.Label1.setCaption(en ? "Welcome to Quarnel" : "Välkommen till Quarnel 2k");
+    w.Label3.setCaption(en ? "Did you know..." : "Visste du att...");
+    w.Check1.setCaption(en ? "Show this the next time you start Quarnel 2k" : "Visa vid start");
+    w.Command3.setCaption(en ? "Previous" : "< Föregående");
+    w.Command1.setCaption(en ? "Next" : "Nästa >");
+    w.Command2.setCaption(en ? "Close" : "Stäng");
+}
+
+}  // namespace
+
+int tipCount(bool en) { return static_cast<int>(en ? kEnglishTips.size() : kSwedishTips.size()); }
+
+const std::string& tipText(bool en, int number) {
+    const int i = std::clamp(number, 1, tipCount(en)) - 1;
+    return en ? kEnglishTips[static_cast<std::size_t>(i)] : kSwedishTips[static_cast<std::size_t>(i)];
+}
+
+Form5::Form5() : ui::Form("Form5", "Välkommen") {
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    controlBox = false;
+    minButton = false;
+    maxButton = false;
+    showInTaskbar = false;
+    move(0, 0, kWidth, kHeight);
+
+    Label1.move(240, 180, 6600, 420);
+    Label1.setFont({"Times New Roman", 12, true});
+    Label1.setTransparent(true);
+
+    Picture1.move(240, 720, 6600, 3000);
+    Picture1.setBackColor({255, 255, 255});
+    Image1.move(180, 180, 480, 480);
+    Image1.setStretch(true);
+    Label3.move(840, 240, 5520, 360);
+    Label3.setFontSize(12);
+    Label3.setFontBold(true);
+    Label3.setBackColor({255, 255, 255});
+    Label4.move(840, 780, 5520, 2040);
+    Label4.setWordWrap(true);
+    Label4.setFontSize(10);
+    Label4.setBackColor({255, 255, 255});
+
+    Shape1.move(0, 3960, kWidth, 1080);
+    Shape1.setBackColor({192, 192, 192});
+    Check1.move(240, 4140, 6600, 300);
+    Command3.move(2640, 4500, 1320, 375);
+    Command1.move(4020, 4500, 1320, 375);
+    Command2.move(5520, 4500, 1320, 375);
+    Command2.setCancel(true);
+    Command1.setDefault(true);
+
+    onLoad = [this] {
+        ShellState& sh = shell();
+        // 1. Centred on the screen.
+        centreOnScreen();
+        // The pictures (ours), made at the first load.
+        if (picture().isNull())
+            setPicture(ui::Picture::fromSvg(tipsBackgroundSvg(kWidth / 15, kHeight / 15), kWidth / 15, kHeight / 15));
+        if (Image1.picture().isNull()) Image1.setPicture(ui::Picture::fromSvg(tipsIconSvg(32), 32, 32));
+        // 2. The next tip (a number at the 16-bit limit starts the list again in showTip).
+        sh.tipNumber = static_cast<std::int16_t>(sh.tipNumber < INT16_MAX ? sh.tipNumber + 1 : 1);
+        // 3. The start-up choice as kept.
+        Check1.setValue(sh.showTipsAtStart != 0 ? 1 : 0);
+        // 4.
+        showTip();
+        // 5. The texts of the interface language.
+        setTexts(*this, english());
+    };
+
+    Command1.onClick = [this] {
+        ShellState& sh = shell();
+        sh.tipNumber = static_cast<std::int16_t>(sh.tipNumber < INT16_MAX ? sh.tipNumber + 1 : 1);
+        showTip();
+    };
+    Command3.onClick = [this] {
+        ShellState& sh = shell();
+        sh.tipNumber = static_cast<std::int16_t>(sh.tipNumber - 1 <= 0 ? 1 : sh.tipNumber - 1);
+        showTip();
+    };
+    Command2.onClick = [this] {
+        shell().showTipsAtStart = Check1.value() == 1 ? -1 : 0;
+        // Unloaded, so that the next opening loads it afresh and steps on to the next tip.
+        unload();
+    };
+}
+
+void Form5::showTip() {
+    ShellState& sh = shell();
+    const bool en = english();
+    // Past the last tip the list starts again; a number below 1 (a damaged settings line)
+    // starts it too.
+    if (sh.tipNumber > tipCount(en) || sh.tipNumber < 1) sh.tipNumber = 1;
+    Label4.setCaption(tipText(en, sh.tipNumber));
+}
+
+Form5& form5() {
+    // Lives for the whole run, as the main window does.
+    static Form5* window = new Form5();
+    return *window;
+}
+
+void showTipsWindow() {
+    Form5& w = form5();
+    // Each opening is a fresh load (the window is unloaded by "Stäng").
+    if (w.loaded()) w.unload();
+    w.show(true, &form1());
+}
+
+}  // namespace q2k

@@ -1,0 +1,40 @@
+// The welcome window "Välkommen": one tip about building and tuning subwoofer boxes at each
+// opening, with the previous and next tip, the "Visa vid start" choice and "Stäng". It is shown
+// modally at start-up (when the user asked for it) and from the menu item "Visa tips"
+// (showTipsWindow, shell.h). Every opening is a fresh load: it steps on to the next tip.
+#pragma once
+
+#include <string>
+
+#include "platform/controls.h"
+
+namespace q2k {
+
+class Form5 : public ui::Form {
+public:
+    Form5();
+
+    ui::Label Label1{this, "Label1", "Välkommen till Quarnel 2k"};  // the title
+    ui::Label Shape1{this, "Shape1"};                                 // the grey band at the bottom
+    ui::PictureBox Picture1{this, "Picture1"};                        // the white tip panel
+    ui::ImageBox Image1{&Picture1, "Image1"};                         // its icon
+    ui::Label Label3{&Picture1, "Label3", "Visste du att..."};        // the tip's heading
+    ui::Label Label4{&Picture1, "Label4"};                            // the tip itself
+    ui::CheckBox Check1{this, "Check1", "Visa vid start"};
+    ui::CommandButton Command3{this, "Command3", "< Föregående"};
+    ui::CommandButton Command1{this, "Command1", "Nästa >"};
+    ui::CommandButton Command2{this, "Command2", "Stäng"};
+
+    // Puts the tip of tipNumber into Label4, first turning a number past the language's last
+    // tip (or below the first) into 1.
+    void showTip();
+};
+
+// The one welcome window (made on first use).
+Form5& form5();
+
+// The tips of each language, from tip 1; the number shown is the index + 1.
+int tipCount(bool english);
+const std::string& tipText(bool english, int number);
+
+}  // namespace q2k

@@ -1,0 +1,140 @@
+// The welcome window headless: which tip each opening and each button shows in either language,
+// the start-up choice kept in showTipsAtStart, the English texts and the menu item.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "model/state.h"
+#include "shell/form1.h"
+#include "shell/form5.h"
+#include "shell/shell.h"
+
+namespace q2k {
+namespace {
+
+constexpr std::int16_t kEnglish = -1, kSwedish = 0;
+
+class TipsWindowTest : public ::testing::Test {
+protected:
+    Form5& w = form5();
+
+
+    void SetUp() override {
+        resetDesignState();
+        form1().onLoad = nullptr;
+    }
+
+    // Opens the window with the stored tip number and start-up choice, in a language.
+    void open(std::int16_t language, std::int16_t storedTip, std::int16_t atStart = -1) {
+        shell().englishUi = language;
+        shell().tipNumber = storedTip;
+        shell().showTipsAtStart = atStart;
+        showTipsWindow();
+    }
+
+    void expectTip(bool english, int number) {
+        EXPECT_EQ(shell().tipNumber, number);
+        EXPECT_EQ(w.Label4.caption(), tipText(english, number));
+    }
+};
+
+TEST_F(TipsWindowTest, FirstRunShowsTipOneWithTheStartChoiceTicked) {
+    open(kSwedish, 0, -1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isModalShown());
+    expectTip(false, 1);
+    EXPECT_EQ(w.Check1.value(), 1);
+    EXPECT_EQ(w.caption(), "Välkommen");
+    EXPECT_EQ(w.Label4.caption().rfind("I en bil utan fast hatthylla", 0), 0u);
+}
+
+struct OpeningCase {
+    const char* name;
+    std::int16_t language;
+    std::int16_t stored;
+    int shown;
+};
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+
+class TipsOpening : public TipsWindowTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(TipsOpening, ShowsTheNextTipWrappedToTheLanguagesList) {
+    const OpeningCase& c = GetParam();
+    open(c.language, c.stored);
+    expectTip(c.language != 0, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tips, TipsOpening,
+    ::testing::Values(OpeningCase{"EnglishAfterTwo", kEnglish, 2, 3}, OpeningCase{"EnglishAfterThree", kEnglish, 3, 1},
+                      OpeningCase{"EnglishAfterSwedishTip", kEnglish, 20, 1},
+                      OpeningCase{"SwedishAfterThree", kSwedish, 3, 4},
+                      OpeningCase{"SwedishAfterLast", kSwedish, 28, 1},
+                      OpeningCase{"SwedishAfterTwentySeven", kSwedish, 27, 28},
+                      OpeningCase{"DamagedNegative", kSwedish, -7, 1},
+                      OpeningCase{"AtTheLimit", kSwedish, INT16_MAX, 1}),
+    [](const ::testing::TestParamInfo<OpeningCase>& i) { return std::string(i.param.name); });
+
+TEST_F(TipsWindowTest, NextWrapsAndPreviousStopsAtTheFirst) {
+    open(kSwedish, 27);  // shows 28
+    w.Command1.userClick();
+    expectTip(false, 1);
+    w.Command3.userClick();
+    expectTip(false, 1);
+    w.Command1.userClick();
+    w.Command1.userClick();
+    expectTip(false, 3);
+    w.Command3.userClick();
+    expectTip(false, 2);
+}
+
+TEST_F(TipsWindowTest, EnglishNextWrapsAfterTheThirdTip) {
+    open(kEnglish, 2);  // shows 3
+    w.Command1.userClick();
+    expectTip(true, 1);
+}
+
+TEST_F(TipsWindowTest, CloseKeepsTheStartChoiceAndTheNextOpeningStepsOn) {
+    open(kSwedish, 4, -1);
+    ASSERT_EQ(w.Check1.value(), 1);
+    w.Check1.userClick();
+    w.Command2.userClick();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(shell().showTipsAtStart, 0);
+    EXPECT_EQ(shell().tipNumber, 5);
+
+    // The menu still opens it: unticked, on the next tip.
+    showTipsWindow();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Check1.value(), 0);
+    expectTip(false, 6);
+    w.Check1.userClick();
+    w.Command2.userClick();
+    EXPECT_EQ(shell().showTipsAtStart, -1);
+}
+
+TEST_F(TipsWindowTest, EnglishTexts) {
+    open(kEnglish, 0);
+    EXPECT_EQ(w.caption(), "Welcome");
+    EXPECT_EQ(w.Label1.caption(), "Welcome to Quarnel");
+    EXPECT_EQ(w.Label3.caption(), "Did you know...");
+    EXPECT_EQ(w.Check1.caption(), "Show this the next time you start Quarnel 2k");
+    EXPECT_EQ(w.Command3.caption(), "Previous");
+    EXPECT_EQ(w.Command1.caption(), "Next");
+    EXPECT_EQ(w.Command2.caption(), "Close");
+    EXPECT_EQ(w.Label4.caption(), tipText(true, 1));
+    EXPECT_EQ(tipCount(true), 3);
+    EXPECT_EQ(tipCount(false), 28);
+}
+
+TEST_F(TipsWindowTest, MenuItemOpensTheWindow) {
+    shell().englishUi = kSwedish;
+    bindTipsAndMeasuresHandlers();
+    form1().tippsa.userClick();
+    EXPECT_TRUE(w.isVisible());
+    expectTip(false, 1);
+}
+
+}  // namespace
+}  // namespace q2k
