@@ -12,15 +12,15 @@
 
 #include "design/calc_types.h"
 #include "design/design.h"
-#include "drawing/drawing.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "model/upcalls.h"
 #include "platform/canvas.h"
 #include "resources/box_type_pictures.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 
@@ -209,7 +209,7 @@ void chooseBoxTypeFromMenu(std::int16_t code) {
     } else {
         setupBoxType();
     }
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 void driverCountChanged() {

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "design/design.h"
-#include "drawing/drawing.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "model/upcalls.h"
 #include "platform/host.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 
@@ -62,7 +62,7 @@ void choosePortPreset(int set, const PortPresetInfo& preset) {
     p.diameter = std::to_string(preset.diameterMm);  // "70", "103", ...
     markPortMenus();
     recalcBox(1);
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 std::string diameterPrompt(int set, bool inch) {
@@ -111,7 +111,7 @@ void typePortSet(int set) {
     // 4.
     markPortMenus();
     recalcBox(0);
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -132,13 +132,13 @@ void checkOnly(const std::array<ui::MenuItem*, N>& items, ui::MenuItem& chosen) 
 void chooseMusic(ui::MenuItem& item) {
     checkOnly(musicItems(form1()), item);
     recalcBox(0);
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 void chooseSpace(ui::MenuItem& item) {
     checkOnly(spaceItems(form1()), item);
     recalcBox(0);
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 // "Ange F-3dB-punkt": the menu is switched before the question, so also after Cancel.
@@ -154,7 +154,7 @@ void typeF3dB() {
     b.f3dB = numberText(v);
     recalcBox(0);
     updateSuitabilityRating();
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 // "Lås liter": Cancel or 0 changes nothing.
@@ -172,7 +172,7 @@ void lockLitres() {
     b.lockedLitres = roundHalfEven16(v);
     recalcBox(0);
     updateSuitabilityRating();
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -184,7 +184,7 @@ void chooseBaffle(int placement) {
     b.baffleType2 = placement == 2 ? -1 : 0;
     b.baffleType3 = placement == 3 ? -1 : 0;
     markBaffleMenu();
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 }  // namespace

@@ -18,14 +18,14 @@
 #include <string>
 
 #include "design/design.h"
-#include "drawing/drawing.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "model/upcalls.h"
 #include "platform/host.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 
@@ -83,7 +83,7 @@ void commaRewrite(ui::TextBox& box) {
 bool filterViewBranch(ui::TextBox& box, ui::Spinner& spinner) {
     if (!filterViewOn()) return false;
     spinnerSync(box, spinner);
-    redrawViews();
+    callUp(upcalls().redrawViews);
     return true;
 }
 
@@ -102,7 +102,7 @@ void depthChanged() {
     if (inchMode() ? (v < 1 || v > 100) : (v < 10 || v > 15000)) return;
     spinnerSync(f.Text3, f.VScroll4);
     solveBoxDimensions();
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 // Width (Text2) and height (Text1): the same steps with their own option, spinner and field.
@@ -156,7 +156,7 @@ void extraLengthChanged() {
         f.Text4.setText("0");
         b.extraLength = numberText(0);
         f.Text5.setText("90");
-        redrawViews();
+        callUp(upcalls().redrawViews);
         return;
     }
     commaRewrite(f.Text4);

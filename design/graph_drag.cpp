@@ -12,14 +12,14 @@
 #include <string_view>
 
 #include "design/design.h"
-#include "drawing/drawing.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "model/upcalls.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/types.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 
@@ -170,7 +170,7 @@ void releaseBoxGraphDrag() {
     dragState().clear();
     recalcBox(1);
     updateSuitabilityRating();
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 // The box and spinner that carry section n of the filter type; null when the type has none.

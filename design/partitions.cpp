@@ -8,12 +8,12 @@
 #include <string>
 
 #include "design/design.h"
-#include "drawing/family_scope.h"
+#include "model/family_scope.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "design/calc_types.h"
 #include "design/design.h"
-#include "drawing/drawing.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "model/upcalls.h"
+#include "forms/form1.h"
 
 namespace q2k {
 
@@ -184,7 +184,7 @@ void clickRatingBar(int k) {
     updateBoxTypeUi();
     setupBoxType();
     recalcBox(0);
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 void clickTypeIcon(int i) {
@@ -192,7 +192,7 @@ void clickTypeIcon(int i) {
     updateBoxTypeUi();
     setupBoxType();
     markPortMenus();
-    redrawViews();
+    callUp(upcalls().redrawViews);
 }
 
 }  // namespace q2k

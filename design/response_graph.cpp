@@ -10,14 +10,14 @@
 #include <string>
 
 #include "design/design.h"
-#include "drawing/drawing.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "model/upcalls.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
 #include "platform/types.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 
@@ -518,7 +518,7 @@ void toggleEnlargedGraph() {
         w.Picture1.setVisible(!enlarge);
         w.Picture2.setVisible(!enlarge);
     }
-    redrawViews();
+    callUp(upcalls().redrawViews);
     drawResponseGraph();
 }
 

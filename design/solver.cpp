@@ -12,7 +12,7 @@
 #include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 namespace {

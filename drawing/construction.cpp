@@ -21,7 +21,7 @@
 
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
-#include "drawing/family_scope.h"
+#include "model/family_scope.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/enums.h"
@@ -29,7 +29,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 

@@ -25,7 +25,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "resources/dxf_template.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 

@@ -16,7 +16,7 @@
 #include "model/constants.h"
 #include "model/enums.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 

@@ -20,7 +20,7 @@
 
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
-#include "drawing/family_scope.h"
+#include "model/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/checked.h"
 #include "model/constants.h"

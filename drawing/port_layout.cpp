@@ -6,7 +6,7 @@
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/numbers.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 

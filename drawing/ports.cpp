@@ -9,11 +9,11 @@
 
 #include "drawing/drawing.h"
 #include "drawing/view_colours.h"
-#include "drawing/family_scope.h"
+#include "model/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/checked.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 

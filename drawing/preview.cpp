@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/system.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k {
 

@@ -12,7 +12,7 @@
 
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
-#include "drawing/family_scope.h"
+#include "model/family_scope.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/state.h"

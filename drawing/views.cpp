@@ -17,15 +17,15 @@
 #include <optional>
 #include <vector>
 
-#include "crossover/crossover.h"
 #include "drawing/drawing.h"
 #include "drawing/view_colours.h"
-#include "drawing/family_scope.h"
+#include "model/family_scope.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "model/upcalls.h"
+#include "forms/form1.h"
 
 namespace q2k {
 
@@ -377,7 +377,7 @@ void repairViewValues() {
 void redrawViews() {
     Form1& f = form1();
     if (f.Check1.value() != 0) {
-        drawCrossoverGraph();
+        callUp(upcalls().drawCrossoverGraph);
         return;
     }
     if (!f.isVisible() || shell().loadingDone == 0) return;

@@ -4,6 +4,7 @@
 
 namespace q2k {
 
+void runPrintCommand() {}
 void printConstructionDrawing() {}
 void printCalculationPage() {}
 void printResponseGraph() {}

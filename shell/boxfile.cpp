@@ -18,7 +18,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "shell/file_lines.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "shell/shell.h"
 
 namespace q2k {

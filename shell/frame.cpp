@@ -17,7 +17,9 @@
 #include "platform/canvas.h"
 #include "platform/system.h"
 #include "resources/toolbar_pictures.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
+#include "forms/form2.h"
+#include "printing/printing.h"
 #include "shell/shell.h"
 
 namespace q2k {

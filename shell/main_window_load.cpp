@@ -11,7 +11,8 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/system.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
+#include "forms/form5.h"
 #include "shell/shell.h"
 
 namespace q2k {
@@ -344,6 +345,15 @@ void form1Load() {
     // 42. The tips window, when the user asked for it.
     // A box file named on the command line keeps the tips window closed.
     if (sh.showTipsAtStart != 0 && !fromCommandLine) showTipsWindow();
+}
+
+void bindLoadAndExitHandlers() {
+    Form1& f = form1();
+    f.onLoad = [] { form1Load(); };
+    f.onUnload = [](int&) {
+        writeSettingsFile();
+        ui::Application::quit(0);
+    };
 }
 
 }  // namespace q2k

@@ -11,7 +11,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "shell/file_lines.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "shell/shell.h"
 
 namespace q2k {

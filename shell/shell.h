@@ -26,17 +26,32 @@ void readSettingsWindowAndChoices();
 // turned into ".", from at most the first `limit` characters; the file itself is not changed.
 // No lines when the file cannot be read.
 std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::size_t limit = std::string::npos);
-// The welcome/tips window, shown modally.
-void showTipsWindow();
-void showSubMeasuresDialog();  // the sub-measures dialog Form4, modal
-void bindTipsAndMeasuresHandlers();  // the menu items "Visa tips" and "Ange subbmått"
 void readOwnerDetails();  // the owner details from their file beside the settings (start-up)
 bool writeOwnerDetails();  // true when the owner file was replaced whole (else it stays as it was)
 void editOwnerDetails();  // the four owner fields asked one after the other (Cancel keeps a field)
 void bindOwnerHandlers();  // the owner-details menu item
-void showBoxTypeGallery();  // the box-type gallery Form2 ("Lådtyper"), modal
 void showParameterDialog();  // the parameter dialog Parametrar, modal (the caller redraws after it)
 void bindFrameHandlers();  // the main window's frame: resize, activation, Timer3 and the toolbar
 int frameRedrawCount();  // redraws served through the request words since start (a test hook)
+
+// ---- The main window
+// Binds the handlers of every subsystem to the window's controls (once, from form1(), through its hook).
+void bindForm1Handlers();
+
+// The window's load (form1Load) and its unload at exit (the settings written, the program ended).
+void bindLoadAndExitHandlers();
+// The load of the main window (bound as Form1's onLoad). Its parts, in the order it runs them:
+void form1Load();
+// Defaults of the design state and of the window's controls (the window still hidden).
+void applyLoadDefaults();
+// The box file named on the command line, or else the settings file, repaired and read; the
+// flags say what the settings file held.
+SettingsReadResult restoreSavedDesign();
+// Sub-measures from the driver size when the settings held none or an implausible outer diameter.
+void fixSubMeasures(bool subMeasuresRead);
+// Unit captions and check marks, and the fallbacks of results that came back as 0.
+void applyUnitAndZeroFixUps();
+// The angle box from the height and the extra length (its handler muted), and its spinner.
+void writeAngleText();
 
 }  // namespace q2k

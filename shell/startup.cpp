@@ -9,7 +9,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "shell/shell.h"
 
 namespace q2k {

@@ -16,7 +16,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/host.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "tests/support/main_window.h"
 
 namespace q2k {

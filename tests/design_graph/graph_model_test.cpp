@@ -11,7 +11,7 @@
 #include "design/response_graph.h"
 #include "model/checked.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 using namespace q2k;
 

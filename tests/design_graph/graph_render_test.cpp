@@ -12,7 +12,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/types.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "tests/support/gui_app.h"
 
 using namespace q2k;

@@ -6,7 +6,7 @@
 #include "design/design.h"
 #include "main_window_fixture.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k::testing {
 namespace {

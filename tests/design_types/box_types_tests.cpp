@@ -14,7 +14,7 @@
 #include "design/design.h"
 #include "model/enums.h"
 #include "model/state.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "types_fixture.h"
 
 namespace q2k {

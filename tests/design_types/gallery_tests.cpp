@@ -8,8 +8,8 @@
 #include "model/enums.h"
 #include "model/state.h"
 #include "resources/box_type_pictures.h"
-#include "shell/form1.h"
-#include "shell/form2.h"
+#include "forms/form1.h"
+#include "forms/form2.h"
 #include "shell/shell.h"
 #include "types_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "design/design.h"
 #include "model/state.h"
 #include "platform/types.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "types_fixture.h"
 
 namespace q2k {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "drawing/drawing.h"
-#include "drawing/family_scope.h"
+#include "model/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/state.h"
 #include "platform/files.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/main_window.h"
 #include "tests/support/temp_folders.h"

@@ -10,7 +10,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "shell/shell.h"
 
 using namespace q2k;

@@ -11,7 +11,7 @@
 #include "files_fixture.h"
 #include "model/state.h"
 #include "platform/files.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "shell/shell.h"
 
 using namespace q2k;

@@ -8,7 +8,7 @@
 
 #include "frame_fixture.h"
 #include "model/state.h"
-#include "resources/form1_layout.h"
+#include "forms/form1_layout.h"
 
 using namespace q2k;
 using q2k::testing::FrameFixture;

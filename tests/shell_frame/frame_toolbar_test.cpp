@@ -10,7 +10,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "resources/toolbar_pictures.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 #include "tests/support/temp_folders.h"
 
 namespace fs = std::filesystem;

@@ -10,9 +10,10 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "resources/form1_layout.h"
-#include "shell/form1.h"
-#include "shell/form5.h"
+#include "forms/form1_layout.h"
+#include "forms/form1.h"
+#include "forms/form5.h"
+#include "shell/shell.h"
 #include "shell/startup.h"
 #include "tests/support/temp_folders.h"
 

@@ -11,7 +11,7 @@
 
 #include "model/state.h"
 #include "platform/controls.h"
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 namespace q2k::testing {
 

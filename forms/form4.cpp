@@ -1,15 +1,15 @@
 // The sub-measures dialog: 4920 x 2505 twips, the sketch panel at the left, the four boxes
 // (4 characters at most) with their names and the unit at the right, OK and "Avbryt" below.
-#include "shell/form4.h"
+#include "forms/form4.h"
 
-#include "design/design.h"
 #include "model/checked.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "model/upcalls.h"
 #include "resources/driver_measures_picture.h"
-#include "shell/form1.h"
-#include "shell/shell.h"
+#include "forms/form1.h"
+#include "forms/form5.h"
 
 namespace q2k {
 
@@ -21,7 +21,7 @@ constexpr int kSketchWidth = 3255, kSketchHeight = 1845;
 
 // The design follows the new measures: recalculated with F-3dB and tunings kept, redraw posted.
 void applyMeasures() {
-    recalcBox(1);
+    callUp(upcalls().recalcBox, std::int16_t{1});
     form1().tag = std::string(MainWindowTag::RedrawRequested);
 }
 

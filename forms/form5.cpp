@@ -1,7 +1,7 @@
 // The welcome window and its tips. The window is 7155 x 5460 twips, centred on the screen, with
 // our background picture; the white panel carries the icon, the heading and the tip; a grey
 // band along the bottom carries the start-up choice and the three buttons.
-#include "shell/form5.h"
+#include "forms/form5.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,7 @@
 
 #include "model/state.h"
 #include "resources/tips_picture.h"
-#include "shell/form1.h"
-#include "shell/shell.h"
+#include "forms/form1.h"
 
 namespace q2k {
 

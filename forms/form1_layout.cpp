@@ -2,7 +2,7 @@
 // 8040 x 5250): a toolbar row at the top, the dimension column at the left, the work area in the
 // middle, the rating panel (box view) or the crossover palette (filter view) at the right and the
 // status bar along the bottom.
-#include "resources/form1_layout.h"
+#include "forms/form1_layout.h"
 
 #include <vector>
 

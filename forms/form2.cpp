@@ -1,14 +1,13 @@
 // The box-type gallery: five sketches a row, three rows, each named below in the interface
 // language. The window's title is "Lådtyper" in both languages.
-#include "shell/form2.h"
+#include "forms/form2.h"
 
 #include <string>
 
 #include "model/enums.h"
 #include "model/state.h"
 #include "resources/box_type_pictures.h"
-#include "shell/form1.h"
-#include "shell/shell.h"
+#include "forms/form1.h"
 
 namespace q2k {
 

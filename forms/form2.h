@@ -1,7 +1,7 @@
 // The box-type gallery "Lådtyper": our sketches of the fifteen box types that the type menu
 // offers, Image1(0) to Image1(14) in the order of kGalleryBoxTypes (resources/box_type_pictures.h),
 // each with the type's name below it. A click on a sketch chooses that type as its menu item
-// does; the gallery is opened modally from the toolbar (showBoxTypeGallery, shell.h).
+// does; the gallery is opened modally from the toolbar (showBoxTypeGallery).
 #pragma once
 
 #include "platform/controls.h"
@@ -18,5 +18,8 @@ public:
 
 // The one gallery window (made on first use, with its pictures; loaded when first shown).
 Form2& form2();
+
+// The gallery, shown modally from the toolbar.
+void showBoxTypeGallery();
 
 }  // namespace q2k

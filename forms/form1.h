@@ -1,5 +1,5 @@
 // The main window: every control and menu item under its own name, with the Swedish texts the
-// window is designed with. The load routine (form1Load, main_window_load.cpp) brings it to life.
+// window is designed with. The load routine (form1Load, shell/shell.h) brings it to life.
 //
 // Control arrays keep their own indices: ProgressBar1[1..52], Picture6[0..8, 13, 14, 15, 100],
 // Image22[0..5], Image26[0..17, 20..22], Image27[0..3], Picture14[0..3], Command1[0..3] (each
@@ -8,7 +8,6 @@
 #pragma once
 
 #include "platform/controls.h"
-#include "shell/shell.h"
 
 namespace q2k {
 
@@ -235,23 +234,7 @@ public:
     ui::MenuItem* portItem(int portSet, int preset);  // portSet 1 or 2, preset 0..9
 };
 
-// The one main window (made on first use; headless until shown).
+// The one main window (made on first use; headless until shown). On first use it runs the hook
+// that binds every subsystem's handlers (Upcalls::bindMainWindowHandlers, model/upcalls.h).
 Form1& form1();
-// Binds the handlers of every subsystem to the window's controls (once, from form1()).
-void bindForm1Handlers();
-
-// The load of the main window (bound as Form1's onLoad). Its parts, in the order it runs them:
-void form1Load();
-// Defaults of the design state and of the window's controls (the window still hidden).
-void applyLoadDefaults();
-// The box file named on the command line, or else the settings file, repaired and read; the
-// flags say what the settings file held.
-SettingsReadResult restoreSavedDesign();
-// Sub-measures from the driver size when the settings held none or an implausible outer diameter.
-void fixSubMeasures(bool subMeasuresRead);
-// Unit captions and check marks, and the fallbacks of results that came back as 0.
-void applyUnitAndZeroFixUps();
-// The angle box from the height and the extra length (its handler muted), and its spinner.
-void writeAngleText();
-
 }  // namespace q2k

@@ -1,14 +1,14 @@
 // The main window's controls: creation, design texts, design state of the controls and layout.
-#include "shell/form1.h"
+#include "forms/form1.h"
 
 #include <string>
 #include <string_view>
 
 #include "model/enums.h"
 #include "model/state.h"
+#include "model/upcalls.h"
 #include "platform/system.h"
-#include "shell/shell.h"
-#include "resources/form1_layout.h"
+#include "forms/form1_layout.h"
 
 namespace q2k {
 
@@ -167,14 +167,10 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     move(0, 0, kForm1DesignWidth, kForm1DesignHeight);
     applyDesignLayout(*this);
 
-    onLoad = [] { form1Load(); };
-    // Exit: "Avsluta" or the close box unloads the window; the unload writes the settings and
-    // ends the program. Nothing asks for confirmation.
+    // Exit: "Avsluta" or the close box unloads the window; the unload (bound by the shell with
+    // the load, bindLoadAndExitHandlers) writes the settings and ends the program. Nothing asks
+    // for confirmation.
     sluta.onClick = [this] { unload(); };
-    onUnload = [](int&) {
-        writeSettingsFile();
-        ui::Application::quit(0);
-    };
 }
 
 ui::MenuItem* Form1::boxTypeItem(int code) {
@@ -254,7 +250,7 @@ Form1& form1() {
     static bool bound = false;
     if (!bound) {
         bound = true;
-        bindForm1Handlers();
+        callUp(upcalls().bindMainWindowHandlers);
     }
     return *window;
 }

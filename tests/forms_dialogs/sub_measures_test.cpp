@@ -9,8 +9,8 @@
 #include "design/design.h"
 #include "model/state.h"
 #include "platform/host.h"
-#include "shell/form1.h"
-#include "shell/form4.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
 #include "shell/shell.h"
 #include "tests/support/main_window.h"
 

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "model/state.h"
-#include "shell/form1.h"
-#include "shell/form5.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "forms/form5.h"
 #include "shell/shell.h"
 
 namespace q2k {

@@ -30,8 +30,11 @@ public:
 // The one sub-measures dialog (made on first use).
 Form4& form4();
 
-// Opens the dialog modeless, as the menu item "Ange subbmått" does (showSubMeasuresDialog in
-// shell.h opens it modally).
+// Opens the dialog modeless, as the menu item "Ange subbmått" does (showSubMeasuresDialog opens
+// it modally).
 void openSubMeasuresDialog();
+void showSubMeasuresDialog();  // the sub-measures dialog, modal
+// Binds the menu items "Visa tips" and "Ange subbmått" of the main window.
+void bindTipsAndMeasuresHandlers();
 
 }  // namespace q2k

@@ -1,7 +1,7 @@
 // The welcome window "Välkommen": one tip about building and tuning subwoofer boxes at each
 // opening, with the previous and next tip, the "Visa vid start" choice and "Stäng". It is shown
 // modally at start-up (when the user asked for it) and from the menu item "Visa tips"
-// (showTipsWindow, shell.h). Every opening is a fresh load: it steps on to the next tip.
+// (showTipsWindow). Every opening is a fresh load: it steps on to the next tip.
 #pragma once
 
 #include <string>
@@ -32,6 +32,9 @@ public:
 
 // The one welcome window (made on first use).
 Form5& form5();
+
+// The welcome/tips window, shown modally (each opening a fresh load).
+void showTipsWindow();
 
 // The tips of each language, from tip 1; the number shown is the index + 1.
 int tipCount(bool english);

@@ -1,0 +1,41 @@
+// Calls from a lower layer up to a higher one. A layer may include and call only its own layer
+// and the layers below it; where a routine of a lower layer must run one of a higher layer (a
+// design command redrawing the box views, the box views drawing the crossover graph in the
+// filter view, the print command printing the filter sheet), it calls the hook of that name
+// here, and the shell fills every hook once at start-up (bindProgram, shell/bind_program.h).
+//
+// To add one: a field below (named after the routine it stands for, with the layer that calls
+// it and the layer that fills it), a call `callUp(upcalls().name, ...)` in the lower layer, and
+// one line in shell/bind_program.cpp.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace q2k {
+
+struct Upcalls {
+    // forms -> shell: binds the handlers of every subsystem to the main window's controls; run
+    // once by form1() when the window is first made.
+    std::function<void()> bindMainWindowHandlers;
+    // forms -> design: the enclosure calculation (recalcBox, design/design.h).
+    std::function<void(std::int16_t)> recalcBox;
+    // design -> drawing: the box views (redrawViews, drawing/drawing.h).
+    std::function<void()> redrawViews;
+    // drawing -> crossover: the crossover graph of the filter view (drawCrossoverGraph).
+    std::function<void()> drawCrossoverGraph;
+    // printing -> crossover: the filter sheet that the print command prints in the filter view.
+    std::function<void()> printCrossoverGraph;
+};
+
+// The program's hooks (empty until the shell binds them).
+Upcalls& upcalls();
+
+// Runs a hook; a hook not bound does nothing.
+template <class... Params, class... Args>
+void callUp(const std::function<void(Params...)>& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
+}
+
+}  // namespace q2k

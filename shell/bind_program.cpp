@@ -1,0 +1,39 @@
+// Binds the program together, once, at start-up: the hooks of the lower layers, and (through the
+// first of them, when the main window is made) the event handlers of the main window's controls.
+// Each subsystem offers one binding function for its handlers; add a line here for each, and a
+// line to bindProgram for each hook of model/upcalls.h.
+#include "shell/bind_program.h"
+
+#include "crossover/crossover.h"
+#include "design/design.h"
+#include "drawing/drawing.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "model/upcalls.h"
+#include "shell/shell.h"
+
+namespace q2k {
+
+void bindForm1Handlers() {
+    bindLoadAndExitHandlers();
+    bindResponseGraphHandlers();
+    bindGraphDragHandlers();
+    bindOwnerHandlers();
+    bindDrawingHandlers();
+    bindFrameHandlers();
+    bindBoxTypeHandlers();
+    bindDesignCommandHandlers();
+    bindDimensionHandlers();
+    bindTipsAndMeasuresHandlers();
+}
+
+void bindProgram() {
+    Upcalls& up = upcalls();
+    up.bindMainWindowHandlers = [] { bindForm1Handlers(); };
+    up.recalcBox = [](std::int16_t mode) { recalcBox(mode); };
+    up.redrawViews = [] { redrawViews(); };
+    up.drawCrossoverGraph = [] { drawCrossoverGraph(); };
+    up.printCrossoverGraph = [] { printCrossoverGraph(); };
+}
+
+}  // namespace q2k

@@ -1,0 +1,12 @@
+// The one place where the program is tied together: the handlers of the main window's controls
+// and the hooks through which a lower layer calls a higher one (model/upcalls.h).
+#pragma once
+
+namespace q2k {
+
+// Fills every hook of upcalls(); the program runs it first thing in main, and every test that
+// drives the program runs it before its first case (tests/support/program_main.cpp). Running it
+// again changes nothing.
+void bindProgram();
+
+}  // namespace q2k
