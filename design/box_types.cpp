@@ -21,6 +21,7 @@
 #include "platform/canvas.h"
 #include "resources/box_type_pictures.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 
 namespace q2k {
 
@@ -170,8 +171,6 @@ double portArea(const TextOrNumber& count, const TextOrNumber& diameter) {
 // ---------------------------------------------------------------------------------------
 // Controls.
 
-bool filterViewOn(Form1& f) { return f.Image25.borderStyle() == 1; }
-
 // The spinner's step (both step sizes) and its minimum.
 void setCountStepAndMinimum(Form1& f, int step, bool minimumToo) {
     f.HScroll1.setSmallChange(step);
@@ -238,7 +237,7 @@ void updateBoxTypeUi() {
     const int n = drv.driverCount;
 
     drv.driverUnits = drv.driverCount;
-    if (filterViewOn(f)) {
+    if (mainView() == MainView::FilterView) {
         keepUnitsAboveZero();
         return;
     }

@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "platform/host.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 
 namespace q2k {
 
@@ -50,7 +51,7 @@ double cabinVolume(Form1& f) {
     return litres;
 }
 
-bool calculationAllowed(Form1& f) { return f.Check1.value() != 1 && f.isVisible(); }
+bool calculationAllowed(Form1& f) { return mainView() != MainView::FilterView && f.isVisible(); }
 
 calc::BlockState stateFromResults(const BoxResults& r) {
     calc::BlockState s;

@@ -26,6 +26,7 @@
 #include "model/upcalls.h"
 #include "platform/host.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 
 namespace q2k {
 
@@ -35,7 +36,6 @@ constexpr const char* kRedraw = "rita";
 
 bool unitSwitchRunning() { return form1().tummeny.tag == "True"; }
 bool inchMode() { return form1().tummeny.checked(); }
-bool filterViewOn() { return form1().Check1.value() == 1; }
 
 // Characters of a UTF-8 text, and its first n characters.
 std::size_t charCount(const std::string& s) {
@@ -81,7 +81,7 @@ void commaRewrite(ui::TextBox& box) {
 
 // The filter-view branch: the box carries a section frequency. True when it was taken.
 bool filterViewBranch(ui::TextBox& box, ui::Spinner& spinner) {
-    if (!filterViewOn()) return false;
+    if (mainView() != MainView::FilterView) return false;
     spinnerSync(box, spinner);
     callUp(upcalls().redrawViews);
     return true;
@@ -316,7 +316,7 @@ void storeDimensionFields(Form1& f) {
 void chooseInch() {
     Form1& f = form1();
     // 1. Not in the filter view, whose boxes hold section frequencies.
-    if (f.Image25.borderStyle() == 1) {
+    if (mainView() == MainView::FilterView) {
         ui::host().beep();
         return;
     }
@@ -343,7 +343,7 @@ void chooseMillimetre() {
     Form1& f = form1();
     // In the filter view the boxes hold section frequencies and the kept box texts stay in the
     // unit they were typed in: like "Tum", "Mm" only beeps there.
-    if (f.Image25.borderStyle() == 1) {
+    if (mainView() == MainView::FilterView) {
         ui::host().beep();
         return;
     }

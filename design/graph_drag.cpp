@@ -20,6 +20,7 @@
 #include "platform/graphics.h"
 #include "platform/types.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 
 namespace q2k {
 
@@ -271,7 +272,7 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
     }
 
     // 7. In the filter view the status bar reads the frequency and the level under the mouse.
-    if (w.Check1.value() == 1)
+    if (mainView() == MainView::FilterView)
         stmt([&] {
             const double f = std::floor(crossoverFrequency(x));
             const double level = std::floor(cdiv(y, 3.333) + 0.5);

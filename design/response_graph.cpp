@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "platform/types.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 
 namespace q2k {
 
@@ -326,7 +327,7 @@ int numberStride(double pitch, double extent, int limit) {
 void drawResponseGraph() {
     Form1& w = form1();
     // 1. Nothing in the filter view or while the window loads or a box file is read.
-    if (w.Check1.value() != 0 || shell().loadingDone == 0) return;
+    if (mainView() == MainView::FilterView || shell().loadingDone == 0) return;
 
     // 3. A pending redraw request may be served here.
     ui::doEvents();
@@ -338,7 +339,7 @@ void drawResponseGraph() {
     ui::Graphics& g = pic.graphics;
     const LabelPlacer placer{pic};
     const double heightTwips = pic.height();
-    const double enlarged = w.Picture1.tag == kEnlargedGraphTag ? 1 : 0;
+    const double enlarged = graphEnlarged() ? 1 : 0;
     ui::ImageCanvas probe(1, 1);
 
     // 6. Scale; the labels hidden and sized to the picture (30 % smaller in the enlarged graph).
@@ -492,21 +493,18 @@ void toggleEnlargedGraph() {
     ui::PictureBox& graph = w.Picture3;
     const int workWidth = w.Picture4.width();
     const int workHeight = w.Picture4.height();
-    if (w.Image25.borderStyle() == 1) {
+    if (mainView() == MainView::FilterView) {
         // Filter view: the crossover graph takes the whole work area or its lower half.
-        if (w.Picture1.tag != kEnlargedGraphTag) {
-            w.Picture1.tag = std::string(kEnlargedGraphTag);
+        if (!graphEnlarged()) {
+            setGraphEnlarged(true);
             graph.move(0, 0, workWidth, workHeight);
         } else {
-            w.Picture1.tag.clear();
+            setGraphEnlarged(false);
             graph.move(0, workHeight / 2, workWidth, workHeight / 2);
         }
     } else {
-        const bool enlarge = w.Picture1.tag != kEnlargedGraphTag;
-        if (enlarge)
-            w.Picture1.tag = std::string(kEnlargedGraphTag);
-        else
-            w.Picture1.tag.clear();
+        const bool enlarge = !graphEnlarged();
+        setMainView(enlarge ? MainView::EnlargedGraph : MainView::BoxView);
         graph.graphics.setAutoRedraw(true);
         graph.graphics.cls();
         graph.graphics.setAutoRedraw(false);

@@ -8,9 +8,6 @@
 
 namespace q2k {
 
-// The text in Picture1's Tag while the graph is enlarged.
-inline constexpr std::string_view kEnlargedGraphTag = "stor";
-
 // Graph coordinates of Picture3: x is the frequency in Hz, y grows upwards.
 inline constexpr double kGraphLeft = 0, kGraphRight = 130, kGraphTop = 60, kGraphBottom = -60;
 // The plotting area.

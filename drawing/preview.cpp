@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/system.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 
 namespace q2k {
 
@@ -161,12 +162,12 @@ void plotDrawingPreview() {
 void togglePreview() {
     Form1& f = form1();
     // The filter view has no drawing preview.
-    if (f.Image25.borderStyle() == 1) {
+    if (mainView() == MainView::FilterView) {
         ui::host().beep();
         return;
     }
 
-    if (drawing().drawingViewShown == -1) {
+    if (mainView() == MainView::DrawingPreview) {
         f.Picture3.setVisible(true);
         f.Picture2.setVisible(true);
         f.Picture1.setVisible(true);
@@ -175,7 +176,7 @@ void togglePreview() {
         g.cls();
         g.setAutoRedraw(false);
         g.scale(0, 0, f.Picture4.width(), f.Picture4.height());
-        drawing().drawingViewShown = 0;
+        setMainView(graphEnlarged() ? MainView::EnlargedGraph : MainView::BoxView);
         redrawViews();
         drawResponseGraph();
         return;
@@ -187,7 +188,7 @@ void togglePreview() {
     // The build's failure ends the build only; the preview shows what the file holds.
     stmt([] { buildDrawingFile(); });
     plotDrawingPreview();
-    drawing().drawingViewShown = -1;
+    setMainView(MainView::DrawingPreview);
 }
 
 }  // namespace q2k

@@ -26,6 +26,7 @@
 #include "model/state.h"
 #include "model/upcalls.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 
 namespace q2k {
 
@@ -376,12 +377,12 @@ void repairViewValues() {
 
 void redrawViews() {
     Form1& f = form1();
-    if (f.Check1.value() != 0) {
+    if (mainView() == MainView::FilterView) {
         callUp(upcalls().drawCrossoverGraph);
         return;
     }
     if (!f.isVisible() || shell().loadingDone == 0) return;
-    if (drawing().drawingViewShown == -1) {
+    if (mainView() == MainView::DrawingPreview) {
         buildDrawingFile();
         plotDrawingPreview();
         return;

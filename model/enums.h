@@ -325,7 +325,12 @@ enum class SectionOrder : std::int16_t { FirstOrder = 1, SecondOrder = 2, ThirdO
 // ---------------------------------------------------------------------------------------
 // Modes and request words.
 
-enum class MainView : std::int16_t { BoxView, FilterView, DrawingPreview };
+// What the main window's work area shows (forms/main_view.h reads and switches it).
+// EnlargedGraph: the box view with the response graph over the whole work area.
+enum class MainView : std::int16_t { BoxView, FilterView, DrawingPreview, EnlargedGraph };
+
+// The text in Picture1's Tag while the graph is enlarged (in the box view or the filter view).
+inline constexpr std::string_view kEnlargedGraphTag = "stor";
 
 // First argument of drawDriverSection.
 enum class DriverSectionMode : std::int16_t {

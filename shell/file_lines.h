@@ -74,9 +74,6 @@ std::optional<std::vector<std::string>> repairedLines(const std::string& path,
 // whether or not the repaired file could be written back).
 std::vector<std::string> settingsFileLines();
 
-// True while the filter view borrows the dimension boxes (either of its two signs).
-bool filterViewOn();
-
 // Lines 1 to 26 of both files. In the filter view the dimension lines come from the texts kept
 // on entering it, and the enabled lines say what the box view will show again.
 void writeDesignHead(LineSink& out);

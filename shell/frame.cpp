@@ -18,6 +18,7 @@
 #include "platform/system.h"
 #include "resources/toolbar_pictures.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 #include "forms/form2.h"
 #include "printing/printing.h"
 #include "shell/shell.h"
@@ -64,8 +65,6 @@ void setHeight(ui::Control& c, double v) { stmt([&] { c.setHeight(sizeTwips(v));
 void setLeft(ui::Control& c, double v) { stmt([&] { c.setLeft(posTwips(v)); }); }
 void setTop(ui::Control& c, double v) { stmt([&] { c.setTop(posTwips(v)); }); }
 
-bool filterViewOn(Form1& f) { return f.Check1.value() == 1; }
-bool graphEnlarged(Form1& f) { return f.Picture1.tag == kEnlargedGraphTag; }
 
 // ---------------------------------------------------------------------------------------
 // Resize.
@@ -75,7 +74,7 @@ void layoutFilterView(Form1& f, double W, double H) {
     for (int k = 0; k < 4; ++k) f.Image27[k].setVisible(false);
 
     ui::PictureBox& graph = f.Picture3;
-    if (graphEnlarged(f)) {
+    if (graphEnlarged()) {
         setTop(graph, 0);
         setLeft(graph, 0);
         setWidth(graph, W);
@@ -121,7 +120,7 @@ void layoutBoxView(Form1& f, double W, double H) {
     setHeight(graph, side.height());
     setWidth(graph, side.width() - side.left());
     setLeft(graph, W / 2 + 300);
-    if (!graphEnlarged(f)) return;
+    if (!graphEnlarged()) return;
 
     graph.graphics.setAutoRedraw(false);
     f.Picture2.setVisible(false);
@@ -142,7 +141,7 @@ void onFormResize() {
 
     // 1. The volume text and the rating box follow the width in every state (the filter view
     // keeps both hidden: they belong to the box view).
-    if (!filterViewOn(f)) {
+    if (mainView() != MainView::FilterView) {
         f.Label13.setVisible(width >= kVolumeTextMinWidth);
         f.Picture5.setVisible(width >= kRatingBoxMinWidth);
     }
@@ -188,7 +187,7 @@ void onFormResize() {
     setHeight(f.Picture2, H / 2 - 300);
 
     // 7, 8. The rest of the work area by view.
-    if (filterViewOn(f))
+    if (mainView() == MainView::FilterView)
         layoutFilterView(f, W, H);
     else
         layoutBoxView(f, W, H);
@@ -239,7 +238,7 @@ void onTimer3() {
     ++g_redrawCount;
     redrawViews();
     if (!timerRequest) return;
-    if (drawing().drawingViewShown != -1) drawResponseGraph();
+    if (mainView() != MainView::DrawingPreview) drawResponseGraph();
 
     // The work area comes on view with the first redraw of the timer's request.
     f.Picture4.setVisible(true);

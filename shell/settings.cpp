@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "shell/file_lines.h"
 #include "forms/form1.h"
+#include "forms/main_view.h"
 #include "shell/shell.h"
 
 namespace q2k {
@@ -31,16 +32,11 @@ std::string LineSource::field(int n) const {
     return ui::readField(lines_[static_cast<std::size_t>(n - 1)]);
 }
 
-bool filelines::filterViewOn() {
-    Form1& f = form1();
-    return f.Check1.value() == 1 || f.Image25.borderStyle() == 1;
-}
-
 void filelines::writeDesignHead(LineSink& out) {
     Form1& f = form1();
     const BoxDesign& bx = box();
     const FilterDesign& flt = filter();
-    const bool filterView = filterViewOn();
+    const bool filterView = mainView() == MainView::FilterView;
     auto flag = [](bool on) { return ui::flagText(flagOf(on)); };
 
     out.add([&] { return flag(f.Option1.value()); });

@@ -14,6 +14,7 @@
 #include "platform/types.h"
 #include "forms/form1.h"
 #include "tests/support/gui_app.h"
+#include "tests/support/view_flags.h"
 
 using namespace q2k;
 
@@ -343,6 +344,7 @@ TEST_F(GraphHandlers, DoubleClickEnlargesAndRestoresTheGraphInTheBoxView) {
     Form1& w = form1();
     w.Picture3.onDblClick();
     EXPECT_EQ(w.Picture1.tag, "stor");
+    EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::EnlargedGraph, true));
     EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{100, 100, 11800, 8800}));
     EXPECT_FALSE(w.Picture1.visible());
     EXPECT_FALSE(w.Picture2.visible());
@@ -352,6 +354,7 @@ TEST_F(GraphHandlers, DoubleClickEnlargesAndRestoresTheGraphInTheBoxView) {
 
     w.Picture3.onDblClick();
     EXPECT_EQ(w.Picture1.tag, "");
+    EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::BoxView, false));
     // Beside the side view: left W/2 + 300, the side view's top and height, its width less its left.
     EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{6300, 4500, 5550, 4200}));
     EXPECT_TRUE(w.Picture1.visible());
@@ -365,9 +368,11 @@ TEST_F(GraphHandlers, DoubleClickInTheFilterViewResizesForTheCrossoverGraph) {
     w.Check1.setValue(1);
     w.Picture3.onDblClick();
     EXPECT_EQ(w.Picture1.tag, "stor");
+    EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::FilterView, true));
     EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{0, 0, 12000, 9000}));
     w.Picture3.onDblClick();
     EXPECT_EQ(w.Picture1.tag, "");
+    EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::FilterView, false));
     EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{0, 4500, 12000, 4500}));
     EXPECT_EQ(shell().curveOverlay, 0);  // the response graph is not drawn in the filter view
     EXPECT_TRUE(w.Picture1.visible());

@@ -3,6 +3,7 @@
 #include "drawing/drawing.h"
 #include "drawing_file_fixture.h"
 #include "platform/host.h"
+#include "tests/support/view_flags.h"
 
 namespace q2k::testing {
 namespace {
@@ -195,6 +196,7 @@ TEST_F(PreviewTest, TheSwitchHidesTheBoxViewsAndBringsThemBackOnAClearedWorkArea
     f.Image25.setBorderStyle(0);
     togglePreview();
     EXPECT_EQ(drawing().drawingViewShown, -1);
+    EXPECT_TRUE(testing::viewFlagsAgree(MainView::DrawingPreview, false));
     EXPECT_FALSE(f.Picture1.visible());
     EXPECT_FALSE(f.Picture2.visible());
     EXPECT_FALSE(f.Picture3.visible());
@@ -206,6 +208,7 @@ TEST_F(PreviewTest, TheSwitchHidesTheBoxViewsAndBringsThemBackOnAClearedWorkArea
     ASSERT_GT(inkCount(), 0);
     togglePreview();
     EXPECT_EQ(drawing().drawingViewShown, 0);
+    EXPECT_TRUE(testing::viewFlagsAgree(MainView::BoxView, false));
     EXPECT_TRUE(f.Picture1.visible());
     EXPECT_TRUE(f.Picture2.visible());
     EXPECT_TRUE(f.Picture3.visible());
