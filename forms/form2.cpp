@@ -2,6 +2,7 @@
 // language. The window's title is "Lådtyper" in both languages.
 #include "forms/form2.h"
 
+#include "forms/fixed_dialog.h"
 #include <string>
 
 #include "model/enums.h"
@@ -39,11 +40,8 @@ void chooseFromGallery(int index) {
 }  // namespace
 
 Form2::Form2() : ui::Form("Form2", "Lådtyper") {
-    setBorderStyle(ui::BorderStyle::FixedDialog);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    move(0, 0, kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
+    setUpFixedDialog(*this, {.width = kClientWidth + kFrameWidth, .height = kClientHeight + kFrameHeight,
+                             .controlBox = true});
 
     for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -87,7 +85,7 @@ void showBoxTypeGallery() {
         const ui::MenuItem* item = itemOf(kGalleryBoxTypes[i]);
         g.Image1[static_cast<int>(i)].setEnabled(item && item->enabled());
     }
-    g.centreOnScreen();
+    placeFixedDialog(g, DialogPlacement::CentredOnScreen);
     g.show(true, &form1());
 }
 

@@ -2,6 +2,7 @@
 // (4 characters at most) with their names and the unit at the right, OK and "Avbryt" below.
 #include "forms/form4.h"
 
+#include "forms/fixed_dialog.h"
 #include "model/checked.h"
 #include "model/enums.h"
 #include "model/numbers.h"
@@ -44,12 +45,7 @@ void closeDialog() {
 }  // namespace
 
 Form4::Form4() : ui::Form("Form4", "Submått") {
-    setBorderStyle(ui::BorderStyle::FixedDialog);
-    controlBox = false;
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    move(0, 0, kWidth, kHeight);
+    setUpFixedDialog(*this, {.width = kWidth, .height = kHeight});
 
     Picture1.move(0, 0, 3495, 2295);
     Picture1.setBackColor({255, 255, 255});

@@ -3,6 +3,7 @@
 // band along the bottom carries the start-up choice and the three buttons.
 #include "forms/form5.h"
 
+#include "forms/fixed_dialog.h"
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -111,12 +112,7 @@ const std::string& tipText(bool en, int number) {
 }
 
 Form5::Form5() : ui::Form("Form5", "Välkommen") {
-    setBorderStyle(ui::BorderStyle::FixedDialog);
-    controlBox = false;
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    move(0, 0, kWidth, kHeight);
+    setUpFixedDialog(*this, {.width = kWidth, .height = kHeight});
 
     Label1.move(240, 180, 6600, 420);
     Label1.setFont({"Times New Roman", 12, true});
@@ -147,7 +143,7 @@ Form5::Form5() : ui::Form("Form5", "Välkommen") {
     onLoad = [this] {
         ShellState& sh = shell();
         // 1. Centred on the screen.
-        centreOnScreen();
+        placeFixedDialog(*this, DialogPlacement::CentredOnScreen);
         // The pictures (ours), made at the first load.
         if (picture().isNull())
             setPicture(ui::Picture::fromSvg(tipsBackgroundSvg(kWidth / 15, kHeight / 15), kWidth / 15, kHeight / 15));
