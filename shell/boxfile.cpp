@@ -227,19 +227,8 @@ void openBox() {
     stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
     stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
 
-    // 9. Angle of the sloped side, written with its handler muted.
-    f.Text5.tag = "False";
-    stmt([&] {
-        if (f.Text4.text() == "0") {
-            f.Text5.setText("90");
-        } else {
-            const double h = leadingNumber(f.Text1.text());
-            const double e = leadingNumber(f.Text4.text());
-            f.Text5.setText(formatPattern(catan(cdiv(h, e)) / kPi * 180.0, "##"));
-        }
-    });
-    f.Text5.tag = "True";
-    stmt([&] { f.vscroll5.setValue(roundHalfEven32(leadingNumber(f.Text5.text()))); });
+    // 9. Angle of the sloped side, written with its handler muted, as the load writes it.
+    writeAngleText();
 
     // 10. - 12. Driver count and board thickness: a changed value runs the spinner's handler
     //     (new ports and a recalculation); an unchanged one keeps the stored results.

@@ -247,7 +247,7 @@ void applyUnitAndZeroFixUps() {
 
 void writeAngleText() {
     Form1& f = form1();
-    // 36. Angle of the sloped side, written with its handler muted.
+    // 36. Angle of the sloped side, written with its handler muted (the box file's step 9 too).
     f.Text5.tag = "False";
     stmt([&] {
         if (f.Text4.text() == "0") {

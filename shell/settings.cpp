@@ -1,6 +1,7 @@
 // The settings file "quarnel2000.ini": the state of the last run in 77 lines, written when the
 // main window is unloaded at exit and read by the main window's load after the repair of its
 // decimal commas. Lines 1 to 26 are laid out as in a box file.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -32,74 +33,102 @@ std::string LineSource::field(int n) const {
     return ui::readField(lines_[static_cast<std::size_t>(n - 1)]);
 }
 
-void filelines::writeDesignHead(LineSink& out) {
-    Form1& f = form1();
-    const BoxDesign& bx = box();
-    const FilterDesign& flt = filter();
-    const bool filterView = mainView() == MainView::FilterView;
-    auto flag = [](bool on) { return ui::flagText(flagOf(on)); };
+namespace {
 
-    out.add([&] { return flag(f.Option1.value()); });
-    out.add([&] { return ui::printForm(bx.baffleType1); });
-    out.add([&] { return flag(f.Option3.value()); });
-    out.add([&] { return flag(f.Option4.value()); });
-    out.add([&] { return ui::printForm(bx.baffleType2); });
-    out.add([&] { return ui::printForm(bx.baffleType3); });
-    // The boxes carry section frequencies in the filter view: store the box view's texts.
-    out.add([&] { return filterView ? flt.savedHeightText : f.Text1.text(); });
-    out.add([&] { return filterView ? flt.savedWidthText : f.Text2.text(); });
-    out.add([&] { return filterView ? flt.savedDepthText : f.Text3.text(); });
-    out.add([&] { return filterView ? flt.savedExtraMmText : f.Text4.text(); });
-    // The filter view enables every box; the box view disables the computed dimension's.
-    out.add([&] { return flag(filterView ? !f.Option4.value() : f.Text1.enabled()); });
-    out.add([&] { return flag(filterView ? !f.Option3.value() : f.Text2.enabled()); });
-    out.add([&] { return flag(filterView ? !f.Option1.value() : f.Text3.enabled()); });
-    out.add([&] { return flag(f.Text4.enabled()); });
-    out.add([&] { return f.caption(); });
-    out.add([&] { return filterView ? flt.savedDepthText : f.Text3.text(); });
-    out.add([&] { return ui::printForm(bx.boxWidth); });
-    out.add([&] { return ui::printForm(bx.boxHeight); });
-    out.add([&] { return ui::printForm(bx.extraLength); });
-    out.add([&] { return ui::writeForm(driver().vas); });
-    out.add([&] { return ui::writeForm(driver().fs); });
-    out.add([&] { return ui::writeForm(bx.f3dB); });
-    out.add([&] { return ui::printForm(bx.port2Count); });
-    out.add([&] { return ui::printForm(bx.port2Diameter); });
-    out.add([&] { return ui::printForm(bx.port1Count); });
-    out.add([&] { return ui::printForm(bx.port1Diameter); });
+// What a line of the head is written from: the window, and whether the filter view borrows its
+// dimension boxes (either of its two signs).
+struct HeadView {
+    const Form1& f;
+    bool filterView;
+};
+
+std::string flagLine(bool on) { return ui::flagText(flagOf(on)); }
+
+// One line of the head: what it is written from and what reading it sets, in line order (the
+// reads run in this order: a box's text runs its change handler).
+struct HeadLine {
+    std::string (*write)(const HeadView&);
+    void (*read)(Form1&, const std::string&);
+};
+
+// The window's caption: read only when the caller asks for it.
+constexpr int kCaptionLine = 15;
+
+const std::array<HeadLine, 26> kDesignHead{{
+    // 1
+    {[](const HeadView& v) { return flagLine(v.f.Option1.value()); },
+     [](Form1& f, const std::string& s) { f.Option1.setValue(flagValue(s)); }},
+    {[](const HeadView&) { return ui::printForm(box().baffleType1); },
+     [](Form1&, const std::string& s) { box().baffleType1 = textToInt16(s); }},
+    {[](const HeadView& v) { return flagLine(v.f.Option3.value()); },
+     [](Form1& f, const std::string& s) { f.Option3.setValue(flagValue(s)); }},
+    {[](const HeadView& v) { return flagLine(v.f.Option4.value()); },
+     [](Form1& f, const std::string& s) { f.Option4.setValue(flagValue(s)); }},
+    {[](const HeadView&) { return ui::printForm(box().baffleType2); },
+     [](Form1&, const std::string& s) { box().baffleType2 = textToInt16(s); }},
+    {[](const HeadView&) { return ui::printForm(box().baffleType3); },
+     [](Form1&, const std::string& s) { box().baffleType3 = textToInt16(s); }},
+    // 7 - 10. The boxes carry section frequencies in the filter view: store the box view's texts.
+    {[](const HeadView& v) { return v.filterView ? filter().savedHeightText : v.f.Text1.text(); },
+     [](Form1& f, const std::string& s) { f.Text1.setText(s); }},
+    {[](const HeadView& v) { return v.filterView ? filter().savedWidthText : v.f.Text2.text(); },
+     [](Form1& f, const std::string& s) { f.Text2.setText(s); }},
+    {[](const HeadView& v) { return v.filterView ? filter().savedDepthText : v.f.Text3.text(); },
+     [](Form1& f, const std::string& s) { f.Text3.setText(s); }},
+    {[](const HeadView& v) { return v.filterView ? filter().savedExtraMmText : v.f.Text4.text(); },
+     [](Form1& f, const std::string& s) { f.Text4.setText(s); }},
+    // 11 - 14. The filter view enables every box; the box view disables the computed dimension's.
+    {[](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option4.value() : v.f.Text1.enabled()); },
+     [](Form1& f, const std::string& s) { f.Text1.setEnabled(flagValue(s)); }},
+    {[](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option3.value() : v.f.Text2.enabled()); },
+     [](Form1& f, const std::string& s) { f.Text2.setEnabled(flagValue(s)); }},
+    {[](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option1.value() : v.f.Text3.enabled()); },
+     [](Form1& f, const std::string& s) { f.Text3.setEnabled(flagValue(s)); }},
+    {[](const HeadView& v) { return flagLine(v.f.Text4.enabled()); },
+     [](Form1& f, const std::string& s) { f.Text4.setEnabled(flagValue(s)); }},
+    // 15
+    {[](const HeadView& v) { return v.f.caption(); },
+     [](Form1& f, const std::string& s) { f.setCaption(s); }},
+    {[](const HeadView& v) { return v.filterView ? filter().savedDepthText : v.f.Text3.text(); },
+     [](Form1& f, const std::string& s) { f.Text3.setText(s); }},
+    {[](const HeadView&) { return ui::printForm(box().boxWidth); },
+     [](Form1&, const std::string& s) { box().boxWidth = TextOrNumber(s); }},
+    {[](const HeadView&) { return ui::printForm(box().boxHeight); },
+     [](Form1&, const std::string& s) { box().boxHeight = TextOrNumber(s); }},
+    {[](const HeadView&) { return ui::printForm(box().extraLength); },
+     [](Form1&, const std::string& s) { box().extraLength = TextOrNumber(s); }},
+    // 20
+    {[](const HeadView&) { return ui::writeForm(driver().vas); },
+     [](Form1&, const std::string& s) { driver().vas = TextOrNumber(s); }},
+    {[](const HeadView&) { return ui::writeForm(driver().fs); },
+     [](Form1&, const std::string& s) { driver().fs = TextOrNumber(s); }},
+    {[](const HeadView&) { return ui::writeForm(box().f3dB); },
+     [](Form1&, const std::string& s) { box().f3dB = TextOrNumber(s); }},
+    {[](const HeadView&) { return ui::printForm(box().port2Count); },
+     [](Form1&, const std::string& s) { box().port2Count = TextOrNumber(s); }},
+    {[](const HeadView&) { return ui::printForm(box().port2Diameter); },
+     [](Form1&, const std::string& s) { box().port2Diameter = TextOrNumber(s); }},
+    {[](const HeadView&) { return ui::printForm(box().port1Count); },
+     [](Form1&, const std::string& s) { box().port1Count = TextOrNumber(s); }},
+    // 26
+    {[](const HeadView&) { return ui::printForm(box().port1Diameter); },
+     [](Form1&, const std::string& s) { box().port1Diameter = TextOrNumber(s); }},
+}};
+
+}  // namespace
+
+void filelines::writeDesignHead(LineSink& out) {
+    const HeadView view{form1(), mainView() == MainView::FilterView};
+    for (const HeadLine& line : kDesignHead) out.add([&] { return line.write(view); });
 }
 
 void filelines::readDesignHead(const LineSource& in, Empty empty, bool readCaption) {
     Form1& f = form1();
-    BoxDesign& bx = box();
-    DriverParameters& drv = driver();
-
-    in.read(1, empty, [&](const std::string& s) { f.Option1.setValue(flagValue(s)); });
-    in.read(2, empty, [&](const std::string& s) { bx.baffleType1 = textToInt16(s); });
-    in.read(3, empty, [&](const std::string& s) { f.Option3.setValue(flagValue(s)); });
-    in.read(4, empty, [&](const std::string& s) { f.Option4.setValue(flagValue(s)); });
-    in.read(5, empty, [&](const std::string& s) { bx.baffleType2 = textToInt16(s); });
-    in.read(6, empty, [&](const std::string& s) { bx.baffleType3 = textToInt16(s); });
-    in.read(7, empty, [&](const std::string& s) { f.Text1.setText(s); });
-    in.read(8, empty, [&](const std::string& s) { f.Text2.setText(s); });
-    in.read(9, empty, [&](const std::string& s) { f.Text3.setText(s); });
-    in.read(10, empty, [&](const std::string& s) { f.Text4.setText(s); });
-    in.read(11, empty, [&](const std::string& s) { f.Text1.setEnabled(flagValue(s)); });
-    in.read(12, empty, [&](const std::string& s) { f.Text2.setEnabled(flagValue(s)); });
-    in.read(13, empty, [&](const std::string& s) { f.Text3.setEnabled(flagValue(s)); });
-    in.read(14, empty, [&](const std::string& s) { f.Text4.setEnabled(flagValue(s)); });
-    if (readCaption) in.read(15, empty, [&](const std::string& s) { f.setCaption(s); });
-    in.read(16, empty, [&](const std::string& s) { f.Text3.setText(s); });
-    in.read(17, empty, [&](const std::string& s) { bx.boxWidth = TextOrNumber(s); });
-    in.read(18, empty, [&](const std::string& s) { bx.boxHeight = TextOrNumber(s); });
-    in.read(19, empty, [&](const std::string& s) { bx.extraLength = TextOrNumber(s); });
-    in.read(20, empty, [&](const std::string& s) { drv.vas = TextOrNumber(s); });
-    in.read(21, empty, [&](const std::string& s) { drv.fs = TextOrNumber(s); });
-    in.read(22, empty, [&](const std::string& s) { bx.f3dB = TextOrNumber(s); });
-    in.read(23, empty, [&](const std::string& s) { bx.port2Count = TextOrNumber(s); });
-    in.read(24, empty, [&](const std::string& s) { bx.port2Diameter = TextOrNumber(s); });
-    in.read(25, empty, [&](const std::string& s) { bx.port1Count = TextOrNumber(s); });
-    in.read(26, empty, [&](const std::string& s) { bx.port1Diameter = TextOrNumber(s); });
+    for (std::size_t i = 0; i < kDesignHead.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        if (n == kCaptionLine && !readCaption) continue;
+        in.read(n, empty, [&](const std::string& s) { kDesignHead[i].read(f, s); });
+    }
 }
 
 // ---------------------------------------------------------------------------------------
