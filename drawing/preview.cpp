@@ -4,11 +4,11 @@
 // The plot runs with errors ignored: a failing statement is skipped and the plot goes on.
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "design/design.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_reader.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/state.h"
@@ -28,51 +28,6 @@ constexpr double kFontDesignWidth = 9750;
 // A text's top left corner lies this far above its insertion point.
 constexpr double kTextRaise = 50;
 
-// The fields of the drawing file in order, as a sequential read takes them: a field ends at a
-// comma or a line end, leading blanks are skipped.
-class FieldReader {
-public:
-    explicit FieldReader(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
-            std::string_view rest(line);
-            while (true) {
-                const std::size_t comma = rest.find(',');
-                push(rest.substr(0, comma));
-                if (comma == std::string_view::npos) break;
-                rest.remove_prefix(comma + 1);
-            }
-        }
-    }
-
-    bool atEnd() const { return next_ >= fields_.size(); }
-    // The next field; false past the end.
-    bool text(std::string& field) {
-        if (atEnd()) return false;
-        field = fields_[next_++];
-        return true;
-    }
-    bool skip() {
-        std::string field;
-        return text(field);
-    }
-    // The next field as a single-precision number; false past the end. A field that does not
-    // convert leaves the previous value.
-    bool number(float& value) {
-        std::string field;
-        if (!text(field)) return false;
-        stmt([&] { value = toSingle(leadingNumber(field)); });
-        return true;
-    }
-
-private:
-    void push(std::string_view field) {
-        const std::size_t start = field.find_first_not_of(' ');
-        fields_.emplace_back(start == std::string_view::npos ? std::string_view() : field.substr(start));
-    }
-    std::vector<std::string> fields_;
-    std::size_t next_ = 0;
-};
-
 // Fits the drawing's extents into the picture, keeping its proportions, the largest y at the top.
 void fitExtents(ui::Graphics& g, double pw, double ph) {
     const DrawingState& d = drawing();
@@ -89,39 +44,33 @@ void fitExtents(ui::Graphics& g, double pw, double ph) {
     }
 }
 
-// Plots the records of the compact form; any other field is passed over.
-void plotRecords(ui::Graphics& g, FieldReader& in) {
-    float x = 0, y = 0, x2 = 0, y2 = 0, r = 0;
-    std::string mark, text;
-    while (in.text(mark)) {
-        if (mark == "TEXT") {
-            if (!in.text(text) || !in.number(x) || !in.number(y)) return;
-            if (text == "90" && x == 0) continue;
-            stmt([&] {
-                g.currentX = x;
-                g.currentY = cfinite(static_cast<double>(y) + kTextRaise);
-                g.print(text);
-            });
-        } else if (mark == "POLYLINE") {
-            float firstX = 0, firstY = 0;
-            for (int k = 1; k <= 4; ++k) {
-                if (!in.skip() || !in.number(x) || !in.number(y)) return;
-                if (k == 1) {
-                    g.pset(x, y);
-                    firstX = x;
-                    firstY = y;
+// Plots the records of the compact form (drawing_reader.h).
+void plotRecords(ui::Graphics& g, const std::vector<DrawingRecord>& records) {
+    using Kind = DrawingRecord::Kind;
+    for (const DrawingRecord& record : records) {
+        const std::vector<DrawingPoint>& p = record.points;
+        switch (record.kind) {
+            case Kind::Text:
+                if (record.text == "90" && p[0].x == 0) break;
+                stmt([&] {
+                    g.currentX = p[0].x;
+                    g.currentY = cfinite(static_cast<double>(p[0].y) + kTextRaise);
+                    g.print(record.text);
+                });
+                break;
+            case Kind::Polyline:
+                for (std::size_t k = 0; k < p.size(); ++k) {
+                    if (k == 0) g.pset(p[k].x, p[k].y);
+                    g.lineTo(p[k].x, p[k].y);
                 }
-                g.lineTo(x, y);
-            }
-            g.lineTo(firstX, firstY);
-        } else if (mark == "CIRCLE") {
-            if (!in.number(x) || !in.number(y) || !in.number(r)) return;
-            g.circle(x, y, r);
-        } else if (mark == "LINE") {
-            if (!in.number(x) || !in.number(y)) return;
-            g.pset(x, y);
-            if (!in.number(x2) || !in.number(y2)) return;
-            g.line(x, y, x2, y2);
+                if (record.closed) g.lineTo(p[0].x, p[0].y);
+                break;
+            case Kind::Circle: g.circle(p[0].x, p[0].y, record.radius); break;
+            case Kind::Line:
+                g.pset(p[0].x, p[0].y);
+                g.line(p[0].x, p[0].y, p[1].x, p[1].y);
+                break;
+            case Kind::Point: g.pset(p[0].x, p[0].y); break;  // a line cut off by the file's end
         }
     }
 }
@@ -151,8 +100,7 @@ void plotDrawingPreview() {
     g.drawWidth = 1;
 
     if (const std::optional<std::vector<std::string>> lines = ui::readLines(ui::programFolder() / "ritning.dxf")) {
-        FieldReader in(*lines);
-        plotRecords(g, in);
+        plotRecords(g, readDrawingRecords(*lines));
     }
 
     g.setAutoRedraw(false);
