@@ -4,9 +4,6 @@
 
 namespace q2k {
 
-void toggleFilterView() {}
-void setupFilterType() {}
-void selectSchematics() {}
 void showCrossoverValues() {}
 void showFourWayValues() {}
 void drawCrossoverGraph() {}

@@ -1060,7 +1060,7 @@ protected:
         if (!image.isNull()) {
             if (box->stretch()) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.drawImage(rect(), image);
+                if (!qt::paintVectorPicture(p, box->picture(), QRectF(rect()))) p.drawImage(rect(), image);
             } else {
                 p.drawImage(0, 0, image);
             }

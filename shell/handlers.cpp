@@ -1,5 +1,6 @@
 // Binds the event handlers of the main window's controls, once, when the window is made.
 // Each subsystem offers one binding function; add a line here for each.
+#include "crossover/filter_view.h"
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "shell/form1.h"
@@ -16,6 +17,7 @@ void bindForm1Handlers() {
     bindDesignCommandHandlers();
     bindDimensionHandlers();
     bindTipsAndMeasuresHandlers();
+    bindCrossoverHandlers();
 }
 
 }  // namespace q2k
