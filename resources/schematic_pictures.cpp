@@ -237,7 +237,7 @@ std::string schematicPictureSvg(int i) {
         } else {
             const SchematicPart& p = st.parts.front();
             parts.push_back(placed(p.kind, c, kTurnY, true));
-            marks.push_back(digit(c, kTurnY - 58, p.number, "middle"));
+            marks.push_back(digit(c, kTurnY - 66, p.number, "middle"));
         }
         x += w;
     }
