@@ -7,8 +7,6 @@ namespace q2k {
 void toggleFilterView() {}
 void setupFilterType() {}
 void selectSchematics() {}
-void showCrossoverValues() {}
-void showFourWayValues() {}
 void drawCrossoverGraph() {}
 void runPrintCommand() {}
 void printCrossoverGraph() {}
