@@ -7,7 +7,6 @@ namespace q2k {
 void toggleFilterView() {}
 void setupFilterType() {}
 void selectSchematics() {}
-void drawCrossoverGraph() {}
 void runPrintCommand() {}
 void printCrossoverGraph() {}
 
