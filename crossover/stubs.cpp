@@ -8,6 +8,5 @@ void toggleFilterView() {}
 void setupFilterType() {}
 void selectSchematics() {}
 void runPrintCommand() {}
-void printCrossoverGraph() {}
 
 }  // namespace q2k
