@@ -4,10 +4,6 @@
 
 namespace q2k {
 
-void showCrossoverValues() {}
-void showFourWayValues() {}
-void drawCrossoverGraph() {}
 void runPrintCommand() {}
-void printCrossoverGraph() {}
 
 }  // namespace q2k
