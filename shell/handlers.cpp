@@ -3,6 +3,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "shell/form1.h"
+#include "shell/startup.h"
 
 namespace q2k {
 
@@ -16,6 +17,8 @@ void bindForm1Handlers() {
     bindDesignCommandHandlers();
     bindDimensionHandlers();
     bindTipsAndMeasuresHandlers();
+    bindSpeakerHandlers();
+    bindAboutHandler();
 }
 
 }  // namespace q2k
