@@ -57,6 +57,9 @@ Parametrar::Parametrar() : ui::Form("Parametrar", "Ange parametrar") {
     Command3d3.move(2880, 2220, 1200, 375);
     Command3d3.setDefault(true);
 
+    // Captions sit on the dialog's and the frame's own background.
+    for (ui::Label* l : {&Label6, &Label1, &Label2, &Label3, &Label4, &Label5, &Label7}) l->setTransparent(true);
+
     setTexts(false);
 }
 

@@ -85,9 +85,12 @@ ImportReport importRegisterTable(const fs::path& programFolder) {
 
 std::string importReportText(const ImportReport& r, bool english) {
     std::string text;
-    if (r.skipped > 0)
-        text += english ? std::to_string(r.skipped) + " speaker records with an unusable name skipped."
-                        : std::to_string(r.skipped) + " högtalarposter med oanvändbart namn hoppades över.";
+    if (r.skipped > 0) {
+        const bool one = r.skipped == 1;
+        text += std::to_string(r.skipped) +
+                (english ? (one ? " speaker record" : " speaker records") + std::string(" with an unusable name skipped.")
+                         : (one ? " högtalarpost" : " högtalarposter") + std::string(" med oanvändbart namn hoppades över."));
+    }
     if (r.failed > 0) {
         if (!text.empty()) text += ' ';
         text += english ? std::to_string(r.failed) + " could not be written; the register is kept for the next start."
