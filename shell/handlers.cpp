@@ -4,6 +4,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "shell/form1.h"
+#include "shell/startup.h"
 
 namespace q2k {
 
@@ -18,6 +19,8 @@ void bindForm1Handlers() {
     bindDimensionHandlers();
     bindTipsAndMeasuresHandlers();
     bindCrossoverHandlers();
+    bindSpeakerHandlers();
+    bindAboutHandler();
 }
 
 }  // namespace q2k

@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace q2k {
 
@@ -343,7 +344,11 @@ void form1Load() {
 
     // 42. The tips window, when the user asked for it.
     // A box file named on the command line keeps the tips window closed.
-    if (sh.showTipsAtStart != 0 && !fromCommandLine) showTipsWindow();
+    // The splash, on top of every window, steps aside first so that it does not cover it.
+    if (sh.showTipsAtStart != 0 && !fromCommandLine) {
+        lowerSplash();
+        showTipsWindow();
+    }
 }
 
 }  // namespace q2k

@@ -36,6 +36,7 @@ void editOwnerDetails();  // the four owner fields asked one after the other (Ca
 void bindOwnerHandlers();  // the owner-details menu item
 void showBoxTypeGallery();  // the box-type gallery Form2 ("Lådtyper"), modal
 void showParameterDialog();  // the parameter dialog Parametrar, modal (the caller redraws after it)
+void bindSpeakerHandlers();  // the menu items "Hämta parametrar", "Ändra/spara param." and "Nytt märke"
 void bindFrameHandlers();  // the main window's frame: resize, activation, Timer3 and the toolbar
 int frameRedrawCount();  // redraws served through the request words since start (a test hook)
 
