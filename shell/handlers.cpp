@@ -2,6 +2,7 @@
 // Each subsystem offers one binding function; add a line here for each.
 #include "design/design.h"
 #include "drawing/drawing.h"
+#include "printing/printing.h"
 #include "shell/form1.h"
 
 namespace q2k {
@@ -16,6 +17,7 @@ void bindForm1Handlers() {
     bindDesignCommandHandlers();
     bindDimensionHandlers();
     bindTipsAndMeasuresHandlers();
+    bindPrintHandlers();
 }
 
 }  // namespace q2k
