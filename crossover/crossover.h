@@ -9,7 +9,6 @@ void selectSchematics();
 void showCrossoverValues();
 void showFourWayValues();
 void drawCrossoverGraph();
-void runPrintCommand();
 void printCrossoverGraph();
 
 }  // namespace q2k

@@ -20,6 +20,7 @@
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "printing/printing.h"
 #include "platform/controls.h"
 #include "resources/schematic_pictures.h"
 #include "shell/form1.h"
@@ -114,6 +115,8 @@ std::array<Section, 6> sections(Form1& f) {
 }
 
 void enterFilterView(Form1& f) {
+    // The print dialog prints the box's pages: it does not stay open over the filter view.
+    closePrintDialog();
     ui::PictureBox& work = f.Picture4;
     const double W = work.width();
     const double H = work.height();

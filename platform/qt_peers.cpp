@@ -830,7 +830,9 @@ class CheckPeer : public WidgetPeer<QCheckBox> {
 public:
     explicit CheckPeer(CheckBox& c) : WidgetPeer(c, new QCheckBox), c_(c) {
         auto alive = alive_;
-        QObject::connect(w_, &QCheckBox::clicked, w_, [this, alive] {
+        // A click, a key and the accessibility toggle action all toggle the box (the last one
+        // without a click signal); the peer's own updates are blocked in sync().
+        QObject::connect(w_, &QCheckBox::toggled, w_, [this, alive] {
             if (*alive) userThenSync(alive, this, [&] { c_.userClick(); });
         });
     }

@@ -3,6 +3,7 @@
 #include "crossover/filter_view.h"
 #include "design/design.h"
 #include "drawing/drawing.h"
+#include "printing/printing.h"
 #include "shell/form1.h"
 #include "shell/startup.h"
 
@@ -21,6 +22,7 @@ void bindForm1Handlers() {
     bindCrossoverHandlers();
     bindSpeakerHandlers();
     bindAboutHandler();
+    bindPrintHandlers();
 }
 
 }  // namespace q2k
