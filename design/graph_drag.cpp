@@ -47,9 +47,10 @@ constexpr double kCrossoverScale = 1025, kCrossoverPower = 0.3;
 
 // Vertical extent of the rubber band, in graph units.
 constexpr double kBandBottom = -50, kBandTop = 50;
-// Coordinates handed to the drawing are kept within this many units of the origin (the graph
-// clamps its markers the same way, so the band starts exactly on the marker it takes over).
-constexpr double kCoordinateLimit = 10000;
+// Coordinates handed to the drawing are kept within this many units of the origin, so that a
+// wild (yet finite) value gives a line that leaves the picture. It lies beyond every x a drag can
+// reach (the crossover markers go up to 20000), so the band is drawn where the mouse is.
+constexpr double kCoordinateLimit = 100000;
 
 bool isOneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
@@ -311,11 +312,15 @@ void mouseUp(int /*button*/, int /*shift*/, double x, double /*y*/) {
         const SectionInput input = sectionInput(n);
         if (input.box == nullptr) continue;
         // The whole number of hertz, without a blank; writing the box runs its handler, which
-        // redraws the crossover graph.
+        // redraws the crossover graph. A box that already shows that number runs nothing, so the
+        // graph is redrawn here instead and the band does not stay behind.
         stmt([&] {
             const std::int32_t whole = toInt32(std::floor(static_cast<double>(freq)));
-            input.box->setText(std::to_string(whole));
+            const std::string text = std::to_string(whole);
+            const bool same = input.box->text() == text;
+            input.box->setText(text);
             input.spinner->setValue(whole);
+            if (same) callUp(upcalls().redrawViews);
         });
     }
 }

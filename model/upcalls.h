@@ -25,8 +25,10 @@ struct Upcalls {
     std::function<void()> redrawViews;
     // drawing -> crossover: the crossover graph of the filter view (drawCrossoverGraph).
     std::function<void()> drawCrossoverGraph;
-    // printing -> crossover: the filter sheet that the print command prints in the filter view.
-    std::function<void()> printCrossoverGraph;
+    // printing -> crossover: the filter sheet that the print command prints in the filter view
+    // (printFilterSheet, crossover/filter_sheet.h: title, schematics, values and graph; it ends
+    // its document).
+    std::function<void()> printFilterSheet;
 };
 
 // The program's hooks (empty until the shell binds them).

@@ -28,6 +28,10 @@ namespace ui {
 
 struct Picture::Data {
     QImage image;
+    // The SVG a picture was drawn from: painted into a rectangle of another size, the picture is
+    // drawn anew from it, so that it stays sharp when enlarged on screen or printed.
+    QByteArray svg;
+    bool svgHasText = false;
 };
 
 struct ImageCanvas::Impl {
@@ -228,6 +232,22 @@ const QImage& imageOf(const ImageCanvas& canvas) { return canvas.impl->image; }
 
 QImage imageOf(const Picture& picture) { return picture.data ? picture.data->image : QImage(); }
 
+bool paintVectorPicture(QPainter& painter, const Picture& picture, const QRectF& target) {
+    if (picture.isNull() || picture.data->svg.isEmpty()) return false;
+    const QImage& image = picture.data->image;
+    if (std::lround(target.width()) == image.width() && std::lround(target.height()) == image.height())
+        return false;  // the pixels already have the size asked for
+    if (picture.data->svgHasText && !hasGuiApplication()) return false;
+    QSvgRenderer renderer(picture.data->svg);
+    if (!renderer.isValid()) return false;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    renderer.render(&painter, target);
+    painter.restore();
+    return true;
+}
+
 Picture pictureFromImage(const QImage& image) { return fromImage(image); }
 
 // --- PainterCanvas
@@ -358,7 +378,7 @@ void PainterCanvas::drawPicture(const Picture& picture, PointF topLeft, double w
     painter_->save();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter_->drawImage(target, image);
+    if (!paintVectorPicture(*painter_, picture, target)) painter_->drawImage(target, image);
     painter_->restore();
 }
 
@@ -375,7 +395,12 @@ Picture& Picture::operator=(const Picture&) = default;
 Picture Picture::fromSvg(const std::string& svgText, int widthPx, int heightPx) {
     const QByteArray bytes = QByteArray::fromStdString(svgText);
     QSvgRenderer renderer(bytes);
-    return fromImage(renderSvg(renderer, svgHasText(bytes), widthPx, heightPx));
+    Picture p = fromImage(renderSvg(renderer, svgHasText(bytes), widthPx, heightPx));
+    if (!p.isNull()) {
+        p.data->svg = bytes;
+        p.data->svgHasText = svgHasText(bytes);
+    }
+    return p;
 }
 
 Picture Picture::fromFile(const std::string& path) {

@@ -39,6 +39,8 @@ struct Printer::Impl {
     std::vector<std::unique_ptr<PageRecorder>> pages;  // recorder: every page of every document
     bool docStarted = false;
     bool newPagePending = false;
+    bool beginFailed = false;  // the device refused the document being drawn
+    Outcome outcome;           // of the document ended last
     std::string fallbackPath;  // empty: "utskrift.pdf" in the program folder
 
     std::unique_ptr<QPrinter> device;
@@ -96,6 +98,7 @@ struct Printer::Impl {
     void beginDoc() {
         docStarted = true;
         newPagePending = false;
+        beginFailed = false;
         if (recorder) {
             pages.push_back(std::make_unique<PageRecorder>());
             return;
@@ -107,6 +110,7 @@ struct Printer::Impl {
         painter = std::make_unique<QPainter>();
         if (!painter->begin(d)) {  // no printer reachable, or the file cannot be written
             painter.reset();
+            beginFailed = true;
             return;
         }
         page = std::make_unique<qt::PainterCanvas>(painter.get(), d, r.width(), r.height(), dpi());
@@ -131,10 +135,18 @@ struct Printer::Impl {
 
     std::string end() {
         std::string written;
-        if (docStarted && painter && painter->isActive()) {
-            painter->end();
-            if (deviceIsPdf && device) written = device->outputFileName().toStdString();
+        if (docStarted) {
+            outcome.failed = beginFailed;
+            outcome.file = deviceIsPdf && device ? device->outputFileName().toStdString() : std::string();
+        } else {
+            outcome = Outcome{};
         }
+        if (docStarted && painter && painter->isActive()) {
+            // A PDF that cannot be finished (the disk is full) fails too.
+            if (!painter->end()) outcome.failed = true;
+            if (deviceIsPdf && device && !outcome.failed) written = device->outputFileName().toStdString();
+        }
+        beginFailed = false;
         page.reset();
         painter.reset();
         measure.reset();
@@ -177,6 +189,8 @@ std::string Printer::endDoc() {
     graphics.currentY = graphics.scaleTop();
     return written;
 }
+
+const Printer::Outcome& Printer::lastOutcome() const { return impl_->outcome; }
 
 bool Printer::hasDefaultPrinter() const {
     return qt::hasGuiApplication() && !QPrinterInfo::defaultPrinter().isNull();

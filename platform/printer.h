@@ -26,6 +26,15 @@ public:
     void newPage();
     // Ends the document and sends it. Returns the PDF's path when it was written to a file, else "".
     std::string endDoc();
+    // What became of the document ended last: `failed` when it could not be opened on its device
+    // (no printer reachable, or the PDF file cannot be written), so nothing was printed; `file`
+    // is the PDF it went, or was to go, to ("" for a printer). A document on which nothing was
+    // drawn neither fails nor names a file.
+    struct Outcome {
+        bool failed = false;
+        std::string file;
+    };
+    const Outcome& lastOutcome() const;
     // True when a default printer exists.
     bool hasDefaultPrinter() const;
     // Where a document goes when there is no printer (default: "utskrift.pdf" in the program folder).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 
 #include "platform/canvas.h"
 
@@ -19,6 +20,9 @@ bool hasGuiApplication();
 const QImage& imageOf(const ImageCanvas& canvas);
 // The image of a picture; a null image for a null picture.
 QImage imageOf(const Picture& picture);
+// Paints a picture drawn from SVG anew into a target rectangle of another size than its pixels
+// (sharp at any size); false when it has no SVG or the size is its own (then paint the pixels).
+bool paintVectorPicture(QPainter& painter, const Picture& picture, const QRectF& target);
 // A picture sharing the pixels of an image.
 Picture pictureFromImage(const QImage& image);
 

@@ -830,7 +830,9 @@ class CheckPeer : public WidgetPeer<QCheckBox> {
 public:
     explicit CheckPeer(CheckBox& c) : WidgetPeer(c, new QCheckBox), c_(c) {
         auto alive = alive_;
-        QObject::connect(w_, &QCheckBox::clicked, w_, [this, alive] {
+        // A click, a key and the accessibility toggle action all toggle the box (the last one
+        // without a click signal); the peer's own updates are blocked in sync().
+        QObject::connect(w_, &QCheckBox::toggled, w_, [this, alive] {
             if (*alive) userThenSync(alive, this, [&] { c_.userClick(); });
         });
     }
@@ -1060,7 +1062,7 @@ protected:
         if (!image.isNull()) {
             if (box->stretch()) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.drawImage(rect(), image);
+                if (!qt::paintVectorPicture(p, box->picture(), QRectF(rect()))) p.drawImage(rect(), image);
             } else {
                 p.drawImage(0, 0, image);
             }

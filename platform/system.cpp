@@ -3,12 +3,15 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
@@ -25,6 +28,7 @@ std::optional<double> g_fixedTime;
 std::optional<Date> g_fixedDate;
 bool g_busy = false;
 bool g_exists = false;
+std::function<void()> g_doEventsHook;
 std::optional<int> g_quitCode;  // quit() was called before or while the event loop ran
 
 Color fromQColor(const QColor& c) { return Color(c.red(), c.green(), c.blue()); }
@@ -158,7 +162,19 @@ bool Application::exists() { return g_exists; }
 
 std::vector<std::string> Application::arguments() { return g_arguments; }
 
+void setDoEventsHook(std::function<void()> hook) { g_doEventsHook = std::move(hook); }
+
+bool fontFamilyInstalled(const std::string& family) {
+    if (family.empty() || QGuiApplication::instance() == nullptr) return false;
+    return QFontDatabase::hasFamily(QString::fromStdString(family));
+}
+
 void doEvents() {
+    if (g_doEventsHook) {
+        // A copy: the hook may remove itself.
+        const std::function<void()> hook = g_doEventsHook;
+        hook();
+    }
     if (!Application::exists()) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

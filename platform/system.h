@@ -1,6 +1,7 @@
 // The application object, the event loop and the system queries the program uses.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
 // Serves pending timers and painting, never user input, so nothing the user does can run in the
 // middle of a calculation or a file being written. Does nothing headless.
 void doEvents();
+// Test hook: runs in every doEvents (also headless), as a pending event would; empty removes it.
+void setDoEventsHook(std::function<void()> hook);
+
+// True when the system has a font of this family (an alias that only stands in for it does not
+// count). False without a window system.
+bool fontFamilyInstalled(const std::string& family);
 
 // The busy (hourglass) mouse pointer over every window of the program, while on.
 void setBusyPointer(bool on);

@@ -5,12 +5,16 @@
 #include "shell/bind_program.h"
 
 #include "crossover/crossover.h"
+#include "crossover/filter_sheet.h"
+#include "crossover/filter_view.h"
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
 #include "model/upcalls.h"
+#include "printing/printing.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace q2k {
 
@@ -25,6 +29,10 @@ void bindForm1Handlers() {
     bindDesignCommandHandlers();
     bindDimensionHandlers();
     bindTipsAndMeasuresHandlers();
+    bindCrossoverHandlers();
+    bindSpeakerHandlers();
+    bindAboutHandler();
+    bindPrintHandlers();
 }
 
 void bindProgram() {
@@ -33,7 +41,7 @@ void bindProgram() {
     up.recalcBox = [](std::int16_t mode) { recalcBox(mode); };
     up.redrawViews = [] { redrawViews(); };
     up.drawCrossoverGraph = [] { drawCrossoverGraph(); };
-    up.printCrossoverGraph = [] { printCrossoverGraph(); };
+    up.printFilterSheet = [] { printFilterSheet(); };
 }
 
 }  // namespace q2k

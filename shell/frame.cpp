@@ -16,6 +16,7 @@
 #include "model/state.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
+#include "printing/printing.h"
 #include "resources/toolbar_pictures.h"
 #include "forms/form1.h"
 #include "forms/main_view.h"

@@ -14,6 +14,7 @@
 #include "forms/form1.h"
 #include "forms/form5.h"
 #include "shell/shell.h"
+#include "shell/startup.h"
 
 namespace q2k {
 
@@ -344,7 +345,11 @@ void form1Load() {
 
     // 42. The tips window, when the user asked for it.
     // A box file named on the command line keeps the tips window closed.
-    if (sh.showTipsAtStart != 0 && !fromCommandLine) showTipsWindow();
+    // The splash, on top of every window, steps aside first so that it does not cover it.
+    if (sh.showTipsAtStart != 0 && !fromCommandLine) {
+        lowerSplash();
+        showTipsWindow();
+    }
 }
 
 void bindLoadAndExitHandlers() {

@@ -31,6 +31,7 @@ bool writeOwnerDetails();  // true when the owner file was replaced whole (else 
 void editOwnerDetails();  // the four owner fields asked one after the other (Cancel keeps a field)
 void bindOwnerHandlers();  // the owner-details menu item
 void showParameterDialog();  // the parameter dialog Parametrar, modal (the caller redraws after it)
+void bindSpeakerHandlers();  // the menu items "Hämta parametrar", "Ändra/spara param." and "Nytt märke"
 void bindFrameHandlers();  // the main window's frame: resize, activation, Timer3 and the toolbar
 int frameRedrawCount();  // redraws served through the request words since start (a test hook)
 

@@ -1,6 +1,9 @@
-// Start-up duties that come before the main window's load.
+// Start-up and the splash window. The splash is the first window loaded: its load runs the
+// whole start, the main window's load included, and its timer closes it at the first tick after
+// that load has finished. The same window, shown again, is the About box.
 #include "shell/startup.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -9,37 +12,190 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "forms/form1.h"
+#include "forms/form3.h"
+#include "shell/register_import.h"
 #include "shell/shell.h"
 
 namespace q2k {
 
-void startUp() {
+namespace {
+
+double g_start = 0;
+bool g_startTaken = false;
+int g_loadDepth = 0;  // the splash load runs (it may run again inside, for the About box)
+
+constexpr double kSecondsPerDay = 86400.0;
+
+void setFontName(ui::Label& l, const char* name) { l.setFontName(name); }
+
+}  // namespace
+
+void scaleSplash(Form3& s, double f) {
+    stmt([&] {
+        const int w = roundHalfEven32(kSplashWidth * f);
+        const int h = roundHalfEven32(kSplashHeight * f);
+        s.setWidth(w);
+        s.setHeight(h);
+        // The lines of text keep their left and span the splash (the progress line as well).
+        for (ui::Label* l : {&s.Label2, &s.Label5, &s.Label7}) {
+            l->setFontSize(l->font().size * f);
+            l->setTop(roundHalfEven32(l->top() * f));
+            l->setWidth(w);
+        }
+    });
+}
+
+namespace {
+
+// The white outline and the light-grey lines, in twips, kept in the retained picture.
+void drawSplashFrame(Form3& s) {
+    ui::Graphics& g = s.graphics;
+    const double t = shell().twipsPerPixel;
+    const double w = s.width(), h = s.height();
+    g.setAutoRedraw(true);
+    g.box(10 * t, 10 * t, w - 15 * t, h - 15 * t, ui::paletteColor(15));
+    const ui::Color grey = ui::paletteColor(7);
+    g.line(9 * t, 9 * t, 9 * t, h - 16 * t, grey);
+    g.line(9 * t, 9 * t, w - 16 * t, 9 * t, grey);
+    g.line(11 * t, h - 16 * t, w - 16 * t, h - 16 * t, grey);
+    g.line(w - 16 * t, 11 * t, w - 16 * t, h - 16 * t, grey);
+    g.setAutoRedraw(false);
+}
+
+void onTimer1() {
+    Form3& s = form3();
+    // Never in the middle of its own load; in About mode "Ok" closes it.
+    if (splashLoading() || s.Command1.visible()) return;
+    s.unload();
+}
+
+struct LoadScope {
+    LoadScope() { ++g_loadDepth; }
+    ~LoadScope() { --g_loadDepth; }
+};
+
+}  // namespace
+
+bool tookLong(double start, double now) {
+    double elapsed = now - start;
+    if (elapsed < 0) elapsed += kSecondsPerDay;  // the clock passed midnight
+    return elapsed > 0.5;
+}
+
+void prepareSplash() {
+    Form3& s = form3();
     ShellState& sh = shell();
+    // Every load starts from the window as designed.
+    s.applyDesign();
+    // 1.
+    g_startTaken = stmt([] { g_start = cfinite(ui::timeOfDay()); });
+    // 2. - 3.
     sh.englishUi = -1;
     sh.settingsPath = (ui::windowsDirectory() / "quarnel2000.ini").string();
-
-    // The program folder is the current folder (the brand folders and scratch files live there).
+    // 4.
+    s.Timer1.setInterval(3000);
+    // 5.
+    for (ui::Label* l : {&s.Label2, &s.Label5, &s.Label7}) {
+        setFontName(*l, "Arial");
+        setFontName(*l, "Tahoma");
+    }
+    // 6. The program folder holds the brand folders, the import files and the scratch files.
     std::error_code ec;
     std::filesystem::current_path(ui::programFolder(), ec);
-
-    // Screen twips per pixel, measured on the main window's inner width.
-    Form1& f = form1();
+    // 7. Screen twips per pixel, measured on the splash's inner width.
     stmt([&] {
-        f.graphics.setScaleMode(ui::ScaleMode::Pixels);
-        const double pixels = f.graphics.scaleWidth();
-        f.graphics.setScaleMode(ui::ScaleMode::Twips);
-        const double twips = f.graphics.scaleWidth();
+        s.graphics.setScaleMode(ui::ScaleMode::Pixels);
+        const double pixels = s.graphics.scaleWidth();
+        s.graphics.setScaleMode(ui::ScaleMode::Twips);
+        const double twips = s.graphics.scaleWidth();
         sh.twipsPerPixel = roundHalfEven16(cdiv(twips, pixels));
     });
-    f.graphics.setScaleMode(ui::ScaleMode::Twips);
+    s.graphics.setScaleMode(ui::ScaleMode::Twips);
+    // 8.
+    s.setTexts(sh.englishUi != 0);
+    // 9. - 10.
+    scaleSplash(s, sh.twipsPerPixel / 15.0);
+    s.centreOnScreen();
+    // 11. Displays of more than 30 colours show the full-colour picture.
+    if (ui::colorCount() > 30) s.setPicture(s.Image1.picture());
+    // 12.
+    drawSplashFrame(s);
+}
 
+void showSplashAndImport() {
+    Form3& s = form3();
+    ShellState& sh = shell();
+    // 13. - 14.
+    ui::doEvents();
+    ui::doEvents();
+    s.setTopmost(true);
+    s.show();
+    // 15.
+    laggupp();
+    // 16.
+    s.show();
+    // 17.
+    double now = 0;
+    const bool timed = g_startTaken && stmt([&] { now = cfinite(ui::timeOfDay()); });
+    sh.slowMachine = (!timed || tookLong(g_start, now)) ? -1 : 0;
+}
+
+void prepareMainWindowLoad() {
     driver().driverSizeInch = 12;
-
     // The drawing template ships with the program; a copy in the program folder may be edited.
-    stmt([&] { ensureDrawingTemplate(); });
+    stmt([] { ensureDrawingTemplate(); });
     // The owner details printed in the drawing's title block and on the printouts.
     readOwnerDetails();
+}
+
+void splashLoad() {
+    const LoadScope scope;
+    Form3& s = form3();
+    prepareSplash();
+    showSplashAndImport();
+    // 18. The About box ends here, with its "Ok".
+    if (shell().aboutMode == -1) {
+        s.Command1.setVisible(true);
+        return;
+    }
+    // 19.
+    prepareMainWindowLoad();
+    form1().load();
+}
+
+bool splashLoading() { return g_loadDepth > 0; }
+
+void lowerSplash() {
+    Form3& s = form3();
+    s.setTopmost(false);
+    s.hide();
+}
+
+void bindSplashHandlers() {
+    Form3& s = form3();
+    s.onLoad = [] { splashLoad(); };
+    s.Timer1.onTimer = [] { onTimer1(); };
+    s.Command1.onClick = [] { form3().unload(); };
+}
+
+void startUp() {
+    bindSplashHandlers();
+    form3().load();
+}
+
+void showAbout() {
+    shell().aboutMode = -1;
+    Form3& s = form3();
+    bindSplashHandlers();
+    // A splash still loaded (its timer not yet due) is only brought forward; an unloaded one
+    // runs its load again and shows "Ok".
+    s.show();
+}
+
+void bindAboutHandler() {
+    form1().omprog.onClick = [] { showAbout(); };
 }
 
 }  // namespace q2k

@@ -352,8 +352,9 @@ TEST_F(GraphDrag, CrossoverMarkerDragStoresTheSectionFrequency) {
         EXPECT_EQ(f.Picture3.tag, "") << c.name;
         EXPECT_EQ((f.*c.box).text(), c.text) << c.name;
     }
-    EXPECT_LT(filter().sectionFreq[6], 20000.0f);
-    EXPECT_GT(filter().sectionFreq[6], 19999.0f);
+    // The release stores the dragged frequency, then writing the section's box runs its
+    // handler, which takes the box's whole number as the section frequency.
+    EXPECT_EQ(filter().sectionFreq[6], 19999.0f);
 }
 
 TEST_F(GraphDrag, StatusBarReadsFrequencyAndLevelInTheFilterView) {

@@ -90,6 +90,34 @@ TEST(PictureImage, PaintedScaledIntoAUserRectangle) {
     EXPECT_EQ(b.bottom, 49);
 }
 
+// A picture drawn from SVG keeps its vector form: painted larger than its pixels it is drawn
+// anew at that size, so its edges stay sharp on screen and on paper instead of being blurred.
+TEST(PictureImage, SvgPicturePaintedLargerStaysSharp) {
+    const char* halfBlack =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4' viewBox='0 0 4 4'>"
+        "<rect x='0' y='0' width='4' height='4' fill='#ffffff'/>"
+        "<rect x='0' y='0' width='2' height='4' fill='#000000'/></svg>";
+    const Picture tiny = Picture::fromSvg(halfBlack, 2, 2);
+    ASSERT_EQ(tiny.width(), 2);
+    ImageSurface s(100, 100);
+    s.g.setScaleMode(ScaleMode::Pixels);
+    s.g.paintPicture(tiny, 0, 0, 100, 100);
+    const ImageCanvas& img = s.visible();
+    EXPECT_EQ(img.pixel(40, 50), Color(0, 0, 0));
+    EXPECT_EQ(img.pixel(60, 50), Color(255, 255, 255));
+
+    // A picture made from pixels is scaled as pixels (smoothly, so in between it is grey).
+    ImageCanvas pixels(2, 2);
+    pixels.drawPoint({0, 0}, Pen{Color(0, 0, 0)});
+    pixels.drawPoint({0, 1}, Pen{Color(0, 0, 0)});
+    ImageSurface t(100, 100);
+    t.g.setScaleMode(ScaleMode::Pixels);
+    t.g.paintPicture(pixels.toPicture(), 0, 0, 100, 100);
+    const Color grey = t.visible().pixel(40, 50);
+    EXPECT_GT(grey.r, 10);
+    EXPECT_LT(grey.r, 245);
+}
+
 TEST(ImageCanvasCopy, CopyFromTakesTheOverlapOfTwoSizes) {
     ImageCanvas small(10, 10), big(20, 20);
     small.clear(Color(1, 2, 3));

@@ -27,7 +27,9 @@ class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         folders_.create("q2k-shell-load-");
-        startUp();
+        // The splash load's duties before it loads the main window.
+        prepareSplash();
+        prepareMainWindowLoad();
     }
     void TearDown() override {
         std::error_code ec;

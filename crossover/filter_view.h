@@ -1,0 +1,34 @@
+// The filter view's own helpers and the binding of the crossover designer's controls.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace q2k {
+
+// The busy word in Check1's Tag while code rewrites the section boxes; the crossover graph and
+// the filter sheet draw nothing while it is set.
+inline constexpr std::string_view kFilterBusyWord = "nej";
+
+// A section frequency as a section box shows it: plain decimal text without a blank, at most 7
+// significant digits ("500", "500.5"), always with "." as the decimal point, so that the box's
+// number reads back as the frequency stored (the boxes are read with leadingNumber).
+std::string sectionFrequencyText(float hz);
+
+// The six filter-type buttons get their pictures at the size they have; the hidden schematic
+// pictures Image26(i) get theirs.
+void loadFilterTypeButtonPictures();
+void loadSchematicPictures();
+
+// The section (1..6) and the order (1..3) of the order button Option2(i), i = 0..17.
+int orderButtonSection(int i);
+int orderButtonOrder(int i);
+
+// Handlers of the filter view (filter-type buttons, the sixth section box and its spinner) and
+// of the section options (order buttons, L-pad, conjugate link, driver size, impedances).
+void bindFilterViewHandlers();
+void bindSectionHandlers();
+// Both of the above, once, when the main window is made.
+void bindCrossoverHandlers();
+
+}  // namespace q2k

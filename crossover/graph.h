@@ -1,0 +1,89 @@
+// The crossover graph: the predicted response of the filter on a power-law frequency axis from
+// 20 Hz to 20 kHz, with a dB grid, one marker per section and one curve per driver. The curves
+// and markers are computed as plain data; one drawing routine puts them with the grid and the
+// numbers on any surface: the graph box of the filter view, or the lower part of the filter
+// sheet on a printer page.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/types.h"
+
+namespace q2k {
+
+// Graph units of the screen graph: x = 1025 f^0.3; y is 0 dB at 0 and grows upwards, 3.33 units
+// a dB; the grid spans y = -50 (-15 dB) to 5.
+inline constexpr double kCrossoverScale = 1025, kCrossoverPower = 0.3;
+inline constexpr double kCrossoverLeft = 1800, kCrossoverRight = 20500;
+inline constexpr double kCrossoverTop = 10, kCrossoverBottom = -55;
+inline constexpr double kCrossoverFloor = -50, kCrossoverCeiling = 5;
+
+// x of a frequency: 1025 f^0.3 (fails the statement for a negative frequency).
+double crossoverX(double f);
+
+// What the curves and markers depend on.
+struct CrossoverGraphInputs {
+    int filterType = 0;
+    int sectionCount = 1;
+    std::array<float, 11> sectionFreq{};   // Hz
+    std::array<float, 11> sectionOrder{};  // 1, 2, 3
+};
+
+struct GraphMarker {
+    int section = 0;
+    double x = 0;
+    int colour = 0;  // palette index
+};
+
+// The drawn samples of one curve, in screen graph units (only samples above -50 are drawn: the
+// first is set as a point, each further one joined to the one drawn before it).
+struct GraphCurve {
+    int colour = 0;  // palette index
+    std::vector<ui::PointF> points;
+};
+
+struct CrossoverGraph {
+    std::vector<GraphMarker> markers;
+    std::vector<GraphCurve> curves;
+};
+
+// The level of one section term at f: -(2 / sqrt(1 + r^n))^6.5 with r = f / fc for a high-pass
+// and fc / f for a low-pass. A section at 0 Hz (or below) passes everything as a high-pass
+// (term 0) and blocks everything as a low-pass.
+double highPassTerm(double f, double fc, double order);
+double lowPassTerm(double f, double fc, double order);
+
+// Markers and curves. A marker or a sample that cannot be computed is left out; every point
+// is finite.
+CrossoverGraph crossoverGraph(const CrossoverGraphInputs& in);
+
+// How the graph is put on a surface.
+struct CrossoverGraphLook {
+    bool printed = false;  // on paper every screen y is drawn at 5 - y
+    double dbLeftX = 1900, dbRightX = 20000;  // x of the two columns of dB numbers
+    double labelHeight = 0;  // L: the height of Label14 in the screen graph's units
+    int heavyPen = 3;        // pen width of markers and curves
+};
+CrossoverGraphLook screenLook(double labelHeight);
+CrossoverGraphLook printedLook(double labelHeight);
+
+// Grid, numbers, fore-colour lines, markers and curves on a surface whose scale is already set
+// (screen: 1800, 10 to 20500, -55; paper: 500, -100 to 22000, 70) and whose font is chosen. Lines
+// without a colour take the surface's fore colour. Leaves the pen width at 1.
+void drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGraph& graph, const CrossoverGraphLook& look);
+
+// True when the crossover drawings may draw: the window has loaded and the section boxes are not
+// being rewritten (the busy word "nej" in Check1's tag).
+bool crossoverDrawingAllowed();
+
+// The section boxes read back into sectionFreq by filter type, a zero sectionCount made 1 and a
+// zero section 1 frequency made 1000 Hz (both stored), as the screen and the printed graph do.
+void readSectionBoxes();
+// The inputs of the graph from the design state.
+CrossoverGraphInputs readCrossoverGraphInputs();
+// L: the height of Label14 in the units of the screen graph (positive).
+double graphLabelHeightUnits();
+
+}  // namespace q2k

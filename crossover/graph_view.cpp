@@ -1,0 +1,141 @@
+// drawCrossoverGraph: the crossover graph in the graph box Picture3 of the filter view. It reads
+// the section boxes back into the section frequencies, draws the graph anew and ends by writing
+// the value panels.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "crossover/crossover.h"
+#include "crossover/graph.h"
+#include "design/response_graph.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/canvas.h"
+#include "platform/system.h"
+#include "forms/form1.h"
+#include "forms/main_view.h"
+
+namespace q2k {
+
+namespace {
+
+// The busy word in Check1's tag while code rewrites the section boxes.
+constexpr const char* kBusyWord = "nej";
+
+// Below these sizes (points) the graph's numbers would no longer be readable; above them the
+// sizes follow the picture's height.
+constexpr double kMinNumberPoints = 6.5;
+
+// The section boxes in section order.
+std::array<ui::TextBox*, 6> sectionBoxes(Form1& w) { return {&w.Text3, &w.Text2, &w.Text1, &w.Text4, &w.Text5, &w.Text6}; }
+
+// How many sections a filter type reads back from the boxes.
+int boxesOf(int filterType) {
+    switch (filterType) {
+    case 1:
+    case 2: return 1;
+    case 3:
+    case 4: return 2;
+    case 5: return 4;
+    case 6: return 6;
+    default: return 0;
+    }
+}
+
+std::array<ui::Label*, 8> graphLabels(Form1& w) {
+    return {&w.Label14, &w.Label19, &w.Label22, &w.Label23, &w.Label24, &w.Label7, &w.Label9, &w.Label11};
+}
+
+}  // namespace
+
+bool crossoverDrawingAllowed() {
+    return shell().loadingDone == -1 && form1().Check1.tag != kBusyWord;
+}
+
+void readSectionBoxes() {
+    Form1& w = form1();
+    FilterDesign& fd = filter();
+    const std::array<ui::TextBox*, 6> boxes = sectionBoxes(w);
+    const int n = boxesOf(fd.filterType);
+    for (int s = 1; s <= n; ++s)
+        stmt([&] { fd.sectionFreq[static_cast<std::size_t>(s)] = toSingle(leadingNumber(boxes[static_cast<std::size_t>(s - 1)]->text())); });
+    if (fd.sectionCount == 0) fd.sectionCount = 1;
+    if (fd.sectionFreq[1] == 0) fd.sectionFreq[1] = 1000;
+}
+
+CrossoverGraphInputs readCrossoverGraphInputs() {
+    const FilterDesign& fd = filter();
+    CrossoverGraphInputs in;
+    in.filterType = fd.filterType;
+    in.sectionCount = fd.sectionCount;
+    in.sectionFreq = fd.sectionFreq;
+    in.sectionOrder = fd.sectionOrder;
+    return in;
+}
+
+double graphLabelHeightUnits() {
+    Form1& w = form1();
+    const ui::PictureBox& pic = w.Picture3;
+    double units = 0;
+    stmt([&] {
+        const double pictureTwips = pic.pixelHeight() * pic.twipsPerPixelY();
+        units = std::abs(cdiv(w.Label14.height() * (kCrossoverTop - kCrossoverBottom), pictureTwips));
+    });
+    return units;
+}
+
+void drawCrossoverGraph() {
+    Form1& w = form1();
+    // 1. Nothing while loading or while the section boxes are being rewritten.
+    if (!crossoverDrawingAllowed()) return;
+    // 2. A pending redraw may run here, to its end, before this call draws anything.
+    ui::doEvents();
+
+    ui::PictureBox& pic = w.Picture3;
+    ui::Graphics& g = pic.graphics;
+    const double heightTwips = pic.height();
+    const double enlarged = graphEnlarged() ? 1 : 0;
+
+    // 3. Font, cleared, the graph's coordinates, persistent drawing off.
+    g.font.name = "Arial";
+    g.font.name = "Tahoma";
+    g.font.bold = false;
+    g.font.italic = false;
+    g.font.underline = false;
+    g.setAutoRedraw(false);
+    g.cls();
+    g.scale(kCrossoverLeft, kCrossoverTop, kCrossoverRight, kCrossoverBottom);
+
+    // 4. The boxes back into the section frequencies.
+    readSectionBoxes();
+
+    // 5. The box graph's labels hidden; their size follows the graph (Label14 sizes itself to its
+    // text, and its height places the dB numbers).
+    const double labelPoints = heightTwips / 300 * (1 - 0.3001 * enlarged);
+    for (ui::Label* label : graphLabels(w)) {
+        label->setVisible(false);
+        stmt([&] { label->setFontSize(cfinite(labelPoints)); });
+    }
+    stmt([&] {
+        ui::ImageCanvas probe(1, 1);
+        const double h = cfinite(probe.textHeight(w.Label14.font()));
+        w.Label14.setHeight(toInt32(std::ceil(h) * pic.twipsPerPixelY()));
+    });
+
+    // 6. Persistent drawing on, cleared; the numbers' font.
+    g.setAutoRedraw(true);
+    g.cls();
+    g.font.size = std::max(kMinNumberPoints, heightTwips / 600);
+
+    // 7-14. Grid, numbers, lines, markers and curves.
+    const CrossoverGraph graph = crossoverGraph(readCrossoverGraphInputs());
+    drawCrossoverGraphOn(g, graph, screenLook(graphLabelHeightUnits()));
+    g.setAutoRedraw(false);  // the drag lines are drawn over the graph without being kept
+
+    // 15. The value panels.
+    showCrossoverValues();
+}
+
+}  // namespace q2k

@@ -1,0 +1,127 @@
+// showCrossoverValues and showFourWayValues: the four value panels Picture14(0..3) of the filter
+// view, cleared and written afresh from the design state and the filter palette at every call.
+#include "crossover/panels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "crossover/crossover.h"
+#include "model/checked.h"
+#include "model/state.h"
+#include "forms/form1.h"
+
+namespace q2k {
+
+namespace {
+
+// The panels' user coordinates: (8, 60) at the top left, (50, 90) at the bottom right.
+constexpr double kPanelLeft = 8, kPanelTop = 60, kPanelRight = 50, kPanelBottom = 90;
+// Where the lines begin, and their pitch.
+constexpr double kLineLeft = 10;
+constexpr double kLinePitch = 3;
+// The font follows the width of the panels.
+constexpr double kTwipsPerPoint = 350;
+
+// The panel font: its size follows the width of panel 0, and is made smaller where a line of
+// text would not fit in the pitch of the lines (a short panel), so that the lines never overlap.
+double panelFontPoints(ui::PictureBox& panel, double widthTwips) {
+    ui::Graphics& g = panel.graphics;
+    double points = widthTwips / kTwipsPerPoint;
+    // Font heights do not follow the size exactly (whole pixels), so a few steps down may be needed.
+    for (int step = 0; step < 8; ++step) {
+        bool fits = true;
+        stmt([&] {
+            g.font.size = points;
+            const double lineUnits = cfinite(g.textHeight());
+            if (lineUnits > kLinePitch) {
+                fits = false;
+                points = points * kLinePitch / lineUnits * 0.97;
+            }
+        });
+        if (fits) break;
+    }
+    return points;
+}
+
+void preparePanel(ui::PictureBox& panel, double widthTwips) {
+    ui::Graphics& g = panel.graphics;
+    g.font.name = "Arial";
+    g.font.name = "Tahoma";  // Tahoma where the system has it
+    g.font.bold = false;
+    g.font.italic = false;
+    g.font.underline = false;
+    g.scale(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom);
+    g.font.size = panelFontPoints(panel, widthTwips);
+    g.setAutoRedraw(true);
+    g.cls();
+}
+
+// Writes the lines of every slot of the filter type into its panel.
+void writeSlots(Form1& w, const CrossoverInputs& in) {
+    const std::array<PanelLines, 4> panels = crossoverPanelLines(in);
+    for (int k = 0; k < 4; ++k) {
+        if (!w.Picture14.has(k)) continue;
+        writePanelLines(w.Picture14[k].graphics, panels[static_cast<std::size_t>(k)], kLineLeft);
+    }
+}
+
+FilterDriverSize chosenDriverSize(Form1& w) {
+    for (const int size : {5, 6, 8, 10, 12, 15})
+        if (w.Option5.has(size) && w.Option5[size].value()) return static_cast<FilterDriverSize>(size);
+    return kDefaultFilterDriverSize;
+}
+
+}  // namespace
+
+void writePanelLines(ui::Graphics& g, const PanelLines& lines, double left) {
+    for (const PanelLine& line : lines)
+        stmt([&] {
+            g.currentX = left;
+            g.currentY = line.y;
+            g.print(line.text);
+        });
+}
+
+CrossoverInputs readCrossoverInputs() {
+    Form1& w = form1();
+    const FilterDesign& fd = filter();
+    CrossoverInputs in;
+    in.filterType = fd.filterType;
+    in.sectionFreq = fd.sectionFreq;
+    in.sectionOrder = fd.sectionOrder;
+    in.driverImpedance = fd.driverImpedance;
+    in.lpadOn = w.Check2.value() == 1;
+    in.lpadDb = w.HScroll3.value();
+    in.conjugateOn = w.Check3.value() == 1;
+    in.driverSize = chosenDriverSize(w);
+    return in;
+}
+
+void showCrossoverValues() {
+    Form1& w = form1();
+    // 1. The four panels: font, coordinates, retained drawing on, cleared.
+    const double widthTwips = w.Picture14.has(0) ? w.Picture14[0].width() : 0;
+    for (int k = 0; k < 4; ++k)
+        if (w.Picture14.has(k)) preparePanel(w.Picture14[k], widthTwips);
+
+    // 2. Filter types 1 to 5.
+    const CrossoverInputs in = readCrossoverInputs();
+    if (in.filterType >= 1 && in.filterType <= 5) writeSlots(w, in);
+
+    // 3. The four-way filter.
+    showFourWayValues();
+
+    // 4. What was written stays as each panel's picture.
+    for (int k = 0; k < 4; ++k)
+        if (w.Picture14.has(k)) w.Picture14[k].graphics.setAutoRedraw(false);
+}
+
+void showFourWayValues() {
+    Form1& w = form1();
+    const CrossoverInputs in = readCrossoverInputs();
+    if (in.filterType != 6) return;
+    writeSlots(w, in);
+}
+
+}  // namespace q2k

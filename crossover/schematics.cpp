@@ -1,0 +1,107 @@
+// selectSchematics: the circuit picture of every driver slot, from the filter type, the
+// section orders, the L-pad and the conjugate link; and the hidden pictures Image26(i).
+#include "crossover/schematics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "crossover/crossover.h"
+#include "crossover/filter_view.h"
+#include "model/state.h"
+#include "platform/controls.h"
+#include "resources/schematic_pictures.h"
+#include "forms/form1.h"
+
+namespace q2k {
+
+namespace {
+
+enum class SlotFilter { None, HighPass, LowPass, BandPass };
+
+struct SlotUse {
+    SlotFilter filter;
+    int section;  // the slot's (first) section
+};
+
+// The slot table: which filter each slot carries for each filter type.
+SlotUse slotUse(int filterType, int slot) {
+    using F = SlotFilter;
+    switch (filterType) {
+    case 1: return slot == 0 ? SlotUse{F::HighPass, 1} : SlotUse{F::None, 0};
+    case 2: return slot == 0 ? SlotUse{F::LowPass, 1} : SlotUse{F::None, 0};
+    case 3: return slot == 0 ? SlotUse{F::BandPass, 1} : SlotUse{F::None, 0};
+    case 4:
+        if (slot == 0) return {F::LowPass, 1};
+        if (slot == 1) return {F::HighPass, 2};
+        return {F::None, 0};
+    case 5:
+        if (slot == 0) return {F::LowPass, 1};
+        if (slot == 1) return {F::BandPass, 2};
+        if (slot == 2) return {F::HighPass, 4};
+        return {F::None, 0};
+    case 6:
+        if (slot == 0) return {F::LowPass, 1};
+        if (slot == 1) return {F::BandPass, 2};
+        if (slot == 2) return {F::BandPass, 4};
+        if (slot == 3) return {F::HighPass, 6};
+        return {F::None, 0};
+    default: return {F::None, 0};
+    }
+}
+
+// Band-pass pictures by the orders of the lower (high-pass) and upper (low-pass) edge.
+constexpr int kBandPassPicture[3][3] = {{6, 7, 8}, {11, 10, 9}, {14, 13, 12}};
+
+// An order as the pictures know it; anything else (a value that no order button writes) is
+// taken as the nearest of 1, 2 and 3.
+int orderOf(int order) { return order < 1 ? 1 : order > 3 ? 3 : order; }
+
+}  // namespace
+
+int schematicForSlot(const SchematicChoice& c, int slot) {
+    const SlotUse use = slotUse(c.filterType, slot);
+    const auto order = [&](int section) {
+        return orderOf(section >= 1 && section <= 6 ? c.sectionOrder[static_cast<std::size_t>(section)] : 1);
+    };
+    switch (use.filter) {
+    case SlotFilter::HighPass: return order(use.section) - 1 + (c.lPad ? 20 : 0);
+    case SlotFilter::LowPass: return order(use.section) + 2 + (c.conjugateLink ? 12 : 0);
+    case SlotFilter::BandPass: return kBandPassPicture[order(use.section) - 1][order(use.section + 1) - 1];
+    default: return -1;
+    }
+}
+
+void selectSchematics() {
+    Form1& f = form1();
+    const FilterDesign& flt = filter();
+    SchematicChoice c;
+    c.filterType = flt.filterType;
+    for (int s = 1; s <= 6; ++s) {
+        const float o = flt.sectionOrder[static_cast<std::size_t>(s)];
+        c.sectionOrder[static_cast<std::size_t>(s)] = std::isfinite(o) ? static_cast<int>(std::lround(o)) : 1;
+    }
+    c.lPad = f.Check2.value() == 1;
+    c.conjugateLink = f.Check3.value() == 1;
+
+    // 1. Every slot blank; 2. the slots the filter type uses get their pictures.
+    for (int k = 0; k < 4; ++k) f.Image27[k].setPicture(f.Image28.picture());
+    for (int k = 0; k < 4; ++k) {
+        const int i = schematicForSlot(c, k);
+        if (i >= 0 && f.Image26.has(i)) f.Image27[k].setPicture(f.Image26[i].picture());
+    }
+}
+
+void loadSchematicPictures() {
+    Form1& f = form1();
+    // Drawn at the pictures' design size; painted larger (a slot, a printed sheet) they are drawn
+    // anew from their vector form.
+    for (int i : kSchematicPictures) {
+        if (!f.Image26.has(i)) continue;
+        ui::ImageBox& holder = f.Image26[i];
+        const int w = std::max(1, holder.width() / 15);
+        const int h = std::max(1, holder.height() / 15);
+        holder.setPicture(ui::Picture::fromSvg(schematicPictureSvg(i), w, h));
+    }
+}
+
+}  // namespace q2k

@@ -1,0 +1,60 @@
+// The component values of the crossover: for every driver slot the lines of its value panel (a
+// heading, the capacitors and inductors, the driver impedance and, where asked for, the L-pad or
+// the conjugate link), computed afresh from the filter type, the sections and the impedances.
+// The panels on screen (showCrossoverValues) and the filter sheet print the same lines.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/enums.h"
+
+namespace q2k {
+
+// What a slot carries.
+enum class SlotFilter { None, HighPass, LowPass, BandPass };
+
+// Everything the values depend on.
+struct CrossoverInputs {
+    int filterType = 0;                   // FilterType; 0 = not chosen
+    std::array<float, 11> sectionFreq{};  // Hz, sections 1..6
+    std::array<float, 11> sectionOrder{};  // 1, 2, 3 (6, 12, 18 dB per octave)
+    std::array<float, 11> driverImpedance{};  // ohm, drivers 1..4 (slot k has driver k + 1)
+    bool lpadOn = false;                  // Check2 ticked
+    int lpadDb = 1;                       // HScroll3, 1..24
+    bool conjugateOn = false;             // Check3 ticked
+    FilterDriverSize driverSize = kDefaultFilterDriverSize;  // Option5
+};
+
+// Which filter slot k (0..3) carries for a filter type, and its sections (the lower edge first
+// for a band-pass; 0 when unused).
+struct SlotRole {
+    SlotFilter filter = SlotFilter::None;
+    int section = 0;       // the high-pass or low-pass section, or the band-pass's lower edge
+    int upperSection = 0;  // band-pass only: the low-pass edge
+    bool lpad = false;     // the slot takes the L-pad when it is on
+    bool conjugate = false;  // the slot takes the conjugate link when it is on
+};
+SlotRole slotRole(int filterType, int slot);
+
+// One line of a value panel: its y in the panel's coordinates (60 at the top) and its text.
+struct PanelLine {
+    double y = 0;
+    std::string text;
+    friend bool operator==(const PanelLine&, const PanelLine&) = default;
+};
+using PanelLines = std::vector<PanelLine>;
+
+// The lines of the four value panels. A slot the filter type does not use has none; a line
+// whose value cannot be computed (a frequency or an impedance of 0, or one below 0) is left
+// out while the lines below it keep their places. The decimal mark of the values is ".".
+std::array<PanelLines, 4> crossoverPanelLines(const CrossoverInputs& in);
+
+// The inputs as the design state and the filter palette of the main window hold them.
+CrossoverInputs readCrossoverInputs();
+
+// The capacitor of the conjugate link (µF) for a driver size.
+int conjugateCapacitor(FilterDriverSize size);
+
+}  // namespace q2k

@@ -1,0 +1,84 @@
+// The print dialog: 2880 x 2145 twips, the frame of the three ticks at the top, the printer
+// set-up below it and "Avbryt" and "OK" at the bottom, all in bold 8.25 points.
+#include "forms/form10.h"
+
+#include <string>
+
+#include "model/enums.h"
+#include "model/state.h"
+#include "forms/form1.h"
+
+namespace q2k {
+
+namespace {
+
+constexpr int kWidth = 2880, kHeight = 2145;
+// Where the main window's dialogs open, from its top-left corner.
+constexpr int kOffsetX = 540, kOffsetY = 740;
+
+ui::Font dialogFont() {
+    ui::Font f;
+    f.name = "Arial";
+    f.size = 8.25;
+    f.bold = true;
+    return f;
+}
+
+int tick(std::int16_t remembered) { return remembered != 0 ? 1 : 0; }
+
+}  // namespace
+
+Form10::Form10() : ui::Form("Form10", "Skriv ut") {
+    setBorderStyle(ui::BorderStyle::FixedDialog);
+    minButton = false;
+    maxButton = false;
+    showInTaskbar = false;
+    setFont(dialogFont());
+    move(0, 0, kWidth, kHeight);
+
+    const ui::Font font = dialogFont();
+    Frame3d1.setFont(font);
+    Frame3d1.move(90, 30, 2610, 1000);
+    ui::CheckBox* ticks[] = {&Check1, &Check2, &Check3};
+    for (int i = 0; i < 3; ++i) {
+        ticks[i]->setFont(font);
+        ticks[i]->move(90, 240 + i * 250, 2430, 240);
+    }
+    Command1.setFont(font);
+    Command1.move(90, 1080, 2610, 300);
+    Command3d2.setFont(font);
+    Command3d2.move(90, 1410, 1260, 300);
+    Command3d2.setCancel(true);
+    Command3d1.setFont(font);
+    Command3d1.move(1440, 1410, 1260, 300);
+    Command3d1.setDefault(true);
+
+    onLoad = [this] {
+        // 1.
+        placeRelativeTo(form1(), kOffsetX, kOffsetY);
+        // 2. The ticks of the last "OK".
+        const ShellState& sh = shell();
+        Check1.setValue(tick(sh.printDrawingTicked));
+        Check2.setValue(tick(sh.printCalculationTicked));
+        Check3.setValue(tick(sh.printTipsTicked));
+        // 3. The printer set-up keeps its Swedish caption in English.
+        const bool english = sh.englishUi != 0;
+        setCaption(english ? "Print" : "Skriv ut");
+        Frame3d1.setCaption(english ? "Choose printouts" : "Välj utskrift");
+        Check1.setCaption(english ? "Print construction" : "Konstruktionsritning");
+        Check2.setCaption(english ? "Print calculation" : "Beräkning");
+        Check3.setCaption(english ? "Print Building instruction." : "Byggbeskrivning");
+        Command3d2.setCaption(english ? "Abort" : "Avbryt");
+    };
+
+    // However the dialog closes, the main window redraws.
+    onUnload = [](int&) { form1().tag = std::string(MainWindowTag::RedrawRequested); };
+}
+
+Form10& form10() {
+    // Lives for the whole run, as the main window does.
+    static Form10* dialog = new Form10();
+    return *dialog;
+}
+
+}  // namespace q2k

@@ -1,0 +1,28 @@
+// The print dialog "Skriv ut": which of the three printouts the next print job prints (the
+// construction drawing, the calculation page, the building tips), the printer set-up, "Avbryt"
+// and "OK". It opens modeless beside the main window with the ticks of the last "OK"; every way
+// of closing it unloads it, so that the next opening shows those ticks again. The buttons'
+// handlers belong to the print job (bindPrintHandlers, printing/printing.h).
+#pragma once
+
+#include "platform/controls.h"
+
+namespace q2k {
+
+class Form10 : public ui::Form {
+public:
+    Form10();
+
+    ui::Frame Frame3d1{this, "Frame3d1", "Välj utskrift"};
+    ui::CheckBox Check1{&Frame3d1, "Check1", "Konstruktionsritning"};  // printDrawingTicked
+    ui::CheckBox Check2{&Frame3d1, "Check2", "Beräkning"};             // printCalculationTicked
+    ui::CheckBox Check3{&Frame3d1, "Check3", "Byggbeskrivning"};       // printTipsTicked
+    ui::CommandButton Command1{this, "Command1", "Skrivarinställning"};  // printer set-up
+    ui::CommandButton Command3d2{this, "Command3d2", "Avbryt"};
+    ui::CommandButton Command3d1{this, "Command3d1", "OK"};
+};
+
+// The one print dialog (made on first use; loaded when shown).
+Form10& form10();
+
+}  // namespace q2k

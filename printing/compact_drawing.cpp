@@ -1,0 +1,156 @@
+#include "printing/compact_drawing.h"
+
+#include <string_view>
+
+#include "model/checked.h"
+#include "model/numbers.h"
+
+namespace q2k {
+
+namespace {
+
+// The fields of the file in order.
+class Fields {
+public:
+    explicit Fields(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            std::string_view rest(line);
+            while (true) {
+                const std::size_t comma = rest.find(',');
+                push(rest.substr(0, comma));
+                if (comma == std::string_view::npos) break;
+                rest.remove_prefix(comma + 1);
+            }
+        }
+    }
+    bool next(std::string& field) {
+        if (next_ >= fields_.size()) return false;
+        field = fields_[next_++];
+        return true;
+    }
+    // The next field as a single; false past the end. A field that does not convert keeps `v`.
+    bool number(float& v) {
+        std::string field;
+        if (!next(field)) return false;
+        stmt([&] { v = toSingle(leadingNumber(field)); });
+        return true;
+    }
+    // The next field as a single for the turn: a field that does not convert fails.
+    float strictNumber() {
+        std::string field;
+        if (!next(field)) failStatement();
+        return toSingle(leadingNumber(field));
+    }
+
+private:
+    void push(std::string_view field) {
+        const std::size_t start = field.find_first_not_of(' ');
+        fields_.emplace_back(start == std::string_view::npos ? std::string_view() : field.substr(start));
+    }
+    std::vector<std::string> fields_;
+    std::size_t next_ = 0;
+};
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string turnedY(float y) { return printNumberText(toSingle(10000.0 - static_cast<double>(y))); }
+
+}  // namespace
+
+std::vector<CompactRecord> readCompactDrawing(const std::string& text) {
+    Fields in(splitLines(text));
+    std::vector<CompactRecord> records;
+    std::string mark;
+    float x = 0, y = 0, r = 0;  // values carry over from field to field, as one read does
+    while (in.next(mark)) {
+        CompactRecord rec;
+        if (mark == "TEXT") {
+            rec.kind = CompactRecord::Kind::Text;
+            if (!in.next(rec.text) || !in.number(x) || !in.number(y)) break;
+            rec.x[0] = x;
+            rec.y[0] = y;
+            rec.count = 1;
+        } else if (mark == "POLYLINE") {
+            rec.kind = CompactRecord::Kind::Polyline;
+            for (int k = 0; k < 4; ++k) {
+                std::string vertex;
+                if (!in.next(vertex) || !in.number(x) || !in.number(y)) break;
+                rec.x[k] = x;
+                rec.y[k] = y;
+                rec.count = k + 1;
+            }
+        } else if (mark == "CIRCLE") {
+            rec.kind = CompactRecord::Kind::Circle;
+            if (!in.number(x) || !in.number(y) || !in.number(r)) break;
+            rec.x[0] = x;
+            rec.y[0] = y;
+            rec.r = r;
+            rec.count = 1;
+        } else if (mark == "LINE") {
+            rec.kind = CompactRecord::Kind::Line;
+            for (int k = 0; k < 2; ++k) {
+                if (!in.number(x) || !in.number(y)) break;
+                rec.x[k] = x;
+                rec.y[k] = y;
+                rec.count = k + 1;
+            }
+        } else {
+            continue;
+        }
+        if (rec.count > 0) records.push_back(rec);
+        if ((rec.kind == CompactRecord::Kind::Polyline && rec.count < 4) ||
+            (rec.kind == CompactRecord::Kind::Line && rec.count < 2))
+            break;  // the text ended inside the record
+    }
+    return records;
+}
+
+std::vector<std::string> turnCompactDrawing(const std::vector<std::string>& lines) {
+    Fields in(lines);
+    std::vector<std::string> out;
+    std::string field;
+    while (in.next(field)) {
+        out.push_back(field);
+        if (field == "TEXT") {
+            std::string text;
+            if (!in.next(text)) break;
+            out.push_back(text);
+            out.push_back(numberText(in.strictNumber()));
+            out.push_back(turnedY(in.strictNumber()));
+        } else if (field == "POLYLINE") {
+            for (int k = 0; k < 4; ++k) {
+                std::string vertex;
+                if (!in.next(vertex)) failStatement();
+                out.push_back(vertex);
+                out.push_back(printNumberText(in.strictNumber()));
+                out.push_back(turnedY(in.strictNumber()));
+            }
+        } else if (field == "CIRCLE") {
+            out.push_back(printNumberText(in.strictNumber()));
+            out.push_back(turnedY(in.strictNumber()));
+            out.push_back(printNumberText(in.strictNumber()));
+        } else if (field == "LINE") {
+            out.push_back(printNumberText(in.strictNumber()));
+            out.push_back(turnedY(in.strictNumber()));
+            out.push_back(printNumberText(in.strictNumber()));
+            out.push_back(turnedY(in.strictNumber()));
+        }
+    }
+    return out;
+}
+
+}  // namespace q2k

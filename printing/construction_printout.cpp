@@ -1,0 +1,160 @@
+// The construction drawing printout: the compact drawing file just built is turned (every y
+// becomes 10000 - y, so that y grows downwards as on paper), read back and printed on one page,
+// upright as the screen preview shows it. The drawing keeps its proportions, so that boards and
+// driver circles are drawn true to shape, and is centred on the page within its margins.
+//
+// The printout runs with errors ignored: a failing statement is skipped and the page goes on;
+// a drawing file that cannot be read gives an empty page.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/checked.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "printing/compact_drawing.h"
+#include "printing/page_support.h"
+#include "printing/printing.h"
+
+namespace q2k {
+
+namespace {
+
+// The most characters of the drawing file that are printed (one more than this is copied).
+constexpr std::size_t kCopyLimit = 200000;
+// White paper around the drawing on each side, millimetres.
+constexpr double kMarginMm = 10;
+constexpr double kTwipsPerMm = 1440 / 25.4;
+// A text's top left corner lies this far right of and above its insertion point (drawing mm).
+constexpr double kTextRight = 20, kTextUp = 45;
+constexpr double kFontPoints = 9.5;
+
+std::filesystem::path drawingFilePath() { return ui::programFolder() / "ritning.dxf"; }
+std::filesystem::path scratchFilePath() { return ui::programFolder() / "ritning.tmp"; }
+
+// The first `limit` + 1 characters of the text (all of it when shorter), "," turned into ".".
+std::string repairedCopy(const std::string& text, std::size_t limit) {
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80) {
+            if (characters == limit + 1) break;
+            ++characters;
+        }
+        out.push_back(c == ',' ? '.' : static_cast<char>(c));
+    }
+    return out;
+}
+
+// The page's user window that shows the turned extents whole, centred, at one scale on both
+// axes; nullopt when the extents span no width or no height.
+struct Window {
+    double left, top, right, bottom;
+};
+std::optional<Window> fitWindow(double minX, double maxX, double topY, double bottomY, double pageW, double pageH) {
+    const double spanX = maxX - minX, spanY = bottomY - topY;
+    if (!(spanX > 0) || !(spanY > 0) || !(pageW > 0) || !(pageH > 0)) return std::nullopt;
+    const double margin = kMarginMm * kTwipsPerMm;
+    const double usableW = std::max(pageW - 2 * margin, pageW / 2);
+    const double usableH = std::max(pageH - 2 * margin, pageH / 2);
+    const double s = std::min(usableW / spanX, usableH / spanY);  // page twips a drawing millimetre
+    const double cx = (minX + maxX) / 2, cy = (topY + bottomY) / 2;
+    const double halfW = pageW / s / 2, halfH = pageH / s / 2;
+    return Window{cx - halfW, cy - halfH, cx + halfW, cy + halfH};
+}
+
+}  // namespace
+
+void flipDrawingFile() {
+    const std::optional<std::vector<std::string>> lines = ui::readLines(drawingFilePath());
+    if (!lines) failStatement();
+    const std::vector<std::string> turned = turnCompactDrawing(*lines);
+    if (!ui::writeLinesAtomic(scratchFilePath(), turned)) failStatement();
+    if (!ui::writeLinesAtomic(drawingFilePath(), turned)) failStatement();
+}
+
+void printConstructionDrawing() {
+    ui::Printer& printer = ui::Printer::instance();
+    ui::Graphics& g = printPage();
+
+    // 1. The page in its own units.
+    const double pageW = printer.pageWidthTwips(), pageH = printer.pageHeightTwips();
+    g.scale(0, 0, pageW, pageH);
+
+    // 2. The file turned; a failure leaves it as the builder wrote it.
+    const bool turned = stmt([] { flipDrawingFile(); });
+
+    // 3. The extents turned the same way.
+    DrawingState& d = drawing();
+    if (turned) {
+        stmt([&] { d.drawingMinY = toInt16(10000.0 - d.drawingMinY); });
+        stmt([&] { d.drawingMaxY = toInt16(10000.0 - d.drawingMaxY); });
+    }
+
+    // 4. The drawing's window on the page: drawingMaxY holds the top, drawingMinY the bottom.
+    if (const std::optional<Window> w =
+            fitWindow(d.drawingMinX, d.drawingMaxX, d.drawingMaxY, d.drawingMinY, pageW, pageH))
+        g.scale(w->left, w->top, w->right, w->bottom);
+
+    // 5.
+    g.font.name = "Arial";
+    g.font.bold = false;
+    g.font.italic = false;
+    g.font.underline = false;
+    g.font.size = kFontPoints;
+    g.foreColor = ui::paletteColor(0);
+    g.drawWidth = penWidthForMm(g, 0.2);
+
+    // 7. The repaired copy of at most 200000 + 1 characters.
+    std::string text;
+    stmt([&] {
+        const std::optional<std::string> whole = ui::readTextFile(drawingFilePath());
+        if (!whole) failStatement();
+        text = repairedCopy(*whole, kCopyLimit);
+        ui::writeTextFileAtomic(scratchFilePath(), text);
+    });
+
+    // 8. The records.
+    const ui::Color black = ui::paletteColor(0);
+    for (const CompactRecord& r : readCompactDrawing(text)) {
+        switch (r.kind) {
+        case CompactRecord::Kind::Text:
+            if (r.text == "90" && r.x[0] == 0) break;
+            stmt([&] {
+                g.currentX = cfinite(static_cast<double>(r.x[0]) + kTextRight);
+                g.currentY = cfinite(static_cast<double>(r.y[0]) - kTextUp);
+                g.print(r.text);
+            });
+            break;
+        case CompactRecord::Kind::Polyline:
+            stmt([&] {
+                g.pset(r.x[0], r.y[0], black);
+                for (int k = 0; k < r.count; ++k) g.lineTo(r.x[k], r.y[k], black);
+                if (r.count == 4) g.lineTo(r.x[0], r.y[0], black);
+            });
+            break;
+        case CompactRecord::Kind::Circle:
+            stmt([&] {
+                if (r.r > 0) g.circle(r.x[0], r.y[0], r.r, black);
+            });
+            break;
+        case CompactRecord::Kind::Line:
+            stmt([&] {
+                g.pset(r.x[0], r.y[0], black);
+                if (r.count == 2) g.line(r.x[0], r.y[0], r.x[1], r.y[1], black);
+            });
+            break;
+        }
+    }
+
+    // 9.
+    g.drawWidth = 1;
+    printer.newPage();
+}
+
+}  // namespace q2k

@@ -1,0 +1,76 @@
+#include "printing/page_support.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/printer.h"
+#include "platform/system.h"
+
+namespace q2k {
+
+ui::Graphics& printPage() { return ui::Printer::instance().graphics; }
+
+int penWidthForMm(ui::Graphics& g, double mm) {
+    // Pixels per millimetre from the surface's own twips (1440 an inch).
+    const double tpp = g.target().twipsPerPixelX();
+    if (!(tpp > 0) || !std::isfinite(tpp)) return 1;
+    const double pixels = mm / 25.4 * 1440.0 / tpp;
+    if (!std::isfinite(pixels) || pixels < 1) return 1;
+    return static_cast<int>(std::lround(std::min(pixels, 1000.0)));
+}
+
+std::string arialThenTahoma() { return ui::fontFamilyInstalled("Tahoma") ? "Tahoma" : "Arial"; }
+
+std::optional<Segment> clipSegment(Segment s, double left, double top, double right, double bottom) {
+    for (double v : {s.x1, s.y1, s.x2, s.y2, left, top, right, bottom})
+        if (!std::isfinite(v)) return std::nullopt;
+    const double xmin = std::min(left, right), xmax = std::max(left, right);
+    const double ymin = std::min(top, bottom), ymax = std::max(top, bottom);
+    // Liang-Barsky: the parameter range of the segment inside each of the four edges.
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - xmin, xmax - s.x1, s.y1 - ymin, ymax - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;  // parallel to this edge and outside it
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1) return std::nullopt;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return std::nullopt;
+            t1 = std::min(t1, r);
+        }
+    }
+    return Segment{s.x1 + t0 * dx, s.y1 + t0 * dy, s.x1 + t1 * dx, s.y1 + t1 * dy};
+}
+
+namespace {
+
+// Byte offsets where the UTF-8 characters of the text begin.
+std::vector<std::size_t> characterStarts(const std::string& text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    return starts;
+}
+
+}  // namespace
+
+std::string lastCharacters(const std::string& text, std::size_t count) {
+    const std::vector<std::size_t> starts = characterStarts(text);
+    if (starts.size() <= count) return text;
+    return text.substr(starts[starts.size() - count]);
+}
+
+std::string withoutLastCharacters(const std::string& text, std::size_t count) {
+    const std::vector<std::size_t> starts = characterStarts(text);
+    if (starts.size() <= count) return std::string();
+    return text.substr(0, starts[starts.size() - count]);
+}
+
+}  // namespace q2k

@@ -1,0 +1,146 @@
+// The print command and the print job.
+//
+// In the box view the print command opens the print dialog Form10 modeless; its "OK" prints the
+// ticked printouts as one job on the printer (the default printer, or a PDF in the program
+// folder when there is none, unless the printer set-up chose otherwise), in the order
+// construction drawing, calculation page, building tips. In the filter view the command prints
+// the filter sheet at once.
+//
+// One job at a time: the drawing build yields to pending events, and a second "OK" or print
+// command served meanwhile starts nothing. A job that could not be printed says so.
+#include <string>
+
+#include "drawing/drawing.h"
+#include "model/checked.h"
+#include "model/enums.h"
+#include "model/state.h"
+#include "model/upcalls.h"
+#include "platform/host.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "printing/printing.h"
+#include "forms/form1.h"
+#include "forms/main_view.h"
+#include "forms/form10.h"
+
+namespace q2k {
+
+namespace {
+
+bool g_jobRunning = false;
+
+// Marks a job as running for its lifetime, also when it ends by an exception.
+class JobScope {
+public:
+    JobScope() { g_jobRunning = true; }
+    ~JobScope() { g_jobRunning = false; }
+    JobScope(const JobScope&) = delete;
+    JobScope& operator=(const JobScope&) = delete;
+};
+
+bool filterViewOn() { return mainView() == MainView::FilterView; }
+
+// Says so when the document ended last could not be printed.
+void reportPrintOutcome() {
+    const ui::Printer::Outcome& outcome = ui::Printer::instance().lastOutcome();
+    if (!outcome.failed) return;
+    const bool english = shell().englishUi != 0;
+    ui::host().messageBox(printFailedMessage(english, outcome.file), "Quarnel 2000", ui::MsgButtons::Ok,
+                          ui::MsgIcon::Exclamation);
+}
+
+// Ends the document, so that what was drawn goes out as one job, and says so when it could not.
+void endPrintJob() {
+    ui::Printer::instance().endDoc();
+    reportPrintOutcome();
+}
+
+// The filter sheet, printed at once; the sheet ends its own document.
+void printFilterSheetJob() {
+    JobScope job;
+    stmt([] { callUp(upcalls().printFilterSheet); });
+    reportPrintOutcome();
+}
+
+}  // namespace
+
+std::string printFailedMessage(bool english, const std::string& file) {
+    if (file.empty())
+        return english ? "The printout could not be sent to the printer." : "Utskriften kunde inte skickas till skrivaren.";
+    return english ? "The printout could not be written to " + file + "."
+                   : "Utskriften kunde inte skrivas till " + file + ".";
+}
+
+bool printJobRunning() { return g_jobRunning; }
+
+void runPrintCommand() {
+    if (g_jobRunning) return;
+    // 1. The box view: the print dialog.
+    if (!filterViewOn()) {
+        form10().show(false, &form1());
+        return;
+    }
+    printFilterSheetJob();
+}
+
+void printTickedPrintouts() {
+    if (g_jobRunning) return;
+    Form10& dlg = form10();
+    // The filter view borrows the box's fields: nothing of the box is printed there.
+    if (filterViewOn()) {
+        dlg.unload();
+        return;
+    }
+    const int drawingTick = dlg.Check1.value() == 1 ? 1 : 0;
+    const int calculationTick = dlg.Check2.value() == 1 ? 1 : 0;
+    const int tipsTick = dlg.Check3.value() == 1 ? 1 : 0;
+    {
+        JobScope job;
+        // 1.
+        ui::setBusyPointer(true);
+        // 2. The drawing file is rebuilt in its compact form, then printed from it.
+        if (drawingTick == 1) {
+            stmt([] { buildDrawingFile(); });
+            stmt([] { printConstructionDrawing(); });
+        }
+        // 3, 4.
+        if (calculationTick == 1) stmt([] { printCalculationPage(); });
+        if (tipsTick == 1) stmt([] { printBuildingTips(); });
+        // 5.
+        ShellState& sh = shell();
+        sh.printDrawingTicked = static_cast<std::int16_t>(drawingTick);
+        sh.printCalculationTicked = static_cast<std::int16_t>(calculationTick);
+        sh.printTipsTicked = static_cast<std::int16_t>(tipsTick);
+        // 7 (the pointer first, so that a failure message shows the normal one).
+        ui::setBusyPointer(false);
+        // 6.
+        endPrintJob();
+    }
+    form1().tag = std::string(MainWindowTag::RedrawRequested);
+    dlg.unload();
+}
+
+void showPrinterSetup() {
+    // A cancelled dialog changes nothing.
+    ui::host().printerSetup();
+}
+
+void closePrintDialog() {
+    Form10& dlg = form10();
+    if (dlg.loaded()) dlg.unload();
+}
+
+void bindPrintHandlers() {
+    Form1& f = form1();
+    f.skriv2.onClick = [] { runPrintCommand(); };
+    f.skrivinst.onClick = [] { showPrinterSetup(); };
+    Form10& dlg = form10();
+    dlg.Command3d1.onClick = [] { printTickedPrintouts(); };
+    dlg.Command1.onClick = [] { showPrinterSetup(); };
+    dlg.Command3d2.onClick = [] {
+        form1().tag = std::string(MainWindowTag::RedrawRequested);
+        form10().unload();
+    };
+}
+
+}  // namespace q2k

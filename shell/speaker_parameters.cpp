@@ -1,0 +1,322 @@
+// The driver's parameters: a speaker parameter file opened from a brand folder
+// (loadSpeakerParameters), the parameter dialog that takes them typed and saves them as a new
+// speaker file, and the command that makes a new brand folder.
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "design/design.h"
+#include "drawing/drawing.h"
+#include "model/checked.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "forms/form1.h"
+#include "forms/parametrar.h"
+#include "forms/form4.h"
+#include "shell/shell.h"
+#include "shell/speaker_files.h"
+
+namespace fs = std::filesystem;
+
+namespace q2k {
+
+namespace {
+
+bool english() { return shell().englishUi != 0; }
+
+std::string speakerFilter() { return english() ? "Parameters (*.spc)|*.spc|" : "Parametrar (*.spc)|*.spc|"; }
+
+// The message of a speaker file the user asked to save that could not be written.
+std::string saveFailedMessage(const std::string& path) {
+    return english() ? "The file could not be saved:\n" + path : "Filen kunde inte sparas:\n" + path;
+}
+
+void commasToPoints(ui::TextBox& box) {
+    std::string t = box.text();
+    for (char& c : t)
+        if (c == ',') c = '.';
+    box.setText(t);
+}
+
+bool beginsWithF(const std::string& t) { return !t.empty() && (t[0] == 'f' || t[0] == 'F'); }
+
+// Vas typed in cubic feet ("f3.45"): the litres to one decimal, at 28.3 litres a cubic foot.
+// The commas of the text are points first, so "f3,45" reads as 3.45 too.
+void cubicFeetEntry(ui::TextBox& vasBox) {
+    if (!beginsWithF(vasBox.text())) return;
+    commasToPoints(vasBox);
+    stmt([&] {
+        const double x = leadingNumber(std::string_view(vasBox.text()).substr(1));
+        vasBox.setText(numberText(cfinite(std::floor(cfinite(283.0 * x) + 0.5) / 10.0)));
+    });
+}
+
+void subMeasuresFromSize(double size) {
+    DriverParameters& drv = driver();
+    stmt([&] { drv.subT1 = toSingle(25.5 * size); });
+    stmt([&] { drv.subT2 = toSingle(size); });
+    stmt([&] { drv.subD1 = toSingle(10.0 * size); });
+    stmt([&] { drv.subM1 = toSingle(15.0 * size); });
+}
+
+// The three checks of the dialog: false (the dialog stays open) after the message of the first
+// empty box.
+bool parametersGiven(Parametrar& d, bool englishMessages) {
+    struct Check {
+        const ui::TextBox* box;
+        const char* swedish;
+        const char* english;
+    };
+    const Check checks[] = {{&d.Text1, "Du måste ange ett vas-värde!", "You have to give vas!"},
+                            {&d.Text2, "Du måste ange ett fs-värde!", "You have to give fs!"},
+                            {&d.Text3, "Du måste ange ett qts-värde!", "You have to give qts!"}};
+    for (const Check& c : checks) {
+        if (!c.box->text().empty()) continue;
+        ui::host().messageBox(englishMessages ? c.english : c.swedish, "Quarnel 2000", ui::MsgButtons::Ok,
+                              ui::MsgIcon::None);
+        return false;
+    }
+    return true;
+}
+
+// The chosen size: the option's value, or the number typed under "Annan:".
+double chosenSize(Parametrar& d, bool& typed) {
+    typed = d.Option3d1[0].value();
+    if (typed) return leadingNumber(d.Text4.text());
+    for (int size : kDriverSizeOptions)
+        if (size != 0 && d.Option3d1[size].value()) return size;
+    return driver().driverSizeInch;
+}
+
+void closeDialog() { parametrar().unload(); }
+
+void dialogLoad() {
+    Parametrar& d = parametrar();
+    const DriverParameters& drv = driver();
+    d.placeRelativeTo(form1(), 540, 740);
+    d.Text1.setText(drv.vas.text());
+    d.Text2.setText(drv.fs.text());
+    stmt([&] { d.Text3.setText(numberText(drv.qts)); });
+    bool standard = false;
+    for (int size : kDriverSizeOptions)
+        if (size != 0 && size == drv.driverSizeInch) {
+            d.Option3d1[size].setValue(true);
+            standard = true;
+        }
+    if (!standard) {
+        d.Option3d1[0].setValue(true);
+        d.Text4.setText(std::to_string(drv.driverSizeInch));
+    }
+    d.setTexts(english());
+}
+
+void okClicked() {
+    Parametrar& d = parametrar();
+    DriverParameters& drv = driver();
+    // 1. - 2. The checks speak Swedish in both languages here.
+    cubicFeetEntry(d.Text1);
+    if (!parametersGiven(d, false)) return;
+    // 3. - 5.
+    bool typed = false;
+    double size = 0;
+    stmt([&] { size = chosenSize(d, typed); });
+    for (ui::TextBox* b : {&d.Text1, &d.Text2, &d.Text3}) commasToPoints(*b);
+    drv.vas = d.Text1.text();
+    drv.fs = d.Text2.text();
+    stmt([&] { drv.qts = toSingle(leadingNumber(d.Text3.text())); });
+    stmt([&] { drv.driverSizeInch = roundHalfEven16(size); });
+    // 6. The design follows (still with the old sub-measures), 7. then the new ones.
+    setupBoxType();
+    recalcBox(0);
+    drawResponseGraph();
+    subMeasuresFromSize(size);
+    // 8.
+    closeDialog();
+}
+
+// The brand of a speaker file saved at `file`: inside the program folder the folder right
+// below it ("" for a file in the program folder itself), elsewhere the file's own folder.
+std::string brandOfSavedFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(file, ec).parent_path(), ec);
+    const fs::path program = fs::weakly_canonical(ui::programFolder(), ec);
+    const fs::path inside = folder.lexically_relative(program);
+    if (!inside.empty() && *inside.begin() != "..") {
+        if (inside == ".") return "";
+        return inside.begin()->string();
+    }
+    return folder.filename().string();
+}
+
+void saveClicked() {
+    Parametrar& d = parametrar();
+    DriverParameters& drv = driver();
+    Form1& f = form1();
+    // 1. - 2.
+    cubicFeetEntry(d.Text1);
+    if (!parametersGiven(d, english())) return;
+    // 3.
+    bool typed = false;
+    double size = 0;
+    stmt([&] { size = chosenSize(d, typed); });
+    subMeasuresFromSize(size);
+    // 4.
+    const ui::MsgResult askMeasures = ui::host().messageBox(
+        english() ? "Do you want to input the speaker´s measures?" : "Vill du ange högtalarens fysiska mått?",
+        "Quarnel 2000", ui::MsgButtons::YesNo, ui::MsgIcon::Question);
+    if (askMeasures == ui::MsgResult::Yes) showSubMeasuresDialog();
+    // 5.
+    for (ui::TextBox* b : {&d.Text1, &d.Text2, &d.Text3}) commasToPoints(*b);
+    const std::string vasText = d.Text1.text();
+    const std::string fsText = d.Text2.text();
+    const std::string qtsText = d.Text3.text();
+    cubicFeetEntry(d.Text1);
+    drv.vas = d.Text1.text();
+    drv.fs = d.Text2.text();
+    // 6. A cancelled dialog, or no name before the extension, leaves the dialog open.
+    ui::FileDialogRequest r;
+    r.save = true;
+    r.filter = speakerFilter();
+    r.title = english() ? "Save speaker Parameters" : "Spara högtalarparametrar...";
+    r.defaultExt = "spc";
+    r.flags = ui::kHideReadOnly | ui::kOverwritePrompt;
+    const ui::FileDialogResult chosen = ui::host().fileDialog(r);
+    if (chosen.fileName.empty()) return;
+    for (const std::string& n : {chosen.fileName, chosen.fileTitle})
+        if (n == ".spc" || n == ".SPC") return;
+    // 8. The file first: a save that fails says so, changes nothing more and leaves the dialog open.
+    const fs::path file(chosen.fileName);
+    if (!ui::writeLinesAtomic(file, speakerfiles::savedSpeakerFileLines(vasText, fsText, static_cast<float>(size),
+                                                                         typed, qtsText, drv.subT1, drv.subT2,
+                                                                         drv.subD1, drv.subM1))) {
+        ui::host().messageBox(saveFailedMessage(chosen.fileName), "Quarnel 2000", ui::MsgButtons::Ok,
+                              ui::MsgIcon::Exclamation);
+        return;
+    }
+    // 7. The speaker now is the saved file.
+    f.setCaption(chosen.fileTitle);
+    drv.speakerBrand = brandOfSavedFile(file);
+    drv.speakerFileTitle = chosen.fileTitle;
+    // 9.
+    drv.vas = vasText;
+    drv.fs = fsText;
+    stmt([&] { drv.qts = toSingle(leadingNumber(qtsText)); });
+    stmt([&] { drv.driverSizeInch = roundHalfEven16(size); });
+    recalcBox(0);
+    drawResponseGraph();
+    closeDialog();
+}
+
+void bindDialog() {
+    Parametrar& d = parametrar();
+    d.onLoad = [] { dialogLoad(); };
+    for (ui::TextBox* b : {&d.Text1, &d.Text2, &d.Text3})
+        b->onGotFocus = [b] { b->setSelection(0, static_cast<int>(b->text().size())); };
+    d.Text4.onChange = [] { parametrar().Option3d1[0].setValue(true); };
+    d.Text4.onGotFocus = [] { parametrar().Option3d1[0].setValue(true); };
+    d.Text1.onLostFocus = [] { cubicFeetEntry(parametrar().Text1); };
+    d.Command3d3.onClick = [] { okClicked(); };
+    d.Command3d1.onClick = [] { saveClicked(); };
+    d.Command3d2.onClick = [] { closeDialog(); };
+}
+
+// Makes the folder of a new brand in the program folder; a name that cannot be one folder
+// there is refused silently, as an existing folder is.
+void newBrand() {
+    const std::string answer = english()
+        ? ui::host().inputBox("Input brand (maximum 8 letters).", "New brand.", "")
+        : ui::host().inputBox("Mata in leverantörens namn med max 8 bokstäver.", "Ny leverantör.", "");
+    if (answer.empty()) return;
+    std::string name;
+    for (char c : answer)
+        if (c != ',' && c != ' ' && c != '.') name += c;
+    name = speakerfiles::firstCharacters(name, 8);
+    if (!speakerfiles::isSafeName(name)) return;
+    std::error_code ec;
+    fs::create_directory(ui::programFolder() / name, ec);
+}
+
+}  // namespace
+
+void loadSpeakerParameters() {
+    Form1& f = form1();
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
+    BoxResults& res = results();
+
+    // 1. The open dialog in the current brand's folder.
+    ui::FileDialogRequest r;
+    r.save = false;
+    r.initDir = (ui::programFolder() / drv.speakerBrand).string();
+    r.filter = speakerFilter();
+    r.title = english() ? "Get speaker Parameters" : "Hämta högtalarparametrar...";
+    r.defaultExt = "spc";
+    r.flags = ui::kHideReadOnly;
+    r.fileName = "";
+    const ui::FileDialogResult chosen = ui::host().fileDialog(r);
+    if (chosen.fileName.empty()) return;
+
+    // 2. - 3.
+    const fs::path file(chosen.fileName);
+    f.setCaption(chosen.fileTitle);
+    drv.speakerBrand = file.parent_path().filename().string();
+    drv.speakerFileTitle = chosen.fileTitle;
+
+    // 4. - 5. Read with its commas taken as points; the file itself is left as it is.
+    const std::optional<std::string> text = ui::readTextFile(file);
+    const speakerfiles::SpeakerFile sf = text ? speakerfiles::parseSpeakerFile(*text) : speakerfiles::SpeakerFile{};
+    if (sf.size) drv.driverSizeInch = *sf.size;
+    if (sf.qts) drv.qts = *sf.qts;
+    if (sf.subT1) {
+        drv.subT1 = *sf.subT1;
+        if (sf.subT2) drv.subT2 = *sf.subT2;
+        if (sf.subD1) drv.subD1 = *sf.subD1;
+        if (sf.subM1) drv.subM1 = *sf.subM1;
+    } else {
+        subMeasuresFromSize(drv.driverSizeInch);
+    }
+
+    // 6.
+    if (sf.vas) drv.vas = *sf.vas;
+    if (sf.fs) drv.fs = *sf.fs;
+
+    // 7. A vented box gets its tuning from the new driver.
+    if (sf.vas && sf.fs && (bx.boxType == 1 || bx.boxType == 6)) {
+        stmt([&] {
+            double v = sf.vas->value();
+            if (bx.boxType == 6) v /= 2;
+            res.baseFb1 = roundHalfEven16(cpow(cdiv(v, cdiv(res.totalVolume, drv.driverUnits)), 0.32) * sf.fs->value());
+        });
+        res.fb1 = res.baseFb1;
+    }
+
+    // 8.
+    recalcBox(0);
+    setupBoxType();
+    updateSuitabilityRating();
+    redrawViews();
+}
+
+void showParameterDialog() {
+    bindDialog();
+    Parametrar& d = parametrar();
+    // Each opening is a fresh load (every button that closes it unloads it).
+    if (d.loaded()) d.unload();
+    d.show(true, &form1());
+}
+
+void bindSpeakerHandlers() {
+    Form1& f = form1();
+    f.getpar.onClick = [] { loadSpeakerParameters(); };
+    f.newpar.onClick = [] {
+        showParameterDialog();
+        redrawViews();
+    };
+    f.nylev.onClick = [] { newBrand(); };
+}
+
+}  // namespace q2k

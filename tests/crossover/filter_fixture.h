@@ -1,0 +1,60 @@
+// The main window shown headless with every real handler bound (the load and the frame's
+// resize and activate handlers left out), a scripted host that keeps the input boxes' default
+// texts, and helpers for the filter view.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "crossover/crossover.h"
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/canvas.h"
+#include "forms/form1.h"
+#include "tests/design_commands/window_fixture.h"
+
+namespace q2k::testing {
+
+class FilterViewFixture : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        setRegionalDecimalMark('.');
+        shell().loadingDone = -1;
+    }
+    void TearDown() override { setRegionalDecimalMark('.'); }
+
+    bool filterViewOn() { return f.Check1.value() == 1; }
+
+    // A filter-type button clicked.
+    void chooseType(int type) { f.Image22[type - 1].userClick(); }
+
+    // The picture index Image26(i) that a slot shows, -1 for the blank picture (or any other).
+    int slotPicture(int slot) {
+        for (int i = 0; i <= 22; ++i)
+            if (f.Image26.has(i) && f.Image27[slot].picture().data == f.Image26[i].picture().data) return i;
+        return -1;
+    }
+
+    // The section boxes in section order.
+    std::array<ui::TextBox*, 6> sectionBoxes() { return {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6}; }
+    std::array<ui::Spinner*, 6> sectionSpinners() {
+        return {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5, &f.vscroll6};
+    }
+    std::array<ui::PictureBox*, 6> orderRows() {
+        return {&f.Picture7, &f.Picture9, &f.Picture10, &f.Picture11, &f.Picture12, &f.Picture13};
+    }
+
+    // Pixels of a picture box's visible image that differ from its background.
+    static int inkedPixels(ui::PictureBox& p) {
+        const ui::ImageCanvas& img = p.visibleImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (!(img.pixel(x, y) == p.backColor())) ++n;
+        return n;
+    }
+};
+
+}  // namespace q2k::testing

@@ -1,0 +1,168 @@
+// The section options of the filter view: order buttons, the L-pad box and its attenuation,
+// the conjugate link with the driver sizes, and the impedance prompts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "crossover/filter_view.h"
+#include "filter_fixture.h"
+#include "model/state.h"
+
+using namespace q2k;
+
+namespace {
+
+class Sections : public q2k::testing::FilterViewFixture {};
+
+// Option2(i): section and order (row 1 numbers its buttons upwards, rows 2 to 6 downwards).
+struct OrderCase {
+    int button, section, order;
+};
+
+class OrderButtons : public Sections, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OrderButtons, SetTheirSectionsOrder) {
+    const OrderCase c = GetParam();
+    EXPECT_EQ(orderButtonSection(c.button), c.section);
+    EXPECT_EQ(orderButtonOrder(c.button), c.order);
+    toggleFilterView();
+    chooseType(6);
+    // Choose another order of the row first, so that the button's click is a change.
+    const int other = c.order == 1 ? 2 : 1;
+    for (int i = 0; i < 18; ++i)
+        if (orderButtonSection(i) == c.section && orderButtonOrder(i) == other) f.Option2[i].userClick();
+    ASSERT_FLOAT_EQ(filter().sectionOrder[static_cast<std::size_t>(c.section)], static_cast<float>(other));
+    f.Option2[c.button].userClick();
+    EXPECT_FLOAT_EQ(filter().sectionOrder[static_cast<std::size_t>(c.section)], static_cast<float>(c.order));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryButton, OrderButtons,
+    ::testing::Values(OrderCase{0, 1, 1}, OrderCase{1, 1, 2}, OrderCase{2, 1, 3}, OrderCase{3, 2, 3},
+                      OrderCase{4, 2, 2}, OrderCase{5, 2, 1}, OrderCase{6, 3, 3}, OrderCase{7, 3, 2},
+                      OrderCase{8, 3, 1}, OrderCase{9, 4, 3}, OrderCase{10, 4, 2}, OrderCase{11, 4, 1},
+                      OrderCase{12, 5, 3}, OrderCase{13, 5, 2}, OrderCase{14, 5, 1}, OrderCase{15, 6, 3},
+                      OrderCase{16, 6, 2}, OrderCase{17, 6, 1}));
+
+TEST_F(Sections, TheSixButtonOfEveryRowStartsChosen) {
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(f.Option2[i].value(), orderButtonOrder(i) == 1) << i;
+}
+
+TEST_F(Sections, OrderClicksChangeTheSchematics) {
+    toggleFilterView();
+    chooseType(6);
+    // Orders 3, 2, 1, 3, 2, 2 for sections 1 to 6.
+    for (int button : {2, 4, 8, 9, 13, 16}) f.Option2[button].userClick();
+    EXPECT_EQ(slotPicture(0), 5);
+    EXPECT_EQ(slotPicture(1), 11);
+    EXPECT_EQ(slotPicture(2), 13);
+    EXPECT_EQ(slotPicture(3), 1);
+}
+
+// ---------------------------------------------------------------- L-pad
+
+TEST_F(Sections, TickingAndUntickingTheLPadSetsThreeDecibelsAndSwapsTheHighPassPicture) {
+    toggleFilterView();
+    chooseType(5);
+    f.Option2[10].userClick();  // section 4, the high-pass of slot 2: order 2
+    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:");
+    f.HScroll3.setValue(10);
+    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:10");
+    EXPECT_EQ(slotPicture(2), 1);
+
+    f.Check2.userClick();
+    EXPECT_EQ(f.Check2.value(), 1);
+    EXPECT_EQ(f.HScroll3.value(), 3);
+    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:3");
+    EXPECT_EQ(slotPicture(2), 21);
+    EXPECT_EQ(slotPicture(0), 3);  // the low-pass has no L-pad
+
+    f.HScroll3.setValue(7);
+    f.Check2.userClick();
+    EXPECT_EQ(f.HScroll3.value(), 3);
+    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:3");
+    EXPECT_EQ(slotPicture(2), 1);
+}
+
+TEST_F(Sections, MovingTheAttenuationChangesOnlyTheCaption) {
+    toggleFilterView();
+    f.HScroll3.setValue(7);
+    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:7");
+    EXPECT_EQ(f.Check2.value(), 0);
+    EXPECT_EQ(slotPicture(0), 0);
+}
+
+// ---------------------------------------------------------------- conjugate link
+
+TEST_F(Sections, TheConjugateLinkSwapsTheLowPassPictureOnly) {
+    toggleFilterView();
+    chooseType(4);
+    f.Option2[1].userClick();  // section 1, the low-pass of slot 0: order 2
+    EXPECT_EQ(slotPicture(0), 4);
+    f.Check3.userClick();
+    EXPECT_EQ(slotPicture(0), 16);
+    EXPECT_EQ(slotPicture(1), 0);
+    // A driver size changes no picture.
+    f.Option5[15].userClick();
+    EXPECT_EQ(slotPicture(0), 16);
+    // The band-pass has neither option.
+    chooseType(3);
+    EXPECT_EQ(slotPicture(0), 11);  // orders 2 (section 1) and 1 (section 2)
+    f.Check2.userClick();
+    EXPECT_EQ(slotPicture(0), 11);
+    f.Check3.userClick();
+    EXPECT_EQ(slotPicture(0), 11);
+}
+
+// ---------------------------------------------------------------- impedances
+
+struct ImpedanceCase {
+    const char* answer;
+    float stored;
+};
+
+class ImpedanceAnswers : public Sections, public ::testing::WithParamInterface<ImpedanceCase> {};
+
+TEST_P(ImpedanceAnswers, AreStoredAsTheirLeadingNumber) {
+    const ImpedanceCase c = GetParam();
+    toggleFilterView();
+    chooseType(6);
+    host.inputAnswers.push_back(c.answer);
+    f.Command1[2].userClick();
+    EXPECT_FLOAT_EQ(filter().driverImpedance[3], c.stored);
+    EXPECT_FLOAT_EQ(filter().driverImpedance[2], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ImpedanceAnswers,
+                         ::testing::Values(ImpedanceCase{"8,5", 8.5f}, ImpedanceCase{"6 ohm", 6},
+                                           ImpedanceCase{"", 4},  // also Cancel: nothing changes
+                                           ImpedanceCase{"ohm", 0}, ImpedanceCase{" 16", 16},
+                                           ImpedanceCase{"1e300", 4}));  // too large: kept
+
+TEST_F(Sections, TheButtonAsksInTheUiLanguageAndTheSchematicAlwaysInSwedish) {
+    toggleFilterView();
+    chooseType(4);
+    filter().driverImpedance[1] = 6.5f;
+    shell().englishUi = -1;
+    host.inputAnswers.push_back("8");
+    f.Command1[0].userClick();
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(host.log[0], "input::input this speakers impedance in Ohms");
+    EXPECT_EQ(host.defaults.back(), "6.5");
+    EXPECT_FLOAT_EQ(filter().driverImpedance[1], 8);
+
+    f.Image27[1].onDblClick();
+    EXPECT_EQ(host.log.back(), "input::Ange elementets impedans i Ohm");
+    shell().englishUi = 0;
+    f.Command1[1].userClick();
+    EXPECT_EQ(host.log.back(), "input::Ange elementets impedans i Ohm");
+}
+
+TEST_F(Sections, ABlankSlotStillTakesItsDriversImpedance) {
+    toggleFilterView();  // the high-pass: slot 3 is blank
+    host.inputAnswers.push_back("12");
+    f.Image27[3].onDblClick();
+    EXPECT_FLOAT_EQ(filter().driverImpedance[4], 12);
+}
+
+}  // namespace

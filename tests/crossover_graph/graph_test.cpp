@@ -1,0 +1,280 @@
+// The crossover graph's curves and markers, and the drawing routine that the screen graph and
+// the filter sheet share: a sample is drawn only above -50 (the first as a point, then lines),
+// markers take palette colour s, curves the colours after the sections; a section at 0 Hz or
+// below draws no point and no marker that is not finite.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "crossover/graph.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/types.h"
+#include "tests/support/gui_app.h"
+
+namespace q2k {
+namespace {
+
+double X(double f) { return 1025 * std::pow(f, 0.3); }
+
+CrossoverGraphInputs inputsOf(int type, int sections, std::initializer_list<float> freqs,
+                              std::initializer_list<float> orders = {}) {
+    CrossoverGraphInputs in;
+    in.filterType = type;
+    in.sectionCount = sections;
+    in.sectionOrder.fill(1);
+    int i = 1;
+    for (float f : freqs) in.sectionFreq[static_cast<std::size_t>(i++)] = f;
+    i = 1;
+    for (float n : orders) in.sectionOrder[static_cast<std::size_t>(i++)] = n;
+    return in;
+}
+
+// The y of the drawn sample at frequency f, or NaN when that sample is not drawn.
+double yAt(const GraphCurve& c, double f) {
+    for (const ui::PointF& p : c.points)
+        if (std::abs(p.x - X(f)) < 1e-6) return p.y;
+    return std::nan("");
+}
+
+TEST(CrossoverGraphModel, HighPassAt500HzOfEachOrder) {
+    struct Case {
+        float order;
+        double firstDrawn;  // Hz
+    };
+    for (const Case& c : {Case{1, 121}, Case{2, 225}, Case{3, 324}}) {
+        const CrossoverGraph g = crossoverGraph(inputsOf(1, 1, {500}, {c.order}));
+        ASSERT_EQ(g.curves.size(), 1u);
+        const GraphCurve& curve = g.curves[0];
+        EXPECT_EQ(curve.colour, 2);
+        ASSERT_FALSE(curve.points.empty());
+        EXPECT_NEAR(curve.points.front().x, X(c.firstDrawn), 1e-6) << "order " << c.order;
+        for (const ui::PointF& p : curve.points) EXPECT_GT(p.y, -50) << "order " << c.order;
+    }
+    const CrossoverGraph g = crossoverGraph(inputsOf(1, 1, {500}, {1}));
+    const GraphCurve& curve = g.curves[0];
+    EXPECT_NEAR(curve.points.front().y, -44.75, 0.005);
+    EXPECT_TRUE(std::isnan(yAt(curve, 100))) << "-50.04 is not drawn";
+    EXPECT_NEAR(yAt(curve, 484), -10.03, 0.005);
+    EXPECT_NEAR(yAt(curve, 529), -8.67, 0.005);
+    EXPECT_NEAR(curve.points.back().y, 0, 0.01) << "far in the pass band";
+    ASSERT_EQ(g.markers.size(), 1u);
+    EXPECT_NEAR(g.markers[0].x, X(500), 1e-6);
+    EXPECT_EQ(g.markers[0].colour, 1);
+}
+
+TEST(CrossoverGraphModel, ATermAtItsCrossoverIsMinus951Units) {
+    for (double n : {1.0, 2.0, 3.0}) {
+        EXPECT_NEAR(highPassTerm(1000, 1000, n), -9.51, 0.005);
+        EXPECT_NEAR(lowPassTerm(1000, 1000, n), -9.51, 0.005);
+    }
+    EXPECT_NEAR(lowPassTerm(20000, 100, 3), -90.51, 0.01) << "far in the stop band";
+}
+
+TEST(CrossoverGraphModel, CurvesAndColoursOfEveryFilterType) {
+    struct Case {
+        const char* name;
+        CrossoverGraphInputs in;
+        std::vector<int> curveColours;
+        std::vector<int> markerColours;
+    };
+    const Case cases[] = {
+        {"high-pass", inputsOf(1, 1, {500}), {2}, {1}},
+        {"low-pass", inputsOf(2, 1, {500}), {2}, {1}},
+        {"band-pass", inputsOf(3, 2, {500, 3000}), {3}, {1, 2}},
+        {"two-way", inputsOf(4, 2, {1000, 1000}), {3, 4}, {1, 2}},
+        {"three-way", inputsOf(5, 4, {500, 500, 5000, 5000}), {5, 6, 7}, {1, 2, 3, 4}},
+        {"four-way", inputsOf(6, 6, {250, 250, 1000, 1000, 5000, 5000}), {7, 8, 9, 10}, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        const CrossoverGraph g = crossoverGraph(c.in);
+        std::vector<int> curves, markers;
+        for (const GraphCurve& curve : g.curves) curves.push_back(curve.colour);
+        for (const GraphMarker& m : g.markers) markers.push_back(m.colour);
+        EXPECT_EQ(curves, c.curveColours) << c.name;
+        EXPECT_EQ(markers, c.markerColours) << c.name;
+    }
+    // Two-way at 1000 and 1000: the markers coincide; the first curve is the high-pass of
+    // section 2 (blocked at low frequencies), the second the low-pass of section 1.
+    const CrossoverGraph g = crossoverGraph(inputsOf(4, 2, {1000, 1000}));
+    EXPECT_DOUBLE_EQ(g.markers[0].x, g.markers[1].x);
+    EXPECT_TRUE(std::isnan(yAt(g.curves[0], 100)));
+    EXPECT_NEAR(yAt(g.curves[0], 19600), 0, 0.01);
+    EXPECT_NEAR(yAt(g.curves[1], 100), 0, 0.05);
+    EXPECT_TRUE(std::isnan(yAt(g.curves[1], 19600)));
+}
+
+TEST(CrossoverGraphModel, BandPassIsTheSumOfItsEdges) {
+    const CrossoverGraph g = crossoverGraph(inputsOf(3, 2, {500, 3000}, {1, 2}));
+    const double f = 1225;  // 35²
+    EXPECT_NEAR(yAt(g.curves[0], f), highPassTerm(f, 500, 1) + lowPassTerm(f, 3000, 2), 1e-9);
+    // Edges the wrong way round: nothing of the sum stays above -50.
+    EXPECT_TRUE(crossoverGraph(inputsOf(3, 2, {5000, 500}, {3, 3})).curves[0].points.empty());
+}
+
+TEST(CrossoverGraphModel, ZeroOrNegativeFrequenciesDrawNothingNotFinite) {
+    struct Case {
+        const char* name;
+        CrossoverGraphInputs in;
+        std::vector<int> markerSections;  // the markers drawn
+        std::vector<int> points;  // drawn samples per curve (-1: not checked here)
+    };
+    const Case cases[] = {
+        // Section 2 at 0 Hz: its high-pass passes everything (a flat line at 0), its marker
+        // falls at x = 0, left of the graph.
+        {"two-way, section 2 at 0 Hz", inputsOf(4, 2, {1000, 0}), {1, 2}, {137, -1}},
+        {"two-way, section 2 below 0 Hz", inputsOf(4, 2, {1000, -500}), {1}, {137, -1}},
+        {"low-pass below 0 Hz: blocked", inputsOf(2, 1, {-500}), {}, {0}},
+        {"band-pass with its low-pass edge at 0 Hz: blocked", inputsOf(3, 2, {500, 0}), {1, 2}, {0}},
+    };
+    for (const Case& c : cases) {
+        const CrossoverGraph g = crossoverGraph(c.in);
+        std::vector<int> sections;
+        for (const GraphMarker& m : g.markers) {
+            sections.push_back(m.section);
+            EXPECT_TRUE(std::isfinite(m.x)) << c.name;
+        }
+        EXPECT_EQ(sections, c.markerSections) << c.name;
+        ASSERT_EQ(g.curves.size(), c.points.size()) << c.name;
+        for (std::size_t i = 0; i < g.curves.size(); ++i) {
+            if (c.points[i] >= 0) {
+                EXPECT_EQ(g.curves[i].points.size(), static_cast<std::size_t>(c.points[i])) << c.name << ", curve " << i;
+            }
+            for (const ui::PointF& p : g.curves[i].points)
+                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.name;
+        }
+    }
+    const CrossoverGraph flat = crossoverGraph(inputsOf(4, 2, {1000, 0}));
+    for (const ui::PointF& p : flat.curves[0].points) EXPECT_EQ(p.y, 0);
+    EXPECT_EQ(flat.markers[1].x, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// The drawing on a recording surface.
+
+class RecordingSurface : public ui::SurfaceTarget {
+public:
+    RecordingSurface() : canvas(935, 325) {}
+    ui::Canvas& drawTarget(bool) override { return canvas; }
+    void clearTarget(bool, ui::Color c) override { canvas.clear(c); }
+    int pixelWidth() const override { return canvas.width(); }
+    int pixelHeight() const override { return canvas.height(); }
+    ui::RecordingCanvas canvas;
+    ui::Graphics g{*this};
+};
+
+class CrossoverGraphDrawing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::ensureGuiApplication("crossover_graph_tests"); }
+    RecordingSurface s;
+
+    std::vector<const ui::RecordingCanvas::Op*> ops(const std::string& kind) const {
+        std::vector<const ui::RecordingCanvas::Op*> out;
+        for (const auto& op : s.canvas.ops)
+            if (op.kind == kind) out.push_back(&op);
+        return out;
+    }
+    std::vector<const ui::RecordingCanvas::Op*> linesOf(ui::Color c, double width) const {
+        std::vector<const ui::RecordingCanvas::Op*> out;
+        for (const auto* op : ops("line"))
+            if (op->color == c && op->width == width) out.push_back(op);
+        return out;
+    }
+    ui::PointF px(double x, double y) const { return s.g.toPixels(x, y); }
+};
+
+TEST_F(CrossoverGraphDrawing, ScreenGraphOfATwoWayFilter) {
+    s.g.scale(1800, 10, 20500, -55);
+    const CrossoverGraph graph = crossoverGraph(inputsOf(4, 2, {500, 3000}, {2, 2}));
+    drawCrossoverGraphOn(s.g, graph, screenLook(6));
+
+    // The grid: 17 light grey lines across and 37 up (with the repeated 100, 1000 and 2000 Hz
+    // lines), 20 grey ones at every 500 Hz; 6 + 20 + 2 lines in the fore colour.
+    EXPECT_EQ(linesOf(ui::paletteColor(7), 1).size(), 17u + 37u);
+    EXPECT_EQ(linesOf(ui::paletteColor(8), 1).size(), 20u);
+    EXPECT_EQ(linesOf(s.g.foreColor, 1).size(), 28u);
+
+    // Markers of pen width 3 in colours 1 and 2, from y -50 to 5.
+    for (int sct = 1; sct <= 2; ++sct) {
+        const auto markers = linesOf(ui::paletteColor(sct), 3);
+        ASSERT_EQ(markers.size(), 1u) << sct;
+        const double x = X(sct == 1 ? 500 : 3000);
+        EXPECT_NEAR(markers[0]->points[0].x, px(x, 0).x, 1e-6);
+        EXPECT_NEAR(markers[0]->points[0].y, px(0, -50).y, 1e-6);
+        EXPECT_NEAR(markers[0]->points[1].y, px(0, 5).y, 1e-6);
+    }
+    // Each curve: its first drawn sample a point, then one line to each further sample.
+    for (const GraphCurve& c : graph.curves) {
+        const ui::Color colour = ui::paletteColor(c.colour);
+        std::size_t points = 0;
+        for (const auto* op : ops("point")) points += op->color == colour ? 1 : 0;
+        EXPECT_EQ(points, 1u) << c.colour;
+        const auto lines = linesOf(colour, 3);
+        ASSERT_EQ(lines.size(), c.points.size() - 1) << c.colour;
+        EXPECT_NEAR(lines.back()->points[1].x, px(c.points.back().x, 0).x, 1e-6);
+        EXPECT_NEAR(lines.back()->points[1].y, px(0, c.points.back().y).y, 1e-6);
+    }
+    // The numbers: six dB values in two columns, eleven frequencies with their tops at y = -50.
+    std::vector<std::string> texts;
+    for (const auto* op : ops("text")) texts.push_back(op->text);
+    const std::vector<std::string> expected = {"-15", "-15", "-12", "-12", "-9", "-9", "-6", "-6", "-3", "-3",
+                                               " 0",  " 0",  "20",  "20k", "100", "500", "1k", " 2", " 3", " 4",
+                                               " 5",  " 10", " 15"};
+    EXPECT_EQ(texts, expected);
+    const auto textOps = ops("text");
+    EXPECT_NEAR(textOps[0]->points[0].x, px(20000, 0).x, 1e-6);
+    EXPECT_NEAR(textOps[0]->points[0].y, px(0, 3.33 * -15 + 2).y, 1e-6) << "lifted by L/3";
+    EXPECT_NEAR(textOps[1]->points[0].x, px(1900, 0).x, 1e-6);
+    EXPECT_NEAR(textOps[16]->points[0].x, px(X(1000) - 200, 0).x, 1e-6);
+    EXPECT_NEAR(textOps[16]->points[0].y, px(0, -50).y, 1e-6);
+    EXPECT_EQ(s.g.drawWidth, 1);
+}
+
+TEST_F(CrossoverGraphDrawing, PaperGraphStandsUprightBelowTheValues) {
+    s.g.scale(500, -100, 22000, 70);
+    const CrossoverGraph graph = crossoverGraph(inputsOf(1, 1, {500}));
+    drawCrossoverGraphOn(s.g, graph, printedLook(6));
+    // Every screen y is drawn at 5 - y: the marker runs from y' 55 (screen -50) to 0 (screen 5).
+    const auto markers = linesOf(ui::paletteColor(1), 6);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_NEAR(markers[0]->points[0].y, px(0, 55).y, 1e-6);
+    EXPECT_NEAR(markers[0]->points[1].y, px(0, 0).y, 1e-6);
+    const auto curve = linesOf(ui::paletteColor(2), 6);
+    ASSERT_EQ(curve.size(), graph.curves[0].points.size() - 1);
+    EXPECT_NEAR(curve.back()->points[1].y, px(0, 5 - graph.curves[0].points.back().y).y, 1e-6);
+    // dB numbers at x 20100 and 2000, their tops at 2 - 3.33 v + L/3; frequencies at y' 55.
+    const auto textOps = ops("text");
+    ASSERT_EQ(textOps.size(), 23u);
+    EXPECT_NEAR(textOps[0]->points[0].x, px(20100, 0).x, 1e-6);
+    EXPECT_NEAR(textOps[0]->points[0].y, px(0, 2 + 3.33 * 15 + 2).y, 1e-6);
+    EXPECT_NEAR(textOps[1]->points[0].x, px(2000, 0).x, 1e-6);
+    EXPECT_NEAR(textOps[12]->points[0].y, px(0, 55).y, 1e-6);
+    // The whole graph lies between y' 0 and 55 (its numbers just below).
+    for (const auto& op : s.canvas.ops)
+        for (const ui::PointF& p : op.points) {
+            EXPECT_GE(p.y, px(0, -1).y);
+            EXPECT_LE(p.y, px(0, 56).y);
+        }
+}
+
+TEST_F(CrossoverGraphDrawing, NoPointOfAnyDrawingIsNotFinite) {
+    s.g.scale(1800, 10, 20500, -55);
+    const CrossoverGraphInputs cases[] = {
+        inputsOf(4, 2, {1000, 0}),      inputsOf(4, 2, {1000, -500}),   inputsOf(3, 2, {0, 0}, {3, 3}),
+        inputsOf(2, 1, {3.0e30f}),      inputsOf(6, 6, {1, 2, 3, 4, 5, 6}, {3, 3, 3, 3, 3, 3}),
+        inputsOf(1, 10, {500}),
+    };
+    for (const CrossoverGraphInputs& in : cases) {
+        s.canvas.reset();
+        drawCrossoverGraphOn(s.g, crossoverGraph(in), screenLook(6));
+        EXPECT_FALSE(s.canvas.ops.empty());
+        for (const auto& op : s.canvas.ops)
+            for (const ui::PointF& p : op.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << op.kind;
+    }
+}
+
+}  // namespace
+}  // namespace q2k

@@ -1,0 +1,206 @@
+// The crossover graph in the graph box Picture3 of the filter view, with the value panels it
+// writes at its end, and a scripted drag of a section marker: the window is shown headless with
+// its own handlers, the filter view set up directly as the filter-view set-up leaves it (Check1
+// ticked, the filter type, the section boxes).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "crossover/crossover.h"
+#include "crossover/graph.h"
+#include "drawing/drawing.h"
+#include "model/state.h"
+#include "platform/controls.h"
+#include "platform/host.h"
+#include "platform/types.h"
+#include "forms/form1.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/main_window.h"
+#include "tests/support/temp_folders.h"
+
+namespace q2k {
+namespace {
+
+double X(double f) { return 1025 * std::pow(f, 0.3); }
+
+class FilterViewGraph : public testing::MainWindowTest {
+protected:
+    static void SetUpTestSuite() { testing::ensureGuiApplication("crossover_graph_tests"); }
+
+    ui::ScriptedHost host;
+    ui::HostScope hostScope{host};
+    testing::TempFolders folders;
+
+    void SetUp() override {
+        folders.create("q2k-xgraph-");
+        resetDesignState();
+        testing::detachHandlers(f, {.frame = true, .check1 = true});
+        f.Picture4.move(1500, 600, 14000, 7200);
+        f.Picture3.move(100, 3600, 13800, 3600);
+        for (int k = 0; k < 4; ++k) {
+            f.Picture14[k].move(k * 3500, 2400, 3500, 1200);
+            f.Picture14[k].setVisible(true);
+        }
+        f.Check1.setValue(1);
+        f.Check1.tag.clear();
+        f.show();
+        shell().loadingDone = -1;
+    }
+
+    // The filter view as the set-up of a filter type leaves it: the type, its section count
+    // and the frequencies written into the section boxes.
+    void setUpFilter(int type, int sections, std::initializer_list<const char*> texts) {
+        FilterDesign& fd = filter();
+        fd.filterType = static_cast<std::int16_t>(type);
+        fd.sectionCount = static_cast<std::int16_t>(sections);
+        f.Check1.tag = "nej";
+        ui::TextBox* boxes[] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
+        int i = 0;
+        for (const char* t : texts) boxes[i++]->setText(t);
+        f.Check1.tag.clear();
+    }
+
+    // The pixel columns of Picture3 that hold the colour somewhere.
+    std::set<int> columnsOf(ui::Color c) const {
+        const ui::ImageCanvas& img = f.Picture3.visibleImage();
+        std::set<int> cols;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == c) cols.insert(x);
+        return cols;
+    }
+    bool markerAt(int section, double freq) const {
+        const double px = f.Picture3.graphics.toPixels(X(freq), 0).x;
+        for (int c : columnsOf(ui::paletteColor(section)))
+            if (std::abs(c - px) <= 2) return true;
+        return false;
+    }
+    static bool inked(const ui::PictureBox& p) {
+        const ui::ImageCanvas& img = p.visibleImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != ui::Color(255, 255, 255)) return true;
+        return false;
+    }
+    void clearPicture3() {
+        f.Picture3.graphics.setAutoRedraw(true);
+        f.Picture3.graphics.cls();
+        f.Picture3.graphics.setAutoRedraw(false);
+    }
+};
+
+TEST_F(FilterViewGraph, DrawsTheSectionsReadFromTheBoxesAndWritesThePanels) {
+    setUpFilter(4, 2, {"500", "3000"});
+    filter().sectionOrder[1] = 2;
+    drawCrossoverGraph();
+    EXPECT_EQ(filter().sectionFreq[1], 500.0f);
+    EXPECT_EQ(filter().sectionFreq[2], 3000.0f);
+    EXPECT_TRUE(markerAt(1, 500));
+    EXPECT_TRUE(markerAt(2, 3000));
+    EXPECT_FALSE(columnsOf(ui::paletteColor(3)).empty()) << "the high-pass curve";
+    EXPECT_FALSE(columnsOf(ui::paletteColor(4)).empty()) << "the low-pass curve";
+    // The two-way filter's panels are written; the other two are clear.
+    EXPECT_TRUE(inked(f.Picture14[0]));
+    EXPECT_TRUE(inked(f.Picture14[1]));
+    EXPECT_FALSE(inked(f.Picture14[2]));
+    EXPECT_FALSE(inked(f.Picture14[3]));
+    // The panel lines never overlap: a line of text fits in the 3 units between lines.
+    EXPECT_LE(f.Picture14[0].graphics.textHeight(), 3.0 + 1e-9);
+
+    // A typed frequency reaches the graph through the box's handler and the redraw.
+    f.Text2.setText("8000");
+    EXPECT_EQ(filter().sectionFreq[2], 8000.0f);
+    EXPECT_TRUE(markerAt(2, 8000));
+    EXPECT_FALSE(markerAt(2, 3000));
+
+    // A filter type without a slot 1 clears that panel.
+    setUpFilter(1, 1, {"500"});
+    drawCrossoverGraph();
+    EXPECT_TRUE(inked(f.Picture14[0]));
+    EXPECT_FALSE(inked(f.Picture14[1]));
+}
+
+TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {
+    setUpFilter(1, 0, {""});
+    drawCrossoverGraph();
+    EXPECT_EQ(filter().sectionFreq[1], 1000.0f);
+    EXPECT_EQ(filter().sectionCount, 1);
+    EXPECT_EQ(f.Text3.text(), "") << "the box keeps its text";
+    EXPECT_TRUE(markerAt(1, 1000));
+}
+
+TEST_F(FilterViewGraph, NothingIsDrawnWhileLoadingOrUnderTheBusyWord) {
+    setUpFilter(1, 1, {"500"});
+    drawCrossoverGraph();
+    ASSERT_TRUE(markerAt(1, 500));
+    struct Case {
+        const char* name;
+        std::int16_t loadingDone;
+        const char* busy;
+    };
+    for (const Case& c : {Case{"loading", 0, ""}, Case{"busy word", -1, "nej"}}) {
+        clearPicture3();
+        f.Text3.tag.clear();
+        f.Check1.tag = "nej";
+        f.Text3.setText("700");
+        f.Check1.tag = c.busy;
+        shell().loadingDone = c.loadingDone;
+        drawCrossoverGraph();
+        EXPECT_FALSE(inked(f.Picture3)) << c.name;
+        EXPECT_EQ(filter().sectionFreq[1], 500.0f) << c.name << ": the boxes are not read";
+        f.Check1.tag.clear();
+        shell().loadingDone = -1;
+        f.Text3.setText("500");
+    }
+}
+
+TEST_F(FilterViewGraph, ZeroAndNegativeSectionsDrawTheRestOfTheGraph) {
+    setUpFilter(4, 2, {"1000", "-500"});
+    drawCrossoverGraph();
+    EXPECT_TRUE(markerAt(1, 1000));
+    EXPECT_TRUE(columnsOf(ui::paletteColor(2)).empty()) << "no marker for a section below 0 Hz";
+    EXPECT_FALSE(columnsOf(ui::paletteColor(3)).empty()) << "its high-pass passes everything";
+    EXPECT_TRUE(inked(f.Picture14[1])) << "its panel keeps the heading and the impedance";
+}
+
+// A drag of a section marker, as the window system delivers it: in pixels of Picture3.
+TEST_F(FilterViewGraph, DraggingASectionMarkerWritesItsBoxAndRedraws) {
+    setUpFilter(4, 2, {"500", "3000"});
+    drawCrossoverGraph();
+    ASSERT_TRUE(markerAt(2, 3000));
+    auto mouse = [&](int event, double x, double y = -20) {
+        const ui::PointF p = f.Picture3.graphics.toPixels(x, y);
+        f.Picture3.userMouse(event, ui::LeftButton, 0, p.x, p.y);
+    };
+    mouse(0, X(3000) + 30);
+    EXPECT_EQ(f.Picture3.tag, "dragdelning 2");
+    mouse(1, X(6000));
+    EXPECT_NEAR(shell().dragX, X(6000), 10) << "the band follows the mouse across the whole graph";
+    EXPECT_EQ(f.Picture3.mousePointer(), ui::MousePointer::SizeWE);
+    mouse(1, X(8000));
+    mouse(2, X(8000));
+    EXPECT_EQ(f.Picture3.tag, "");
+    const double stored = filter().sectionFreq[2];
+    EXPECT_NEAR(stored, 8000, 40);
+    EXPECT_EQ(f.Text2.text(), std::to_string(static_cast<int>(std::floor(stored))));
+    // Redrawn: the marker stands at the new frequency only, and the bands are gone.
+    EXPECT_TRUE(markerAt(2, stored));
+    EXPECT_FALSE(markerAt(2, 3000));
+    EXPECT_TRUE(markerAt(1, 500)) << "the other section stays";
+
+    // A drag that ends on the frequency the box already shows still redraws, so no band stays.
+    const int bandColumn = static_cast<int>(std::lround(f.Picture3.graphics.toPixels(X(stored) + 400, 0).x));
+    const int row = static_cast<int>(std::lround(f.Picture3.graphics.toPixels(0, -45).y));
+    const ui::Color before = f.Picture3.visibleImage().pixel(bandColumn, row);
+    mouse(0, X(stored));
+    mouse(1, X(stored) + 400);
+    ASSERT_NE(f.Picture3.visibleImage().pixel(bandColumn, row), before) << "the band is on view";
+    mouse(2, X(stored));
+    EXPECT_EQ(f.Text2.text(), std::to_string(static_cast<int>(std::floor(stored))));
+    EXPECT_EQ(f.Picture3.visibleImage().pixel(bandColumn, row), before);
+}
+
+}  // namespace
+}  // namespace q2k

@@ -1,0 +1,85 @@
+// The building-tips page: the advice of each language with the owner's details under it, one line
+// under the other in Courier New, every line on the page.
+#include "print_fixture.h"
+
+#include "printing/printing.h"
+
+using namespace q2k;
+
+namespace {
+
+std::size_t characters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+TEST(BuildingTipsLines, AdviceThenTwoEmptyLinesThenTheFourOwnerLines) {
+    struct Case {
+        bool english;
+        std::size_t advice;
+        const char* heading;
+        const char* last;
+    };
+    OwnerDetails o;
+    o.userCompany = "Privat";
+    o.userName = "Anna Berg";
+    o.userStreet = "";
+    o.userPostal = "123 45 Lund";
+    for (const Case& c : {Case{true, 22, "Some god advice to think abaout when building a box",
+                               "Nothing, no mat or anything else, may block the ports."},
+                          Case{false, 50, "DIVERSE TÄNKBARA TIPS FRÅN TREGOLT INNAN BYGGET!",
+                               "Dina ritningar kommer från:"}}) {
+        const std::vector<std::string> lines = buildingTipsLines(c.english, o);
+        ASSERT_EQ(lines.size(), c.advice + 2 + 4);
+        EXPECT_EQ(lines[0], "");
+        EXPECT_EQ(lines[1], "");
+        EXPECT_EQ(lines[2], c.heading);
+        EXPECT_EQ(lines[3], "");
+        EXPECT_EQ(lines[c.advice - 1], c.last);
+        EXPECT_EQ(lines[c.advice], "");
+        EXPECT_EQ(lines[c.advice + 1], "");
+        EXPECT_EQ(lines[c.advice + 2], "    Privat");
+        EXPECT_EQ(lines[c.advice + 3], "    Anna Berg");
+        EXPECT_EQ(lines[c.advice + 4], "    ") << "an empty field prints four blanks";
+        EXPECT_EQ(lines[c.advice + 5], "    123 45 Lund");
+        // Lines that fit the page's width in 12-point Courier New.
+        for (const std::string& line : lines) EXPECT_LE(characters(line), 66u) << line;
+    }
+    // Swedish paragraphs begin with three blanks.
+    EXPECT_EQ(buildingTipsAdvice(false)[4].rfind("   ", 0), 0u);
+}
+
+class BuildingTipsPage : public q2k::testing::PrintTest {};
+
+TEST_F(BuildingTipsPage, EveryLineOnThePageOneUnderTheOther) {
+    for (int english : {-1, 0}) {
+        shell().englishUi = static_cast<std::int16_t>(english);
+        printer().useRecorder(true);
+        printBuildingTips();
+        printer().endDoc();
+        ASSERT_EQ(printer().pagesRecorded(), 1);
+        const ui::RecordingCanvas& p = page(0);
+        const auto* heading = findText(p, buildingTipsAdvice(english != 0)[2]);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->font.name, "Courier New");
+        // x = 0 of a scale from -10 to 100 across the page.
+        EXPECT_NEAR(heading->points[0].x, 10.0 / 110 * 4961, 0.5);
+        double lastY = -1;
+        const ui::RecordingCanvas::Op* last = nullptr;
+        for (const auto& op : p.ops) {
+            ASSERT_EQ(op.kind, "text");
+            EXPECT_GT(op.points[0].y, lastY);
+            lastY = op.points[0].y;
+            last = &op;
+        }
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->text, "    123 45 Lund");
+        EXPECT_LT(last->points[0].y + p.textHeight(last->font), 7016) << "the last line is on the page";
+        // The heading is the third line: two line heights below the top.
+        EXPECT_NEAR(heading->points[0].y, 2 * p.textHeight(heading->font), 0.5);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The parameter dialog and the speaker files through the dialog host, over the main window as
+// the load leaves it (visible, its load and the controls' own handlers detached) and a program
+// folder of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "model/numbers.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "forms/form1.h"
+#include "forms/form4.h"
+#include "forms/parametrar.h"
+#include "shell/shell.h"
+#include "speaker_fixture.h"
+#include "tests/support/main_window.h"
+#include "tests/support/temp_folders.h"
+
+namespace fs = std::filesystem;
+
+namespace q2k {
+namespace {
+
+using testing::fileBytes;
+using testing::listing;
+using testing::writeBytes;
+
+class ParameterDialog : public testing::MainWindowTest {
+protected:
+    ui::ScriptedHost host;
+    ui::HostScope hostScope{host};
+    testing::TempFolders folders;
+    Parametrar& d = parametrar();
+
+    void SetUp() override {
+        folders.create("q2k-params-");
+        resetDesignState();
+        shell().englishUi = 0;
+        testing::detachHandlers(f, {.frame = true, .texts = true, .options = true, .check1 = true});
+        applyLoadDesign();
+        applyLoadFigures();
+        applyLoadMarks();
+        applyLoadTexts();
+        f.setCaption("Namnlös");
+        f.move(1500, 900, 12000, 9000);
+        f.show();
+        fs::create_directories(folders.data() / "RQN");
+    }
+    void TearDown() override {
+        if (d.loaded()) d.unload();
+        if (form4().loaded()) form4().unload();
+        setRegionalDecimalMark('.');
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        folders.remove();
+    }
+
+    void openDialog() {
+        f.newpar.userClick();
+        ASSERT_TRUE(d.isVisible());
+    }
+    bool logged(const std::string& line) const {
+        return std::find(host.log.begin(), host.log.end(), line) != host.log.end();
+    }
+    fs::path data() const { return folders.data(); }
+};
+
+TEST_F(ParameterDialog, OpensBesideTheMainWindowWithTheDriverAndItsSize) {
+    driver().vas = "210";
+    driver().fs = 25;
+    for (ui::Control* opener : std::initializer_list<ui::Control*>{&f.newpar, &f.Image19}) {
+        if (auto* m = dynamic_cast<ui::MenuItem*>(opener)) m->userClick();
+        if (auto* i = dynamic_cast<ui::ImageBox*>(opener)) i->userClick();
+        ASSERT_TRUE(d.isVisible()) << opener->name();
+        EXPECT_EQ(d.left(), f.left() + 540);
+        EXPECT_EQ(d.top(), f.top() + 740);
+        EXPECT_EQ(d.Text1.text(), "210");
+        EXPECT_EQ(d.Text2.text(), "25");
+        EXPECT_EQ(d.Text3.text(), " .35");
+        EXPECT_TRUE(d.Option3d1[12].value());
+        EXPECT_EQ(d.Option3d1[12].caption(), "12");
+        d.Command3d2.userClick();  // "Avbryt"
+        EXPECT_FALSE(d.loaded());
+    }
+    // A size of no option is typed under "Annan:".
+    driver().driverSizeInch = 32;
+    openDialog();
+    EXPECT_TRUE(d.Option3d1[0].value());
+    EXPECT_EQ(d.Text4.text(), "32");
+}
+
+TEST_F(ParameterDialog, EnglishCaptions) {
+    shell().englishUi = -1;
+    openDialog();
+    EXPECT_EQ(d.Label7.caption(), "Speaker size in in");
+    EXPECT_EQ(d.Option3d1[6].caption(), "6in");
+    EXPECT_EQ(d.Option3d1[0].caption(), "Other in");
+    EXPECT_EQ(d.Command3d1.caption(), "Save");
+    EXPECT_EQ(d.Command3d2.caption(), "Exit");
+    EXPECT_EQ(d.Label4.caption(), "Liters");
+}
+
+struct CubicFeetCase {
+    const char* typed;
+    const char* litres;
+};
+
+void PrintTo(const CubicFeetCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class CubicFeet : public ParameterDialog, public ::testing::WithParamInterface<CubicFeetCase> {};
+
+TEST_P(CubicFeet, AVasAfterAnFIsCubicFeetWhenTheBoxIsLeftAndAtOk) {
+    openDialog();
+    d.Text1.userFocus(true);
+    d.Text1.userSetText(GetParam().typed);
+    d.Text1.userFocus(false);
+    EXPECT_EQ(d.Text1.text(), GetParam().litres);
+    // Straight to "Ok" too.
+    d.Text1.userSetText(GetParam().typed);
+    d.Command3d3.userClick();
+    EXPECT_FALSE(d.loaded());
+    EXPECT_EQ(driver().vas.text(), GetParam().litres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CubicFeet,
+                         ::testing::Values(CubicFeetCase{"f3.45", " 97.6"}, CubicFeetCase{"F1", " 28.3"},
+                                           CubicFeetCase{"f3,45", " 97.6"}, CubicFeetCase{"55", "55"}));
+
+TEST_F(ParameterDialog, OkTakesTheValuesTheSizeAndThenItsSubMeasures) {
+    openDialog();
+    d.Text1.userSetText("45,5");
+    d.Text2.userSetText("31");
+    d.Text3.userSetText("0,42");
+    d.Option3d1[10].userClick();
+    d.Command3d3.userClick();
+    EXPECT_FALSE(d.loaded());
+    EXPECT_EQ(driver().vas.text(), "45.5");
+    EXPECT_EQ(driver().fs.text(), "31");
+    EXPECT_FLOAT_EQ(driver().qts, 0.42f);
+    EXPECT_EQ(driver().driverSizeInch, 10);
+    EXPECT_FLOAT_EQ(driver().subT1, 255);
+    EXPECT_FLOAT_EQ(driver().subT2, 10);
+    EXPECT_FLOAT_EQ(driver().subD1, 100);
+    EXPECT_FLOAT_EQ(driver().subM1, 150);
+    // Typing a size selects "Annan:".
+    openDialog();
+    d.Text4.userSetText("7");
+    EXPECT_TRUE(d.Option3d1[0].value());
+}
+
+struct EmptyCase {
+    bool english;
+    bool save;         // "Spara", else "Ok"
+    int box;           // 1 Vas, 2 Fs, 3 Qts
+    const char* message;
+};
+
+void PrintTo(const EmptyCase& c, std::ostream* os) {
+    *os << (c.english ? "English " : "Swedish ") << (c.save ? "Spara" : "Ok") << " box " << c.box;
+}
+
+class EmptyValue : public ParameterDialog, public ::testing::WithParamInterface<EmptyCase> {};
+
+TEST_P(EmptyValue, GivesItsMessageAndLeavesTheDialogOpenAndTheDesignAlone) {
+    const EmptyCase& c = GetParam();
+    shell().englishUi = c.english ? -1 : 0;
+    openDialog();
+    d.Text1.userSetText("99");
+    ui::TextBox* boxes[] = {nullptr, &d.Text1, &d.Text2, &d.Text3};
+    boxes[c.box]->userSetText("");
+    (c.save ? d.Command3d1 : d.Command3d3).userClick();
+    ASSERT_FALSE(host.log.empty());
+    EXPECT_EQ(host.log.back(), std::string("msg:Quarnel 2000:") + c.message);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(driver().vas.text(), "210");
+    EXPECT_TRUE(host.fileRequests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, EmptyValue,
+    ::testing::Values(EmptyCase{false, false, 2, "Du måste ange ett fs-värde!"},
+                      EmptyCase{true, false, 2, "Du måste ange ett fs-värde!"},  // "Ok" speaks Swedish
+                      EmptyCase{false, false, 1, "Du måste ange ett vas-värde!"},
+                      EmptyCase{true, false, 3, "Du måste ange ett qts-värde!"},
+                      EmptyCase{true, true, 1, "You have to give vas!"},
+                      EmptyCase{true, true, 2, "You have to give fs!"},
+                      EmptyCase{false, true, 3, "Du måste ange ett qts-värde!"}));
+
+TEST_F(ParameterDialog, SparaWritesTheEightLinesAndOpeningThemGivesTheSameDesignAndLeavesTheFile) {
+    setRegionalDecimalMark(',');
+    const fs::path file = data() / "RQN" / "Test7.spc";
+    openDialog();
+    d.Text1.userSetText("f3.45");
+    d.Text2.userSetText("31");
+    d.Text3.userSetText("0,38");
+    d.Text4.userSetText("7");  // "Annan:"
+    host.messageAnswers.push_back(ui::MsgResult::No);
+    host.fileAnswers.push_back({file.string(), "Test7.spc"});
+    d.Command3d1.userClick();
+
+    EXPECT_TRUE(logged("msg:Quarnel 2000:Vill du ange högtalarens fysiska mått?"));
+    ASSERT_EQ(host.fileRequests.size(), 1u);
+    const ui::FileDialogRequest& save = host.fileRequests[0];
+    EXPECT_TRUE(save.save);
+    EXPECT_EQ(save.title, "Spara högtalarparametrar...");
+    EXPECT_EQ(save.filter, "Parametrar (*.spc)|*.spc|");
+    EXPECT_EQ(save.defaultExt, "spc");
+    EXPECT_EQ(save.flags, 6);
+    const std::string written = " 97.6\r\n31\r\n 7 \r\n0.38\r\n 178,5 \r\n 7 \r\n 70 \r\n 105 \r\n";
+    EXPECT_EQ(fileBytes(file), written);
+    EXPECT_FALSE(d.loaded());
+    EXPECT_EQ(f.caption(), "Test7.spc");
+    const DriverParameters saved = driver();
+    EXPECT_EQ(saved.speakerBrand, "RQN");
+    EXPECT_EQ(saved.speakerFileTitle, "Test7.spc");
+    EXPECT_EQ(saved.vas.text(), " 97.6");
+    EXPECT_FLOAT_EQ(saved.qts, 0.38f);
+    EXPECT_EQ(saved.driverSizeInch, 7);
+    EXPECT_FLOAT_EQ(saved.subT1, 178.5f);
+
+    // Another driver, then the saved file opened again.
+    DriverParameters& drv = driver();
+    drv.vas = "1";
+    drv.fs = "1";
+    drv.qts = 0.9f;
+    drv.driverSizeInch = 12;
+    drv.subT1 = drv.subT2 = drv.subD1 = drv.subM1 = 1;
+    drv.speakerBrand = "Other";
+    f.setCaption("Namnlös");
+    host.fileAnswers.push_back({file.string(), "Test7.spc"});
+    f.getpar.userClick();
+
+    ASSERT_EQ(host.fileRequests.size(), 2u);
+    const ui::FileDialogRequest& open = host.fileRequests[1];
+    EXPECT_FALSE(open.save);
+    EXPECT_EQ(fs::path(open.initDir), data() / "Other");
+    EXPECT_EQ(open.title, "Hämta högtalarparametrar...");
+    EXPECT_EQ(open.flags, 4);
+    EXPECT_DOUBLE_EQ(drv.vas.value(), saved.vas.value());
+    EXPECT_DOUBLE_EQ(drv.fs.value(), saved.fs.value());
+    EXPECT_FLOAT_EQ(drv.qts, saved.qts);
+    EXPECT_EQ(drv.driverSizeInch, saved.driverSizeInch);
+    EXPECT_FLOAT_EQ(drv.subT1, saved.subT1);
+    EXPECT_FLOAT_EQ(drv.subT2, saved.subT2);
+    EXPECT_FLOAT_EQ(drv.subD1, saved.subD1);
+    EXPECT_FLOAT_EQ(drv.subM1, saved.subM1);
+    EXPECT_EQ(drv.speakerBrand, "RQN");
+    EXPECT_EQ(drv.speakerFileTitle, "Test7.spc");
+    EXPECT_EQ(f.caption(), "Test7.spc");
+    // Its commas were read as points in memory: the file is as it was written.
+    EXPECT_EQ(fileBytes(file), written);
+}
+
+TEST_F(ParameterDialog, YesToTheQuestionOpensTheSubMeasuresDialogModally) {
+    openDialog();
+    host.messageAnswers.push_back(ui::MsgResult::Yes);
+    d.Command3d1.userClick();  // the save dialog is cancelled afterwards
+    EXPECT_TRUE(form4().isModalShown());
+    EXPECT_TRUE(d.isVisible());
+}
+
+struct BrandCase {
+    const char* where;  // relative to the temp root
+    const char* brand;
+};
+
+void PrintTo(const BrandCase& c, std::ostream* os) { *os << c.where; }
+
+class SavedBrand : public ParameterDialog, public ::testing::WithParamInterface<BrandCase> {};
+
+TEST_P(SavedBrand, IsTheFolderBelowTheProgramFolderOrElseTheFilesOwnFolder) {
+    const fs::path file = folders.root() / GetParam().where;
+    fs::create_directories(file.parent_path());
+    openDialog();
+    host.fileAnswers.push_back({file.string(), file.filename().string()});
+    d.Command3d1.userClick();
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(driver().speakerBrand, GetParam().brand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SavedBrand,
+                         ::testing::Values(BrandCase{"data/RQN/a.spc", "RQN"}, BrandCase{"data/RQN/sub/a.spc", "RQN"},
+                                           BrandCase{"data/a.spc", ""}, BrandCase{"config/Else/a.spc", "Else"}));
+
+TEST_F(ParameterDialog, ASaveThatFailsSaysSoAndChangesNothingMore) {
+    const fs::path file = data() / "missing" / "a.spc";
+    openDialog();
+    host.fileAnswers.push_back({file.string(), "a.spc"});
+    d.Command3d1.userClick();
+    EXPECT_EQ(host.log.back(), "msg:Quarnel 2000:Filen kunde inte sparas:\n" + file.string());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(f.caption(), "Namnlös");
+    EXPECT_EQ(driver().speakerBrand, "RQN");
+    EXPECT_EQ(driver().speakerFileTitle, "RQN8");
+}
+
+TEST_F(ParameterDialog, ACancelledSaveOrANameOfOnlyTheExtensionLeavesTheDialogOpen) {
+    for (const char* title : {"", ".spc", ".SPC"}) {
+        openDialog();
+        const auto before = listing(folders.root());
+        if (*title) host.fileAnswers.push_back({(data() / title).string(), title});
+        d.Command3d1.userClick();
+        EXPECT_TRUE(d.isVisible()) << title;
+        EXPECT_EQ(listing(folders.root()), before) << title;
+        d.Command3d2.userClick();
+    }
+}
+
+TEST_F(ParameterDialog, AFourLineFileGetsItsSubMeasuresFromTheSize) {
+    writeBytes(data() / "RQN" / "RQN10.spc", "45.5\r\n31\r\n10\r\n.42\r\n");
+    for (ui::Control* opener : std::initializer_list<ui::Control*>{&f.getpar, &f.Image1}) {
+        driver().subT1 = 1;
+        host.fileAnswers.push_back({(data() / "RQN" / "RQN10.spc").string(), "RQN10.spc"});
+        if (auto* m = dynamic_cast<ui::MenuItem*>(opener)) m->userClick();
+        if (auto* i = dynamic_cast<ui::ImageBox*>(opener)) i->userClick();
+        EXPECT_EQ(driver().driverSizeInch, 10) << opener->name();
+        EXPECT_FLOAT_EQ(driver().qts, 0.42f);
+        EXPECT_FLOAT_EQ(driver().subT1, 255);
+        EXPECT_FLOAT_EQ(driver().subT2, 10);
+        EXPECT_FLOAT_EQ(driver().subD1, 100);
+        EXPECT_FLOAT_EQ(driver().subM1, 150);
+    }
+}
+
+TEST_F(ParameterDialog, ACancelledOpenChangesNothing) {
+    f.getpar.userClick();
+    EXPECT_EQ(f.caption(), "Namnlös");
+    EXPECT_EQ(driver().speakerBrand, "RQN");
+    EXPECT_EQ(driver().vas.text(), "210");
+}
+
+struct BrandNameCase {
+    const char* typed;
+    const char* folder;  // "" = none is made
+};
+
+void PrintTo(const BrandNameCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class NewBrand : public ParameterDialog, public ::testing::WithParamInterface<BrandNameCase> {};
+
+TEST_P(NewBrand, MakesOneFolderOfAtMostEightCharactersOrNothingAtAll) {
+    auto before = listing(folders.root());
+    host.inputAnswers.push_back(GetParam().typed);
+    f.nylev.userClick();
+    EXPECT_EQ(host.log.back(), "input:Ny leverantör.:Mata in leverantörens namn med max 8 bokstäver.");
+    if (*GetParam().folder) before[std::string("data/") + GetParam().folder] = "<dir>";
+    EXPECT_EQ(listing(folders.root()), before);
+    EXPECT_EQ(driver().speakerBrand, "RQN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NewBrand,
+                         ::testing::Values(BrandNameCase{"Ab, c.d", "Abcd"}, BrandNameCase{"Longbrandname", "Longbran"},
+                                           BrandNameCase{"Höga Ljud Ab", "HögaLjud"}, BrandNameCase{"", ""},
+                                           BrandNameCase{"..", ""}, BrandNameCase{"../x", ""},
+                                           BrandNameCase{"a/b", ""}, BrandNameCase{"c:", ""},
+                                           BrandNameCase{"a\\b", ""}));
+
+}  // namespace
+}  // namespace q2k

@@ -1,0 +1,152 @@
+// The splash window: its load from nothing to the main window (headless), its timer, the About
+// box with "Ok", and the screen scale and timing rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "model/state.h"
+#include "platform/files.h"
+#include "forms/form1.h"
+#include "forms/form3.h"
+#include "forms/form5.h"
+#include "shell/startup.h"
+#include "tests/support/temp_folders.h"
+
+namespace fs = std::filesystem;
+
+namespace q2k {
+namespace {
+
+class Splash : public ::testing::Test {
+protected:
+    void SetUp() override { folders.create("q2k-splash-"); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        folders.remove();
+    }
+    testing::TempFolders folders;
+    Form3& s = form3();
+};
+
+TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow) {
+    // What the splash is when the tips window of the first run opens, and a timer tick that
+    // comes due then.
+    bool splashOnTopThen = true, splashShownThen = true, splashLoadedAfterTick = false;
+    Form5& tips = form5();
+    const auto tipsLoad = tips.onLoad;
+    tips.onLoad = [&] {
+        splashOnTopThen = s.topmost();
+        splashShownThen = s.isVisible();
+        s.Timer1.tick();
+        splashLoadedAfterTick = s.loaded();
+        tipsLoad();
+    };
+
+    startUp();
+
+    const ShellState& sh = shell();
+    EXPECT_EQ(sh.englishUi, -1);
+    EXPECT_EQ(fs::path(sh.settingsPath), folders.config() / "quarnel2000.ini");
+    EXPECT_EQ(sh.twipsPerPixel, 15);
+    EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(folders.data()));
+    EXPECT_EQ(s.Timer1.interval(), 3000);
+    EXPECT_EQ(s.Label7.caption(), "Published by Tregolt");
+    EXPECT_EQ(s.Label7.font().name, "Tahoma");
+    EXPECT_FALSE(s.Command1.visible());
+    // The main window is loaded and shown, and the first run opened the tips window.
+    Form1& f = form1();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.caption(), "Namnlös");
+    EXPECT_TRUE(tips.loaded());
+    EXPECT_FALSE(splashOnTopThen);
+    EXPECT_FALSE(splashShownThen);
+    EXPECT_TRUE(splashLoadedAfterTick);  // never closed in the middle of its own load
+    // The first tick after the load closes it.
+    ASSERT_TRUE(s.loaded());
+    s.Timer1.tick();
+    EXPECT_FALSE(s.loaded());
+    tips.onLoad = tipsLoad;
+
+    // ---- The About box, twice: each time with "Ok", which the timer leaves open.
+    driver().driverSizeInch = 15;  // the About box leaves the design alone
+    for (int round = 0; round < 2; ++round) {
+        f.omprog.userClick();
+        EXPECT_TRUE(s.isVisible()) << round;
+        EXPECT_TRUE(s.topmost());
+        EXPECT_TRUE(s.Command1.visible());
+        EXPECT_EQ(s.Command1.caption(), "Ok");
+        s.Timer1.tick();
+        EXPECT_TRUE(s.isVisible());
+        s.Command1.userClick();
+        EXPECT_FALSE(s.loaded());
+    }
+    EXPECT_EQ(sh.aboutMode, -1);
+    EXPECT_EQ(driver().driverSizeInch, 15);
+}
+
+TEST_F(Splash, TheAboutBoxImportsANewDeliveryOnItsOwnValues) {
+    startUp();
+    s.Timer1.tick();
+    DriverParameters& drv = driver();
+    drv.driverSizeInch = 15;
+    drv.qts = 0.5f;
+    drv.subT1 = 400;
+    std::ofstream(folders.data() / "quarnel.ocx", std::ios::binary)
+        << "\"Delta\"\r\n\"DL8.spc\"\r\n45\r\n30\r\n8\r\n.25\r\n204\r\n8\r\n80\r\n120\r\n";
+    showAbout();
+    EXPECT_TRUE(fs::exists(folders.data() / "Delta" / "DL8.spc"));
+    EXPECT_FALSE(fs::exists(folders.data() / "quarnel.ocx"));
+    EXPECT_EQ(drv.driverSizeInch, 15);
+    EXPECT_FLOAT_EQ(drv.qts, 0.5f);
+    EXPECT_FLOAT_EQ(drv.subT1, 400);
+    s.Command1.userClick();
+}
+
+TEST_F(Splash, ScreenScaleKeepsThePixelSize) {
+    s.applyDesign();
+    scaleSplash(s, 1.0);
+    EXPECT_EQ(s.width(), 7485);
+    EXPECT_EQ(s.height(), 4485);
+    EXPECT_EQ(s.Label7.top(), 3360);
+    EXPECT_DOUBLE_EQ(s.Label7.font().size, 15);
+    // At 12 twips a pixel: 5988 x 3588 twips, the same 499 x 299 pixels.
+    scaleSplash(s, 12.0 / 15.0);
+    EXPECT_EQ(s.width(), 5988);
+    EXPECT_EQ(s.height(), 3588);
+    EXPECT_EQ(s.Label5.left(), 120);
+    EXPECT_EQ(s.Label5.width(), 5988);
+    EXPECT_EQ(s.Label5.top(), 3264);
+    EXPECT_DOUBLE_EQ(s.Label5.font().size, 9);
+    EXPECT_EQ(s.Label7.top(), 2688);
+    EXPECT_DOUBLE_EQ(s.Label7.font().size, 12);
+    // Each load starts from the design again.
+    s.applyDesign();
+    EXPECT_EQ(s.width(), 7485);
+    EXPECT_DOUBLE_EQ(s.Label7.font().size, 15);
+}
+
+struct TimingCase {
+    double start, now;
+    bool slow;
+};
+
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.start << " to " << c.now; }
+
+class SlowMachine : public ::testing::TestWithParam<TimingCase> {};
+
+TEST_P(SlowMachine, MoreThanHalfASecondIsSlow) {
+    EXPECT_EQ(tookLong(GetParam().start, GetParam().now), GetParam().slow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, SlowMachine,
+                         ::testing::Values(TimingCase{100, 100.4, false}, TimingCase{100, 100.5, false},
+                                           TimingCase{100, 100.6, true}, TimingCase{86399.8, 0.2, false},
+                                           TimingCase{86399.8, 0.5, true}));
+
+}  // namespace
+}  // namespace q2k
