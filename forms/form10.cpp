@@ -6,6 +6,7 @@
 
 #include "model/enums.h"
 #include "model/state.h"
+#include "forms/fixed_dialog.h"
 #include "forms/form1.h"
 
 namespace q2k {
@@ -13,8 +14,6 @@ namespace q2k {
 namespace {
 
 constexpr int kWidth = 2880, kHeight = 2145;
-// Where the main window's dialogs open, from its top-left corner.
-constexpr int kOffsetX = 540, kOffsetY = 740;
 
 ui::Font dialogFont() {
     ui::Font f;
@@ -29,12 +28,7 @@ int tick(std::int16_t remembered) { return remembered != 0 ? 1 : 0; }
 }  // namespace
 
 Form10::Form10() : ui::Form("Form10", "Skriv ut") {
-    setBorderStyle(ui::BorderStyle::FixedDialog);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    setFont(dialogFont());
-    move(0, 0, kWidth, kHeight);
+    setUpFixedDialog(*this, {.width = kWidth, .height = kHeight, .controlBox = true, .font = dialogFont()});
 
     const ui::Font font = dialogFont();
     Frame3d1.setFont(font);
@@ -55,7 +49,7 @@ Form10::Form10() : ui::Form("Form10", "Skriv ut") {
 
     onLoad = [this] {
         // 1.
-        placeRelativeTo(form1(), kOffsetX, kOffsetY);
+        placeFixedDialog(*this, DialogPlacement::BesideMainWindow);
         // 2. The ticks of the last "OK".
         const ShellState& sh = shell();
         Check1.setValue(tick(sh.printDrawingTicked));

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "forms/fixed_dialog.h"
+
 namespace q2k {
 
 namespace {
@@ -18,11 +20,7 @@ const char* const kHelpEnglish =
 }  // namespace
 
 Parametrar::Parametrar() : ui::Form("Parametrar", "Ange parametrar") {
-    setBorderStyle(ui::BorderStyle::FixedDialog);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    move(0, 0, kWidth, kHeight);
+    setUpFixedDialog(*this, {.width = kWidth, .height = kHeight, .controlBox = true});
 
     Label6.move(120, 60, 3900, 600);
     Label6.setWordWrap(true);

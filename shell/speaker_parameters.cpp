@@ -14,6 +14,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "forms/fixed_dialog.h"
 #include "forms/form1.h"
 #include "forms/parametrar.h"
 #include "forms/form4.h"
@@ -97,7 +98,7 @@ void closeDialog() { parametrar().unload(); }
 void dialogLoad() {
     Parametrar& d = parametrar();
     const DriverParameters& drv = driver();
-    d.placeRelativeTo(form1(), 540, 740);
+    placeFixedDialog(d, DialogPlacement::BesideMainWindow);
     d.Text1.setText(drv.vas.text());
     d.Text2.setText(drv.fs.text());
     stmt([&] { d.Text3.setText(numberText(drv.qts)); });

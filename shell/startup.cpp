@@ -13,6 +13,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "forms/fixed_dialog.h"
 #include "forms/form1.h"
 #include "forms/form3.h"
 #include "shell/register_import.h"
@@ -117,7 +118,7 @@ void prepareSplash() {
     s.setTexts(sh.englishUi != 0);
     // 9. - 10.
     scaleSplash(s, sh.twipsPerPixel / 15.0);
-    s.centreOnScreen();
+    placeFixedDialog(s, DialogPlacement::CentredOnScreen);
     // 11. Displays of more than 30 colours show the full-colour picture.
     if (ui::colorCount() > 30) s.setPicture(s.Image1.picture());
     // 12.
