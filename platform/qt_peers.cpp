@@ -35,6 +35,7 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
+#include "platform/qt_internal_accessible.h"
 #include "platform/qt_internal_canvas.h"
 #include "platform/qt_peers_internal.h"
 #include "platform/system.h"
@@ -155,12 +156,16 @@ template <class W>
 class WidgetPeer : public QtPeer {
 public:
     WidgetPeer(Control& c, W* w) : QtPeer(c), w_(w) {
+        // Tied to its control before it joins the window, so that a screen reader asking about it
+        // gets the control's own interface.
+        qt::bindAccessible(w, &c);
         w->setObjectName(qs(c.name()));
         if (QtPeer* p = peerOf(c.parent()))
             if (QWidget* box = p->container()) w->setParent(box);
     }
     ~WidgetPeer() override {
         if (w_) {
+            qt::unbindAccessible(w_);
             QObject::disconnect(w_, nullptr, nullptr, nullptr);
             w_->hide();
             w_->deleteLater();
@@ -182,6 +187,8 @@ protected:
                         std::max(0, px(g.height)));
         w_->setEnabled(ctl_.enabled());
         w_->setVisible(ctl_.visible());
+        const QString name = qs(ctl_.accessibleName());
+        if (w_->accessibleName() != name) w_->setAccessibleName(name);
     }
     QPointer<W> w_;
 };
@@ -908,9 +915,13 @@ public:
         // The mark is only ever set from the state: a click that toggles it is put back.
         action_->setCheckable(m_.checked() && !menu_);
         action_->setChecked(m_.checked() && !menu_);
-        action_->setEnabled(m_.enabled());
+        // An item of a disabled menu is disabled too, so that no path (the keyboard, a screen
+        // reader) can trigger it.
+        action_->setEnabled(m_.enabledInTree());
         action_->setVisible(m_.visible());
         syncing_ = false;
+        for (Control* item : m_.children())
+            if (Peer* p = item->peer()) p->sync();
     }
 
     QAction* action() const { return action_; }
@@ -1141,7 +1152,7 @@ protected:
         const bool afterDouble = std::exchange(afterDouble_, false);
         QPointer<PictureWidget> self(this);
         mouse(e, 2);
-        if (self && !afterDouble && box && rect().contains(e->position().toPoint()) && box->onClick) box->onClick();
+        if (self && !afterDouble && box && rect().contains(e->position().toPoint())) box->userClick();
     }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         afterDouble_ = true;
