@@ -9,9 +9,11 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/controls.h"
 #include "platform/qt_peers_internal.h"
@@ -73,7 +75,7 @@ void runAction(const QPointer<QWidget>& widget) {
         return;
     }
     Control* c = accessibleControl(widget.data());
-    if (c == nullptr || !c->enabledInTree()) return;
+    if (c == nullptr || !c->enabledInTree() || blockedByModalWindow(widget.data())) return;
     click(*c);
     // The click may have unloaded the form: sync only a widget that still shows its control.
     if (Control* still = accessibleControl(widget.data()))
@@ -189,6 +191,28 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+bool blockedByModalWindow(const QWidget* widget) {
+    if (widget == nullptr) return false;
+    const QWindow* own = widget->window()->windowHandle();
+    if (own == nullptr) return false;
+    for (const QWindow* m : QGuiApplication::topLevelWindows()) {
+        if (m == own || !m->isVisible() || m->modality() == Qt::NonModal) continue;
+        // A window that the modal one belongs to (directly or further up) is blocked by it.
+        bool ownerOfModal = false;
+        for (const QWindow* p = m->transientParent(); p != nullptr; p = p->transientParent())
+            if (p == own) ownerOfModal = true;
+        if (ownerOfModal) return true;
+        if (m->modality() == Qt::ApplicationModal) {
+            // Unless this window belongs to the modal one (its own dialogs).
+            bool ownedByModal = false;
+            for (const QWindow* p = own->transientParent(); p != nullptr; p = p->transientParent())
+                if (p == m) ownedByModal = true;
+            if (!ownedByModal) return true;
+        }
+    }
+    return false;
+}
 
 void installAccessibility() {
     // The toolkit forgets its factories with each application object; a second install of the

@@ -24,4 +24,8 @@ void unbindAccessible(QWidget* widget);
 // The control a widget shows; nullptr for other widgets and once untied.
 Control* accessibleControl(const QWidget* widget);
 
+// True while a modal window blocks the widget's window (where a click cannot reach it, neither
+// can any other path).
+bool blockedByModalWindow(const QWidget* widget);
+
 }  // namespace ui::qt

@@ -298,6 +298,7 @@ public:
     }
 
     QWidget* container() override { return win_ ? win_->client : nullptr; }
+    QWidget* window() const { return win_; }
 
     QMenuBar* menuBar() {
         if (!win_) return nullptr;
@@ -927,6 +928,13 @@ public:
     QAction* action() const { return action_; }
 
 private:
+    // The window of the form the menu belongs to.
+    QWidget* formWindow() {
+        Form* f = m_.form();
+        auto* fp = f ? dynamic_cast<FormPeer*>(f->peer()) : nullptr;
+        return fp ? fp->window() : nullptr;
+    }
+
     void wire() {
         auto alive = alive_;
         if (menu_) {
@@ -937,6 +945,9 @@ private:
         } else {
             QObject::connect(action_, &QAction::triggered, action_, [this, alive] {
                 if (!*alive) return;
+                // A menu of a window that a modal one blocks answers no path (a screen reader's
+                // included), as it answers no click.
+                if (qt::blockedByModalWindow(formWindow())) return;
                 userThenSync(alive, this, [&] { m_.userClick(); });
             });
         }

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/controls.h"
@@ -41,9 +42,9 @@ protected:
     }
 
     // The interface of a control's widget in the shown form.
-    static QAccessibleInterface* accessibleOf(const char* name) {
+    static QAccessibleInterface* accessibleOf(const char* name, const char* form = "Form1") {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "Form1")
+            if (top->objectName() == form)
                 if (QWidget* w = top->findChild<QWidget*>(QString::fromUtf8(name)))
                     return QAccessible::queryAccessibleInterface(w);
         return nullptr;
@@ -294,6 +295,41 @@ TEST_F(AccessibilityTest, AnActionDuringAYieldRunsAfterTheWork) {
 
     QCoreApplication::sendPostedEvents();  // the work is over: back in the event loop
     EXPECT_EQ(clicks, 1);
+}
+
+// While a modal dialog blocks its owner, the owner's controls and menus answer no path, as they
+// answer no click; the dialog's own controls answer.
+TEST_F(AccessibilityTest, AWindowBlockedByAModalDialogAnswersNoAction) {
+    CommandButton next(form_.get(), "Command1", "Nästa >");
+    next.move(0, 0, 1500, 375);
+    MenuItem file(form_.get(), "ark", "Arkiv");
+    MenuItem open(&file, "OPENBOX", "Hämta låda");
+    int ownerClicks = 0;
+    next.onClick = [&] { ++ownerClicks; };
+    open.onClick = [&] { ++ownerClicks; };
+    form_->show();
+
+    Form dialog("Form10", "Skriv ut");
+    dialog.move(600, 600, 4500, 3000);
+    CommandButton ok(&dialog, "Command2", "OK");
+    ok.move(120, 120, 1200, 375);
+    int okClicks = 0;
+    ok.onClick = [&] {
+        ++okClicks;
+        dialog.hide();
+    };
+    QTimer::singleShot(0, [&] {  // inside the dialog's own loop
+        act(accessibleOf("Command1"), QAccessibleActionInterface::pressAction());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Form1") top->findChild<QAction*>("OPENBOX")->trigger();
+        act(accessibleOf("Command2", "Form10"), QAccessibleActionInterface::pressAction());
+    });
+    dialog.show(true, form_.get());
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(ownerClicks, 0);
+
+    act(accessibleOf("Command1"), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(ownerClicks, 1);
 }
 
 }  // namespace
