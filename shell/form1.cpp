@@ -92,6 +92,8 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
         }
     }
     for (int row = 0; row < 6; ++row) Option2[row == 0 ? 0 : row * 3 + 2].setValue(true);
+    // Each order button is named by the caption beside it.
+    for (auto& caption : orderCaption) Option2[caption->index()].setAccessibleName(caption->caption());
 
     // Driver slots of the filter view (hidden in the box view).
     for (int k = 0; k < 4; ++k) {

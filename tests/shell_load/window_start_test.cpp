@@ -246,6 +246,10 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
         {&f.Check3d1, "Kurvjust", "Adj. curve"},
     };
     for (const Name& n : names) EXPECT_EQ(n.control->accessibleName(), n.swedish) << n.control->name();
+    // The filter view's order buttons carry the order beside them.
+    for (auto& caption : f.orderCaption)
+        EXPECT_EQ(f.Option2[caption->index()].accessibleName(), caption->caption()) << caption->index();
+    EXPECT_EQ(f.Option2[0].accessibleName(), "6");
 
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
     start();  // the interface is English
