@@ -31,6 +31,21 @@ void applyDesignLayout(ui::Control& c) {
     for (ui::Control* child : c.children()) applyDesignLayout(*child);
 }
 
+// The accessible names of the controls that show no caption of their own: each toolbar button
+// is named by its command (the caption of the menu item that runs the same command, where there
+// is one), the graph's check box by the label beside it.
+void nameUncaptionedControls(Form1& f, bool english) {
+    f.Image15.setAccessibleName(english ? "Box types" : "Lådtyper");
+    f.Image1.setAccessibleName(f.getpar.caption());
+    f.Image16.setAccessibleName(f.OPENBOX.caption());
+    f.Image17.setAccessibleName(f.sparabox.caption());
+    f.Image19.setAccessibleName(f.newpar.caption());
+    f.Image20.setAccessibleName(english ? "Drawing preview" : "Visa ritning");
+    f.Image21.setAccessibleName(f.skriv2.caption());
+    f.Image25.setAccessibleName(english ? "Crossover" : "Delningsfilter");
+    f.Check3d1.setAccessibleName(f.Label28.caption());
+}
+
 void setDimensionRange(ui::Spinner& s, int larger, int smaller, int step, int value) {
     // The larger value is the minimum and the smaller the maximum (the arrows step the other way).
     s.setMin(larger);
@@ -77,6 +92,8 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
         }
     }
     for (int row = 0; row < 6; ++row) Option2[row == 0 ? 0 : row * 3 + 2].setValue(true);
+    // Each order button is named by the caption beside it.
+    for (auto& caption : orderCaption) Option2[caption->index()].setAccessibleName(caption->caption());
 
     // Driver slots of the filter view (hidden in the box view).
     for (int k = 0; k < 4; ++k) {
@@ -163,6 +180,8 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
 
     Timer3.setInterval(50);
 
+    nameUncaptionedControls(*this, false);
+
     // ---- Geometry: the window, then every control from the design table.
     move(0, 0, kForm1DesignWidth, kForm1DesignHeight);
     applyDesignLayout(*this);
@@ -228,6 +247,11 @@ void Form1::applyEnglishCaptions() {
     Label28.setCaption("Adj. curve");
     Label2.setCaption("# of woofers");
     Check3.setCaption("Impedance eq");
+    // The option buttons that choose the computed dimension carry their labels' words.
+    Option1.setCaption("Depth");
+    Option3.setCaption("Width");
+    Option4.setCaption("Height");
+    nameUncaptionedControls(*this, true);
 }
 
 void Form1::applyInchCaptions() {

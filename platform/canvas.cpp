@@ -9,7 +9,6 @@
 #include "platform/canvas.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -19,9 +18,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <optional>
 #include <cmath>
 #include <numbers>
 
+#include "platform/files.h"
 #include "platform/qt_internal_canvas.h"
 
 namespace ui {
@@ -405,14 +407,15 @@ Picture Picture::fromSvg(const std::string& svgText, int widthPx, int heightPx) 
 
 Picture Picture::fromFile(const std::string& path) {
     const QString name = QString::fromStdString(path);
+    // Only a regular file is read (a pipe would hold the program up, a device never end).
+    const std::optional<std::string> read = readFileBytes(std::filesystem::path(path));
+    if (!read) return {};
+    const QByteArray bytes = QByteArray::fromStdString(*read);
     if (name.endsWith(".svg", Qt::CaseInsensitive) || name.endsWith(".svgz", Qt::CaseInsensitive)) {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        const QByteArray bytes = file.readAll();
         QSvgRenderer renderer(bytes);
         return fromImage(renderSvg(renderer, svgHasText(bytes), 0, 0));
     }
-    QImage image(name);
+    QImage image = QImage::fromData(bytes);
     if (image.isNull()) return {};
     if (!image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_RGB32);
     return fromImage(std::move(image));

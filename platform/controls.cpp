@@ -140,6 +140,22 @@ void Control::setVisible(bool on) {
     }
 }
 
+bool Control::enabledInTree() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
+std::string Control::accessibleName() const {
+    return accessibleName_.empty() ? visibleCaption() : accessibleName_;
+}
+
+void Control::setAccessibleName(const std::string& n) {
+    if (accessibleName_ == n) return;
+    accessibleName_ = n;
+    changed();
+}
+
 void Control::setGeometry(Rect r) {
     r.width = std::max(0, r.width);
     r.height = std::max(0, r.height);
@@ -413,7 +429,7 @@ void Spinner::setSmallChange(int v) { small_ = v; changed(); }
 void Spinner::setLargeChange(int v) { large_ = v; changed(); }
 
 void Spinner::userStep(int direction) {
-    if (!enabled() || direction == 0) return;
+    if (!enabledInTree() || direction == 0) return;
     const long long lo = std::min(min_, max_), hi = std::max(min_, max_);
     const long long towardsMax = max_ >= min_ ? 1 : -1;
     const long long step = (direction > 0 ? 1 : -1) * towardsMax * static_cast<long long>(small_);

@@ -57,6 +57,14 @@ public:
     void setEnabled(bool on);
     bool visible() const { return visible_; }
     void setVisible(bool on);
+    // True when the control and everything that holds it (its menu, frame, picture, form) are
+    // enabled: a control inside a disabled one answers no click, by any path.
+    bool enabledInTree() const;
+
+    // The name a screen reader gives the control: the name set here, or else its caption (for
+    // a picture button, set its command).
+    std::string accessibleName() const;
+    void setAccessibleName(const std::string& n);
 
     Rect geometry() const { return geom_; }
     void setGeometry(Rect r);
@@ -78,6 +86,8 @@ public:
 
 protected:
     void changed();  // state changed: sync the peer
+    // The caption the control shows (empty for controls without one).
+    virtual std::string visibleCaption() const { return {}; }
     // Geometry changed (forms and pictures resize their images).
     virtual void geometryChanged() {}
 
@@ -90,6 +100,7 @@ private:
     bool enabled_ = true;
     bool visible_ = true;
     Rect geom_;
+    std::string accessibleName_;
     std::unique_ptr<Peer> peer_;
 };
 
@@ -124,7 +135,10 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;  // twips within the label
-    void userClick() { if (onClick) onClick(); }
+    void userClick() { if (enabledInTree() && onClick) onClick(); }
+
+protected:
+    std::string visibleCaption() const override { return caption_; }
 
 private:
     std::string caption_;
@@ -204,7 +218,10 @@ public:
     bool isCancel() const { return cancel_; }
     void setCancel(bool c);
     std::function<void()> onClick;
-    void userClick() { if (onClick) onClick(); }
+    void userClick() { if (enabledInTree() && onClick) onClick(); }
+
+protected:
+    std::string visibleCaption() const override { return caption_; }
 
 private:
     std::string caption_;
@@ -222,6 +239,9 @@ public:
     void setCaption(const std::string& c);
     const Font& font() const { return font_; }
     void setFont(const Font& f);
+
+protected:
+    std::string visibleCaption() const override { return caption_; }
 
 private:
     std::string caption_;
@@ -242,7 +262,12 @@ public:
     // this button was not chosen before. false: clears this button, runs nothing.
     void setValue(bool v);
     std::function<void()> onClick;
-    void userClick() { setValue(true); }
+    void userClick() {
+        if (enabledInTree()) setValue(true);
+    }
+
+protected:
+    std::string visibleCaption() const override { return caption_; }
 
 private:
     std::string caption_;
@@ -262,7 +287,12 @@ public:
     // Runs onClick when the value changes.
     void setValue(int v);
     std::function<void()> onClick;
-    void userClick() { setValue(value_ == 1 ? 0 : 1); }
+    void userClick() {
+        if (enabledInTree()) setValue(value_ == 1 ? 0 : 1);
+    }
+
+protected:
+    std::string visibleCaption() const override { return caption_; }
 
 private:
     std::string caption_;
@@ -281,8 +311,12 @@ public:
     bool checked() const { return checked_; }
     void setChecked(bool c);
     std::function<void()> onClick;
-    // A click by the user runs onClick only; the check mark stays as it is.
-    void userClick() { if (enabled() && onClick) onClick(); }
+    // A click by the user runs onClick only; the check mark stays as it is. An item of a
+    // disabled menu does nothing.
+    void userClick() { if (enabledInTree() && onClick) onClick(); }
+
+protected:
+    std::string visibleCaption() const override { return caption_; }
 
 private:
     std::string caption_;
@@ -331,7 +365,7 @@ public:
     double max() const { return max_; }
     void setRange(double mn, double mx);
     std::function<void()> onClick;
-    void userClick() { if (enabled() && onClick) onClick(); }
+    void userClick() { if (enabledInTree() && onClick) onClick(); }
 
 private:
     double value_ = 0, min_ = 0, max_ = 100;
@@ -367,7 +401,7 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;  // twips within the image
-    void userClick() { if (onClick) onClick(); }
+    void userClick() { if (enabledInTree() && onClick) onClick(); }
 
 private:
     Picture picture_;
@@ -402,6 +436,7 @@ public:
     std::function<void()> onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;  // in the picture's user units
     std::function<void()> onResize;
+    void userClick() { if (enabledInTree() && onClick) onClick(); }
 
     // SurfaceTarget
     Canvas& drawTarget(bool retained) override;
@@ -522,6 +557,7 @@ public:
 
 protected:
     void geometryChanged() override;
+    std::string visibleCaption() const override { return caption_; }
 
 private:
     std::string caption_;

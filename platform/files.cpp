@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -7,6 +8,8 @@
 #include <random>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/numbers.h"
@@ -169,31 +172,87 @@ std::string utf8ToCp1252(std::string_view utf8) {
 // ---------------------------------------------------------------------------------------
 // Whole files.
 
-std::optional<std::string> readTextFile(const fs::path& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
-    std::string bytes;
-    char buf[65536];
-    bool failed = false;
-    for (;;) {
-        std::size_t n = std::fread(buf, 1, sizeof buf, f);
-        bytes.append(buf, n);
-        if (n < sizeof buf) {
-            failed = std::ferror(f) != 0;
-            break;
-        }
+namespace {
+
+// Opens a regular file for reading; -1 for anything else. The open does not wait for a writer
+// (a pipe would block it), and a file that is not regular is closed again at once.
+int openRegularFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
     }
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return cp1252ToUtf8(bytes);
+    return fd;
 }
 
-std::optional<std::vector<std::string>> readLines(const fs::path& path) {
-    std::optional<std::string> text = readTextFile(path);
-    if (!text) return std::nullopt;
+// The end of the `maxLines`-th line within `bytes` (the index after its line end), searching
+// from `from` with `found` line ends counted so far; npos when the text holds fewer.
+std::size_t endOfLines(std::string_view bytes, std::size_t from, std::size_t maxLines, std::size_t& found) {
+    for (std::size_t i = from; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\n' && i > 0 && bytes[i - 1] == '\r') continue;  // the LF of a CR LF
+        if (c != '\r' && c != '\n') continue;
+        if (++found == maxLines) return i + 1 + (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n');
+    }
+    return std::string_view::npos;
+}
+
+// Syncs a folder's entries to disk. A file system that cannot sync a folder (EINVAL) keeps its
+// entries as it can; any other failure counts.
+bool syncFolder(const fs::path& folder) {
+    const fs::path f = folder.empty() ? fs::path(".") : folder;
+    const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+std::optional<std::string> readFileBytes(const fs::path& path, std::size_t maxBytes, std::size_t maxLines) {
+    const int fd = openRegularFile(path);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    std::size_t linesFound = 0;
+    bool failed = false;
+    char buf[65536];
+    while (bytes.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof buf, maxBytes - bytes.size());
+        const ssize_t n = ::read(fd, buf, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            failed = true;
+            break;
+        }
+        if (n == 0) break;
+        const std::size_t from = bytes.size();
+        bytes.append(buf, static_cast<std::size_t>(n));
+        if (maxLines != kWholeFile) {
+            // A CR LF split between two reads: its LF is seen as the start of this chunk.
+            const std::size_t end = endOfLines(bytes, from, maxLines, linesFound);
+            if (end != std::string::npos) {
+                bytes.resize(end);
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> readTextFile(const fs::path& path, std::size_t maxBytes) {
+    std::optional<std::string> bytes = readFileBytes(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    return cp1252ToUtf8(*bytes);
+}
+
+std::vector<std::string> splitLines(std::string_view t) {
     std::vector<std::string> lines;
     std::string current;
-    const std::string& t = *text;
     std::size_t i = 0;
     while (i < t.size()) {
         char c = t[i];
@@ -208,6 +267,14 @@ std::optional<std::vector<std::string>> readLines(const fs::path& path) {
         ++i;
     }
     if (!current.empty()) lines.push_back(std::move(current));
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readLines(const fs::path& path, std::size_t maxLines, std::size_t maxBytes) {
+    std::optional<std::string> bytes = readFileBytes(path, maxBytes, maxLines);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines = splitLines(cp1252ToUtf8(*bytes));
+    if (lines.size() > maxLines) lines.resize(maxLines);
     return lines;
 }
 
@@ -248,8 +315,12 @@ bool writeTextFileAtomic(const fs::path& path, std::string_view utf8Text) {
         fs::rename(temp, target, ec);
         ok = !ec;
     }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
+    if (!ok) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    // The rename is an entry of the folder: it is on disk once the folder is synced.
+    return syncFolder(target.parent_path());
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

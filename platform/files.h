@@ -46,15 +46,32 @@ std::string utf8ToCp1252(std::string_view utf8);
 // ---------------------------------------------------------------------------------------
 // Whole files.
 
-// The whole file decoded to UTF-8; nullopt when it cannot be read.
-std::optional<std::string> readTextFile(const std::filesystem::path& path);
+// Reading. Only a regular file is read: anything else (a folder, a pipe, a device) is treated
+// as a file that is not there, and opening it never waits for a writer. A reader takes no more
+// of a file than its format can use: it stops after `maxBytes` bytes, or after the line end of
+// line `maxLines` (CR LF, a lone LF and a lone CR each end a line).
+inline constexpr std::size_t kWholeFile = static_cast<std::size_t>(-1);
+
+// The file's bytes as they stand, within the bounds; nullopt when it cannot be read or is not a
+// regular file.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::size_t maxBytes = kWholeFile,
+                                         std::size_t maxLines = kWholeFile);
+// The file decoded to UTF-8 (at most `maxBytes` of it); nullopt as readFileBytes.
+std::optional<std::string> readTextFile(const std::filesystem::path& path, std::size_t maxBytes = kWholeFile);
 // The file's lines (decoded), split at CR LF, at a lone LF and at a lone CR. A line end at
 // the very end does not start another line: "a\r\nb\r\n" gives "a", "b"; an empty file
-// gives no lines. nullopt when the file cannot be read.
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
+// gives no lines. At most `maxLines` lines from at most `maxBytes` bytes; nullopt as
+// readFileBytes.
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path,
+                                                  std::size_t maxLines = kWholeFile,
+                                                  std::size_t maxBytes = kWholeFile);
+// Splits a text as readLines does.
+std::vector<std::string> splitLines(std::string_view text);
 // The text encoded to Windows-1252 (as it stands: no line ends are added or changed),
-// written to a new file in the same folder, flushed to disk and renamed over `path`.
-// Returns false on any failure; the old file then stays whole and no new file is left.
+// written to a new file in the same folder, synced to disk, renamed over `path`, and the
+// folder synced, so that a power loss right after the write cannot lose the rename.
+// Returns false on any failure; the old file then stays whole and no new file is left, except
+// when only the last step fails: the new file is then in place but not known to be on disk.
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view utf8Text);
 // The lines, each ended by CR LF, written as writeTextFileAtomic does.
 bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);

@@ -35,6 +35,7 @@
 #include <QWindow>
 #include <qdrawutil.h>
 
+#include "platform/qt_internal_accessible.h"
 #include "platform/qt_internal_canvas.h"
 #include "platform/qt_peers_internal.h"
 #include "platform/system.h"
@@ -155,12 +156,16 @@ template <class W>
 class WidgetPeer : public QtPeer {
 public:
     WidgetPeer(Control& c, W* w) : QtPeer(c), w_(w) {
+        // Tied to its control before it joins the window, so that a screen reader asking about it
+        // gets the control's own interface.
+        qt::bindAccessible(w, &c);
         w->setObjectName(qs(c.name()));
         if (QtPeer* p = peerOf(c.parent()))
             if (QWidget* box = p->container()) w->setParent(box);
     }
     ~WidgetPeer() override {
         if (w_) {
+            qt::unbindAccessible(w_);
             QObject::disconnect(w_, nullptr, nullptr, nullptr);
             w_->hide();
             w_->deleteLater();
@@ -182,6 +187,8 @@ protected:
                         std::max(0, px(g.height)));
         w_->setEnabled(ctl_.enabled());
         w_->setVisible(ctl_.visible());
+        const QString name = qs(ctl_.accessibleName());
+        if (w_->accessibleName() != name) w_->setAccessibleName(name);
     }
     QPointer<W> w_;
 };
@@ -291,6 +298,7 @@ public:
     }
 
     QWidget* container() override { return win_ ? win_->client : nullptr; }
+    QWidget* window() const { return win_; }
 
     QMenuBar* menuBar() {
         if (!win_) return nullptr;
@@ -910,14 +918,25 @@ public:
         // The mark is only ever set from the state: a click that toggles it is put back.
         action_->setCheckable(m_.checked() && !menu_);
         action_->setChecked(m_.checked() && !menu_);
-        action_->setEnabled(m_.enabled());
+        // An item of a disabled menu is disabled too, so that no path (the keyboard, a screen
+        // reader) can trigger it.
+        action_->setEnabled(m_.enabledInTree());
         action_->setVisible(m_.visible());
         syncing_ = false;
+        for (Control* item : m_.children())
+            if (Peer* p = item->peer()) p->sync();
     }
 
     QAction* action() const { return action_; }
 
 private:
+    // The window of the form the menu belongs to.
+    QWidget* formWindow() {
+        Form* f = m_.form();
+        auto* fp = f ? dynamic_cast<FormPeer*>(f->peer()) : nullptr;
+        return fp ? fp->window() : nullptr;
+    }
+
     void wire() {
         auto alive = alive_;
         if (menu_) {
@@ -928,6 +947,9 @@ private:
         } else {
             QObject::connect(action_, &QAction::triggered, action_, [this, alive] {
                 if (!*alive) return;
+                // A menu of a window that a modal one blocks answers no path (a screen reader's
+                // included), as it answers no click.
+                if (qt::blockedByModalWindow(formWindow())) return;
                 userThenSync(alive, this, [&] { m_.userClick(); });
             });
         }
@@ -1143,7 +1165,7 @@ protected:
         const bool afterDouble = std::exchange(afterDouble_, false);
         QPointer<PictureWidget> self(this);
         mouse(e, 2);
-        if (self && !afterDouble && box && rect().contains(e->position().toPoint()) && box->onClick) box->onClick();
+        if (self && !afterDouble && box && rect().contains(e->position().toPoint())) box->userClick();
     }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         afterDouble_ = true;

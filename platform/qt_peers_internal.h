@@ -39,6 +39,10 @@ void adoptNewControl(Control& c);
 // Drops the widgets of every form (the application is ending; the forms' state stays).
 void detachAllPeers();
 
+// True while the program yields to pending events in the middle of its work (doEvents), and not
+// inside a dialog's own loop started from there: user input waits until the work is done.
+bool yieldingToEvents();
+
 // The dialog host that shows real dialogs, and the host used when none is installed.
 DialogHost& qtDialogHost();
 void setDefaultHost(DialogHost* h);  // nullptr: the quiet host

@@ -1,6 +1,7 @@
 // The application object, the event loop and the system queries.
 #include "platform/system.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -15,14 +16,22 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QThread>
 
+#include "platform/qt_internal_accessible.h"
 #include "platform/qt_peers_internal.h"
 
 namespace ui {
 
 namespace {
 
-std::unique_ptr<QApplication> g_app;
+// Made and deleted by the Application object only, never by the exit handlers: a process ended
+// from outside (the display gone) must not tear down windows it can no longer reach.
+QApplication* g_app = nullptr;
+QtMessageHandler g_previousMessageHandler = nullptr;
+std::function<void()> g_endedFromOutside;
+// The event-loop level of the innermost yield to pending events; -1 when not yielding.
+int g_yieldLevel = -1;
 std::vector<std::string> g_arguments;
 std::optional<double> g_fixedTime;
 std::optional<Date> g_fixedDate;
@@ -97,6 +106,22 @@ Color paletteSystemColor(int index) {
     }
 }
 
+// The window system lost its display: it reports so and then ends the process at once (from
+// inside whatever event loop runs). The report comes while the program's state is still whole,
+// so the program's handler runs here; the application object is left alone from then on.
+void displayLost() {
+    if (!g_exists) return;
+    g_exists = false;  // from here on the program works headless
+    if (std::function<void()> handler = std::move(g_endedFromOutside)) handler();
+}
+
+void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // "The X11 connection broke ...", "The Wayland connection broke ...": the display is gone.
+    if (type == QtWarningMsg && message.contains(QLatin1String("connection broke"))) displayLost();
+    if (g_previousMessageHandler)
+        g_previousMessageHandler(type, context, message);
+}
+
 std::tm localNow(double* secondsSinceMidnight) {
     using namespace std::chrono;
     const auto now = system_clock::now();
@@ -122,9 +147,12 @@ Application::Application(int& argc, char** argv) {
         if (QApplication::instance()) {
             // A test made the Qt application itself; use it.
         } else {
-            g_app = std::make_unique<QApplication>(argc, argv);
+            g_app = new QApplication(argc, argv);
         }
     }
+    static const QtMessageHandler previous = qInstallMessageHandler(watchMessages);
+    g_previousMessageHandler = previous;
+    qt::installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Quarnel 2000"));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
     // The program ends itself (from its main window's unload), not when a window closes.
@@ -144,7 +172,8 @@ Application::~Application() {
         QApplication::restoreOverrideCursor();
         g_busy = false;
     }
-    g_app.reset();
+    delete g_app;
+    g_app = nullptr;
 }
 
 int Application::run() {
@@ -159,6 +188,8 @@ void Application::quit(int code) {
 }
 
 bool Application::exists() { return g_exists; }
+
+void Application::setEndedFromOutside(std::function<void()> handler) { g_endedFromOutside = std::move(handler); }
 
 std::vector<std::string> Application::arguments() { return g_arguments; }
 
@@ -176,7 +207,17 @@ void doEvents() {
         hook();
     }
     if (!Application::exists()) return;
+    struct Level {
+        int saved = g_yieldLevel;
+        ~Level() { g_yieldLevel = saved; }
+    } level;
+    g_yieldLevel = QThread::currentThread()->loopLevel();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool detail::yieldingToEvents() {
+    // A dialog shown from inside the yield runs a loop of its own, where its user input is served.
+    return g_yieldLevel >= 0 && QThread::currentThread()->loopLevel() == g_yieldLevel;
 }
 
 void setBusyPointer(bool on) {
@@ -215,6 +256,44 @@ int screenHeightTwips() {
     if (Application::exists())
         if (const QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().height() * 15;
     return 1080 * 15;
+}
+
+std::vector<Rect> screenAreas() {
+    std::vector<Rect> areas;
+    if (Application::exists()) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        auto add = [&](const QScreen* s) {
+            const QRect g = s->availableGeometry();
+            areas.push_back({g.x() * 15, g.y() * 15, g.width() * 15, g.height() * 15});
+        };
+        if (primary) add(primary);
+        for (const QScreen* s : QGuiApplication::screens())
+            if (s != primary) add(s);
+    }
+    if (areas.empty()) areas.push_back({0, 0, 1920 * 15, 1080 * 15});
+    return areas;
+}
+
+Rect keepWindowOnScreen(Rect wanted, int designWidth, int designHeight, const std::vector<Rect>& screens) {
+    if (screens.empty()) return wanted;
+    const long long minW = designWidth / 3, minH = designHeight / 3;
+    auto usableOn = [&](const Rect& s) {
+        if (wanted.width < minW || wanted.height < minH) return false;
+        if (wanted.width > s.width || wanted.height > s.height) return false;
+        // The top edge (where the window is taken hold of) lies on the screen...
+        const long long top = wanted.top, sTop = s.top, sBottom = sTop + s.height;
+        if (top < sTop || top >= sBottom) return false;
+        // ... and so does a usable part of the window.
+        const long long left = std::max<long long>(wanted.left, s.left);
+        const long long right = std::min<long long>(static_cast<long long>(wanted.left) + wanted.width,
+                                                    static_cast<long long>(s.left) + s.width);
+        const long long bottom = std::min<long long>(top + wanted.height, sBottom);
+        return right - left >= minW && bottom - top >= minH;
+    };
+    if (std::any_of(screens.begin(), screens.end(), usableOn)) return wanted;
+    const Rect& s = screens.front();
+    const int w = std::min(designWidth, s.width), h = std::min(designHeight, s.height);
+    return {s.left + (s.width - w) / 2, s.top + (s.height - h) / 2, w, h};
 }
 
 double timeOfDay() {

@@ -25,6 +25,12 @@ public:
     static bool exists();
     // The program's arguments after its own name.
     static std::vector<std::string> arguments();
+
+    // What the program does when the display goes away while it runs (the window system then
+    // ends the process from inside whatever event loop runs): the handler runs once, with the
+    // program's state whole and the widgets no longer usable (the program works headless from
+    // then on), and the process ends without tearing down windows it can no longer reach.
+    static void setEndedFromOutside(std::function<void()> handler);
 };
 
 // Serves pending timers and painting, never user input, so nothing the user does can run in the
@@ -47,6 +53,15 @@ long long colorCount();
 // Screen size in twips.
 int screenWidthTwips();
 int screenHeightTwips();
+// The usable area (without panels) of every screen in twips, the primary screen first; without a
+// window system one screen of 1920 x 1080 pixels.
+std::vector<Rect> screenAreas();
+
+// A window rectangle (outer frame, twips) restored from a file, kept usable: it stays as it is
+// when it is at least a third of the design size, fits the screen it lies on, and that screen
+// holds its top edge and at least that third of it; otherwise it becomes the design size (no
+// larger than the primary screen) centred on the primary screen.
+Rect keepWindowOnScreen(Rect wanted, int designWidth, int designHeight, const std::vector<Rect>& screens);
 // Seconds since midnight, with fractions.
 double timeOfDay();
 

@@ -35,6 +35,11 @@ using filelines::singleField;
 
 bool english() { return shell().englishUi != 0; }
 
+// A box file holds 64 lines; no line the program writes comes near 1000 characters, so 64 KiB
+// hold every box file there is.
+constexpr std::size_t kBoxFileLines = 64;
+constexpr std::size_t kBoxFileMaxChars = 64 * 1024;
+
 std::string boxFilter() { return english() ? "Boxes (*.box)|*.box|" : "Låda (*.box)|*.box|"; }
 
 void enterProgramFolder() {
@@ -203,8 +208,11 @@ void openBox() {
         source = chosen.fileName;
     }
 
-    // 2. The decimal-comma repair, in memory: the box file is not changed.
-    std::optional<std::vector<std::string>> lines = filelines::repairedLines(source);
+    // 2. The decimal-comma repair, in memory: the box file is not changed. No more of the file is
+    //    read than its 64 lines can use, so that a huge file, a device or a pipe named as a box
+    //    cannot hold up or exhaust the program (anything but a regular file reads as missing).
+    std::optional<std::vector<std::string>> lines =
+        filelines::repairedLines(source, kBoxFileMaxChars, kBoxFileLines);
     const bool readable = lines.has_value();
     const LineSource in(std::move(lines).value_or(std::vector<std::string>{}));
 

@@ -20,13 +20,12 @@ namespace {
 // The settings file is cut to its first 2001 characters by the repair.
 constexpr std::size_t kSettingsRepairLimit = 2001;
 
-// The file's single-byte characters, as they stand; nullopt when it cannot be read.
-std::optional<std::string> fileBytes(const std::string& path) {
+// The file's single-byte characters, as they stand, no more of them than the reader can use;
+// nullopt when it cannot be read (or is not a regular file).
+std::optional<std::string> fileBytes(const std::string& path, std::size_t maxBytes = ui::kWholeFile,
+                                     std::size_t maxLines = ui::kWholeFile) {
     if (path.empty()) return std::nullopt;
-    std::optional<std::string> text = ui::readTextFile(std::filesystem::path(path));
-    if (!text) return std::nullopt;
-    // Decoding is lossless for every byte, so encoding again gives the file's bytes back.
-    return ui::utf8ToCp1252(*text);
+    return ui::readFileBytes(std::filesystem::path(path), maxBytes, maxLines);
 }
 
 std::string repaired(std::string_view bytes, std::size_t limit) {
@@ -57,10 +56,13 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> filelines::repairedLines(const std::string& path, std::size_t limit) {
-    std::optional<std::string> bytes = fileBytes(path);
+std::optional<std::vector<std::string>> filelines::repairedLines(const std::string& path, std::size_t limit,
+                                                                 std::size_t maxLines) {
+    std::optional<std::string> bytes = fileBytes(path, limit, maxLines);
     if (!bytes) return std::nullopt;
-    return splitLines(ui::cp1252ToUtf8(repaired(*bytes, limit)));
+    std::vector<std::string> lines = splitLines(ui::cp1252ToUtf8(repaired(*bytes, limit)));
+    if (lines.size() > maxLines) lines.resize(maxLines);
+    return lines;
 }
 
 std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::size_t limit) {
@@ -73,7 +75,8 @@ std::vector<std::string> filelines::settingsFileLines() {
 
 void repairSettingsFile() {
     const std::string& path = shell().settingsPath;
-    std::optional<std::string> bytes = fileBytes(path);
+    // One character past the limit tells whether the file is longer.
+    std::optional<std::string> bytes = fileBytes(path, kSettingsRepairLimit + 1);
     // A missing file stays missing: the reader treats it as an empty one.
     if (!bytes) return;
     const std::string fixed = repaired(*bytes, kSettingsRepairLimit);

@@ -66,9 +66,11 @@ inline std::int16_t roundedField(std::string_view s) { return roundHalfEven16(le
 inline float singleField(std::string_view s) { return toSingle(leadingNumber(s)); }
 
 // The decimal-comma repair of a file, in memory: its lines with every "," turned into ".", from
-// at most its first `limit` characters; nullopt when the file cannot be read.
+// at most its first `limit` characters and at most `maxLines` lines (no more of the file is
+// read); nullopt when the file cannot be read or is not a regular file.
 std::optional<std::vector<std::string>> repairedLines(const std::string& path,
-                                                      std::size_t limit = std::string::npos);
+                                                      std::size_t limit = std::string::npos,
+                                                      std::size_t maxLines = std::string::npos);
 
 // The settings file's lines as the repair leaves them (read in memory, so they are the same
 // whether or not the repaired file could be written back).

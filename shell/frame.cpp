@@ -335,6 +335,18 @@ void bindToolbar(Form1& f) {
 
 int frameRedrawCount() { return g_redrawCount; }
 
+namespace {
+
+// The program ended from outside while it runs (the display went away): the settings are saved
+// as at a normal exit, once the main window's load has read them (before that, saving would
+// replace the user's settings with the defaults).
+void saveSettingsWhenEndedFromOutside() {
+    Form1& f = form1();
+    if (f.loaded() && shell().loadingDone != 0) writeSettingsFile();
+}
+
+}  // namespace
+
 void bindFrameHandlers() {
     Form1& f = form1();
     loadToolbarPictures(f);
@@ -342,6 +354,7 @@ void bindFrameHandlers() {
     f.onActivate = [] { onFormActivate(); };
     f.Timer3.onTimer = [] { onTimer3(); };
     bindToolbar(f);
+    ui::Application::setEndedFromOutside([] { saveSettingsWhenEndedFromOutside(); });
 }
 
 }  // namespace q2k

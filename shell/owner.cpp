@@ -47,7 +47,8 @@ const OwnerPrompt kPrompts[] = {
 }  // namespace
 
 void readOwnerDetails() {
-    const std::optional<std::vector<std::string>> lines = ui::readLines(ownerFilePath());
+    // Four lines of a few words each: no more of the file is read.
+    const std::optional<std::vector<std::string>> lines = ui::readLines(ownerFilePath(), 4, 16 * 1024);
     if (!lines) return;  // no file yet: the defaults stay
     OwnerDetails& o = owner();
     std::string OwnerDetails::*fields[] = {&OwnerDetails::userCompany, &OwnerDetails::userName,

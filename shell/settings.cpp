@@ -11,6 +11,8 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/system.h"
+#include "resources/form1_layout.h"
 #include "shell/file_lines.h"
 #include "forms/form1.h"
 #include "forms/main_view.h"
@@ -204,13 +206,18 @@ std::vector<std::string> settingsLines() {
     return out.lines();
 }
 
-// The window's place, size and state (lines 27 to 31).
+// The window's place, size and state (lines 27 to 31). The place and size are taken together
+// and kept usable before the window gets them: a size too small to use or larger than the
+// screen, or a place off every screen, gives the design size, centred (a window of no size
+// could never be shown or closed, a huge one could not even be allocated).
 void readWindowLines(const LineSource& in) {
     Form1& f = form1();
-    in.read(27, Empty::Keep, [&](const std::string& s) { f.setTop(toInt32(leadingNumber(s))); });
-    in.read(28, Empty::Keep, [&](const std::string& s) { f.setLeft(toInt32(textToNumber(s))); });
-    in.read(29, Empty::Keep, [&](const std::string& s) { f.setWidth(toInt32(textToNumber(s))); });
-    in.read(30, Empty::Keep, [&](const std::string& s) { f.setHeight(toInt32(textToNumber(s))); });
+    ui::Rect r = f.geometry();
+    in.read(27, Empty::Keep, [&](const std::string& s) { r.top = toInt32(leadingNumber(s)); });
+    in.read(28, Empty::Keep, [&](const std::string& s) { r.left = toInt32(textToNumber(s)); });
+    in.read(29, Empty::Keep, [&](const std::string& s) { r.width = toInt32(textToNumber(s)); });
+    in.read(30, Empty::Keep, [&](const std::string& s) { r.height = toInt32(textToNumber(s)); });
+    f.setGeometry(ui::keepWindowOnScreen(r, kForm1DesignWidth, kForm1DesignHeight, ui::screenAreas()));
     in.read(31, Empty::Keep, [&](const std::string& s) {
         const std::int16_t state = textToInt16(s);
         if (state < 0 || state > 2) failStatement();

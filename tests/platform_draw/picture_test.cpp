@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "draw_support.h"
 #include "platform/qt_internal_canvas.h"
 
@@ -71,6 +73,15 @@ TEST(PictureImage, FilesAndCopiesShareTheirPixels) {
     const Picture copy = read;
     EXPECT_EQ(copy.data, read.data);
     EXPECT_EQ(qt::imageOf(canvas.toPicture()), qt::imageOf(canvas));
+
+    // A pipe with no writer, named as a picture, reads as a missing file (at once).
+    for (const char* name : {"pipe.svg", "pipe.png"}) {
+        const auto pipe = dir / name;
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_TRUE(Picture::fromFile(pipe.string()).isNull()) << name;
+    }
+    EXPECT_TRUE(Picture::fromFile("/dev/zero").isNull());
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,245 @@
+// Accessibility of the controls. The toolkit's own interfaces act on the widget alone (a toggle
+// flips the widget's mark without telling the control, a press clicks later by a timer, a picture
+// has no action at all), so the controls that answer clicks get interfaces of ours: their name is
+// the control's accessible name, their state comes from the control, and their action runs the
+// control's click, the very path a mouse click takes, and then brings the widget up to date.
+#include "platform/qt_internal_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/controls.h"
+#include "platform/qt_peers_internal.h"
+
+namespace ui::qt {
+
+namespace {
+
+constexpr const char* kControlProperty = "q2kControl";
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The kinds of control whose widgets get our interface.
+enum class Kind { None, Option, Check, Button, Image, Picture, Progress };
+
+Kind kindOf(const Control* c) {
+    if (dynamic_cast<const OptionButton*>(c)) return Kind::Option;
+    if (dynamic_cast<const CheckBox*>(c)) return Kind::Check;
+    if (dynamic_cast<const CommandButton*>(c)) return Kind::Button;
+    if (dynamic_cast<const ImageBox*>(c)) return Kind::Image;
+    if (dynamic_cast<const PictureBox*>(c)) return Kind::Picture;
+    if (dynamic_cast<const ProgressBar*>(c)) return Kind::Progress;
+    return Kind::None;
+}
+
+// Whether the control answers a click at all (a picture or a bar only when it has a handler).
+bool clickable(Control* c) {
+    switch (kindOf(c)) {
+    case Kind::Option:
+    case Kind::Check:
+    case Kind::Button: return true;
+    case Kind::Image: return static_cast<bool>(static_cast<ImageBox*>(c)->onClick);
+    case Kind::Picture: return static_cast<bool>(static_cast<PictureBox*>(c)->onClick);
+    case Kind::Progress: return static_cast<bool>(static_cast<ProgressBar*>(c)->onClick);
+    case Kind::None: break;
+    }
+    return false;
+}
+
+void click(Control& c) {
+    switch (kindOf(&c)) {
+    case Kind::Option: static_cast<OptionButton&>(c).userClick(); break;
+    case Kind::Check: static_cast<CheckBox&>(c).userClick(); break;
+    case Kind::Button: static_cast<CommandButton&>(c).userClick(); break;
+    case Kind::Image: static_cast<ImageBox&>(c).userClick(); break;
+    case Kind::Picture: static_cast<PictureBox&>(c).userClick(); break;
+    case Kind::Progress: static_cast<ProgressBar&>(c).userClick(); break;
+    case Kind::None: break;
+    }
+}
+
+// Runs the click of the control behind the widget. While the program yields to pending events
+// in the middle of its work, no user input is served: the action waits, as a mouse click does,
+// until the work is over.
+void runAction(const QPointer<QWidget>& widget) {
+    if (detail::yieldingToEvents()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [widget] { runAction(widget); }, Qt::QueuedConnection);
+        return;
+    }
+    Control* c = accessibleControl(widget.data());
+    if (c == nullptr || !c->enabledInTree() || blockedByModalWindow(widget.data())) return;
+    click(*c);
+    // The click may have unloaded the form: sync only a widget that still shows its control.
+    if (Control* still = accessibleControl(widget.data()))
+        if (Peer* p = still->peer()) p->sync();
+}
+
+class ControlAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ControlAccessible(QWidget* w) : QAccessibleWidget(w) {}
+
+    QAccessible::Role role() const override {
+        Control* c = control();
+        switch (kindOf(c)) {
+        case Kind::Option: return QAccessible::RadioButton;
+        case Kind::Check: return QAccessible::CheckBox;
+        case Kind::Button: return QAccessible::Button;
+        case Kind::Image: return clickable(c) ? QAccessible::Button : QAccessible::Graphic;
+        case Kind::Picture: return clickable(c) ? QAccessible::Button : QAccessible::Client;
+        case Kind::Progress: return QAccessible::ProgressBar;
+        case Kind::None: break;
+        }
+        return QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text t) const override {
+        Control* c = control();
+        if (c == nullptr) return QAccessibleWidget::text(t);
+        if (t == QAccessible::Name) return qs(c->accessibleName());
+        if (t == QAccessible::Description)
+            if (auto* image = dynamic_cast<ImageBox*>(c); image && !image->toolTip.empty()) return qs(image->toolTip);
+        if (t == QAccessible::Value && kindOf(c) == Kind::Progress)
+            return QString::number(static_cast<ProgressBar*>(c)->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        Control* c = control();
+        if (c == nullptr) return s;
+        if (!c->enabledInTree()) {
+            s.disabled = true;
+            s.focusable = false;
+        }
+        if (auto* o = dynamic_cast<OptionButton*>(c)) {
+            s.checkable = true;
+            s.checked = o->value();
+        } else if (auto* k = dynamic_cast<CheckBox*>(c)) {
+            s.checkable = true;
+            s.checked = k->value() == 1;
+            s.checkStateMixed = k->value() == 2;
+        }
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface && kindOf(control()) == Kind::Progress)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // Actions: a toggle for option buttons and check boxes, a press for the rest; either runs
+    // the click.
+    QStringList actionNames() const override {
+        QStringList names;
+        Control* c = control();
+        if (c != nullptr && c->enabledInTree() && clickable(c)) {
+            const Kind k = kindOf(c);
+            names << (k == Kind::Option || k == Kind::Check ? toggleAction() : pressAction());
+        }
+        names << QAccessibleWidget::actionNames();
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() || name == toggleAction()) {
+            Control* c = control();
+            if (c != nullptr && clickable(c)) runAction(QPointer<QWidget>(widget()));
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override {
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    // A progress bar's value, read only.
+    QVariant currentValue() const override {
+        auto* p = dynamic_cast<ProgressBar*>(control());
+        return p ? QVariant(p->value()) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override {
+        auto* p = dynamic_cast<ProgressBar*>(control());
+        return p ? QVariant(p->max()) : QVariant();
+    }
+    QVariant minimumValue() const override {
+        auto* p = dynamic_cast<ProgressBar*>(control());
+        return p ? QVariant(p->min()) : QVariant();
+    }
+    QVariant minimumStepSize() const override { return QVariant(); }
+
+private:
+    Control* control() const { return accessibleControl(widget()); }
+};
+
+QAccessibleInterface* controlFactory(const QString&, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    Control* c = accessibleControl(w);
+    if (c == nullptr || kindOf(c) == Kind::None) return nullptr;
+    return new ControlAccessible(w);
+}
+
+}  // namespace
+
+bool blockedByModalWindow(const QWidget* widget) {
+    if (widget == nullptr) return false;
+    const QWindow* own = widget->window()->windowHandle();
+    if (own == nullptr) return false;
+    for (const QWindow* m : QGuiApplication::topLevelWindows()) {
+        if (m == own || !m->isVisible() || m->modality() == Qt::NonModal) continue;
+        // A window that the modal one belongs to (directly or further up) is blocked by it.
+        bool ownerOfModal = false;
+        for (const QWindow* p = m->transientParent(); p != nullptr; p = p->transientParent())
+            if (p == own) ownerOfModal = true;
+        if (ownerOfModal) return true;
+        if (m->modality() == Qt::ApplicationModal) {
+            // Unless this window belongs to the modal one (its own dialogs).
+            bool ownedByModal = false;
+            for (const QWindow* p = own->transientParent(); p != nullptr; p = p->transientParent())
+                if (p == m) ownedByModal = true;
+            if (!ownedByModal) return true;
+        }
+    }
+    return false;
+}
+
+void installAccessibility() {
+    // The toolkit forgets its factories with each application object; a second install of the
+    // same one is ignored.
+    QAccessible::installFactory(controlFactory);
+}
+
+void bindAccessible(QWidget* widget, Control* control) {
+    if (widget == nullptr) return;
+    widget->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+    // An interface the toolkit made before the tie (a screen reader that is listening may ask
+    // early) is dropped, so that the next question gets ours.
+    if (QAccessible::isActive() && kindOf(control) != Kind::None)
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widget);
+            i != nullptr && dynamic_cast<ControlAccessible*>(i) == nullptr)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
+void unbindAccessible(QWidget* widget) {
+    if (widget != nullptr) widget->setProperty(kControlProperty, QVariant());
+}
+
+Control* accessibleControl(const QWidget* widget) {
+    if (widget == nullptr) return nullptr;
+    const QVariant v = widget->property(kControlProperty);
+    if (!v.isValid()) return nullptr;
+    return reinterpret_cast<Control*>(v.value<quintptr>());
+}
+
+}  // namespace ui::qt

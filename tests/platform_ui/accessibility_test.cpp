@@ -1,0 +1,335 @@
+// The controls through the accessibility interface (as a screen reader, or a test driving the
+// program, reaches them): each is named as it names itself, and its action does exactly what a
+// click does, nothing inside a disabled menu or frame, and nothing in the middle of work that
+// yields to pending events.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/system.h"
+
+namespace {
+
+using namespace ui;
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app_ = std::make_unique<Application>(argc_, argv_);
+        form_ = std::make_unique<Form>("Form1", "Namnlös");
+        form_->move(0, 0, 9000, 6000);
+    }
+    void TearDown() override {
+        owned_.clear();
+        form_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app_.reset();
+    }
+
+    // The interface of a control's widget in the shown form.
+    static QAccessibleInterface* accessibleOf(const char* name, const char* form = "Form1") {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == form)
+                if (QWidget* w = top->findChild<QWidget*>(QString::fromUtf8(name)))
+                    return QAccessible::queryAccessibleInterface(w);
+        return nullptr;
+    }
+    static QStringList actionsOf(QAccessibleInterface* i) { return i->actionInterface()->actionNames(); }
+    static void act(QAccessibleInterface* i, const QString& action) { i->actionInterface()->doAction(action); }
+
+    int argc_ = 1;
+    char name_[16] = "platform_ui";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<Form> form_;
+    std::vector<std::unique_ptr<Control>> owned_;  // controls a case makes, gone before the form
+};
+
+using Owned = std::vector<std::unique_ptr<Control>>;
+
+template <class T, class... Args>
+T* own(Owned& owned, Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    owned.push_back(std::move(c));
+    return raw;
+}
+
+// Each kind of control that answers a click, driven by its accessible action.
+struct ActionCase {
+    const char* label;
+    // The control, its click counting into `clicks`.
+    std::function<Control*(Form&, int& clicks, Owned&)> make;
+    QAccessible::Role role;
+    const QString& (*action)();
+    const char* name;  // its accessible name
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.label; }
+
+class AccessibleActions : public AccessibilityTest, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(AccessibleActions, RunTheClickOnceAndShowItsEffect) {
+    const ActionCase& c = GetParam();
+    int clicks = 0;
+    Control* control = c.make(*form_, clicks, owned_);
+    control->move(300, 300, 1500, 300);
+    form_->show();
+    QAccessibleInterface* i = accessibleOf(control->name().c_str());
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), c.role);
+    EXPECT_EQ(i->text(QAccessible::Name).toStdString(), c.name);
+    ASSERT_FALSE(actionsOf(i).isEmpty());
+    EXPECT_EQ(actionsOf(i).front(), c.action());
+
+    act(i, c.action());
+    EXPECT_EQ(clicks, 1);
+    // An option button or a check box shows what its click did, to the user and the reader.
+    if (auto* o = dynamic_cast<OptionButton*>(control)) {
+        EXPECT_TRUE(o->value());
+        EXPECT_TRUE(static_cast<QRadioButton*>(i->object())->isChecked());
+        EXPECT_TRUE(i->state().checked);
+    }
+    if (auto* k = dynamic_cast<CheckBox*>(control)) {
+        EXPECT_EQ(k->value(), 0);  // made ticked: the action unticks it
+        EXPECT_FALSE(static_cast<QCheckBox*>(i->object())->isChecked());
+        EXPECT_FALSE(i->state().checked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AccessibleActions,
+    ::testing::Values(
+        ActionCase{"OptionButton",
+                   [](Form& f, int& clicks, Owned& owned) -> Control* {
+                       auto* chosen = own<OptionButton>(owned, &f, "Option1", "Djup");
+                       auto* o = own<OptionButton>(owned, &f, "Option3", "Bredd");
+                       chosen->move(300, 900, 1500, 300);
+                       chosen->setValue(true);
+                       o->onClick = [&clicks] { ++clicks; };
+                       return o;
+                   },
+                   QAccessible::RadioButton, &QAccessibleActionInterface::toggleAction, "Bredd"},
+        ActionCase{"CheckBox",
+                   [](Form& f, int& clicks, Owned& owned) -> Control* {
+                       auto* k = own<CheckBox>(owned, &f, "Check1", "Visa vid start");
+                       k->setValue(1);
+                       k->onClick = [&clicks] { ++clicks; };
+                       return k;
+                   },
+                   QAccessible::CheckBox, &QAccessibleActionInterface::toggleAction, "Visa vid start"},
+        ActionCase{"CommandButton",
+                   [](Form& f, int& clicks, Owned& owned) -> Control* {
+                       auto* b = own<CommandButton>(owned, &f, "Command2", "Stäng");
+                       b->onClick = [&clicks] { ++clicks; };
+                       return b;
+                   },
+                   QAccessible::Button, &QAccessibleActionInterface::pressAction, "Stäng"},
+        ActionCase{"PictureButton",
+                   [](Form& f, int& clicks, Owned& owned) -> Control* {
+                       auto* b = own<ImageBox>(owned, &f, "Image16");
+                       b->setAccessibleName("Open");
+                       b->onClick = [&clicks] { ++clicks; };
+                       return b;
+                   },
+                   QAccessible::Button, &QAccessibleActionInterface::pressAction, "Open"},
+        ActionCase{"ClickablePicture",
+                   [](Form& f, int& clicks, Owned& owned) -> Control* {
+                       auto* p = own<PictureBox>(owned, &f, "Picture6");
+                       p->setAccessibleName("Basreflex");
+                       p->onClick = [&clicks] { ++clicks; };
+                       return p;
+                   },
+                   QAccessible::Button, &QAccessibleActionInterface::pressAction, "Basreflex"},
+        ActionCase{"ClickableBar",
+                   [](Form& f, int& clicks, Owned& owned) -> Control* {
+                       auto* b = own<ProgressBar>(owned, &f, "ProgressBar1", 1);
+                       b->onClick = [&clicks] { ++clicks; };
+                       return b;
+                   },
+                   QAccessible::ProgressBar, &QAccessibleActionInterface::pressAction, ""}),
+    [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.label); });
+
+TEST_F(AccessibilityTest, AnOptionButtonChosenByItsActionClearsItsGroupOnScreen) {
+    OptionButton depth(form_.get(), "Option1", "Djup"), width(form_.get(), "Option3", "Bredd");
+    depth.move(0, 0, 1500, 300);
+    width.move(0, 300, 1500, 300);
+    depth.setValue(true);
+    form_->show();
+    QAccessibleInterface* w = accessibleOf("Option3");
+    QAccessibleInterface* d = accessibleOf("Option1");
+    ASSERT_TRUE(w && d);
+    act(w, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(width.value());
+    EXPECT_FALSE(depth.value());
+    EXPECT_FALSE(static_cast<QRadioButton*>(d->object())->isChecked());
+    EXPECT_FALSE(d->state().checked);
+    // Toggling the chosen one again keeps it chosen, as a second click does.
+    act(w, QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(width.value());
+    EXPECT_TRUE(static_cast<QRadioButton*>(w->object())->isChecked());
+}
+
+TEST_F(AccessibilityTest, TheNameFollowsTheCaptionUnlessOneIsSet) {
+    OptionButton o(form_.get(), "Option1", "Djup");
+    CheckBox k(form_.get(), "Check3d1");
+    ImageBox b(form_.get(), "Image20");
+    form_->show();
+    QAccessibleInterface* oi = accessibleOf("Option1");
+    QAccessibleInterface* ki = accessibleOf("Check3d1");
+    QAccessibleInterface* bi = accessibleOf("Image20");
+    ASSERT_TRUE(oi && ki && bi);
+    EXPECT_EQ(oi->text(QAccessible::Name), "Djup");
+    o.setCaption("Depth");
+    EXPECT_EQ(oi->text(QAccessible::Name), "Depth");
+    k.setAccessibleName("Adj. curve");
+    EXPECT_EQ(ki->text(QAccessible::Name), "Adj. curve");
+    EXPECT_EQ(bi->text(QAccessible::Name), "");
+    b.setAccessibleName("Drawing preview");
+    EXPECT_EQ(bi->text(QAccessible::Name), "Drawing preview");
+    EXPECT_EQ(static_cast<QWidget*>(bi->object())->accessibleName(), "Drawing preview");
+    // A picture without a click is no button.
+    EXPECT_EQ(bi->role(), QAccessible::Graphic);
+}
+
+// A control inside a disabled frame, picture or form is disabled to the reader and does nothing
+// by any path; enabled again, it answers.
+TEST_F(AccessibilityTest, AControlInsideADisabledHolderDoesNothing) {
+    Frame frame(form_.get(), "Frame2", "");
+    frame.move(0, 0, 6000, 3000);
+    CheckBox k(&frame, "Check2", "Lpad -dB:");
+    k.move(120, 240, 1500, 300);
+    int clicks = 0;
+    k.onClick = [&] { ++clicks; };
+    form_->show();
+    QAccessibleInterface* i = accessibleOf("Check2");
+    ASSERT_NE(i, nullptr);
+
+    frame.setEnabled(false);
+    EXPECT_TRUE(i->state().disabled);
+    EXPECT_FALSE(actionsOf(i).contains(QAccessibleActionInterface::toggleAction()));
+    act(i, QAccessibleActionInterface::toggleAction());
+    k.userClick();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(k.value(), 0);
+
+    frame.setEnabled(true);
+    act(i, QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(k.value(), 1);
+}
+
+// The items of a disabled menu: their actions are disabled and neither a trigger, nor the menu's
+// accessible items, nor a click by code runs them.
+TEST_F(AccessibilityTest, AnItemOfADisabledMenuDoesNothingByAnyPath) {
+    MenuItem port(form_.get(), "rör1", "Rör 1");
+    MenuItem preset(&port, "e1x7", "1x7");
+    int clicks = 0;
+    preset.onClick = [&] { ++clicks; };
+    form_->show();
+    QAction* action = nullptr;
+    QMenu* menu = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "Form1") {
+            action = top->findChild<QAction*>("e1x7");
+            menu = top->findChild<QMenu*>("rör1");
+        }
+    ASSERT_TRUE(action && menu);
+    QAccessibleInterface* menuAccessible = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(menuAccessible, nullptr);
+    ASSERT_EQ(menuAccessible->childCount(), 1);
+    QAccessibleInterface* item = menuAccessible->child(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), "1x7");
+
+    port.setEnabled(false);
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_TRUE(item->state().disabled);
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    action->trigger();
+    preset.userClick();
+    EXPECT_EQ(clicks, 0);
+
+    port.setEnabled(true);
+    EXPECT_TRUE(action->isEnabled());
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+}
+
+// An action that arrives while the program yields to pending events in the middle of its work
+// waits, as a mouse click does, and runs once the work is over.
+TEST_F(AccessibilityTest, AnActionDuringAYieldRunsAfterTheWork) {
+    CommandButton b(form_.get(), "Command1", "Nästa >");
+    b.move(0, 0, 1500, 375);
+    int clicks = 0;
+    b.onClick = [&] { ++clicks; };
+    form_->show();
+    QAccessibleInterface* i = accessibleOf("Command1");
+    ASSERT_NE(i, nullptr);
+
+    int clicksDuringWork = -1;
+    // The work: it yields once, and the reader's press is among the pending events then.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { act(i, QAccessibleActionInterface::pressAction()); },
+        Qt::QueuedConnection);
+    doEvents();
+    clicksDuringWork = clicks;
+    doEvents();  // a second yield of the same work
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(clicksDuringWork, 0);
+
+    QCoreApplication::sendPostedEvents();  // the work is over: back in the event loop
+    EXPECT_EQ(clicks, 1);
+}
+
+// While a modal dialog blocks its owner, the owner's controls and menus answer no path, as they
+// answer no click; the dialog's own controls answer.
+TEST_F(AccessibilityTest, AWindowBlockedByAModalDialogAnswersNoAction) {
+    CommandButton next(form_.get(), "Command1", "Nästa >");
+    next.move(0, 0, 1500, 375);
+    MenuItem file(form_.get(), "ark", "Arkiv");
+    MenuItem open(&file, "OPENBOX", "Hämta låda");
+    int ownerClicks = 0;
+    next.onClick = [&] { ++ownerClicks; };
+    open.onClick = [&] { ++ownerClicks; };
+    form_->show();
+
+    Form dialog("Form10", "Skriv ut");
+    dialog.move(600, 600, 4500, 3000);
+    CommandButton ok(&dialog, "Command2", "OK");
+    ok.move(120, 120, 1200, 375);
+    int okClicks = 0;
+    ok.onClick = [&] {
+        ++okClicks;
+        dialog.hide();
+    };
+    QTimer::singleShot(0, [&] {  // inside the dialog's own loop
+        act(accessibleOf("Command1"), QAccessibleActionInterface::pressAction());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "Form1") top->findChild<QAction*>("OPENBOX")->trigger();
+        act(accessibleOf("Command2", "Form10"), QAccessibleActionInterface::pressAction());
+    });
+    dialog.show(true, form_.get());
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(ownerClicks, 0);
+
+    act(accessibleOf("Command1"), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(ownerClicks, 1);
+}
+
+}  // namespace
