@@ -12,7 +12,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "resources/form1_layout.h"
+#include "forms/form1_layout.h"
 #include "shell/file_lines.h"
 #include "forms/form1.h"
 #include "forms/main_view.h"

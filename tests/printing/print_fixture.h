@@ -27,7 +27,8 @@ protected:
         ensureGuiApplication("printing_tests");
         folders_.create("q2k-printing-");
         ui::setFixedToday({2024, 5, 17});
-        startUp();
+        prepareSplash();
+        prepareMainWindowLoad();
         owner().userCompany = "Privat";
         owner().userName = "Anna Berg";
         owner().userStreet = "Storgatan 1";

@@ -21,15 +21,16 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "resources/form1_layout.h"
-#include "shell/form1.h"
-#include "shell/form5.h"
+#include "forms/form1_layout.h"
+#include "forms/form1.h"
+#include "forms/form5.h"
 #include "shell/startup.h"
 #include "tests/support/temp_folders.h"
 
@@ -71,7 +72,12 @@ class WindowStart : public ::testing::Test {
 protected:
     void SetUp() override {
         folders_.create("q2k-window-start-");
-        startUp();
+        prepareSplash();
+        prepareMainWindowLoad();
+        // Drawing the splash picture scaled starts the image thread pool; a death test forks,
+        // and a child that inherits a pool whose threads it does not have waits for them for
+        // ever. The pool is emptied first, so each child starts with only the main thread.
+        QThreadPool::globalInstance()->waitForDone();
     }
     void TearDown() override {
         std::error_code ec;
