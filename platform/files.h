@@ -56,6 +56,11 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
 // written to a new file in the same folder, flushed to disk and renamed over `path`.
 // Returns false on any failure; the old file then stays whole and no new file is left.
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view utf8Text);
+// The bytes as they stand (text already in Windows-1252), written as writeTextFileAtomic does.
+bool writeBytesFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// As writeTextFileAtomic, but a file that already holds exactly the encoded text is left as it
+// is (not written, not synced). True when the file holds the text afterwards.
+bool writeTextFileIfChanged(const std::filesystem::path& path, std::string_view utf8Text);
 // The lines, each ended by CR LF, written as writeTextFileAtomic does.
 bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
 // The lines joined, each ended by CR LF.
