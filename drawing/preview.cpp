@@ -125,9 +125,8 @@ void plotRecords(ui::Graphics& g, FieldReader& in) {
     }
 }
 
-}  // namespace
-
-void plotDrawingPreview() {
+// The plot of the drawing file's text (its bytes as stored); nullopt when it could not be read.
+void plotPreview(std::optional<std::string_view> fileBytes) {
     Form1& f = form1();
     ui::PictureBox& pic = f.Picture4;
     ui::Graphics& g = pic.graphics;
@@ -149,14 +148,25 @@ void plotDrawingPreview() {
     });
     g.drawWidth = 1;
 
-    if (const std::optional<std::vector<std::string>> lines = ui::readLines(ui::programFolder() / "ritning.dxf")) {
-        FieldReader in(*lines);
+    if (fileBytes) {
+        FieldReader in(ui::splitLines(ui::cp1252ToUtf8(*fileBytes)));
         plotRecords(g, in);
     }
 
     g.setAutoRedraw(false);
     ui::setBusyPointer(false);
 }
+
+}  // namespace
+
+void plotDrawingPreview() {
+    std::optional<std::string> bytes;
+    if (std::optional<std::string> text = ui::readTextFile(ui::programFolder() / "ritning.dxf"))
+        bytes = ui::utf8ToCp1252(*text);  // decoding is lossless: the file's bytes again
+    plotPreview(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+}
+
+void plotDrawingPreviewText(std::string_view fileBytes) { plotPreview(fileBytes); }
 
 void togglePreview() {
     Form1& f = form1();

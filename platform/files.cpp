@@ -219,12 +219,9 @@ std::optional<std::string> readTextFile(const fs::path& path) {
     return cp1252ToUtf8(bytes);
 }
 
-std::optional<std::vector<std::string>> readLines(const fs::path& path) {
-    std::optional<std::string> text = readTextFile(path);
-    if (!text) return std::nullopt;
+std::vector<std::string> splitLines(std::string_view t) {
     std::vector<std::string> lines;
     std::string current;
-    const std::string& t = *text;
     std::size_t i = 0;
     while (i < t.size()) {
         char c = t[i];
@@ -240,6 +237,12 @@ std::optional<std::vector<std::string>> readLines(const fs::path& path) {
     }
     if (!current.empty()) lines.push_back(std::move(current));
     return lines;
+}
+
+std::optional<std::vector<std::string>> readLines(const fs::path& path) {
+    std::optional<std::string> text = readTextFile(path);
+    if (!text) return std::nullopt;
+    return splitLines(*text);
 }
 
 bool writeTextFileAtomic(const fs::path& path, std::string_view utf8Text) {

@@ -52,6 +52,8 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path);
 // the very end does not start another line: "a\r\nb\r\n" gives "a", "b"; an empty file
 // gives no lines. nullopt when the file cannot be read.
 std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
+// A text split into lines as readLines splits a file.
+std::vector<std::string> splitLines(std::string_view text);
 // The text encoded to Windows-1252 (as it stands: no line ends are added or changed),
 // written to a new file in the same folder, flushed to disk and renamed over `path`.
 // Returns false on any failure; the old file then stays whole and no new file is left.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -187,8 +188,6 @@ void saveBox() {
 void openBox() {
     Form1& f = form1();
     ShellState& sh = shell();
-    DriverParameters& drv = driver();
-    BoxDesign& bx = box();
 
     // 1. The source: the command line's path, or the file chosen in the open dialog.
     std::string source;
@@ -203,10 +202,21 @@ void openBox() {
         source = chosen.fileName;
     }
 
+    const std::optional<std::string> bytes = filelines::readFileBytes(source);
+    openBoxText(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+}
+
+std::vector<std::string> composeBoxLines() { return boxLines(); }
+
+void openBoxText(std::optional<std::string_view> fileBytes) {
+    Form1& f = form1();
+    ShellState& sh = shell();
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
+
     // 2. The decimal-comma repair, in memory: the box file is not changed.
-    std::optional<std::vector<std::string>> lines = filelines::repairedLines(source);
-    const bool readable = lines.has_value();
-    const LineSource in(std::move(lines).value_or(std::vector<std::string>{}));
+    const bool readable = fileBytes.has_value();
+    const LineSource in(readable ? filelines::repairedTextLines(*fileBytes) : std::vector<std::string>{});
 
     // 3. - 5. The lines, then the sub-measures when the file had none or implausible ones. A
     //    file that cannot be read leaves every value as it was, the sub-measures included.

@@ -57,10 +57,16 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string> filelines::repairedTextLines(std::string_view bytes, std::size_t limit) {
+    return splitLines(ui::cp1252ToUtf8(repaired(bytes, limit)));
+}
+
+std::optional<std::string> filelines::readFileBytes(const std::string& path) { return fileBytes(path); }
+
 std::optional<std::vector<std::string>> filelines::repairedLines(const std::string& path, std::size_t limit) {
     std::optional<std::string> bytes = fileBytes(path);
     if (!bytes) return std::nullopt;
-    return splitLines(ui::cp1252ToUtf8(repaired(*bytes, limit)));
+    return repairedTextLines(*bytes, limit);
 }
 
 std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::size_t limit) {
@@ -69,6 +75,10 @@ std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::s
 
 std::vector<std::string> filelines::settingsFileLines() {
     return decimalCommaRepairLines(shell().settingsPath, kSettingsRepairLimit);
+}
+
+std::vector<std::string> filelines::settingsTextLines(std::string_view bytes) {
+    return repairedTextLines(bytes, kSettingsRepairLimit);
 }
 
 void repairSettingsFile() {

@@ -70,9 +70,16 @@ inline float singleField(std::string_view s) { return toSingle(leadingNumber(s))
 std::optional<std::vector<std::string>> repairedLines(const std::string& path,
                                                       std::size_t limit = std::string::npos);
 
+// The repair of a file's text (its bytes, Windows-1252) in memory: its lines, decoded.
+std::vector<std::string> repairedTextLines(std::string_view bytes, std::size_t limit = std::string::npos);
+// A file's bytes as they stand; nullopt when it cannot be read.
+std::optional<std::string> readFileBytes(const std::string& path);
+
 // The settings file's lines as the repair leaves them (read in memory, so they are the same
 // whether or not the repaired file could be written back).
 std::vector<std::string> settingsFileLines();
+// The same for a settings file's text (its bytes): cut to the repair's 2001 characters.
+std::vector<std::string> settingsTextLines(std::string_view bytes);
 
 // True while the filter view borrows the dimension boxes (either of its two signs).
 bool filterViewOn();

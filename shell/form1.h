@@ -253,5 +253,9 @@ void fixSubMeasures(bool subMeasuresRead);
 void applyUnitAndZeroFixUps();
 // The angle box from the height and the extra length (its handler muted), and its spinner.
 void writeAngleText();
+// The rest of the load once the design is read (steps 30 to 42): spinners, menu marks and rating,
+// the window shown, the status text, the first calculation unless settings were restored, the
+// redraw and the tips window.
+void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine);
 
 }  // namespace q2k
