@@ -1,6 +1,7 @@
 // The settings file "quarnel2000.ini": the state of the last run in 77 lines, written when the
 // main window is unloaded at exit and read by the main window's load after the repair of its
 // decimal commas. Lines 1 to 26 are laid out as in a box file.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "shell/file_lines.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
@@ -186,8 +188,15 @@ void readWindowLines(const LineSource& in) {
     Form1& f = form1();
     in.read(27, Empty::Keep, [&](const std::string& s) { f.setTop(toInt32(leadingNumber(s))); });
     in.read(28, Empty::Keep, [&](const std::string& s) { f.setLeft(toInt32(textToNumber(s))); });
-    in.read(29, Empty::Keep, [&](const std::string& s) { f.setWidth(toInt32(textToNumber(s))); });
-    in.read(30, Empty::Keep, [&](const std::string& s) { f.setHeight(toInt32(textToNumber(s))); });
+    // No window is larger than the screen (the window system would not make one so): a size
+    // beyond it, from an edited or damaged file, would have every picture of the window made
+    // as large, gigabytes of images.
+    in.read(29, Empty::Keep, [&](const std::string& s) {
+        f.setWidth(std::min(toInt32(textToNumber(s)), ui::screenWidthTwips()));
+    });
+    in.read(30, Empty::Keep, [&](const std::string& s) {
+        f.setHeight(std::min(toInt32(textToNumber(s)), ui::screenHeightTwips()));
+    });
     in.read(31, Empty::Keep, [&](const std::string& s) {
         const std::int16_t state = textToInt16(s);
         if (state < 0 || state > 2) failStatement();

@@ -11,6 +11,7 @@
 #include "files_fixture.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
 
@@ -287,6 +288,30 @@ TEST_F(SettingsFile, UnconvertibleValuesKeepTheirValues) {
     EXPECT_EQ(box().boxType, 0);
     EXPECT_EQ(f.left(), 0);
     EXPECT_FALSE(f.ange.checked());
+}
+
+// A window size beyond the screen, from an edited or damaged file, is held to the screen's size
+// (every picture of the window is made as large as the window); a size within it is kept.
+TEST_F(SettingsFile, AWindowLargerThanTheScreenIsHeldToTheScreen) {
+    struct Case {
+        const char* name;
+        std::string width, height;
+        int expectedWidth, expectedHeight;
+    };
+    const int sw = ui::screenWidthTwips(), sh = ui::screenHeightTwips();
+    for (const Case& c : {Case{"both huge", " 9000000 ", " 8000000 ", sw, sh},
+                          Case{"width huge", " 2E+09 ", " 6000 ", sw, 6000},
+                          Case{"height a pixel over", " 9000 ", " " + std::to_string(sh + 15) + " ", 9000, sh},
+                          Case{"within the screen", " 9000 ", " 7000 ", 9000, 7000}}) {
+        std::vector<std::string> lines = writtenDistinctLines();
+        lines[28] = c.width;
+        lines[29] = c.height;
+        writeBytes(settingsFile(), crlf(lines));
+        loadDefaults();
+        readSettingsFile();
+        EXPECT_EQ(f.width(), c.expectedWidth) << c.name;
+        EXPECT_EQ(f.height(), c.expectedHeight) << c.name;
+    }
 }
 
 // ---------------------------------------------------------------- filter view
