@@ -27,7 +27,7 @@ namespace q2k {
 namespace {
 
 // The drag states (the text of Picture3's tag).
-constexpr std::string_view kNotDragging = "";
+[[maybe_unused]] constexpr std::string_view kNotDragging = "";
 constexpr std::string_view kF3Line = "drag";
 constexpr std::string_view kFb1Line = "dragfc";
 constexpr std::string_view kFb2Line = "dragfc2";

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ui {
 class PictureBox;
@@ -45,5 +46,8 @@ enum class RingSet { Slanted, SlantedPair, DriverFace, PairFace };  // the circl
 void emitRingSet(RingSet set, double x, double y0, bool side);  // through emitCircle, or emitSideCircle when side
 void togglePreview();
 void plotDrawingPreview();
+// The preview's plot of a drawing file's text (its bytes as stored), as plotDrawingPreview plots
+// the file "ritning.dxf".
+void plotDrawingPreviewText(std::string_view fileBytes);
 
 }  // namespace q2k

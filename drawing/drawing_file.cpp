@@ -11,6 +11,7 @@
 // after, "."). The final copy turns every "," into "." .
 #include "drawing/drawing_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -260,19 +261,18 @@ void DrawingFileWriter::finish() {
     open_ = false;
     const fs::path folder = ui::programFolder();
 
+    // The text is encoded once; "," is the same byte in both forms.
+    std::string bytes = ui::utf8ToCp1252(text_);
     // The scratch file, as written.
     {
-        const std::string bytes = ui::utf8ToCp1252(text_);
         std::ofstream scratch(folder / kScratchName, std::ios::binary | std::ios::trunc);
         scratch.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         scratch.close();
         if (!scratch) failStatement();
     }
     // The drawing file, every "," turned into ".".
-    std::string copy = text_;
-    for (char& c : copy)
-        if (c == ',') c = '.';
-    if (!ui::writeTextFileAtomic(folder / kDrawingName, copy)) failStatement();
+    std::replace(bytes.begin(), bytes.end(), ',', '.');
+    if (!ui::writeBytesFileAtomic(folder / kDrawingName, bytes)) failStatement();
 }
 
 std::string& openDrawingFileText(int file) {

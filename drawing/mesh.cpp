@@ -91,7 +91,8 @@ void vrmlfil() {
         lines.emplace_back(line);
     lines.emplace_back("}");
 
-    ui::writeLinesAtomic(ui::cDrive() / "quarnel.x", lines);
+    // A redraw that changed nothing in the box leaves the file (and the disk) alone.
+    ui::writeTextFileIfChanged(ui::cDrive() / "quarnel.x", ui::joinLines(lines));
 }
 
 }  // namespace q2k

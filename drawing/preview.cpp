@@ -75,9 +75,8 @@ void plotRecords(ui::Graphics& g, const std::vector<DrawingRecord>& records) {
     }
 }
 
-}  // namespace
-
-void plotDrawingPreview() {
+// The plot of the drawing file's text (its bytes as stored); nullopt when it could not be read.
+void plotPreview(std::optional<std::string_view> fileBytes) {
     Form1& f = form1();
     ui::PictureBox& pic = f.Picture4;
     ui::Graphics& g = pic.graphics;
@@ -99,13 +98,22 @@ void plotDrawingPreview() {
     });
     g.drawWidth = 1;
 
-    if (const std::optional<std::vector<std::string>> lines = ui::readLines(ui::programFolder() / "ritning.dxf")) {
-        plotRecords(g, readDrawingRecords(*lines));
+    if (fileBytes) {
+        plotRecords(g, readDrawingRecords(ui::splitLines(ui::cp1252ToUtf8(*fileBytes))));
     }
 
     g.setAutoRedraw(false);
     ui::setBusyPointer(false);
 }
+
+}  // namespace
+
+void plotDrawingPreview() {
+    const std::optional<std::string> bytes = ui::readFileBytes(ui::programFolder() / "ritning.dxf");
+    plotPreview(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+}
+
+void plotDrawingPreviewText(std::string_view fileBytes) { plotPreview(fileBytes); }
 
 void togglePreview() {
     Form1& f = form1();

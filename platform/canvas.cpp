@@ -21,7 +21,10 @@
 #include <filesystem>
 #include <optional>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/qt_internal_canvas.h"
@@ -36,9 +39,20 @@ struct Picture::Data {
     bool svgHasText = false;
 };
 
+// The image and, while a drawing pass goes on, the one painter open on it. The painter begins
+// with the first drawing call and ends before anything else touches the image (a read of its
+// pixels, a copy, a fill, a resize), so a pass of many primitives pays for one painter; each call
+// still sets and restores its own pen state, so the pixels are those of a fresh painter per call.
 struct ImageCanvas::Impl {
     QImage image;
     double dpi = 96.0;
+    std::unique_ptr<QPainter> painter;  // declared after the image: ends before the image goes
+
+    QPainter& beginPass() {
+        if (!painter) painter = std::make_unique<QPainter>(&image);
+        return *painter;
+    }
+    void endPass() { painter.reset(); }
 };
 
 namespace {
@@ -132,23 +146,59 @@ QImage& probeImage(double dpi) {
     return probe;
 }
 
-// The painter state of one drawing call.
+// The painter state of one drawing call: every part of it that a drawing call uses is set here,
+// and the composition mode is put back afterwards, so each call draws as on a fresh painter.
 class PenScope {
 public:
-    PenScope(QPainter& p, const Pen& pen, bool rasterOps) : p_(p) {
-        p_.save();
+    PenScope(QPainter& p, const Pen& pen, bool rasterOps) : p_(p), mode_(p.compositionMode()) {
         p_.setRenderHint(QPainter::Antialiasing, false);
         p_.setPen(toQPen(pen));
         p_.setBrush(Qt::NoBrush);
-        if (pen.invert && rasterOps) p_.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p_.setCompositionMode(pen.invert && rasterOps ? QPainter::RasterOp_NotDestination
+                                                      : QPainter::CompositionMode_SourceOver);
     }
-    ~PenScope() { p_.restore(); }
+    ~PenScope() {
+        if (p_.compositionMode() != mode_) p_.setCompositionMode(mode_);
+    }
     PenScope(const PenScope&) = delete;
     PenScope& operator=(const PenScope&) = delete;
 
 private:
     QPainter& p_;
+    QPainter::CompositionMode mode_;
 };
+
+// The metrics of a font at a resolution, kept for the last few fonts measured on images (building
+// a font and its metrics costs more than the measuring itself).
+// The widths of the short texts measured in each font are kept too (a graph measures the same few
+// numbers at every redraw).
+struct ImageFontEntry {
+    Font font;
+    double dpi;
+    QFontMetricsF metrics;
+    std::vector<std::pair<std::string, double>> widths;
+
+    double width(const std::string& text) {
+        constexpr std::size_t kShortText = 16, kKeptWidths = 64;
+        if (text.size() > kShortText) return metrics.horizontalAdvance(QString::fromStdString(text));
+        for (const auto& [t, w] : widths)
+            if (t == text) return w;
+        const double w = metrics.horizontalAdvance(QString::fromStdString(text));
+        if (widths.size() < kKeptWidths) widths.emplace_back(text, w);
+        return w;
+    }
+};
+
+ImageFontEntry& imageFont(const Font& font, double dpi) {
+    static std::vector<std::unique_ptr<ImageFontEntry>> cache;
+    for (const auto& e : cache)
+        if (e->dpi == dpi && e->font == font) return *e;
+    constexpr std::size_t kKept = 16;
+    if (cache.size() >= kKept) cache.erase(cache.begin());
+    cache.push_back(std::make_unique<ImageFontEntry>(
+        ImageFontEntry{font, dpi, QFontMetricsF(toQFont(font), &probeImage(dpi)), {}}));
+    return *cache.back();
+}
 
 QImage renderSvg(QSvgRenderer& renderer, bool hasText, int widthPx, int heightPx) {
     if (!renderer.isValid()) return {};
@@ -230,7 +280,10 @@ namespace qt {
 
 bool hasGuiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
-const QImage& imageOf(const ImageCanvas& canvas) { return canvas.impl->image; }
+const QImage& imageOf(const ImageCanvas& canvas) {
+    canvas.impl->endPass();  // the image is shown or copied: what was drawn must be in it
+    return canvas.impl->image;
+}
 
 QImage imageOf(const Picture& picture) { return picture.data ? picture.data->image : QImage(); }
 
@@ -352,21 +405,26 @@ void PainterCanvas::drawText(PointF topLeft, const std::string& text, const Font
     const QFont qf = toQFont(font);
     painter_->setFont(qf);
     painter_->setPen(qcolor(color));
-    const QFontMetricsF fm(qf, painter_->device());
-    painter_->drawText(QPointF(p.x(), p.y() + fm.ascent()), QString::fromStdString(text));
+    // An image canvas (no device of its own) measures as its image does.
+    const double ascent = device_ == nullptr && painter_->device()->devType() == QInternal::Image
+                              ? imageFont(font, dpi_).metrics.ascent()
+                              : QFontMetricsF(qf, painter_->device()).ascent();
+    painter_->drawText(QPointF(p.x(), p.y() + ascent), QString::fromStdString(text));
     painter_->restore();
 }
 
 double PainterCanvas::textWidth(const std::string& text, const Font& font) const {
     if (text.empty()) return 0;
     if (!hasGuiApplication()) return fallbackWidth(text, font, dpi_);
-    const QFontMetricsF fm(toQFont(font), device_ ? device_ : &probeImage(dpi_));
+    if (!device_) return imageFont(font, dpi_).width(text);
+    const QFontMetricsF fm(toQFont(font), device_);
     return fm.horizontalAdvance(QString::fromStdString(text));
 }
 
 double PainterCanvas::textHeight(const Font& font) const {
     if (!hasGuiApplication()) return fallbackHeight(font, dpi_);
-    const QFontMetricsF fm(toQFont(font), device_ ? device_ : &probeImage(dpi_));
+    if (!device_) return imageFont(font, dpi_).metrics.lineSpacing();
+    const QFontMetricsF fm(toQFont(font), device_);
     return fm.lineSpacing();
 }
 
@@ -454,8 +512,7 @@ QImage whiteImage(int width, int height, double dpi) {
 template <class F>
 void paintOn(ImageCanvas::Impl& impl, F&& f) {
     if (impl.image.isNull()) return;
-    QPainter painter(&impl.image);
-    qt::PainterCanvas canvas(&painter, nullptr, impl.image.width(), impl.image.height(), impl.dpi);
+    qt::PainterCanvas canvas(&impl.beginPass(), nullptr, impl.image.width(), impl.image.height(), impl.dpi);
     f(canvas);
 }
 
@@ -476,9 +533,13 @@ int ImageCanvas::width() const { return impl->image.width(); }
 int ImageCanvas::height() const { return impl->image.height(); }
 double ImageCanvas::dpi() const { return impl->dpi; }
 
-void ImageCanvas::resize(int width, int height) { impl->image = whiteImage(width, height, impl->dpi); }
+void ImageCanvas::resize(int width, int height) {
+    impl->endPass();
+    impl->image = whiteImage(width, height, impl->dpi);
+}
 
 void ImageCanvas::clear(Color background) {
+    impl->endPass();
     if (!impl->image.isNull()) impl->image.fill(qcolor(background));
 }
 
@@ -523,6 +584,7 @@ void ImageCanvas::drawPicture(const Picture& picture, PointF topLeft, double w, 
 }
 
 Color ImageCanvas::pixel(int x, int y) const {
+    impl->endPass();
     if (!impl->image.valid(x, y)) return {};
     const QRgb v = impl->image.pixel(x, y);
     return Color(qRed(v), qGreen(v), qBlue(v));
@@ -530,6 +592,8 @@ Color ImageCanvas::pixel(int x, int y) const {
 
 void ImageCanvas::copyFrom(const ImageCanvas& other) {
     if (this == &other || impl->image.isNull()) return;
+    impl->endPass();
+    other.impl->endPass();
     if (other.impl->image.size() == impl->image.size()) {
         impl->image = other.impl->image;  // shared until either is drawn on
         setImageDpi(impl->image, impl->dpi);
@@ -541,9 +605,13 @@ void ImageCanvas::copyFrom(const ImageCanvas& other) {
     painter.drawImage(QPoint(0, 0), other.impl->image);
 }
 
-Picture ImageCanvas::toPicture() const { return fromImage(impl->image); }
+Picture ImageCanvas::toPicture() const {
+    impl->endPass();
+    return fromImage(impl->image);
+}
 
 bool ImageCanvas::savePng(const std::string& path) const {
+    impl->endPass();
     return !impl->image.isNull() && impl->image.save(QString::fromStdString(path), "PNG");
 }
 

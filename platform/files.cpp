@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <system_error>
 
@@ -89,54 +90,87 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+// The byte of a code point above 0x7F, or '?' when the code page has none.
+char encodeCp1252(char32_t cp) {
+    if (cp >= 0xA0 && cp <= 0xFF) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == cp) return static_cast<char>(0x80 + i);
+    return '?';
 }
 
-int encodeCp1252(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == cp) return static_cast<int>(0x80 + i);
-    return '?';
+// The UTF-8 form of each byte 0x80 to 0xFF (two or three bytes), built once.
+struct HighBytes {
+    std::array<std::array<char, 3>, 128> utf8{};
+    std::array<unsigned char, 128> length{};
+    HighBytes() {
+        for (std::size_t b = 0x80; b <= 0xFF; ++b) {
+            const char32_t cp = b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b);
+            auto& out = utf8[b - 0x80];
+            if (cp < 0x800) {
+                out[0] = static_cast<char>(0xC0 | (cp >> 6));
+                out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+                length[b - 0x80] = 2;
+            } else {
+                out[0] = static_cast<char>(0xE0 | (cp >> 12));
+                out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+                length[b - 0x80] = 3;
+            }
+        }
+    }
+};
+
+const HighBytes& highBytes() {
+    static const HighBytes table;
+    return table;
+}
+
+// The length of the run of plain ASCII bytes at the start of the text (eight bytes a step).
+std::size_t asciiRun(std::string_view text) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) break;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    return i;
 }
 
 }  // namespace
 
+// Both conversions go over the text once: runs of plain ASCII (nearly all of every file the
+// program writes) are copied as they stand, and only the other characters are looked at one by one.
 std::string cp1252ToUtf8(std::string_view bytes) {
+    std::size_t run = asciiRun(bytes);
+    if (run == bytes.size()) return std::string(bytes);
+    const HighBytes& high = highBytes();
     std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            out += c;
-        else if (b < 0xA0)
-            appendUtf8(out, kHigh[b - 0x80]);
-        else
-            appendUtf8(out, b);
+    out.reserve(bytes.size() + bytes.size() / 8 + 16);
+    while (!bytes.empty()) {
+        out.append(bytes.data(), run);
+        bytes.remove_prefix(run);
+        if (bytes.empty()) break;
+        const auto b = static_cast<unsigned char>(bytes.front());
+        out.append(high.utf8[b - 0x80].data(), high.length[b - 0x80]);
+        bytes.remove_prefix(1);
+        run = asciiRun(bytes);
     }
     return out;
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {
+    std::size_t run = asciiRun(utf8);
+    if (run == utf8.size()) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
+    while (!utf8.empty()) {
+        out.append(utf8.data(), run);
+        utf8.remove_prefix(run);
+        if (utf8.empty()) break;
+        const auto b = static_cast<unsigned char>(utf8.front());
         std::size_t len = 0;
         char32_t cp = 0, min = 0;
         if ((b & 0xE0) == 0xC0) {
@@ -145,14 +179,10 @@ std::string utf8ToCp1252(std::string_view utf8) {
             len = 3, cp = b & 0x0F, min = 0x800;
         } else if ((b & 0xF8) == 0xF0) {
             len = 4, cp = b & 0x07, min = 0x10000;
-        } else {
-            out += '?';  // a stray continuation byte or an invalid lead byte
-            ++i;
-            continue;
         }
-        bool ok = i + len <= utf8.size();
+        bool ok = len != 0 && len <= utf8.size();  // a stray continuation byte or an invalid lead byte: not ok
         for (std::size_t k = 1; ok && k < len; ++k) {
-            auto cb = static_cast<unsigned char>(utf8[i + k]);
+            auto cb = static_cast<unsigned char>(utf8[k]);
             if ((cb & 0xC0) != 0x80)
                 ok = false;
             else
@@ -160,11 +190,12 @@ std::string utf8ToCp1252(std::string_view utf8) {
         }
         if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out += '?';  // malformed: this byte is replaced, the next one starts afresh
-            ++i;
-            continue;
+            utf8.remove_prefix(1);
+        } else {
+            out += encodeCp1252(cp);
+            utf8.remove_prefix(len);
         }
-        out += static_cast<char>(encodeCp1252(cp));
-        i += len;
+        run = asciiRun(utf8);
     }
     return out;
 }
@@ -279,6 +310,10 @@ std::optional<std::vector<std::string>> readLines(const fs::path& path, std::siz
 }
 
 bool writeTextFileAtomic(const fs::path& path, std::string_view utf8Text) {
+    return writeBytesFileAtomic(path, utf8ToCp1252(utf8Text));
+}
+
+bool writeBytesFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::path target = path;
     // Write through a symbolic link to the file it names, keeping the link.
@@ -288,7 +323,6 @@ bool writeTextFileAtomic(const fs::path& path, std::string_view utf8Text) {
         target = resolved;
     }
     if (fs::is_directory(target, ec)) return false;
-    const std::string bytes = utf8ToCp1252(utf8Text);
 
     std::random_device rd;
     std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
@@ -321,6 +355,27 @@ bool writeTextFileAtomic(const fs::path& path, std::string_view utf8Text) {
     }
     // The rename is an entry of the folder: it is on disk once the folder is synced.
     return syncFolder(target.parent_path());
+}
+
+namespace {
+
+// True when the file holds exactly these bytes (read no further than one byte past them).
+bool fileHolds(const fs::path& path, std::string_view bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    std::string held(bytes.size() + 1, '\0');
+    const std::size_t n = std::fread(held.data(), 1, held.size(), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return !failed && n == bytes.size() && std::string_view(held.data(), n) == bytes;
+}
+
+}  // namespace
+
+bool writeTextFileIfChanged(const fs::path& path, std::string_view utf8Text) {
+    const std::string bytes = utf8ToCp1252(utf8Text);
+    if (fileHolds(path, bytes)) return true;
+    return writeBytesFileAtomic(path, bytes);
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

@@ -73,6 +73,11 @@ std::vector<std::string> splitLines(std::string_view text);
 // Returns false on any failure; the old file then stays whole and no new file is left, except
 // when only the last step fails: the new file is then in place but not known to be on disk.
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view utf8Text);
+// The bytes as they stand (text already in Windows-1252), written as writeTextFileAtomic does.
+bool writeBytesFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// As writeTextFileAtomic, but a file that already holds exactly the encoded text is left as it
+// is (not written, not synced). True when the file holds the text afterwards.
+bool writeTextFileIfChanged(const std::filesystem::path& path, std::string_view utf8Text);
 // The lines, each ended by CR LF, written as writeTextFileAtomic does.
 bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
 // The lines joined, each ended by CR LF.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -192,8 +193,6 @@ void saveBox() {
 void openBox() {
     Form1& f = form1();
     ShellState& sh = shell();
-    DriverParameters& drv = driver();
-    BoxDesign& bx = box();
 
     // 1. The source: the command line's path, or the file chosen in the open dialog.
     std::string source;
@@ -208,13 +207,27 @@ void openBox() {
         source = chosen.fileName;
     }
 
-    // 2. The decimal-comma repair, in memory: the box file is not changed. No more of the file is
-    //    read than its 64 lines can use, so that a huge file, a device or a pipe named as a box
-    //    cannot hold up or exhaust the program (anything but a regular file reads as missing).
-    std::optional<std::vector<std::string>> lines =
-        filelines::repairedLines(source, kBoxFileMaxChars, kBoxFileLines);
-    const bool readable = lines.has_value();
-    const LineSource in(std::move(lines).value_or(std::vector<std::string>{}));
+    // No more of the file is read than its 64 lines can use, so that a huge file, a device or a
+    // pipe named as a box cannot hold up or exhaust the program (anything but a regular file
+    // reads as missing).
+    const std::optional<std::string> bytes = filelines::readFileBytes(source, kBoxFileMaxChars, kBoxFileLines);
+    openBoxText(bytes ? std::optional<std::string_view>(*bytes) : std::nullopt);
+}
+
+std::vector<std::string> composeBoxLines() { return boxLines(); }
+
+void openBoxText(std::optional<std::string_view> fileBytes) {
+    Form1& f = form1();
+    ShellState& sh = shell();
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
+
+    // 2. The decimal-comma repair, in memory: the box file is not changed.
+    const bool readable = fileBytes.has_value();
+    std::vector<std::string> lines =
+        readable ? filelines::repairedTextLines(*fileBytes, kBoxFileMaxChars) : std::vector<std::string>{};
+    if (lines.size() > kBoxFileLines) lines.resize(kBoxFileLines);
+    const LineSource in(std::move(lines));
 
     // 3. - 5. The lines, then the sub-measures when the file had none or implausible ones. A
     //    file that cannot be read leaves every value as it was, the sub-measures included.

@@ -56,11 +56,20 @@ std::vector<std::string> splitLines(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string> filelines::repairedTextLines(std::string_view bytes, std::size_t limit) {
+    return splitLines(ui::cp1252ToUtf8(repaired(bytes, limit)));
+}
+
+std::optional<std::string> filelines::readFileBytes(const std::string& path, std::size_t maxBytes,
+                                                    std::size_t maxLines) {
+    return fileBytes(path, maxBytes, maxLines);
+}
+
 std::optional<std::vector<std::string>> filelines::repairedLines(const std::string& path, std::size_t limit,
                                                                  std::size_t maxLines) {
     std::optional<std::string> bytes = fileBytes(path, limit, maxLines);
     if (!bytes) return std::nullopt;
-    std::vector<std::string> lines = splitLines(ui::cp1252ToUtf8(repaired(*bytes, limit)));
+    std::vector<std::string> lines = repairedTextLines(*bytes, limit);
     if (lines.size() > maxLines) lines.resize(maxLines);
     return lines;
 }
@@ -71,6 +80,10 @@ std::vector<std::string> decimalCommaRepairLines(const std::string& path, std::s
 
 std::vector<std::string> filelines::settingsFileLines() {
     return decimalCommaRepairLines(shell().settingsPath, kSettingsRepairLimit);
+}
+
+std::vector<std::string> filelines::settingsTextLines(std::string_view bytes) {
+    return repairedTextLines(bytes, kSettingsRepairLimit);
 }
 
 void repairSettingsFile() {

@@ -72,9 +72,18 @@ std::optional<std::vector<std::string>> repairedLines(const std::string& path,
                                                       std::size_t limit = std::string::npos,
                                                       std::size_t maxLines = std::string::npos);
 
+// The repair of a file's text (its bytes, Windows-1252) in memory: its lines, decoded.
+std::vector<std::string> repairedTextLines(std::string_view bytes, std::size_t limit = std::string::npos);
+// A file's bytes as they stand, no more of them than `maxBytes` bytes and `maxLines` lines;
+// nullopt when it cannot be read or is not a regular file.
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes = std::string::npos,
+                                         std::size_t maxLines = std::string::npos);
+
 // The settings file's lines as the repair leaves them (read in memory, so they are the same
 // whether or not the repaired file could be written back).
 std::vector<std::string> settingsFileLines();
+// The same for a settings file's text (its bytes): cut to the repair's 2001 characters.
+std::vector<std::string> settingsTextLines(std::string_view bytes);
 
 // Lines 1 to 26 of both files. In the filter view the dimension lines come from the texts kept
 // on entering it, and the enabled lines say what the box view will show again.

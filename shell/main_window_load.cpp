@@ -264,16 +264,19 @@ void writeAngleText() {
 }
 
 void form1Load() {
+    applyLoadDefaults();                                        // steps 1 to 25
+    const bool fromCommandLine = !shell().commandLineFile.empty();
+    const SettingsReadResult restored = restoreSavedDesign();  // steps 26, 27
+    applyUnitAndZeroFixUps();                                   // steps 28, 29
+    showLoadedDesign(restored, fromCommandLine);                // steps 30 to 42
+}
+
+void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) {
     Form1& f = form1();
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     BoxResults& res = results();
     ShellState& sh = shell();
-
-    applyLoadDefaults();                                      // steps 1 to 25
-    const bool fromCommandLine = !sh.commandLineFile.empty();
-    const SettingsReadResult restored = restoreSavedDesign();  // steps 26, 27
-    applyUnitAndZeroFixUps();                                 // steps 28, 29
 
     // 30. Driver count and board thickness spinners.
     f.HScroll1.setValue(drv.driverCount);

@@ -2,9 +2,12 @@
 // main window is unloaded at exit and read by the main window's load after the repair of its
 // decimal commas. Lines 1 to 26 are laid out as in a box file.
 #include <array>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/checked.h"
@@ -254,14 +257,22 @@ void writeSettingsFile() {
     ui::writeLinesAtomic(std::filesystem::path(path), settingsLines());
 }
 
-SettingsReadResult readSettingsFile() {
+std::vector<std::string> composeSettingsLines() { return settingsLines(); }
+
+SettingsReadResult readSettingsFile() { return readSettingsLines(filelines::settingsFileLines()); }
+
+SettingsReadResult readSettingsText(std::string_view fileBytes) {
+    return readSettingsLines(filelines::settingsTextLines(fileBytes));
+}
+
+SettingsReadResult readSettingsLines(std::vector<std::string> repairedLines) {
     Form1& f = form1();
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     BoxResults& res = results();
     SettingsReadResult result;
     bool statusFromFile = false;
-    const LineSource in(filelines::settingsFileLines());
+    const LineSource in(std::move(repairedLines));
     auto check = [&](ui::MenuItem& m) { return [&m](const std::string& s) { m.setChecked(flagValue(s)); }; };
     // "Read as a number": an empty line gives 0.
     auto number16 = [](std::int16_t& v) { return [&v](const std::string& s) { v = roundedField(s); }; };

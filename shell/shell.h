@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace q2k {
@@ -19,6 +21,16 @@ void writeSettingsFile();
 // statusTextRead = the status bar holds a non-empty text read from the file (the load keeps it).
 struct SettingsReadResult { bool settingsRead = false; bool subMeasuresRead = false; bool statusTextRead = false; };
 SettingsReadResult readSettingsFile();
+// The same reader over a settings file's text (its bytes as stored): repaired in memory as the
+// start-up repairs the file, then read. And over lines the repair has already given.
+SettingsReadResult readSettingsText(std::string_view fileBytes);
+SettingsReadResult readSettingsLines(std::vector<std::string> repairedLines);
+// The 77 lines the writer writes now, and the 64 lines of a box file saved now.
+std::vector<std::string> composeSettingsLines();
+std::vector<std::string> composeBoxLines();
+// openBox from the point where its source has been chosen: the source's text (its bytes as
+// stored), or nullopt when it could not be opened; the rest of openBox follows.
+void openBoxText(std::optional<std::string_view> fileBytes);
 // The settings lines that a box file named on the command line does not carry: window position,
 // size and state, the tips state, the print choices and the unit (lines 27-31, 44, 45, 68-70, 73, 74).
 void readSettingsWindowAndChoices();
@@ -54,5 +66,9 @@ void fixSubMeasures(bool subMeasuresRead);
 void applyUnitAndZeroFixUps();
 // The angle box from the height and the extra length (its handler muted), and its spinner.
 void writeAngleText();
+// The rest of the load once the design is read (steps 30 to 42): spinners, menu marks and rating,
+// the window shown, the status text, the first calculation unless settings were restored, the
+// redraw and the tips window.
+void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine);
 
 }  // namespace q2k

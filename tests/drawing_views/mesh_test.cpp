@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "drawing/drawing.h"
 #include "model/state.h"
 #include "platform/files.h"
@@ -158,6 +160,40 @@ TEST_F(MeshFile, AFileThatCannotBeWrittenIsLeftAloneQuietly) {
         ++entries;
     }
     EXPECT_EQ(entries, 1);
+}
+
+// A redraw that leaves the box as it was leaves the file alone (not replaced, not synced); one
+// that changes the box writes it anew, also after the file was removed or edited by hand.
+TEST_F(MeshFile, IsWrittenOnlyWhenItsContentChanges) {
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(meshPath().c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    storeCavity();
+    vrmlfil();
+    const ino_t first = inode();
+    const std::string written = raw();
+    ASSERT_NE(first, 0u);
+    vrmlfil();
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(raw(), written);
+
+    drawing().meshCount = 0;
+    wrmlbox(19, 19, 19, 461, 331, 461, 331, 19, 700);  // a wider box
+    vrmlfil();
+    EXPECT_NE(raw(), written);
+    EXPECT_EQ(lines()[9], "19.000000;461.000000;700.000000;,");
+
+    const std::string wider = raw();
+    std::filesystem::remove(meshPath());
+    vrmlfil();
+    EXPECT_EQ(raw(), wider);
+    {
+        std::ofstream edited(meshPath(), std::ios::binary | std::ios::trunc);
+        edited << "edited";
+    }
+    vrmlfil();
+    EXPECT_EQ(raw(), wider);
 }
 
 // A real .x reader loads the file (only where one is installed).

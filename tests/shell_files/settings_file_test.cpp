@@ -12,6 +12,8 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "forms/form1.h"
+#include "forms/form1_layout.h"
+#include "platform/system.h"
 #include "shell/shell.h"
 
 using namespace q2k;
@@ -287,6 +289,37 @@ TEST_F(SettingsFile, UnconvertibleValuesKeepTheirValues) {
     EXPECT_EQ(box().boxType, 0);
     EXPECT_EQ(f.left(), 0);
     EXPECT_FALSE(f.ange.checked());
+}
+
+// A window size beyond the screen, from an edited or damaged file, is held to the screen's size
+// (every picture of the window is made as large as the window); a size within it is kept.
+// A window size beyond the screen (an edited or damaged file) would have every picture of the
+// window made as large, gigabytes of images: such a size gives the design size instead.
+TEST_F(SettingsFile, AWindowLargerThanTheScreenGetsTheDesignSize) {
+    struct Case {
+        const char* name;
+        std::string width, height;
+        int expectedWidth, expectedHeight;
+    };
+    const int sw = ui::screenWidthTwips(), sh = ui::screenHeightTwips();
+    ASSERT_LE(kForm1DesignWidth, sw);
+    ASSERT_LE(kForm1DesignHeight, sh);
+    for (const Case& c : {Case{"both huge", " 9000000 ", " 8000000 ", kForm1DesignWidth, kForm1DesignHeight},
+                          Case{"width huge", " 2E+09 ", " 6000 ", kForm1DesignWidth, kForm1DesignHeight},
+                          Case{"height a pixel over", " 9000 ", " " + std::to_string(sh + 15) + " ",
+                               kForm1DesignWidth, kForm1DesignHeight},
+                          Case{"within the screen", " 9000 ", " 7000 ", 9000, 7000}}) {
+        std::vector<std::string> lines = writtenDistinctLines();
+        lines[26] = " 0 ";
+        lines[27] = " 0 ";
+        lines[28] = c.width;
+        lines[29] = c.height;
+        writeBytes(settingsFile(), crlf(lines));
+        loadDefaults();
+        readSettingsFile();
+        EXPECT_EQ(f.width(), c.expectedWidth) << c.name;
+        EXPECT_EQ(f.height(), c.expectedHeight) << c.name;
+    }
 }
 
 // ---------------------------------------------------------------- filter view

@@ -501,15 +501,18 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheEventLoop) {
     ui::Application app(argc, argv);
     Form1& f = form1();
     // A first run opens the tips window modally inside the load: close it as the user does,
-    // then close the main window from inside the running loop, as the close box does.
+    // then close the main window from inside the running loop, as the close box does. The load
+    // serves timers while it draws, so the main window is closed only once the load has returned.
+    bool loadReturned = false;
     ui::Timer closer(&f, "closer", 100);
     closer.onTimer = [&] {
         if (form5().isVisible())
             form5().Command2.userClick();
-        else
+        else if (loadReturned)
             f.userClose();
     };
     f.load();
+    loadReturned = true;
     ASSERT_TRUE(f.isVisible());
     EXPECT_EQ(app.run(), 0);
     EXPECT_FALSE(f.loaded());

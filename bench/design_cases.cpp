@@ -1,0 +1,52 @@
+// The design core and the box views: the calculation with its graph, the graph alone, the redraw
+// of the box views, and a design command end to end.
+#include <benchmark/benchmark.h>
+
+#include "bench/world.h"
+#include "design/design.h"
+#include "drawing/drawing.h"
+#include "forms/form1.h"
+
+namespace q2k::bench {
+namespace {
+
+// recalcBox(0): both passes, each with the response graph, the partitions and the solver.
+void BM_RecalcBox(benchmark::State& state) {
+    for (auto _ : state) recalcBox(0);
+}
+BENCHMARK(BM_RecalcBox);
+
+void BM_DrawResponseGraph(benchmark::State& state) {
+    for (auto _ : state) drawResponseGraph();
+}
+BENCHMARK(BM_DrawResponseGraph);
+
+// The front view, the side view, their ports and the mesh file.
+void BM_RedrawViews(benchmark::State& state) {
+    for (auto _ : state) redrawViews();
+}
+BENCHMARK(BM_RedrawViews);
+
+// The menu item "Basreflex" on the vented design: type set-up, the calculation with its graph,
+// the rating and the views, as a click runs them.
+void BM_TypeMenuItem(benchmark::State& state) {
+    Form1& f = form1();
+    for (auto _ : state) f.reflex.userClick();
+}
+BENCHMARK(BM_TypeMenuItem);
+
+// A real change of type each time: "Sluten" and "Basreflex" in turn (the views and the mesh file
+// change with every click).
+void BM_TypeChange(benchmark::State& state) {
+    Form1& f = form1();
+    bool closed = false;
+    for (auto _ : state) {
+        closed = !closed;
+        (closed ? f.slut : f.reflex).userClick();
+    }
+    restoreFirstRunDesign();
+}
+BENCHMARK(BM_TypeChange);
+
+}  // namespace
+}  // namespace q2k::bench

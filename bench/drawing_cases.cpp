@@ -1,0 +1,37 @@
+// The construction drawing: the DXF export and the drawing preview.
+#include <benchmark/benchmark.h>
+
+#include "bench/world.h"
+#include "drawing/drawing.h"
+#include "model/state.h"
+#include "forms/form1.h"
+
+namespace q2k::bench {
+namespace {
+
+// The menu item "Exportera DXF-fil": the whole construction drawing written as "ritning.dxf".
+void BM_DxfExport(benchmark::State& state) {
+    Form1& f = form1();
+    for (auto _ : state) f.expdxf.userClick();
+}
+BENCHMARK(BM_DxfExport);
+
+// The preview's plot of the compact drawing file (read back from "ritning.dxf").
+void BM_DrawingPreviewPlot(benchmark::State& state) {
+    buildDrawingFile();  // the compact form: the request word is not "dxf"
+    for (auto _ : state) plotDrawingPreview();
+}
+BENCHMARK(BM_DrawingPreviewPlot);
+
+// The preview switched on (compact build and plot) and off again (box views and graph).
+void BM_DrawingPreviewToggle(benchmark::State& state) {
+    for (auto _ : state) {
+        togglePreview();
+        togglePreview();
+    }
+    if (drawing().drawingViewShown == -1) togglePreview();
+}
+BENCHMARK(BM_DrawingPreviewToggle);
+
+}  // namespace
+}  // namespace q2k::bench
