@@ -6,6 +6,17 @@
 
 namespace q2k {
 
+namespace {
+
+// The File menu's box-file items run what the toolbar's open and save buttons run.
+void bindBoxFileMenu() {
+    Form1& f = form1();
+    f.OPENBOX.onClick = [] { openBox(); };
+    f.sparabox.onClick = [] { saveBox(); };
+}
+
+}  // namespace
+
 void bindForm1Handlers() {
     bindResponseGraphHandlers();
     bindGraphDragHandlers();
@@ -16,6 +27,7 @@ void bindForm1Handlers() {
     bindDesignCommandHandlers();
     bindDimensionHandlers();
     bindTipsAndMeasuresHandlers();
+    bindBoxFileMenu();
 }
 
 }  // namespace q2k
