@@ -38,7 +38,7 @@ namespace {
 constexpr int kFile = kDrawingFileNumber;
 constexpr std::int16_t kCavityColour = 51;
 constexpr std::int16_t kBoardColour = 2;
-constexpr std::int16_t kTextHeight = 25;
+constexpr std::int16_t kTextHeight = kDrawingTextHeight;
 
 bool inchMode() { return form1().tummeny.checked(); }
 
