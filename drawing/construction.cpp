@@ -22,6 +22,7 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "drawing/family_scope.h"
+#include "drawing/units_drawn.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/enums.h"
@@ -107,10 +108,11 @@ private:
         if ((family == 0 || family == 1) && n == 1) return W / 3;
         return cdiv((i - 0.5) * W, n);
     }
+    // Each unit drawn (at most the box views' number of them, spread over all of them).
     template <class F>
     void perUnit(std::int16_t family, F f) const {
         const std::int16_t n = driver().driverUnits;
-        for (int i = 1; i <= n; ++i) f(unitX(i, n, family));
+        for (int i : unitsDrawn(n)) f(unitX(i, n, family));
     }
     void ringsPerUnit(std::int16_t family, RingSet set) const {
         perUnit(family, [&](double x) {

@@ -16,6 +16,7 @@
 #include "build_fixture.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
+#include "drawing/units_drawn.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "resources/dxf_template.h"
@@ -346,6 +347,51 @@ TEST_F(DrawingBuild, DriverUnitsSitAcrossTheWidth) {
             if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] < 800) frames.push_back(r.values[0]);
         ASSERT_EQ(frames.size(), c.xs.size());
         for (std::size_t i = 0; i < c.xs.size(); ++i) EXPECT_NEAR(frames[i], c.xs[i], 1e-9);
+    }
+}
+
+// A design of thousands of driver units (from a file) draws as many of them as the box views do,
+// spread over all of them, the first and the last included: the drawing holds as much as for the
+// views' number of units, in both forms.
+TEST_F(DrawingBuild, ThousandsOfUnitsDrawNoMoreThanTheViewsShow) {
+    results().chamber1Volume = 50;
+    writeTemplate(q2k::testing::kSmallTemplate);
+    struct Case {
+        const char* what;
+        std::int16_t type;
+        int baffle;
+    };
+    const Case cases[] = {
+        {"vented, faces in the front", 1, 1},
+        {"two-chamber, a partition per unit", 2, 1},
+        {"isobaric vented, sections on top", 6, 3},
+        {"isobaric two-chamber, slanted pairs", 4, 3},
+    };
+    auto counts = [&](std::int16_t units, std::vector<double>* frameXs) {
+        driver().driverUnits = units;
+        const std::vector<CompactRecord> compact = buildCompact();
+        if (frameXs)
+            for (const CompactRecord& r : compact)
+                if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] < 800) frameXs->push_back(r.values[0]);
+        exportDxf();
+        const std::vector<std::string> dxf = fileLines(programFile("ritning.dxf"));
+        return std::make_pair(compact.size(), dxf.size());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setBox(c.type, "800", "480", "500", "0");
+        setBaffle(c.baffle);
+        const auto atTheCap = counts(static_cast<std::int16_t>(kMaxUnitsDrawn), nullptr);
+        std::vector<double> frames;
+        const auto thousands = counts(4000, &frames);
+        EXPECT_EQ(thousands.first, atTheCap.first);
+        EXPECT_EQ(thousands.second, atTheCap.second);
+        EXPECT_GT(thousands.second, 100u);
+        if (c.type == 1) {
+            ASSERT_EQ(frames.size(), static_cast<std::size_t>(kMaxUnitsDrawn));
+            EXPECT_NEAR(frames.front(), 0.5 * 800 / 4000, 1e-9);
+            EXPECT_NEAR(frames.back(), 3999.5 * 800 / 4000, 1e-9);
+        }
     }
 }
 
