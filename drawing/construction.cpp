@@ -29,7 +29,9 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/system.h"
+#include "resources/file_messages.h"
 #include "shell/form1.h"
 
 namespace q2k {
@@ -408,7 +410,21 @@ void build() {
     file.finish();
 }
 
-// The export command: the DXF form while it runs.
+// A whole build; true when it wrote the drawing file, false when it failed part-way (the last
+// complete drawing file stays) or another build was running.
+bool buildWhole() {
+    // One build at a time: a redraw served while a solid yields must not start another.
+    if (drawingFileBusy()) return false;
+    try {
+        build();
+        return true;
+    } catch (const StatementFailed&) {
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// The export command: the DXF form while it runs. An export that writes no file says so.
 void exportDxf() {
     Form1& f = form1();
     // A redraw the window had asked for stays asked for: it is served once the export is over.
@@ -423,7 +439,11 @@ void exportDxf() {
     } restore{f, redrawPending};
     f.tag = std::string(MainWindowTag::DxfExport);
     ui::setBusyPointer(true);
-    buildDrawingFile();
+    if (buildWhole()) return;
+    ui::setBusyPointer(false);
+    const std::string path = (ui::programFolder() / "ritning.dxf").string();
+    ui::host().messageBox(fileMessage(FileMessage::NotSaved, path, shell().englishUi != 0), kMessageTitle,
+                          ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -513,16 +533,8 @@ void emitRingSet(RingSet set, double x, double y0, bool side) {
 
 // ---------------------------------------------------------------------------------------
 
-void buildDrawingFile() {
-    // One build at a time: a redraw served while a solid yields must not start another.
-    if (drawingFileBusy()) return;
-    try {
-        build();
-    } catch (const StatementFailed&) {
-        // The build ends here; the caller goes on, the last complete drawing file stays.
-    } catch (const std::exception&) {
-    }
-}
+// A failure ends the build; the caller goes on, the last complete drawing file stays.
+void buildDrawingFile() { buildWhole(); }
 
 void bindDrawingHandlers() {
     form1().expdxf.onClick = [] { exportDxf(); };

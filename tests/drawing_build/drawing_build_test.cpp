@@ -19,6 +19,7 @@
 #include "drawing/units_drawn.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "platform/host.h"
 #include "resources/dxf_template.h"
 
 using namespace q2k;
@@ -232,6 +233,42 @@ TEST_F(DrawingBuild, AMissingTemplateLeavesThePreviousDrawing) {
     EXPECT_EQ(drawing().drawingMinY, 10000);
     EXPECT_EQ(f.tag, "");
     EXPECT_EQ(box().boxType, 1);
+}
+
+// An export that writes no drawing file says so, naming the file, in the interface language;
+// one that writes it says nothing.
+TEST_F(DrawingBuild, AnExportThatWritesNothingSaysSo) {
+    ui::ScriptedHost host;
+    ui::HostScope scope(host);
+    const std::string path = programFile("ritning.dxf").string();
+    struct Case {
+        const char* what;
+        bool withTemplate, drawingIsAFolder;
+        std::int16_t english;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"written", true, false, 0, {}},
+        {"no template", false, false, 0, {"msg:Quarnel 2000:Kunde inte spara filen " + path + "."}},
+        {"the drawing file's name taken by a folder", true, true, -1,
+         {"msg:Quarnel 2000:Could not save the file " + path + "."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(programFile("ritning.dxf"));
+        std::filesystem::remove(programFile("header.dll"));
+        if (c.withTemplate) writeTemplate(q2k::testing::kSmallTemplate);
+        if (c.drawingIsAFolder) {
+            std::filesystem::create_directories(programFile("ritning.dxf"));
+            std::ofstream(programFile("ritning.dxf") / "kept") << "x";
+        }
+        shell().englishUi = c.english;
+        host.log.clear();
+        exportDxf();
+        EXPECT_EQ(host.log, c.log);
+        EXPECT_EQ(std::filesystem::is_regular_file(programFile("ritning.dxf")), c.log.empty());
+        EXPECT_EQ(f.tag, "");
+    }
 }
 
 // ---------------------------------------------------------------------------------------
