@@ -10,6 +10,7 @@
 // while the unit switch rewrites the boxes, and anything but "True" in Text5's tag while the
 // angle is written from the extra length or by the solver. In the filter view the boxes carry
 // crossover section frequencies: the handlers then only keep their spinner in step and redraw.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -191,6 +192,38 @@ void angleChanged() {
     double a = 0;
     if (stmt([&] { a = leadingNumber(f.Text5.text()); }) && a == 90) recalcBox(0);
     f.Timer3.tag = kRedraw;
+}
+
+// The numbers each box takes, in millimetres and in inches: the width and height those their
+// handlers store, the depth those its handler solves with, the extra length any that the box's
+// five characters hold, the angle those of a slope.
+struct AcceptedRange {
+    double low, high;
+};
+struct BoxRange {
+    AcceptedRange millimetre, inch;
+};
+constexpr BoxRange kDepthRange{{10, 15000}, {1, 100}};
+constexpr BoxRange kSideRange{{100, 5000}, {1, 100}};
+constexpr BoxRange kExtraRange{{0, 99999}, {0, 99999}};
+constexpr BoxRange kAngleRange{{1, 90}, {1, 90}};
+
+// An arrow press steps from the number the box shows, by the spinner's step, and stays within
+// the numbers the box takes; the new number is written into the box, whose handler does the
+// work. The arrow towards the spinner's larger bound raises the number. The spinner's own value
+// plays no part: it may lag behind the box (a width of 1200 lies outside the range the unit
+// gives the spinner). In the filter view the spinner steps its own value, as written there.
+bool arrowPressed(ui::Spinner& spinner, ui::TextBox& box, const BoxRange& range, int direction) {
+    if (mainView() == MainView::FilterView) return false;
+    if (unitSwitchRunning()) return true;
+    const AcceptedRange r = inchMode() ? range.inch : range.millimetre;
+    const int raise = spinner.max() >= spinner.min() ? direction : -direction;
+    stmt([&] {
+        const double shown = leadingNumber(box.text());
+        const double stepped = std::clamp(cfinite(shown + raise * spinner.smallChange()), r.low, r.high);
+        box.setText(plainNumberText(stepped));
+    });
+    return true;
 }
 
 // A spinner step writes its box (the box's handler does the work). A spinner that already
@@ -379,10 +412,20 @@ void bindDimensionHandlers() {
     f.Text4.onChange = [] { extraLengthChanged(); };
     f.Text5.onChange = [] { angleChanged(); };
 
-    const std::array<DimensionBox, 5> bound{
-        {{&f.Text3, &f.VScroll4}, {&f.Text2, &f.vscroll3}, {&f.Text1, &f.vscroll2}, {&f.Text4, &f.vscroll1},
-         {&f.Text5, &f.vscroll5}}};
-    for (const DimensionBox& d : bound) d.spinner->onChange = [d] { spinnerStepped(*d.spinner, *d.box); };
+    struct BoundSpinner {
+        ui::TextBox* box;
+        ui::Spinner* spinner;
+        const BoxRange* range;
+    };
+    const std::array<BoundSpinner, 5> bound{{{&f.Text3, &f.VScroll4, &kDepthRange},
+                                             {&f.Text2, &f.vscroll3, &kSideRange},
+                                             {&f.Text1, &f.vscroll2, &kSideRange},
+                                             {&f.Text4, &f.vscroll1, &kExtraRange},
+                                             {&f.Text5, &f.vscroll5, &kAngleRange}}};
+    for (const BoundSpinner& d : bound) {
+        d.spinner->onChange = [d] { spinnerStepped(*d.spinner, *d.box); };
+        d.spinner->onUserStep = [d](int direction) { return arrowPressed(*d.spinner, *d.box, *d.range, direction); };
+    }
 
     for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = [o] { computedDimensionChosen(*o); };
     f.hscroll2.onChange = [] { thicknessChanged(); };

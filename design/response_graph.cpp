@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "design/design.h"
@@ -35,8 +38,11 @@ constexpr int kOverlayCurveColour = 13;
 
 // Smallest font sizes (points) that stay readable when the graph is small; above them the
 // sizes follow the picture's height.
-constexpr double kMinLabelPoints = 7.5;
-constexpr double kMinNumberPoints = 6.5;
+constexpr double kMinLabelPoints = 7;
+constexpr double kMinNumberPoints = 6;
+// Below this many pixels the face "Courier New" shows its zero so that 90 reads 98: smaller
+// numbers are printed in the labels' face.
+constexpr double kMonospaceMinPixels = 12;
 
 // Coordinates handed to the drawing are kept within this many graph units of the origin, so that
 // a wild (yet finite) value gives a line that leaves the picture instead of an absurd pixel.
@@ -245,59 +251,13 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in) {
 
 namespace {
 
-// A rectangle in graph units (bottom below top).
-struct GraphRect {
-    double left = 0, right = 0, bottom = 0, top = 0;
-    bool overlaps(const GraphRect& o, double gapX, double gapY) const {
-        return left < o.right + gapX && o.left < right + gapX && bottom < o.top + gapY && o.bottom < top + gapY;
-    }
-};
-
 // Converts between graph units and the twips in which the labels inside Picture3 are placed.
 struct LabelPlacer {
     ui::PictureBox& picture;
 
     double tppX() const { return picture.twipsPerPixelX(); }
     double tppY() const { return picture.twipsPerPixelY(); }
-    // A control's width and height in graph units (positive).
-    double widthUnits(const ui::Control& c) const {
-        return cdiv(c.width() / tppX(), std::abs(picture.graphics.pixelsPerUnitX()));
-    }
-    double heightUnits(const ui::Control& c) const {
-        return cdiv(c.height() / tppY(), std::abs(picture.graphics.pixelsPerUnitY()));
-    }
-    // Puts a control's top-left corner at (x, y) in graph units, kept inside the picture so that
-    // a label of a small graph is not cut off at the edge. A position that cannot be computed
-    // leaves the control where it was.
-    void place(ui::Control& c, double x, double y) const {
-        stmt([&] {
-            const ui::PointF p = picture.graphics.toPixels(clampCoordinate(x), clampCoordinate(y));
-            const double maxLeft = std::max(0.0, picture.pixelWidth() * tppX() - c.width());
-            const double maxTop = std::max(0.0, picture.pixelHeight() * tppY() - c.height());
-            const double left = std::clamp(mul(cfinite(p.x), tppX()), 0.0, maxLeft);
-            const double top = std::clamp(mul(cfinite(p.y), tppY()), 0.0, maxTop);
-            c.setLeft(toInt32(left));
-            c.setTop(toInt32(top));
-        });
-    }
-    // Where a control sits, in graph units.
-    GraphRect rect(const ui::Control& c) const {
-        const ui::Graphics& g = picture.graphics;
-        const ui::PointF a = g.fromPixels(c.left() / tppX(), c.top() / tppY());
-        const ui::PointF b = g.fromPixels((c.left() + c.width()) / tppX(), (c.top() + c.height()) / tppY());
-        return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
-    }
 };
-
-// Sizes a label to its caption in its own font (the graph's labels grow and shrink with the
-// picture).
-void fitLabel(ui::Label& label, const ui::Canvas& probe, double tppX, double tppY) {
-    const double w = probe.textWidth(label.caption(), label.font());
-    const double h = probe.textHeight(label.font());
-    if (!std::isfinite(w) || !std::isfinite(h)) return;
-    label.setWidth(static_cast<int>(std::ceil(w + 2) * tppX));
-    label.setHeight(static_cast<int>(std::ceil(h) * tppY));
-}
 
 std::array<ui::Label*, 8> graphLabels(Form1& w) {
     return {&w.Label14, &w.Label19, &w.Label22, &w.Label23, &w.Label24, &w.Label7, &w.Label9, &w.Label11};
@@ -308,19 +268,370 @@ void verticalMarker(ui::Graphics& g, double x, int colour) {
     g.line(cx, kPlotBottom, cx, kPlotTop, ui::paletteColor(colour));
 }
 
-bool overlapsAny(const GraphRect& r, const std::vector<GraphRect>& others, double gapX, double gapY) {
-    for (const GraphRect& o : others)
-        if (r.overlaps(o, gapX, gapY)) return true;
-    return false;
+// ---------------------------------------------------------------------------------------
+// Where the numbers and the labels go.
+//
+// The numbers and the caption labels share three narrow bands around the plotting area: the
+// left column (the dB numbers between "15", "0" and "-15"), the row below (the Hz numbers
+// between "20Hz" and "120Hz") and the row above ("dB" and "F-3dB"). Every number is printed,
+// whole and inside the picture: each text goes as near its own place as its neighbours allow,
+// and when a band is too crowded its texts get smaller (never below a legible size) and then
+// narrower, until the band holds them all. The F-3dB value leaves the row of Hz numbers for the
+// foot of the plotting area, beside its marker, when it would cover one of them.
+
+// The steps by which the texts of a band shrink, loosest first: a factor on the size and the
+// width of the letters in per cent.
+struct Squeeze {
+    double size;
+    int stretch;
+};
+constexpr std::array<Squeeze, 8> kSqueezes = {
+    {{1, 100}, {1, 90}, {1, 80}, {0.9, 80}, {0.85, 75}, {0.8, 70}, {0.75, 65}, {0.7, 60}}};
+
+// The narrowest letters that read as easily as the face's own; narrower ones are the last resort.
+constexpr int kLegibleStretch = 75;
+// Pixels kept free between the letters of neighbouring texts.
+constexpr double kTextGap = 1;
+// Side by side, texts keep about the width of a blank apart, as words do.
+constexpr double kWordGap = 0.25;  // of the smaller text's size
+// The dB numbers keep a little less from the plotting area's edge.
+constexpr double kAxisGap = 0.15;
+// Pixels a label is wider than its caption.
+constexpr double kLabelPadding = 2;
+// How far a number may leave its grid line, as a share of the distance between two numbers.
+constexpr double kNumberSlack = 0.35;
+// Where the letters of a line of digits and capitals lie within its line height, from the top.
+constexpr double kInkTop = 0.16, kInkHeight = 0.64;
+
+ui::Font squeezedLabelFont(ui::Font font, double labelPoints, const Squeeze& q) {
+    font.size = std::max(kMinLabelPoints, labelPoints * q.size);
+    font.stretch = q.stretch;
+    return font;
 }
 
-// How many steps of `pitch` graph units the numbers of a scale need between them so that
-// neighbours of size `extent` do not touch (1: every number; at most `limit`).
-int numberStride(double pitch, double extent, int limit) {
-    int k = 1;
-    while (k < limit && k * pitch < extent) ++k;
-    return k;
+// The numbers are printed in "Courier New" where that reads well, otherwise in "Arial".
+ui::Font squeezedNumberFont(double numberPoints, const Squeeze& q) {
+    ui::Font font;
+    font.size = std::max(kMinNumberPoints, numberPoints * q.size);
+    font.name = font.size * 96 / 72 >= kMonospaceMinPixels ? "Courier New" : "Arial";
+    font.stretch = q.stretch;
+    return font;
 }
+
+struct PlacedText {
+    GraphText text;
+    double want = 0;  // where the centre of its letters should be along its band, in pixels
+    double slack = std::numeric_limits<double>::infinity();  // how far they may move from there
+
+    double inkTop() const { return text.top + kInkTop * text.height; }
+    double inkBottom() const { return inkTop() + kInkHeight * text.height; }
+    // Along a band: the start and size of the whole text, and the offset and size of its letters.
+    double start(bool across) const { return across ? text.left : text.top; }
+    double extent(bool across) const { return across ? text.width : text.height; }
+    double inkOffset(bool across) const { return across ? 0 : kInkTop * text.height; }
+    double inkExtent(bool across) const { return across ? text.width : kInkHeight * text.height; }
+    void setStart(bool across, double v) { (across ? text.left : text.top) = v; }
+};
+
+bool lettersOverlap(const PlacedText& a, const PlacedText& b) {
+    return a.text.left < b.text.left + b.text.width && b.text.left < a.text.left + a.text.width &&
+           a.inkTop() < b.inkBottom() && b.inkTop() < a.inkBottom();
+}
+
+// Places the texts of one band along it (across: left to right, otherwise top to bottom) with
+// each whole text within [lo, hi], their letters apart, and each as near its wanted place as
+// the others allow: neighbours that touch are pushed apart, a label giving way before a number.
+// False when they do not fit so or a number would leave its line by more than its slack; they
+// are placed as well as they go anyway.
+bool fitBand(std::vector<PlacedText*> texts, double lo, double hi, bool across) {
+    std::sort(texts.begin(), texts.end(), [](const PlacedText* a, const PlacedText* b) { return a->want < b->want; });
+    auto place = [&](PlacedText& t, double start) {
+        t.setStart(across, std::max(lo, std::min(start, hi - t.extent(across))));
+    };
+    for (PlacedText* t : texts) place(*t, t->want - t->inkOffset(across) - t->inkExtent(across) / 2);
+    auto inkStart = [&](const PlacedText& t) { return t.start(across) + t.inkOffset(across); };
+    auto inkEnd = [&](const PlacedText& t) { return inkStart(t) + t.inkExtent(across); };
+    auto gap = [&](const PlacedText& a, const PlacedText& b) {
+        return across ? std::max(kTextGap, kWordGap * std::min(a.text.font.size, b.text.font.size) * 96 / 72) : kTextGap;
+    };
+    // A number weighs more than a label: the label moves most of the way.
+    auto weight = [](const PlacedText& t) { return std::isfinite(t.slack) ? 1.0 : 0.05; };
+    for (int round = 0; round < 200; ++round) {
+        bool moved = false;
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            PlacedText& a = *texts[i - 1];
+            PlacedText& b = *texts[i];
+            // A hundredth of a pixel more than needed, so that the pushing comes to an end.
+            const double overlap = inkEnd(a) + gap(a, b) - inkStart(b) + 0.01;
+            if (overlap <= 0.01) continue;
+            moved = true;
+            const double wa = weight(a), wb = weight(b);
+            const double before = a.start(across);
+            place(a, before - overlap * wb / (wa + wb));
+            const double left = overlap - (before - a.start(across));
+            place(b, b.start(across) + left);
+        }
+        if (!moved) break;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const PlacedText& t = *texts[i];
+        if (t.start(across) < lo - 1e-9 || t.start(across) + t.extent(across) > hi + 1e-9) return false;
+        if (std::abs(inkStart(t) + t.inkExtent(across) / 2 - t.want) > t.slack) return false;
+        if (i > 0 && inkEnd(*texts[i - 1]) + gap(*texts[i - 1], t) > inkStart(t) + 0.02) return false;
+    }
+    return true;
+}
+
+struct GraphLayoutInput {
+    double pixelWidth = 0, pixelHeight = 0;
+    // Graph units to pixels.
+    std::function<ui::PointF(double, double)> toPixels;
+    double f3 = 0;
+    bool enlarged = false;
+    double labelPoints = 0, numberPoints = 0;
+    // Label14, Label19, Label22, Label23, Label24, Label7, Label9, Label11, in this order.
+    std::array<ui::Font, 8> labelFonts;
+    std::array<std::string, 8> captions;
+};
+
+constexpr std::array<const char*, 8> kLabelNames = {"Label14", "Label19", "Label22", "Label23",
+                                                    "Label24", "Label7",  "Label9",  "Label11"};
+enum LabelSlot { F3Caption, F3Value, Hz20, Hz120, Db0, DbMinus15, Db15, DbUnit };
+
+class GraphLayout {
+public:
+    GraphLayout(const GraphLayoutInput& in, const ui::Canvas& probe) : in_(in), probe_(probe) {}
+
+    std::vector<GraphText> run() {
+        std::vector<PlacedText> column, below, above, foot;
+        // The row below is tried with the left column as placed, then with "-15" lifted out of
+        // the row's height; "120Hz" stands under its line while the row holds it, otherwise at
+        // the foot of the plotting area. Letters narrower than legible are the last resort.
+        const double rowInkTop = rowTop() + kInkTop * rowHeight();
+        bool rowFits = false;
+        for (bool tight : {false, true})
+            for (bool lifted : {false, true}) {
+                if (rowFits) break;
+                for (const Squeeze& q : kSqueezes)
+                    if (layOutColumn(column, q, lifted ? rowInkTop - kTextGap : in_.pixelHeight)) break;
+                for (bool with120 : {true, false})
+                    for (const Squeeze& q : kSqueezes)
+                        if (!rowFits && (tight || q.stretch >= kLegibleStretch))
+                            rowFits = layOutRowBelow(below, column, q, with120);
+            }
+        for (const Squeeze& q : kSqueezes)
+            if (layOutRowAbove(above, column, q)) break;
+        if (std::none_of(below.begin(), below.end(), [](const PlacedText& t) { return t.text.name == kLabelNames[Hz120]; }))
+            foot.push_back(layOutHz120AtFoot(below));
+        foot.push_back(layOutF3Value(below, foot));
+
+        std::vector<GraphText> out;
+        for (std::vector<PlacedText>* band : {&above, &column, &below, &foot})
+            for (PlacedText& t : *band) out.push_back(std::move(t.text));
+        return out;
+    }
+
+private:
+    double px(double x) const { return in_.toPixels(x, 0).x; }
+    double py(double y) const { return in_.toPixels(0, y).y; }
+
+    PlacedText measured(const std::string& text, const ui::Font& font, const std::string& name) const {
+        PlacedText t;
+        t.text.text = text;
+        t.text.font = font;
+        t.text.name = name;
+        const double w = probe_.textWidth(text, font), h = probe_.textHeight(font);
+        // A label is a little wider than its caption (the caption starts at its left edge).
+        t.text.width = std::isfinite(w) ? w + (name.empty() ? 0 : kLabelPadding) : 0;
+        t.text.height = std::isfinite(h) ? std::ceil(h) : 0;
+        return t;
+    }
+    PlacedText label(LabelSlot slot, const Squeeze& q) const {
+        const auto k = static_cast<std::size_t>(slot);
+        return measured(in_.captions[k], squeezedLabelFont(in_.labelFonts[k], in_.labelPoints, q), kLabelNames[k]);
+    }
+
+    // The dB numbers and "15", "0", "-15", right-aligned against the plotting area (the numbers
+    // a little off it), each centred on its height. A text wider than the margin at the
+    // narrowest letters starts at the picture's edge and reaches into the plotting area, left of
+    // the curve's first point.
+    // inkBottom: the lowest the letters may go.
+    bool layOutColumn(std::vector<PlacedText>& texts, const Squeeze& q, double inkBottom) const {
+        const double plotLeft = px(kPlotLeft);
+        const double pitch = std::abs(py(3.4 * 3) - py(0));
+        // The labels take the widest letters (up to the band's) with which all three fit the
+        // margin, and so do the numbers.
+        bool ok = true;
+        auto fitted = [&](auto make, std::size_t count, auto right) {
+            std::vector<PlacedText> made;
+            for (const Squeeze& narrower : kSqueezes) {
+                if (narrower.stretch > q.stretch) continue;
+                made.clear();
+                bool all = true;
+                for (std::size_t k = 0; k < count; ++k) {
+                    made.push_back(make(k, Squeeze{q.size, narrower.stretch}));
+                    made.back().text.left = right(made.back()) - made.back().text.width;
+                    all = all && made.back().text.left >= 0;
+                }
+                if (all) return made;
+            }
+            ok = false;
+            for (PlacedText& t : made) t.text.left = std::max(0.0, t.text.left);
+            return made;
+        };
+        const std::array<LabelSlot, 3> slots = {Db15, Db0, DbMinus15};
+        const std::array<double, 3> heights = {51, 0, -50};
+        // These labels hold their captions right-aligned and need no room beside them.
+        texts = fitted(
+            [&](std::size_t k, const Squeeze& s) {
+                PlacedText t = label(slots[k], s);
+                t.text.width -= kLabelPadding;
+                t.text.alignRight = true;
+                return t;
+            },
+            slots.size(), [&](const PlacedText&) { return plotLeft; });
+        for (std::size_t k = 0; k < slots.size(); ++k) texts[k].want = py(heights[k]);
+        // The blank before a number that is not negative is not printed: each number is placed
+        // where its digits go.
+        std::vector<int> values;
+        for (int i = -12; i <= 12; i += 3)
+            if (i != 0) values.push_back(i);
+        std::vector<PlacedText> numbers = fitted(
+            [&](std::size_t k, const Squeeze& s) {
+                std::string text = numberText(values[k]);
+                if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+                return measured(text, squeezedNumberFont(in_.numberPoints, s), "");
+            },
+            values.size(),
+            [&](const PlacedText& t) { return plotLeft - std::max(kTextGap, kAxisGap * t.text.font.size * 96 / 72); });
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            numbers[k].want = py(3.4 * values[k]);
+            numbers[k].slack = kNumberSlack * pitch;
+            texts.push_back(std::move(numbers[k]));
+        }
+        std::vector<PlacedText*> band;
+        double hi = in_.pixelHeight;
+        for (PlacedText& t : texts) {
+            band.push_back(&t);
+            hi = std::min(hi, inkBottom + (1 - kInkTop - kInkHeight) * t.text.height);
+        }
+        return fitBand(band, 0, hi, false) && ok;
+    }
+
+    // The height and top of the row below: under the plotting area, inside the picture.
+    double rowHeight() const { return label(Hz120, kSqueezes.front()).text.height; }
+    double rowTop() const { return std::max(0.0, std::min(py(kPlotBottom), in_.pixelHeight - rowHeight())); }
+
+    // How far right of the picture's edge a row may begin: clear of the left column's texts whose
+    // letters reach into the row's height.
+    static double clearOfColumn(const std::vector<PlacedText>& column, double inkTop, double inkBottom) {
+        double lo = 0;
+        for (const PlacedText& t : column)
+            if (t.inkTop() < inkBottom && inkTop < t.inkBottom()) lo = std::max(lo, t.text.left + t.text.width + kTextGap);
+        return lo;
+    }
+
+    // The Hz numbers centred under their lines, "20Hz" (and "120Hz") at the ends.
+    bool layOutRowBelow(std::vector<PlacedText>& texts, const std::vector<PlacedText>& column, const Squeeze& q,
+                        bool with120) const {
+        const ui::Font numberFont = squeezedNumberFont(in_.numberPoints, q);
+        const double pitch = std::abs(px(10) - px(0));
+        texts.clear();
+        texts.push_back(label(Hz20, q));
+        texts.back().want = px(20);
+        if (with120) {
+            texts.push_back(label(Hz120, q));
+            texts.back().want = px(120);
+        }
+        for (int i = 30; i <= 110; i += 10) {
+            PlacedText t = measured(std::to_string(i), numberFont, "");
+            t.want = px(i);
+            t.slack = kNumberSlack * pitch;
+            texts.push_back(std::move(t));
+        }
+        const double height = rowHeight();
+        const double top = rowTop();
+        for (PlacedText& t : texts) t.text.top = top;
+        const double lo = clearOfColumn(column, top + kInkTop * height, top + (kInkTop + kInkHeight) * height);
+        std::vector<PlacedText*> band;
+        for (PlacedText& t : texts) band.push_back(&t);
+        return fitBand(band, lo, in_.pixelWidth, true);
+    }
+
+    // "dB" from the plotting area's left edge and "F-3dB" centred on its marker, both standing on
+    // the plot's top edge.
+    bool layOutRowAbove(std::vector<PlacedText>& texts, const std::vector<PlacedText>& column, const Squeeze& q) const {
+        texts.clear();
+        texts.push_back(label(DbUnit, q));
+        PlacedText& unit = texts.back();
+        unit.text.top = std::max(0.0, py(kPlotTop) - unit.text.height);
+        unit.want = px(kPlotLeft) + unit.text.width / 2;
+        texts.push_back(label(F3Caption, q));
+        PlacedText& caption = texts.back();
+        caption.text.top = std::max(0.0, py(51) - caption.text.height);
+        caption.want = px(in_.f3);
+        const double lo = clearOfColumn(column, std::min(unit.inkTop(), caption.inkTop()),
+                                        std::max(unit.inkBottom(), caption.inkBottom()));
+        return fitBand({&texts[0], &texts[1]}, lo, in_.pixelWidth, true);
+    }
+
+    // The size of the row below, for the labels that leave it.
+    ui::Font rowLabelFont(const std::vector<PlacedText>& row, LabelSlot slot) const {
+        for (const PlacedText& t : row)
+            if (!t.text.name.empty()) return t.text.font;
+        return squeezedLabelFont(in_.labelFonts[slot], in_.labelPoints, kSqueezes.back());
+    }
+
+    // A label standing on the foot of the plotting area, on the picture's background.
+    PlacedText atFoot(LabelSlot slot, const ui::Font& font) const {
+        PlacedText t = measured(in_.captions[slot], font, kLabelNames[slot]);
+        t.text.opaque = true;
+        t.text.top = std::max(0.0, py(kPlotBottom) - t.text.height - kTextGap);
+        return t;
+    }
+
+    // "120Hz" against the right end of the plotting area (the curve stands high there).
+    PlacedText layOutHz120AtFoot(const std::vector<PlacedText>& row) const {
+        PlacedText t = atFoot(Hz120, rowLabelFont(row, Hz120));
+        t.text.left = std::max(px(kPlotLeft) + kTextGap, px(kPlotRight) - kTextGap - t.text.width);
+        return t;
+    }
+
+    // The F-3dB value centred under its marker (lower in the enlarged graph), in the size of the
+    // row below; when it would cover a text of that row, it stands on the foot of the plotting
+    // area beside the marker: right of it (the curve stands above -3 dB there), or left of it or
+    // of "120Hz" where the right side is taken.
+    PlacedText layOutF3Value(const std::vector<PlacedText>& row, const std::vector<PlacedText>& foot) const {
+        const ui::Font font = rowLabelFont(row, F3Value);
+        PlacedText t = measured(in_.captions[F3Value], font, kLabelNames[F3Value]);
+        const double W = in_.pixelWidth, H = in_.pixelHeight;
+        const double marker = px(in_.f3);
+        t.text.top = std::clamp(py(kPlotBottom - 3 * (in_.enlarged ? 1 : 0)), 0.0, std::max(0.0, H - t.text.height));
+        t.text.left = std::clamp(marker - t.text.width / 2, 0.0, std::max(0.0, W - t.text.width));
+        auto coversAny = [&](const std::vector<PlacedText>& others) {
+            return std::any_of(others.begin(), others.end(), [&](const PlacedText& o) { return lettersOverlap(t, o); });
+        };
+        if (!coversAny(row)) return t;
+        t = atFoot(F3Value, font);
+        const double lo = px(kPlotLeft) + kTextGap, hi = px(kPlotRight) - kTextGap;
+        std::vector<double> lefts = {marker + 2 + kTextGap, marker - 2 - kTextGap - t.text.width};
+        for (const PlacedText& o : foot) lefts.push_back(o.text.left - kTextGap - t.text.width);
+        for (double left : lefts) {
+            t.text.left = left;
+            if (left >= lo && left + t.text.width <= hi && !coversAny(foot)) return t;
+        }
+        // No room beside the marker on the foot: a line higher.
+        t.text.left = std::clamp(marker + 2 + kTextGap, lo, std::max(lo, hi - t.text.width));
+        t.text.top = std::max(0.0, t.text.top - t.text.height);
+        return t;
+    }
+
+    const GraphLayoutInput& in_;
+    const ui::Canvas& probe_;
+};
+
+// What the last drawing placed.
+std::vector<GraphText> g_graphTexts;
 
 }  // namespace
 
@@ -339,33 +650,47 @@ void drawResponseGraph() {
     ui::Graphics& g = pic.graphics;
     const LabelPlacer placer{pic};
     const double heightTwips = pic.height();
-    const double enlarged = graphEnlarged() ? 1 : 0;
+    const bool enlarged = graphEnlarged();
     ui::ImageCanvas probe(1, 1);
 
-    // 6. Scale; the labels hidden and sized to the picture (30 % smaller in the enlarged graph).
+    // 6. Scale; the labels hidden while the graph is drawn.
     g.scale(kGraphLeft, kGraphTop, kGraphRight, kGraphBottom);
     g.setAutoRedraw(false);
-    const double labelPoints = std::max(kMinLabelPoints, heightTwips / 300 * (1 - 0.3001 * enlarged));
-    for (ui::Label* label : graphLabels(w)) {
-        label->setVisible(false);
-        label->setFontSize(labelPoints);
-    }
+    for (ui::Label* label : graphLabels(w)) label->setVisible(false);
 
-    // 15. The eight labels around the plotting area (placed first, so that the numbers below
-    // can keep clear of them).
+    // 6, 8, 10, 11, 15. The sizes follow the picture's height (the labels 30 % smaller in the
+    // enlarged graph); the numbers and the eight labels are laid out together, so that every
+    // number is printed whole and no label covers one.
     w.Label14.setCaption("F-3dB");
     stmt([&] { w.Label19.setCaption(numberText(in.f3) + "Hz"); });
-    for (ui::Label* label : graphLabels(w)) fitLabel(*label, probe, placer.tppX(), placer.tppY());
-    auto W = [&](ui::Control& c) { return placer.widthUnits(c); };
-    auto Hl = [&](ui::Control& c) { return placer.heightUnits(c); };
-    stmt([&] { placer.place(w.Label14, in.f3 - W(w.Label14) / 2, 51 + Hl(w.Label14)); });
-    stmt([&] { placer.place(w.Label19, in.f3 - W(w.Label19) / 2, -50 - 3 * enlarged); });
-    stmt([&] { placer.place(w.Label22, 20 - W(w.Label22) / 2, -50); });
-    stmt([&] { placer.place(w.Label23, 120 - W(w.Label23) / 2, -50); });
-    stmt([&] { placer.place(w.Label24, 10 - W(w.Label24), Hl(w.Label24) / 2); });
-    stmt([&] { placer.place(w.Label7, 10 - W(w.Label7), Hl(w.Label7) / 2 - 50); });
-    stmt([&] { placer.place(w.Label9, 10 - W(w.Label9), 51 + Hl(w.Label9) / 2); });
-    stmt([&] { placer.place(w.Label11, 10, 50 + Hl(w.Label9)); });
+    GraphLayoutInput layout;
+    layout.pixelWidth = pic.pixelWidth();
+    layout.pixelHeight = pic.pixelHeight();
+    layout.toPixels = [&g](double x, double y) { return g.toPixels(x, y); };
+    layout.f3 = std::isfinite(in.f3) ? std::clamp(in.f3, -kCoordinateLimit, kCoordinateLimit) : 0;
+    layout.enlarged = enlarged;
+    layout.labelPoints = heightTwips / 300 * (1 - 0.3001 * (enlarged ? 1 : 0));
+    layout.numberPoints = heightTwips / 600;
+    const std::array<ui::Label*, 8> labels = graphLabels(w);
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        layout.labelFonts[k] = labels[k]->font();
+        layout.captions[k] = labels[k]->caption();
+    }
+    g_graphTexts = GraphLayout(layout, probe).run();
+    for (const GraphText& t : g_graphTexts) {
+        if (t.name.empty()) continue;
+        for (ui::Label* label : labels) {
+            if (label->name() != t.name) continue;
+            stmt([&] {
+                label->setFont(t.font);
+                label->setTransparent(!t.opaque);
+                label->setAlignment(t.alignRight ? ui::Label::Align::Right : ui::Label::Align::Left);
+                if (t.opaque) label->setBackColor(pic.backColor());
+                label->move(toInt32(t.left * placer.tppX()), toInt32(t.top * placer.tppY()),
+                            toInt32(t.width * placer.tppX()), toInt32(t.height * placer.tppY()));
+            });
+        }
+    }
 
     // 7. Into the retained image: the first drawing clears the picture, the next one draws over it.
     g.setAutoRedraw(true);
@@ -378,9 +703,7 @@ void drawResponseGraph() {
         shell().curveOverlay = 1;
     }
 
-    // 8. The picture's own text.
-    g.font.name = "Courier New";
-    g.font.size = std::max(kMinNumberPoints, heightTwips / 600);
+    // 8. The picture's own text (its font comes with each number below).
     g.font.bold = false;
     g.font.italic = false;
     g.font.underline = false;
@@ -400,45 +723,16 @@ void drawResponseGraph() {
         g.line(x, kPlotBottom, x, kPlotTop, ui::paletteColor(kCoarseGridColour));
     }
 
-    // The numbers keep clear of the labels and of each other: on a small graph every second
-    // (or third) number is printed.
-    const double digitWidth = g.textWidth("0");
-    const double textHeight = g.textHeight();
-    std::vector<GraphRect> sideLabels, bottomLabels;
-    for (ui::Label* l : {&w.Label24, &w.Label7, &w.Label9, &w.Label11}) sideLabels.push_back(placer.rect(*l));
-    for (ui::Label* l : {&w.Label19, &w.Label22, &w.Label23}) bottomLabels.push_back(placer.rect(*l));
-
-    // 10. dB numbers beside their lines, right-aligned against the plotting area (the 0 is Label24).
-    double labelLift = 0;
-    stmt([&] { labelLift = placer.heightUnits(w.Label14) / 4; });
-    const int dbStride = numberStride(3.4 * 3, textHeight * 1.1, 4);
-    for (int i = -12; i <= 12; i += 3) {
-        if (i == 0 || (i / 3) % dbStride != 0) continue;
+    // 10, 11. The dB numbers beside their lines (the 0 is Label24) and the Hz numbers under
+    // theirs, where the layout put them.
+    for (const GraphText& t : g_graphTexts) {
+        if (!t.name.empty()) continue;
         stmt([&] {
-            const std::string text = numberText(i);
-            const double width = g.textWidth(text);
-            const double x = kPlotLeft - digitWidth / 2 - width;
-            const double y = 3.4 * i + labelLift;
-            if (overlapsAny({x, x + width, y - textHeight, y}, sideLabels, 0, 0)) return;
-            g.currentX = x;
-            g.currentY = y;
-            g.print(text, false);
-        });
-    }
-
-    // 11. Hz numbers, centred under their grid lines.
-    const int hzStride = numberStride(10, g.textWidth("110") + digitWidth, 4);
-    for (int i = 30; i <= 110; i += 10) {
-        if ((i - 30) / 10 % hzStride != 0) continue;
-        stmt([&] {
-            const std::string text = std::to_string(i);
-            const double width = g.textWidth(text);
-            const double x = i - width / 2;
-            if (overlapsAny({x, x + width, kPlotBottom - textHeight, kPlotBottom}, bottomLabels, digitWidth / 2, 0))
-                return;
-            g.currentX = x;
-            g.currentY = kPlotBottom;
-            g.print(text, false);
+            g.font = t.font;
+            const ui::PointF at = g.fromPixels(t.left, t.top);
+            g.currentX = at.x;
+            g.currentY = at.y;
+            g.print(t.text, false);
         });
     }
 
@@ -481,6 +775,8 @@ void drawResponseGraph() {
     g.setAutoRedraw(false);
     for (ui::Label* label : graphLabels(w)) label->setVisible(true);
 }
+
+const std::vector<GraphText>& responseGraphTexts() { return g_graphTexts; }
 
 // ---------------------------------------------------------------------------------------
 // Handlers.

@@ -22,13 +22,16 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "model/family_scope.h"
+#include "drawing/units_drawn.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/system.h"
+#include "resources/file_messages.h"
 #include "forms/form1.h"
 
 namespace q2k {
@@ -38,7 +41,7 @@ namespace {
 constexpr int kFile = kDrawingFileNumber;
 constexpr std::int16_t kCavityColour = 51;
 constexpr std::int16_t kBoardColour = 2;
-constexpr std::int16_t kTextHeight = 25;
+constexpr std::int16_t kTextHeight = kDrawingTextHeight;
 
 bool inchMode() { return form1().tummeny.checked(); }
 
@@ -107,10 +110,11 @@ private:
         if ((family == 0 || family == 1) && n == 1) return W / 3;
         return cdiv((i - 0.5) * W, n);
     }
+    // Each unit drawn (at most the box views' number of them, spread over all of them).
     template <class F>
     void perUnit(std::int16_t family, F f) const {
         const std::int16_t n = driver().driverUnits;
-        for (int i = 1; i <= n; ++i) f(unitX(i, n, family));
+        for (int i : unitsDrawn(n)) f(unitX(i, n, family));
     }
     void ringsPerUnit(std::int16_t family, RingSet set) const {
         perUnit(family, [&](double x) {
@@ -406,7 +410,21 @@ void build() {
     file.finish();
 }
 
-// The export command: the DXF form while it runs.
+// A whole build; true when it wrote the drawing file, false when it failed part-way (the last
+// complete drawing file stays) or another build was running.
+bool buildWhole() {
+    // One build at a time: a redraw served while a solid yields must not start another.
+    if (drawingFileBusy()) return false;
+    try {
+        build();
+        return true;
+    } catch (const StatementFailed&) {
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// The export command: the DXF form while it runs. An export that writes no file says so.
 void exportDxf() {
     Form1& f = form1();
     // A redraw the window had asked for stays asked for: it is served once the export is over.
@@ -421,7 +439,11 @@ void exportDxf() {
     } restore{f, redrawPending};
     f.tag = std::string(MainWindowTag::DxfExport);
     ui::setBusyPointer(true);
-    buildDrawingFile();
+    if (buildWhole()) return;
+    ui::setBusyPointer(false);
+    const std::string path = (ui::programFolder() / "ritning.dxf").string();
+    ui::host().messageBox(fileMessage(FileMessage::NotSaved, path, shell().englishUi != 0), kMessageTitle,
+                          ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -511,16 +533,8 @@ void emitRingSet(RingSet set, double x, double y0, bool side) {
 
 // ---------------------------------------------------------------------------------------
 
-void buildDrawingFile() {
-    // One build at a time: a redraw served while a solid yields must not start another.
-    if (drawingFileBusy()) return;
-    try {
-        build();
-    } catch (const StatementFailed&) {
-        // The build ends here; the caller goes on, the last complete drawing file stays.
-    } catch (const std::exception&) {
-    }
-}
+// A failure ends the build; the caller goes on, the last complete drawing file stays.
+void buildDrawingFile() { buildWhole(); }
 
 void bindDrawingHandlers() {
     form1().expdxf.onClick = [] { exportDxf(); };

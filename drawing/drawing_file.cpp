@@ -176,7 +176,8 @@ void putText(int file, const DrawingNumber& x, const DrawingNumber& y, const std
     std::string& out = openDrawingFileText(file);
     const std::string xItem = vertical ? numberText(halfUp(x.value())) : textItem(x);
     const std::string yItem = vertical ? numberText(halfUp(y.value())) : textItem(y);
-    const std::string hItem = vertical ? numberText(halfUp(0.9 * height)) : numberText(0.9 * height);
+    const std::string hItem = vertical ? numberText(halfUp(kWrittenTextHeight * height))
+                                    : numberText(kWrittenTextHeight * height);
     const bool d = dxf();
     std::string record;
     put(record, "TEXT");

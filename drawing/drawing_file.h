@@ -45,6 +45,11 @@ void emitSolid(int file, std::int16_t colour);
 void emitSideSolid(int file, std::int16_t colour);
 // A line from (x1, y1) to (x2, y2).
 void emitLine(int file, DrawingNumber x1, DrawingNumber y1, DrawingNumber x2, DrawingNumber y2);
+// The height every text of the construction drawing is given, and the share of it that the DXF
+// file writes as the texts' height (the height of their capitals).
+inline constexpr std::int16_t kDrawingTextHeight = 25;
+inline constexpr double kWrittenTextHeight = 0.9;
+
 // A horizontal text, and a text turned 90 degrees, at (x, y).
 void emitText(int file, DrawingNumber x, DrawingNumber y, const std::string& text, std::int16_t height);
 void emitTextVertical(int file, DrawingNumber x, DrawingNumber y, const std::string& text, std::int16_t height);

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kDrawingFile = 1;
 constexpr float kRightAngleSingle = static_cast<float>(kRightAngle);  // the pieces turn in single precision
-constexpr std::int16_t kTextHeight = 25;
+constexpr std::int16_t kTextHeight = kDrawingTextHeight;
 constexpr std::int16_t kBoardColour = 2;
 constexpr int kPieceStep = 250;  // mm between the pieces
 

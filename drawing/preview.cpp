@@ -2,6 +2,7 @@
 // box views and the graph, plotted from the compact drawing file record by record.
 //
 // The plot runs with errors ignored: a failing statement is skipped and the plot goes on.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_reader.h"
+#include "drawing/drawing_file.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 #include "model/state.h"
@@ -22,9 +24,8 @@ namespace q2k {
 
 namespace {
 
-// The preview's font: 5.5 points at a main window 9750 twips wide, in proportion to its width.
-constexpr double kFontPoints = 5.5;
-constexpr double kFontDesignWidth = 9750;
+// The capitals of Arial are this share of its size.
+constexpr double kCapitalHeight = 0.716;
 // A text's top left corner lies this far above its insertion point.
 constexpr double kTextRaise = 50;
 
@@ -89,11 +90,15 @@ void plotPreview(std::optional<std::string_view> fileBytes) {
     stmt([&] { fitExtents(g, pw, ph); });
 
     g.cls();
+    // The texts have the size they have in the drawing, as the exported file gives it (the
+    // height of their capitals), in the preview's scale: the title block's lines stand apart and
+    // its texts stay inside the frame, whatever the size of the window.
     stmt([&] {
         ui::Font font = g.font;
         font.name = "Arial";
         font.bold = false;
-        font.size = toSingle(cdiv(kFontPoints * f.width(), kFontDesignWidth));
+        const double capitalPixels = kWrittenTextHeight * kDrawingTextHeight * std::abs(g.pixelsPerUnitY());
+        font.size = toSingle(cdiv(capitalPixels / kCapitalHeight * pic.twipsPerPixelY(), 20));
         g.font = font;
     });
     g.drawWidth = 1;

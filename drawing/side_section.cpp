@@ -13,6 +13,7 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "model/family_scope.h"
+#include "drawing/units_drawn.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/state.h"
@@ -80,10 +81,11 @@ private:
         emitSideDriverSection(kFile, sx, sy, sa);
         emitBlockEnd();
     }
-    // Per unit: a block with a ring set at (x_i, H / 2).
+    // Per unit drawn (at most the box views' number of them): a block with a ring set at
+    // (x_i, H / 2).
     void ringsPerUnit(RingSet set) {
         const std::int16_t n = driver().driverUnits;
-        for (int i = 1; i <= n; ++i) {
+        for (int i : unitsDrawn(n)) {
             const double x = E == 0 ? cdiv((i - 0.5) * D, n) : cdiv((i - 0.5) * (D - E / 2), n) + E;
             emitBlockStart();
             emitRingSet(set, x, H / 2, true);

@@ -20,6 +20,7 @@
 #include "drawing/drawing.h"
 #include "drawing/view_colours.h"
 #include "model/family_scope.h"
+#include "drawing/units_drawn.h"
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/numbers.h"
@@ -30,22 +31,7 @@
 
 namespace q2k {
 
-namespace {
-
-constexpr std::int16_t kFrontPicture = 1;  // DriverSectionMode FrontPicture
-// The most driver units drawn: more would all overlap, and would only slow the redraw.
-constexpr int kMaxUnitsDrawn = 100;
-
-
-// A stored dimension as it enters arithmetic directly (the regional decimal mark); a text that
-// conversion cannot read keeps the value read before with leadingNumber.
-void readStored(const TextOrNumber& stored, double factor, double& out) {
-    stmt([&] { out = cfinite((stored.isNumber() ? stored.number() : textToNumber(stored.text())) * factor); });
-}
-
-// The driver units drawn: 1 to U, or an even choice of kMaxUnitsDrawn of them, first and last
-// included.
-std::vector<int> unitsDrawn(std::int16_t U) {
+std::vector<int> unitsDrawn(int U) {
     std::vector<int> units;
     if (U < 1) return units;
     if (U <= kMaxUnitsDrawn) {
@@ -55,6 +41,17 @@ std::vector<int> unitsDrawn(std::int16_t U) {
     for (int j = 0; j < kMaxUnitsDrawn; ++j)
         units.push_back(1 + static_cast<int>(std::lround(double(j) * (U - 1) / (kMaxUnitsDrawn - 1))));
     return units;
+}
+
+namespace {
+
+constexpr std::int16_t kFrontPicture = 1;  // DriverSectionMode FrontPicture
+
+
+// A stored dimension as it enters arithmetic directly (the regional decimal mark); a text that
+// conversion cannot read keeps the value read before with leadingNumber.
+void readStored(const TextOrNumber& stored, double factor, double& out) {
+    stmt([&] { out = cfinite((stored.isNumber() ? stored.number() : textToNumber(stored.text())) * factor); });
 }
 
 class FrontView {

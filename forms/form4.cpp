@@ -17,6 +17,8 @@ namespace q2k {
 namespace {
 
 constexpr int kWidth = 4920, kHeight = 2505;
+// Where the main window's dialogs open: this far right of and below its top-left corner.
+constexpr int kDialogOffsetX = 540, kDialogOffsetY = 740;
 // The sketch in the panel (twips), a whole number of pixels at 15 twips a pixel.
 constexpr int kSketchWidth = 3255, kSketchHeight = 1845;
 
@@ -84,6 +86,8 @@ Form4::Form4() : ui::Form("Form4", "Submått") {
             Command1.setCaption("Avbryt");
             setCaption("Submått");
         }
+        // Over the main window, where its other dialogs open.
+        placeRelativeTo(form1(), kDialogOffsetX, kDialogOffsetY);
         // 2. The sketch (ours), centred in its panel.
         if (Image1.picture().isNull())
             Image1.setPicture(ui::Picture::fromSvg(driverMeasuresSvg(kSketchWidth / 15, kSketchHeight / 15),

@@ -104,6 +104,8 @@ QPen toQPen(const Pen& pen) {
     return q;
 }
 
+int fontStretch(int stretch) { return std::clamp(stretch, 50, 200); }
+
 double fontPoints(double size) { return (finite(size) && size > 0) ? std::clamp(size, 1.0, 1000.0) : 8.25; }
 
 QFont toQFont(const Font& f) {
@@ -112,6 +114,7 @@ QFont toQFont(const Font& f) {
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
+    q.setStretch(fontStretch(f.stretch));
     return q;
 }
 
@@ -135,7 +138,8 @@ std::size_t characters(const std::string& text) {
 // The metrics used where no fonts are available: 7 pixels a character and 13 pixels high at
 // 8.25 points and 96 dpi.
 double fallbackWidth(const std::string& text, const Font& font, double dpi) {
-    return 7.0 * static_cast<double>(characters(text)) * fontPoints(font.size) / 8.25 * dpi / 96.0;
+    return 7.0 * static_cast<double>(characters(text)) * fontPoints(font.size) / 8.25 * dpi / 96.0 *
+           fontStretch(font.stretch) / 100.0;
 }
 double fallbackHeight(const Font& font, double dpi) { return 13.0 * fontPoints(font.size) / 8.25 * dpi / 96.0; }
 

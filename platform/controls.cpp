@@ -430,6 +430,7 @@ void Spinner::setLargeChange(int v) { large_ = v; changed(); }
 
 void Spinner::userStep(int direction) {
     if (!enabledInTree() || direction == 0) return;
+    if (onUserStep && onUserStep(direction > 0 ? 1 : -1)) return;
     const long long lo = std::min(min_, max_), hi = std::max(min_, max_);
     const long long towardsMax = max_ >= min_ ? 1 : -1;
     const long long step = (direction > 0 ? 1 : -1) * towardsMax * static_cast<long long>(small_);

@@ -346,6 +346,9 @@ public:
     int largeChange() const { return large_; }
     void setLargeChange(int v);
     std::function<void()> onChange;
+    // An arrow press, handed to the program first (+1 towards max, -1 towards min). Returning
+    // true takes the press: the spinner then does not step its value itself.
+    std::function<bool(int direction)> onUserStep;
     // Window-system entry points: one step towards max (+1) or towards min (-1).
     void userStep(int direction);
 

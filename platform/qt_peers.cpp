@@ -63,6 +63,7 @@ QFont toQFont(const Font& f) {
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
+    q.setStretch(std::clamp(f.stretch, 50, 200));
     return q;
 }
 

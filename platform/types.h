@@ -34,6 +34,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    int stretch = 100;  // width of the letters in per cent of the face's own (a narrower cut below 100)
     friend bool operator==(const Font&, const Font&) = default;
 };
 

@@ -18,6 +18,17 @@
 
 namespace q2k {
 
+namespace {
+
+// The File menu's box-file items run what the toolbar's open and save buttons run.
+void bindBoxFileMenu() {
+    Form1& f = form1();
+    f.OPENBOX.onClick = [] { openBox(); };
+    f.sparabox.onClick = [] { saveBox(); };
+}
+
+}  // namespace
+
 void bindForm1Handlers() {
     bindLoadAndExitHandlers();
     bindResponseGraphHandlers();
@@ -33,6 +44,7 @@ void bindForm1Handlers() {
     bindSpeakerHandlers();
     bindAboutHandler();
     bindPrintHandlers();
+    bindBoxFileMenu();
 }
 
 void bindProgram() {

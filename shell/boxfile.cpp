@@ -18,6 +18,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "resources/file_messages.h"
 #include "shell/file_lines.h"
 #include "forms/form1.h"
 #include "shell/shell.h"
@@ -186,8 +187,15 @@ void saveBox() {
     enterProgramFolder();
     const ui::FileDialogResult chosen = ui::host().fileDialog(boxDialog(true));
     if (chosen.fileName.empty()) return;
+    // The caption becomes the file's title, which line 15 holds; a file that cannot be written
+    // (a folder that does not exist or cannot be written, a full disk) leaves the caption as it
+    // was and the old file whole, and the user is told.
+    const std::string caption = f.caption();
     f.setCaption(chosen.fileTitle);
-    ui::writeLinesAtomic(std::filesystem::path(chosen.fileName), boxLines());
+    if (ui::writeLinesAtomic(std::filesystem::path(chosen.fileName), boxLines())) return;
+    f.setCaption(caption);
+    ui::host().messageBox(fileMessage(FileMessage::NotSaved, chosen.fileName, english()), kMessageTitle,
+                          ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
 }
 
 void openBox() {

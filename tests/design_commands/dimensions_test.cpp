@@ -239,6 +239,70 @@ TEST_F(WindowFixture, SpinnerStepWritesItsBoxAndTheBoxDoesTheWork) {
     EXPECT_EQ(f.VScroll4.value(), depthSpinner);
 }
 
+// An arrow press steps from the number the box shows, by the spinner's step, within the numbers
+// the box takes, whatever the spinner's own range and value (a typed width of 1200 lies outside
+// the 100 to 1000 the spinner holds in millimetres).
+struct ArrowRow {
+    const char* what;
+    int solved;  // the option chosen first: 1 depth, 3 width
+    bool inch;
+    ui::TextBox Form1::*box;
+    ui::Spinner Form1::*spinner;
+    const char* typed;
+    bool raise;
+    const char* text;  // the box after the press
+};
+
+void PrintTo(const ArrowRow& r, std::ostream* os) { *os << r.what; }
+
+class ArrowPress : public WindowFixture, public ::testing::WithParamInterface<ArrowRow> {};
+
+TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
+    const ArrowRow& r = GetParam();
+    if (r.solved == 3) f.Option3.userClick();
+    if (r.inch) f.tummeny.userClick();
+    ui::TextBox& b = f.*r.box;
+    ui::Spinner& s = f.*r.spinner;
+    b.userSetText(r.typed);
+    f.Timer3.tag = "";
+    // The arrow towards the spinner's larger bound raises the number.
+    const int towardsLarger = s.min() > s.max() ? -1 : +1;
+    s.userStep(r.raise ? towardsLarger : -towardsLarger);
+    EXPECT_EQ(b.text(), r.text);
+    if (r.box == &Form1::Text2) {
+        EXPECT_EQ(box().boxWidth.text(), " " + std::string(r.text));
+    }
+    if (r.box == &Form1::Text1) {
+        EXPECT_EQ(box().boxHeight.text(), " " + std::string(r.text));
+    }
+    if (r.box == &Form1::Text4) {
+        EXPECT_EQ(box().extraLength.text(), " " + std::string(r.text));
+    }
+
+    // The solver worked from the stepped number: typing that number solves the same box.
+    ui::TextBox& solvedBox = r.solved == 3 ? f.Text2 : f.Text3;
+    const std::string solvedAfterPress = solvedBox.text();
+    b.userSetText(r.typed);
+    b.userSetText(r.text);
+    EXPECT_EQ(solvedBox.text(), solvedAfterPress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ArrowPress,
+    ::testing::Values(
+        ArrowRow{"width 1200 up", 1, false, &Form1::Text2, &Form1::vscroll3, "1200", true, "1210"},
+        ArrowRow{"width 1200 down", 1, false, &Form1::Text2, &Form1::vscroll3, "1200", false, "1190"},
+        ArrowRow{"width 4995 up stops at 5000", 1, false, &Form1::Text2, &Form1::vscroll3, "4995", true, "5000"},
+        ArrowRow{"width 6000 down comes into range", 1, false, &Form1::Text2, &Form1::vscroll3, "6000", false, "5000"},
+        ArrowRow{"width 50 up comes into range", 1, false, &Form1::Text2, &Form1::vscroll3, "50", true, "100"},
+        ArrowRow{"width 812.4 up", 1, false, &Form1::Text2, &Form1::vscroll3, "812.4", true, "822.4"},
+        ArrowRow{"height 1500 up", 1, false, &Form1::Text1, &Form1::vscroll2, "1500", true, "1510"},
+        ArrowRow{"depth 1200 up", 3, false, &Form1::Text3, &Form1::VScroll4, "1200", true, "1210"},
+        ArrowRow{"extra 1500 down", 1, false, &Form1::Text4, &Form1::vscroll1, "1500", false, "1490"},
+        ArrowRow{"inch width 13.8 up", 1, true, &Form1::Text2, &Form1::vscroll3, "13.8", true, "14.8"},
+        ArrowRow{"inch height 100 up stays", 1, true, &Form1::Text1, &Form1::vscroll2, "100", true, "100"}),
+    [](const ::testing::TestParamInfo<ArrowRow>& info) { return "row" + std::to_string(info.index); });
+
 TEST_F(WindowFixture, SpinnerKeptInStepByItsBoxDoesNotRewriteTheBox) {
     f.Text1.userSetText("1,5");  // out of range in millimetres: stored as 100, box keeps it
     EXPECT_EQ(f.Text1.text(), "1.5");

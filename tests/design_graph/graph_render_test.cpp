@@ -151,14 +151,30 @@ TEST_F(GraphRender, F3MarkerSitsAtTheFrequencyOfItsLabel) {
     EXPECT_DOUBLE_EQ(f, 38.4);
     EXPECT_GE(columnHits(f, kGreen), 8);
     EXPECT_LE(columnHits(f + 3, kGreen), 0);
-    // Both labels are centred on the marker: the value below the plot, "F-3dB" above it.
-    EXPECT_NEAR(graphBox(w.Label19).centreX(), f, 1.5 * pixelX());
+    // "F-3dB" is centred on the marker and stands on the plot's top edge (51 units, or lower when
+    // the picture's top edge would cut it off).
     EXPECT_NEAR(graphBox(w.Label14).centreX(), f, 1.5 * pixelX());
-    EXPECT_NEAR(graphBox(w.Label19).top, -50, 1.5 * pixelY());
-    // "F-3dB" stands on the plot's top edge (51 units, or lower when the picture's top edge
-    // would cut it off).
     EXPECT_LE(graphBox(w.Label14).bottom, 51 + 1.5 * pixelY());
     EXPECT_GE(graphBox(w.Label14).bottom, 50 - pixelY());
+    // Under the marker the value would cover the numbers 30 and 40: it stands on the foot of the
+    // plotting area instead, just right of the marker, on the picture's background.
+    EXPECT_GT(graphBox(w.Label19).left, f);
+    EXPECT_LT(graphBox(w.Label19).left, f + 6 * pixelX());
+    EXPECT_GE(graphBox(w.Label19).bottom, -50);
+    EXPECT_LE(graphBox(w.Label19).bottom, -50 + 3 * pixelY());
+    EXPECT_FALSE(w.Label19.transparent());
+}
+
+// Where the Hz numbers leave room (a wide, low graph), the value stands centred under its
+// marker, below the plotting area, as the other captions of that row do.
+TEST_F(GraphRender, F3ValueStandsUnderItsMarkerWhereTheRowHasRoom) {
+    pic().move(100, 100, 27000, 3000);
+    box().f3dB = " 35";
+    drawResponseGraph();
+    Form1& w = form1();
+    EXPECT_NEAR(graphBox(w.Label19).centreX(), 35, 1.5 * pixelX());
+    EXPECT_NEAR(graphBox(w.Label19).top, -50, 1.5 * pixelY());
+    EXPECT_TRUE(w.Label19.transparent());
 }
 
 TEST_F(GraphRender, LabelsCarryTheirCaptionsAroundThePlot) {
@@ -248,6 +264,100 @@ TEST_F(GraphRender, LabelsStayReadableAndInsideAtEverySize) {
             EXPECT_LE(l->top() + l->height(), pic().pixelHeight() * tpp + 1) << where;
         }
         EXPECT_GE(pic().graphics.font.size, 6.0);
+    }
+}
+
+// Every number of both scales and every caption is drawn whole, inside the picture, in a
+// legible size, near its grid line and clear of every other text, at the main window's default
+// size and at others, wherever the F-3dB marker stands.
+TEST_F(GraphRender, EveryNumberAppearsWholeAndApart) {
+    struct Case {
+        int width, height;  // twips
+        bool enlarged;
+        const char* f3;
+        bool roomy;  // at least the design size: letters of their own width or nearly
+    };
+    const Case cases[] = {
+        {2130, 1822, false, " 53", true},  // the main window at its design size
+        {2130, 1822, false, "25", true},    {2130, 1822, false, " 108.5", true},
+        {1800, 1600, false, "40", false},   {3600, 2400, false, "61", true},
+        {7950, 4700, false, " 38.4", true}, {11000, 7000, true, "47", true},
+        {27000, 14500, true, "90", true},   {27000, 3000, false, "35", true},
+    };
+    std::vector<std::string> expected;
+    for (int i = -12; i <= 12; i += 3)
+        if (i != 0) expected.push_back(std::to_string(i));
+    for (int i = 30; i <= 110; i += 10) expected.push_back(std::to_string(i));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " F3 " + c.f3);
+        form1().Picture1.tag = c.enlarged ? "stor" : "";
+        pic().move(100, 100, c.width, c.height);
+        box().f3dB = c.f3;
+        shell().curveOverlay = 0;
+        drawResponseGraph();
+        const std::vector<GraphText>& texts = responseGraphTexts();
+        const double W = pic().pixelWidth(), H = pic().pixelHeight();
+
+        std::vector<std::string> numbers, names;
+        for (const GraphText& t : texts) (t.name.empty() ? numbers : names).push_back(t.name.empty() ? t.text : t.name);
+        std::sort(numbers.begin(), numbers.end());
+        std::vector<std::string> sortedExpected = expected;
+        std::sort(sortedExpected.begin(), sortedExpected.end());
+        EXPECT_EQ(numbers, sortedExpected);
+        EXPECT_EQ(names.size(), 8u);
+
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const GraphText& t = texts[a];
+            const std::string what = t.name.empty() ? "number " + t.text : t.name;
+            // Whole and inside the picture.
+            EXPECT_GE(t.left, -0.01) << what;
+            EXPECT_GE(t.top, -0.01) << what;
+            EXPECT_LE(t.left + t.width, W + 0.01) << what;
+            EXPECT_LE(t.top + t.height, H + 0.01) << what;
+            ui::ImageCanvas probe(1, 1);
+            EXPECT_GE(t.width + 0.01, probe.textWidth(t.text, t.font)) << what;
+            // Legible: at least 8 pixels high, letters at least three quarters of their width
+            // (in a picture smaller than the window's design gives it, at least 60 per cent).
+            EXPECT_GE(t.font.size * 96 / 72, 8 - 1e-9) << what;
+            EXPECT_GE(t.font.stretch, c.roomy ? 75 : 60) << what;
+            // Apart from every other text: the middle of their lines do not meet.
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const GraphText& u = texts[b];
+                const bool across = t.left < u.left + u.width && u.left < t.left + t.width;
+                const bool down = t.top + 0.25 * t.height < u.top + 0.75 * u.height &&
+                                  u.top + 0.25 * u.height < t.top + 0.75 * t.height;
+                EXPECT_FALSE(across && down) << what << " meets " << (u.name.empty() ? u.text : u.name);
+            }
+            if (!t.name.empty()) continue;
+            // Near its grid line (where there is room for that).
+            const double value = std::stod(t.text);
+            const bool hz = value >= 30;
+            const ui::PointF line = pic().graphics.toPixels(hz ? value : 0, hz ? 0 : 3.4 * value);
+            if (c.roomy && hz) {
+                EXPECT_NEAR(t.left + t.width / 2, line.x, 0.5 * std::abs(pic().graphics.pixelsPerUnitX()) * 10) << what;
+            }
+            if (c.roomy && !hz) {
+                EXPECT_NEAR(t.top + t.height / 2, line.y, 0.5 * std::abs(pic().graphics.pixelsPerUnitY()) * 10.2)
+                    << what;
+            }
+            // Drawn where it was placed.
+            int ink = 0;
+            for (int y = static_cast<int>(t.top); y < t.top + t.height && y < H; ++y)
+                for (int x = static_cast<int>(t.left); x < t.left + t.width && x < W; ++x)
+                    if (!(pixelAt(x, y) == kWhite)) ++ink;
+            EXPECT_GT(ink, 3) << what;
+        }
+        // The labels stand where the layout put them, in its fonts.
+        for (ui::Label* l : labels()) {
+            const auto it = std::find_if(texts.begin(), texts.end(), [&](const GraphText& t) { return t.name == l->name(); });
+            ASSERT_NE(it, texts.end()) << l->name();
+            const double tpp = pic().twipsPerPixelX();
+            EXPECT_NEAR(l->left() / tpp, it->left, 0.5) << l->name();
+            EXPECT_NEAR(l->top() / tpp, it->top, 0.5) << l->name();
+            EXPECT_EQ(l->font(), it->font) << l->name();
+            EXPECT_EQ(l->caption(), it->text) << l->name();
+        }
     }
 }
 

@@ -16,8 +16,10 @@
 #include "build_fixture.h"
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
+#include "drawing/units_drawn.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "platform/host.h"
 #include "resources/dxf_template.h"
 
 using namespace q2k;
@@ -233,6 +235,42 @@ TEST_F(DrawingBuild, AMissingTemplateLeavesThePreviousDrawing) {
     EXPECT_EQ(box().boxType, 1);
 }
 
+// An export that writes no drawing file says so, naming the file, in the interface language;
+// one that writes it says nothing.
+TEST_F(DrawingBuild, AnExportThatWritesNothingSaysSo) {
+    ui::ScriptedHost host;
+    ui::HostScope scope(host);
+    const std::string path = programFile("ritning.dxf").string();
+    struct Case {
+        const char* what;
+        bool withTemplate, drawingIsAFolder;
+        std::int16_t english;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"written", true, false, 0, {}},
+        {"no template", false, false, 0, {"msg:Quarnel 2000:Kunde inte spara filen " + path + "."}},
+        {"the drawing file's name taken by a folder", true, true, -1,
+         {"msg:Quarnel 2000:Could not save the file " + path + "."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(programFile("ritning.dxf"));
+        std::filesystem::remove(programFile("header.dll"));
+        if (c.withTemplate) writeTemplate(q2k::testing::kSmallTemplate);
+        if (c.drawingIsAFolder) {
+            std::filesystem::create_directories(programFile("ritning.dxf"));
+            std::ofstream(programFile("ritning.dxf") / "kept") << "x";
+        }
+        shell().englishUi = c.english;
+        host.log.clear();
+        exportDxf();
+        EXPECT_EQ(host.log, c.log);
+        EXPECT_EQ(std::filesystem::is_regular_file(programFile("ritning.dxf")), c.log.empty());
+        EXPECT_EQ(f.tag, "");
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Failures part-way.
 
@@ -346,6 +384,51 @@ TEST_F(DrawingBuild, DriverUnitsSitAcrossTheWidth) {
             if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] < 800) frames.push_back(r.values[0]);
         ASSERT_EQ(frames.size(), c.xs.size());
         for (std::size_t i = 0; i < c.xs.size(); ++i) EXPECT_NEAR(frames[i], c.xs[i], 1e-9);
+    }
+}
+
+// A design of thousands of driver units (from a file) draws as many of them as the box views do,
+// spread over all of them, the first and the last included: the drawing holds as much as for the
+// views' number of units, in both forms.
+TEST_F(DrawingBuild, ThousandsOfUnitsDrawNoMoreThanTheViewsShow) {
+    results().chamber1Volume = 50;
+    writeTemplate(q2k::testing::kSmallTemplate);
+    struct Case {
+        const char* what;
+        std::int16_t type;
+        int baffle;
+    };
+    const Case cases[] = {
+        {"vented, faces in the front", 1, 1},
+        {"two-chamber, a partition per unit", 2, 1},
+        {"isobaric vented, sections on top", 6, 3},
+        {"isobaric two-chamber, slanted pairs", 4, 3},
+    };
+    auto counts = [&](std::int16_t units, std::vector<double>* frameXs) {
+        driver().driverUnits = units;
+        const std::vector<CompactRecord> compact = buildCompact();
+        if (frameXs)
+            for (const CompactRecord& r : compact)
+                if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] < 800) frameXs->push_back(r.values[0]);
+        exportDxf();
+        const std::vector<std::string> dxf = fileLines(programFile("ritning.dxf"));
+        return std::make_pair(compact.size(), dxf.size());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setBox(c.type, "800", "480", "500", "0");
+        setBaffle(c.baffle);
+        const auto atTheCap = counts(static_cast<std::int16_t>(kMaxUnitsDrawn), nullptr);
+        std::vector<double> frames;
+        const auto thousands = counts(4000, &frames);
+        EXPECT_EQ(thousands.first, atTheCap.first);
+        EXPECT_EQ(thousands.second, atTheCap.second);
+        EXPECT_GT(thousands.second, 100u);
+        if (c.type == 1) {
+            ASSERT_EQ(frames.size(), static_cast<std::size_t>(kMaxUnitsDrawn));
+            EXPECT_NEAR(frames.front(), 0.5 * 800 / 4000, 1e-9);
+            EXPECT_NEAR(frames.back(), 3999.5 * 800 / 4000, 1e-9);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // The drawing preview: the compact drawing file plotted onto the work area Picture4, and the
 // preview switch.
+#include <cmath>
+
 #include "drawing/drawing.h"
 #include "drawing_file_fixture.h"
 #include "platform/host.h"
@@ -134,16 +136,26 @@ TEST_F(PreviewTest, ATextNinetyAtXZeroIsNotPlotted) {
     EXPECT_LT(g.currentY, 550);
 }
 
-TEST_F(PreviewTest, TheFontFollowsTheMainWindowWidth) {
+// The texts take the drawing's scale: their capitals as high as the exported file makes them
+// (22.5 drawing units), so a drawing twice as large in the same picture gets half the font, and
+// the main window's width plays no part.
+TEST_F(PreviewTest, TheFontFollowsTheDrawingScale) {
     setExtents(0, 1000, 0, 1000);
     writeDrawing("");
     plotDrawingPreview();
-    EXPECT_EQ(f.Picture4.graphics.font.name, "Arial");
-    EXPECT_FALSE(f.Picture4.graphics.font.bold);
-    EXPECT_NEAR(f.Picture4.graphics.font.size, 5.5, 1e-6);
+    const ui::Graphics& g = f.Picture4.graphics;
+    EXPECT_EQ(g.font.name, "Arial");
+    EXPECT_FALSE(g.font.bold);
+    const double pixelsPerUnit = std::abs(g.pixelsPerUnitY());
+    EXPECT_NEAR(g.font.size, 22.5 * pixelsPerUnit / 0.716 * 15 / 20, 1e-3);
+    const double size = g.font.size;
     f.move(0, 0, 19500, 7000);
     plotDrawingPreview();
-    EXPECT_NEAR(f.Picture4.graphics.font.size, 11, 1e-6);
+    EXPECT_NEAR(g.font.size, size, 1e-6);
+    setExtents(0, 2000, 0, 2000);
+    plotDrawingPreview();
+    EXPECT_NEAR(g.font.size, size * std::abs(g.pixelsPerUnitY()) / pixelsPerUnit, 1e-4);
+    EXPECT_LT(g.font.size, 0.52 * size);
 }
 
 TEST_F(PreviewTest, AMissingFileOrFlatExtentsGiveAnEmptyPlot) {

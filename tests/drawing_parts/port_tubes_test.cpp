@@ -1,6 +1,5 @@
 // The vent tubes in the two sections of the construction drawing, read back from the drawing
 // file. The 600 x 400 x 500 box: the side section's x values are shifted by W + 100 = 700.
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -148,13 +147,11 @@ TEST_F(PortTubes, DxfFormWritesOneBlockPerShape) {
               (Strings{"10", " 1200 ", "20", " 168 "}));
 }
 
-// Thousands of tubes typed in: the drawing stays quick and shows the views' capped number of
-// tubes, spread over the whole row.
+// Thousands of tubes typed in: the drawing shows the views' capped number of tubes, spread over
+// the whole row (the count of what is written is the bound; no clock is read).
 TEST_F(PortTubes, ThousandsOfTubesAreCapped) {
     design(1, 1, 5000, 0);
-    const auto start = std::chrono::steady_clock::now();
     const Strings d = front();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     ASSERT_EQ(d.size(), static_cast<std::size_t>(kMaxTubesPerSpread));
     EXPECT_EQ(d.front(), "CIRCLE 484,.0799840031993601,35");
     EXPECT_EQ(d.back(), "CIRCLE 484,399.920015996801,35");

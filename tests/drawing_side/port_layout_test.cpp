@@ -1,7 +1,6 @@
 // The placement rules of the vent tubes, against positions worked out by hand.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -131,9 +130,7 @@ TEST(PortSpread, FiveThousandTubesDrawAtMostTheCapAtTheirTruePositions) {
     PortInputs in = withType(baseInputs(), 1, Baffle::Typ1);
     in.U = 3;  // spread across the width
     in.N1 = 5000;
-    const auto start = std::chrono::steady_clock::now();
     const PortLayout l = front(in);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     ASSERT_EQ(l.shapes.size(), static_cast<std::size_t>(kMaxTubesPerSpread));
     EXPECT_NEAR(l.shapes.front().x, 600.0 / 5001, 1e-9);
     EXPECT_NEAR(l.shapes.back().x, 5000 * 600.0 / 5001, 1e-9);

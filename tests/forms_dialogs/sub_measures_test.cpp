@@ -143,5 +143,26 @@ TEST_F(SubMeasuresTest, EnglishTextsAndTheModalOpening) {
     EXPECT_EQ(d.Command2.caption(), "OK");
 }
 
+// The dialog opens where the main window's other dialogs open: 540 twips right of and 740
+// below the main window's top-left corner, wherever that window stands.
+TEST_F(SubMeasuresTest, OpensBesideTheMainWindowsCorner) {
+    struct Case {
+        int left, top;
+        bool modal;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{4500, 2250, false}, Case{1500, 300, true}}) {
+        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+        f.move(c.left, c.top, f.width(), f.height());
+        if (c.modal)
+            showSubMeasuresDialog();
+        else
+            openDialog();
+        EXPECT_EQ(d.left(), c.left + 540);
+        EXPECT_EQ(d.top(), c.top + 740);
+        d.Command2.userClick();
+        EXPECT_FALSE(d.loaded());
+    }
+}
+
 }  // namespace
 }  // namespace q2k

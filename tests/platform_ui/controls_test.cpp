@@ -255,6 +255,32 @@ TEST_F(HeadlessForm, ADisabledSpinnerDoesNotStep) {
     EXPECT_EQ(s.value(), 19);
 }
 
+// The program may take an arrow press over: it hears the direction, and the spinner steps
+// itself only when the press is not taken (a disabled spinner hands on nothing).
+TEST_F(HeadlessForm, AnArrowPressGoesToTheProgramFirst) {
+    Spinner s(&form, "vscroll3");
+    s.setMin(1000);
+    s.setMax(100);
+    s.setValue(500);
+    s.setSmallChange(10);
+    std::vector<int> heard;
+    bool take = true;
+    s.onUserStep = [&](int direction) {
+        heard.push_back(direction);
+        return take;
+    };
+    s.userStep(+1);
+    s.userStep(-3);
+    EXPECT_EQ(s.value(), 500);
+    take = false;
+    s.userStep(+1);
+    EXPECT_EQ(s.value(), 490);
+    s.setEnabled(false);
+    s.userStep(-1);
+    EXPECT_EQ(heard, (std::vector<int>{+1, -1, +1}));
+    EXPECT_EQ(s.value(), 490);
+}
+
 // ---------------------------------------------------------------- menus, timers
 
 TEST_F(HeadlessForm, AMenuClickRunsTheHandlerAndLeavesTheMark) {

@@ -50,16 +50,17 @@ protected:
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(w, &press);
     }
-    // Runs the event loop until `done` or 2 s have passed.
+    // Runs the event loop until `done`. No clock decides: a machine under load only takes
+    // longer, and a `done` that never comes is ended by the case's time limit.
     template <class F>
     static void spinUntil(F done) {
+        if (done()) return;
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
             if (done()) loop.quit();
         });
         poll.start(5);
-        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
         loop.exec();
     }
 

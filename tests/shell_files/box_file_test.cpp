@@ -186,6 +186,47 @@ TEST_F(BoxFile, SaveKeepsTheOldFileWhenItCannotWrite) {
     EXPECT_EQ(files, 1u);
 }
 
+// A save that writes nothing leaves the caption as it was and says so, naming the file, in the
+// interface language. (The cases run as any user: a folder that cannot be written does not
+// stop every user, a folder that does not exist does.)
+TEST_F(BoxFile, SaveThatCannotWriteKeepsTheCaptionAndSaysSo) {
+    writeBytes(dir / "plain", "a file, not a folder\r\n");
+    const fs::path oldFile = data / (std::string(240, 'c') + ".box");
+    writeBytes(oldFile, "old box\r\n");
+    struct Case {
+        const char* what;
+        fs::path path;
+        std::int16_t english;
+        const char* message;  // before the path
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", dir / "no such folder" / "box.box", 0, "Kunde inte spara filen "},
+        {"a folder that is a file", dir / "plain" / "box.box", -1, "Could not save the file "},
+        {"a name too long for the folder", oldFile, 0, "Kunde inte spara filen "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell().englishUi = c.english;
+        f.setCaption("before.box");
+        host.log.clear();
+        chooseFile(c.path);
+        saveBox();
+        EXPECT_EQ(f.caption(), "before.box");
+        EXPECT_EQ(host.log, (std::vector<std::string>{"file:save:" + std::string(c.english ? "Save box" : "Spara färdig låda"),
+                                                      "msg:Quarnel 2000:" + std::string(c.message) + c.path.string() + "."}));
+        EXPECT_FALSE(fs::exists(c.path) && c.path != oldFile);
+    }
+    EXPECT_EQ(readBytes(oldFile), "old box\r\n");
+
+    // A save that writes its file takes the file's title as the caption and says nothing.
+    host.log.clear();
+    chooseFile(data / "good.box");
+    saveBox();
+    EXPECT_EQ(f.caption(), "good.box");
+    EXPECT_EQ(host.log.size(), 1u);
+    EXPECT_EQ(crlfLines(readBytes(data / "good.box")).at(14), "good.box");
+}
+
 // ---------------------------------------------------------------- short, empty and odd files
 
 TEST_F(BoxFile, ShortFileKeepsTheLaterValuesAndSetsTheSubMeasures) {

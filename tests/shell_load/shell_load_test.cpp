@@ -501,18 +501,24 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheEventLoop) {
     ui::Application app(argc, argv);
     Form1& f = form1();
     // A first run opens the tips window modally inside the load: close it as the user does,
-    // then close the main window from inside the running loop, as the close box does. The load
-    // serves timers while it draws, so the main window is closed only once the load has returned.
+    // then close the main window from inside the running loop, as the close box does. The
+    // timer also ticks inside the load's own yields (the calculation serves pending timers):
+    // it acts on what it finds, never on how much time has passed, so the main window is
+    // closed only once the load has returned and the event loop runs.
     bool loadReturned = false;
-    ui::Timer closer(&f, "closer", 100);
+    bool tipsClosed = false;
+    ui::Timer closer(&f, "closer", 10);
     closer.onTimer = [&] {
-        if (form5().isVisible())
+        if (form5().isVisible()) {
             form5().Command2.userClick();
-        else if (loadReturned)
+            tipsClosed = true;
+        } else if (loadReturned) {
             f.userClose();
+        }
     };
     f.load();
     loadReturned = true;
+    EXPECT_TRUE(tipsClosed);  // the load returned once the tips window was closed
     ASSERT_TRUE(f.isVisible());
     EXPECT_EQ(app.run(), 0);
     EXPECT_FALSE(f.loaded());

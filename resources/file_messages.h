@@ -1,0 +1,21 @@
+// What the program says when a file that the user asked for cannot be written, in both
+// languages: one table for every command that writes a file on the user's word (the box file
+// and the exported drawing, and the commands still to come). Writes the user did not ask for
+// (the settings at exit, the mesh file) say nothing.
+#pragma once
+
+#include <string>
+
+namespace q2k {
+
+// The title of the program's message boxes.
+inline constexpr const char* kMessageTitle = "Quarnel 2000";
+
+enum class FileMessage {
+    NotSaved,  // the file was not written; what it held before is still there
+};
+
+// The message of a kind in the interface language, naming the file.
+std::string fileMessage(FileMessage kind, const std::string& path, bool english);
+
+}  // namespace q2k
