@@ -19,6 +19,7 @@
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "printing/printing.h"
+#include "resources/file_messages.h"
 #include "forms/form1.h"
 #include "forms/main_view.h"
 #include "forms/form10.h"
@@ -45,7 +46,8 @@ void reportPrintOutcome() {
     const ui::Printer::Outcome& outcome = ui::Printer::instance().lastOutcome();
     if (!outcome.failed) return;
     const bool english = shell().englishUi != 0;
-    ui::host().messageBox(printFailedMessage(english, outcome.file), "Quarnel 2000", ui::MsgButtons::Ok,
+    const FileMessage kind = outcome.file.empty() ? FileMessage::NotSentToPrinter : FileMessage::NotPrinted;
+    ui::host().messageBox(fileMessage(kind, outcome.file, english), kMessageTitle, ui::MsgButtons::Ok,
                           ui::MsgIcon::Exclamation);
 }
 
@@ -63,13 +65,6 @@ void printFilterSheetJob() {
 }
 
 }  // namespace
-
-std::string printFailedMessage(bool english, const std::string& file) {
-    if (file.empty())
-        return english ? "The printout could not be sent to the printer." : "Utskriften kunde inte skickas till skrivaren.";
-    return english ? "The printout could not be written to " + file + "."
-                   : "Utskriften kunde inte skrivas till " + file + ".";
-}
 
 bool printJobRunning() { return g_jobRunning; }
 

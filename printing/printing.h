@@ -38,9 +38,6 @@ bool printJobRunning();
 void showPrinterSetup();
 // Closes the print dialog when it is open (entering the filter view calls it).
 void closePrintDialog();
-// The message shown when a print job could not be printed: `file` is the PDF it was to be
-// written to ("" for a printer).
-std::string printFailedMessage(bool english, const std::string& file);
 // Binds the print dialog's buttons and the main window's print menu items.
 void bindPrintHandlers();
 

@@ -13,8 +13,11 @@ struct FileMessageText {
     std::string_view english;
 };
 
-constexpr std::array<FileMessageText, 1> kFileMessages = {{
+constexpr std::array<FileMessageText, 3> kFileMessages = {{
     {FileMessage::NotSaved, "Kunde inte spara filen %1.", "Could not save the file %1."},
+    {FileMessage::NotPrinted, "Utskriften kunde inte skrivas till %1.", "The printout could not be written to %1."},
+    {FileMessage::NotSentToPrinter, "Utskriften kunde inte skickas till skrivaren.",
+     "The printout could not be sent to the printer."},
 }};
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What the program says when a file that the user asked for cannot be written, in both
 // languages: one table for every command that writes a file on the user's word (the box file
-// and the exported drawing, and the commands still to come). Writes the user did not ask for
+// and the exported drawing, the speaker file, the printout). Writes the user did not ask for
 // (the settings at exit, the mesh file) say nothing.
 #pragma once
 
@@ -12,7 +12,9 @@ namespace q2k {
 inline constexpr const char* kMessageTitle = "Quarnel 2000";
 
 enum class FileMessage {
-    NotSaved,  // the file was not written; what it held before is still there
+    NotSaved,          // the file was not written; what it held before is still there
+    NotPrinted,        // the printout's file (the PDF of a machine without a printer) was not written
+    NotSentToPrinter,  // the printer did not take the printout (no file to name)
 };
 
 // The message of a kind in the interface language, naming the file.

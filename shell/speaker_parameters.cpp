@@ -18,6 +18,7 @@
 #include "forms/form1.h"
 #include "forms/parametrar.h"
 #include "forms/form4.h"
+#include "resources/file_messages.h"
 #include "shell/shell.h"
 #include "shell/speaker_files.h"
 
@@ -32,9 +33,6 @@ bool english() { return shell().englishUi != 0; }
 std::string speakerFilter() { return english() ? "Parameters (*.spc)|*.spc|" : "Parametrar (*.spc)|*.spc|"; }
 
 // The message of a speaker file the user asked to save that could not be written.
-std::string saveFailedMessage(const std::string& path) {
-    return english() ? "The file could not be saved:\n" + path : "Filen kunde inte sparas:\n" + path;
-}
 
 void commasToPoints(ui::TextBox& box) {
     std::string t = box.text();
@@ -194,7 +192,7 @@ void saveClicked() {
     if (!ui::writeLinesAtomic(file, speakerfiles::savedSpeakerFileLines(vasText, fsText, static_cast<float>(size),
                                                                          typed, qtsText, drv.subT1, drv.subT2,
                                                                          drv.subD1, drv.subM1))) {
-        ui::host().messageBox(saveFailedMessage(chosen.fileName), "Quarnel 2000", ui::MsgButtons::Ok,
+        ui::host().messageBox(fileMessage(FileMessage::NotSaved, chosen.fileName, english()), kMessageTitle, ui::MsgButtons::Ok,
                               ui::MsgIcon::Exclamation);
         return;
     }

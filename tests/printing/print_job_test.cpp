@@ -8,6 +8,7 @@
 
 #include "model/enums.h"
 #include "printing/printing.h"
+#include "resources/file_messages.h"
 #include "forms/form10.h"
 
 using namespace q2k;
@@ -241,8 +242,8 @@ TEST_F(RealPrintJob, AJobThatCannotBeWrittenSaysSoNamingTheFile) {
         EXPECT_FALSE(form10().isVisible()) << "the dialog closes all the same";
         EXPECT_EQ(shell().printTipsTicked, 1);
     }
-    EXPECT_EQ(printFailedMessage(false, ""), "Utskriften kunde inte skickas till skrivaren.");
-    EXPECT_EQ(printFailedMessage(true, ""), "The printout could not be sent to the printer.");
+    EXPECT_EQ(fileMessage(FileMessage::NotSentToPrinter, "", false), "Utskriften kunde inte skickas till skrivaren.");
+    EXPECT_EQ(fileMessage(FileMessage::NotSentToPrinter, "", true), "The printout could not be sent to the printer.");
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ TEST_F(ParameterDialog, ASaveThatFailsSaysSoAndChangesNothingMore) {
     openDialog();
     host.fileAnswers.push_back({file.string(), "a.spc"});
     d.Command3d1.userClick();
-    EXPECT_EQ(host.log.back(), "msg:Quarnel 2000:Filen kunde inte sparas:\n" + file.string());
+    EXPECT_EQ(host.log.back(), "msg:Quarnel 2000:Kunde inte spara filen " + file.string() + ".");
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(f.caption(), "Namnlös");
     EXPECT_EQ(driver().speakerBrand, "RQN");
