@@ -269,12 +269,7 @@ void leaveFilterView(Form1& f) {
     }
 
     // 10. The computed dimension's box is disabled again.
-    if (f.Option1.value()) f.Text3.setEnabled(false);
-    if (f.Option3.value()) f.Text2.setEnabled(false);
-    if (f.Option4.value()) f.Text1.setEnabled(false);
-    f.VScroll4.setEnabled(!f.Option1.value());
-    f.vscroll3.setEnabled(!f.Option3.value());
-    f.vscroll2.setEnabled(!f.Option4.value());
+    disableComputedDimensionBox(f);
 
     // 11.
     redrawViews();

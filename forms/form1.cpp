@@ -279,4 +279,13 @@ Form1& form1() {
     return *window;
 }
 
+void disableComputedDimensionBox(Form1& f) {
+    if (f.Option1.value()) f.Text3.setEnabled(false);
+    if (f.Option3.value()) f.Text2.setEnabled(false);
+    if (f.Option4.value()) f.Text1.setEnabled(false);
+    f.VScroll4.setEnabled(!f.Option1.value());
+    f.vscroll3.setEnabled(!f.Option3.value());
+    f.vscroll2.setEnabled(!f.Option4.value());
+}
+
 }  // namespace q2k

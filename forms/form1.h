@@ -237,4 +237,8 @@ public:
 // The one main window (made on first use; headless until shown). On first use it runs the hook
 // that binds every subsystem's handlers (Upcalls::bindMainWindowHandlers, model/upcalls.h).
 Form1& form1();
+
+// The box and the spinner of the computed dimension (Option1 depth, Option3 width, Option4
+// height) are disabled: the solver writes that box.
+void disableComputedDimensionBox(Form1& f);
 }  // namespace q2k

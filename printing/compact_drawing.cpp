@@ -51,73 +51,9 @@ private:
     std::size_t next_ = 0;
 };
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::string turnedY(float y) { return printNumberText(toSingle(10000.0 - static_cast<double>(y))); }
 
 }  // namespace
-
-std::vector<CompactRecord> readCompactDrawing(const std::string& text) {
-    Fields in(splitLines(text));
-    std::vector<CompactRecord> records;
-    std::string mark;
-    float x = 0, y = 0, r = 0;  // values carry over from field to field, as one read does
-    while (in.next(mark)) {
-        CompactRecord rec;
-        if (mark == "TEXT") {
-            rec.kind = CompactRecord::Kind::Text;
-            if (!in.next(rec.text) || !in.number(x) || !in.number(y)) break;
-            rec.x[0] = x;
-            rec.y[0] = y;
-            rec.count = 1;
-        } else if (mark == "POLYLINE") {
-            rec.kind = CompactRecord::Kind::Polyline;
-            for (int k = 0; k < 4; ++k) {
-                std::string vertex;
-                if (!in.next(vertex) || !in.number(x) || !in.number(y)) break;
-                rec.x[k] = x;
-                rec.y[k] = y;
-                rec.count = k + 1;
-            }
-        } else if (mark == "CIRCLE") {
-            rec.kind = CompactRecord::Kind::Circle;
-            if (!in.number(x) || !in.number(y) || !in.number(r)) break;
-            rec.x[0] = x;
-            rec.y[0] = y;
-            rec.r = r;
-            rec.count = 1;
-        } else if (mark == "LINE") {
-            rec.kind = CompactRecord::Kind::Line;
-            for (int k = 0; k < 2; ++k) {
-                if (!in.number(x) || !in.number(y)) break;
-                rec.x[k] = x;
-                rec.y[k] = y;
-                rec.count = k + 1;
-            }
-        } else {
-            continue;
-        }
-        if (rec.count > 0) records.push_back(rec);
-        if ((rec.kind == CompactRecord::Kind::Polyline && rec.count < 4) ||
-            (rec.kind == CompactRecord::Kind::Line && rec.count < 2))
-            break;  // the text ended inside the record
-    }
-    return records;
-}
 
 std::vector<std::string> turnCompactDrawing(const std::vector<std::string>& lines) {
     Fields in(lines);

@@ -16,6 +16,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "drawing/drawing_reader.h"
 #include "printing/compact_drawing.h"
 #include "printing/page_support.h"
 #include "printing/printing.h"
@@ -121,34 +122,37 @@ void printConstructionDrawing() {
 
     // 8. The records.
     const ui::Color black = ui::paletteColor(0);
-    for (const CompactRecord& r : readCompactDrawing(text)) {
+    using Kind = DrawingRecord::Kind;
+    for (const DrawingRecord& r : readDrawingRecords(ui::splitLines(text))) {
+        const std::vector<DrawingPoint>& p = r.points;
         switch (r.kind) {
-        case CompactRecord::Kind::Text:
-            if (r.text == "90" && r.x[0] == 0) break;
+        case Kind::Text:
+            if (r.text == "90" && p[0].x == 0) break;
             stmt([&] {
-                g.currentX = cfinite(static_cast<double>(r.x[0]) + kTextRight);
-                g.currentY = cfinite(static_cast<double>(r.y[0]) - kTextUp);
+                g.currentX = cfinite(static_cast<double>(p[0].x) + kTextRight);
+                g.currentY = cfinite(static_cast<double>(p[0].y) - kTextUp);
                 g.print(r.text);
             });
             break;
-        case CompactRecord::Kind::Polyline:
+        case Kind::Polyline:
             stmt([&] {
-                g.pset(r.x[0], r.y[0], black);
-                for (int k = 0; k < r.count; ++k) g.lineTo(r.x[k], r.y[k], black);
-                if (r.count == 4) g.lineTo(r.x[0], r.y[0], black);
+                g.pset(p[0].x, p[0].y, black);
+                for (const DrawingPoint& v : p) g.lineTo(v.x, v.y, black);
+                if (r.closed) g.lineTo(p[0].x, p[0].y, black);
             });
             break;
-        case CompactRecord::Kind::Circle:
+        case Kind::Circle:
             stmt([&] {
-                if (r.r > 0) g.circle(r.x[0], r.y[0], r.r, black);
+                if (r.radius > 0) g.circle(p[0].x, p[0].y, r.radius, black);
             });
             break;
-        case CompactRecord::Kind::Line:
+        case Kind::Line:
             stmt([&] {
-                g.pset(r.x[0], r.y[0], black);
-                if (r.count == 2) g.line(r.x[0], r.y[0], r.x[1], r.y[1], black);
+                g.pset(p[0].x, p[0].y, black);
+                g.line(p[0].x, p[0].y, p[1].x, p[1].y, black);
             });
             break;
+        case Kind::Point: stmt([&] { g.pset(p[0].x, p[0].y, black); }); break;  // a line cut off by the file's end
         }
     }
 

@@ -35,29 +35,10 @@ std::string repaired(std::string_view bytes, std::size_t limit) {
     return out;
 }
 
-// Split as the file helpers split: at CR LF, a lone LF or a lone CR; a line end at the very end
-// starts no further line.
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) lines.push_back(std::move(current));
-    return lines;
-}
-
 }  // namespace
 
 std::vector<std::string> filelines::repairedTextLines(std::string_view bytes, std::size_t limit) {
-    return splitLines(ui::cp1252ToUtf8(repaired(bytes, limit)));
+    return ui::splitLines(ui::cp1252ToUtf8(repaired(bytes, limit)));
 }
 
 std::optional<std::string> filelines::readFileBytes(const std::string& path, std::size_t maxBytes,

@@ -332,12 +332,7 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
                                ? "Vented box volume" + n + " l," + c + " tube(s)" + l + "x ø" + d + " mm."
                                : "Basreflex totalvolym" + n + " l," + c + " rör" + l + "x ø" + d + " mm.");
     });
-    if (f.Option1.value()) f.Text3.setEnabled(false);
-    if (f.Option3.value()) f.Text2.setEnabled(false);
-    if (f.Option4.value()) f.Text1.setEnabled(false);
-    f.VScroll4.setEnabled(!f.Option1.value());
-    f.vscroll3.setEnabled(!f.Option3.value());
-    f.vscroll2.setEnabled(!f.Option4.value());
+    disableComputedDimensionBox(f);
 
     // 40. The first calculation, unless settings were restored.
     checkaantal();

@@ -47,24 +47,6 @@ std::vector<std::string_view> characters(std::string_view text) {
     return out;
 }
 
-// Lines split at CR LF, a lone LF or a lone CR; a line end at the very end starts no line.
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) lines.push_back(std::move(current));
-    return lines;
-}
-
 // The decimal-comma repair in memory: every "," becomes ".".
 std::string commasToPoints(std::string_view text) {
     std::string out(text);
@@ -162,7 +144,7 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
 }
 
 SpeakerFile parseSpeakerFile(std::string_view text) {
-    const std::vector<std::string> lines = splitLines(commasToPoints(text));
+    const std::vector<std::string> lines = ui::splitLines(commasToPoints(text));
     auto has = [&](std::size_t n) { return n <= lines.size(); };
     auto field = [&](std::size_t n) { return ui::readField(lines[n - 1]); };
     SpeakerFile f;
@@ -198,7 +180,7 @@ RegisterRead parseRegisterTable(std::string_view text) {
     float qts = 0;
     std::int16_t size = 0;
     int done = 0;
-    for (const std::string& line : splitLines(text)) {
+    for (const std::string& line : ui::splitLines(text)) {
         if (trimBlanks(line).empty()) continue;  // a blank line holds no record
         if (done > kTableLimit) break;
         const std::vector<std::string_view> chars = characters(line);
@@ -222,7 +204,7 @@ RegisterRead parseRegisterTable(std::string_view text) {
 
 RegisterRead parseRegisterList(std::string_view text) {
     RegisterRead read;
-    std::vector<std::string> lines = splitLines(commasToPoints(text));
+    std::vector<std::string> lines = ui::splitLines(commasToPoints(text));
     while (!lines.empty() && trimBlanks(lines.back()).empty()) lines.pop_back();
     // A value that fails to convert keeps the one before it, as each statement of the import does.
     std::int16_t size = 0;

@@ -7,6 +7,7 @@
 #include "drawing/drawing.h"
 #include "model/checked.h"
 #include "platform/files.h"
+#include "drawing/drawing_reader.h"
 #include "printing/compact_drawing.h"
 #include "printing/printing.h"
 
@@ -45,23 +46,27 @@ TEST(TurnDrawing, AFieldThatIsNotANumberFailsTheTurn) {
     EXPECT_THROW(turnCompactDrawing({"LINE", " 0 ", "1e99999 ", " 1 ", " 1 "}), StatementFailed);
 }
 
+// The printout reads the turned file with the drawing file's reader: records in order, other
+// fields passed over, a record cut off by the end kept as far as it goes.
 TEST(ReadDrawing, RecordsInOrderOtherFieldsPassedOverCutRecordKept) {
     const std::string text =
         "LINE\r\n 0 \r\n 10080 \r\n 600 \r\n 10080 \r\nJUNK\r\nTEXT\r\n800\r\n 100\r\n 9900 \r\n"
         "CIRCLE\r\n 5 \r\n 6 \r\n 7 \r\nPOLYLINE\r\nVERTEX\r\n 1 \r\n 2 \r\nVERTEX\r\n 3 \r\n";
-    const std::vector<CompactRecord> r = readCompactDrawing(text);
+    using Kind = DrawingRecord::Kind;
+    const std::vector<DrawingRecord> r = readDrawingRecords(ui::splitLines(text));
     ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0].kind, CompactRecord::Kind::Line);
-    EXPECT_EQ(r[0].count, 2);
-    EXPECT_FLOAT_EQ(r[0].x[1], 600);
-    EXPECT_FLOAT_EQ(r[0].y[1], 10080);
-    EXPECT_EQ(r[1].kind, CompactRecord::Kind::Text);
+    EXPECT_EQ(r[0].kind, Kind::Line);
+    ASSERT_EQ(r[0].points.size(), 2u);
+    EXPECT_FLOAT_EQ(r[0].points[1].x, 600);
+    EXPECT_FLOAT_EQ(r[0].points[1].y, 10080);
+    EXPECT_EQ(r[1].kind, Kind::Text);
     EXPECT_EQ(r[1].text, "800");
-    EXPECT_FLOAT_EQ(r[1].y[0], 9900);
-    EXPECT_EQ(r[2].kind, CompactRecord::Kind::Circle);
-    EXPECT_FLOAT_EQ(r[2].r, 7);
-    EXPECT_EQ(r[3].kind, CompactRecord::Kind::Polyline);
-    EXPECT_EQ(r[3].count, 1) << "the second vertex lacks its y: the record is read as far as it goes";
+    EXPECT_FLOAT_EQ(r[1].points[0].y, 9900);
+    EXPECT_EQ(r[2].kind, Kind::Circle);
+    EXPECT_FLOAT_EQ(r[2].radius, 7);
+    EXPECT_EQ(r[3].kind, Kind::Polyline);
+    EXPECT_EQ(r[3].points.size(), 1u) << "the second vertex lacks its y: the record is read as far as it goes";
+    EXPECT_FALSE(r[3].closed);
 }
 
 // ---------------------------------------------------------------- the page
