@@ -561,13 +561,14 @@ private:
     // "dB" from the plotting area's left edge and "F-3dB" centred on its marker, both standing on
     // the plot's top edge.
     bool layOutRowAbove(std::vector<PlacedText>& texts, const std::vector<PlacedText>& column, const Squeeze& q) const {
+        // Both are made before either is referred to: a second push could move the first.
         texts.clear();
         texts.push_back(label(DbUnit, q));
-        PlacedText& unit = texts.back();
+        texts.push_back(label(F3Caption, q));
+        PlacedText& unit = texts[0];
+        PlacedText& caption = texts[1];
         unit.text.top = std::max(0.0, py(kPlotTop) - unit.text.height);
         unit.want = px(kPlotLeft) + unit.text.width / 2;
-        texts.push_back(label(F3Caption, q));
-        PlacedText& caption = texts.back();
         caption.text.top = std::max(0.0, py(51) - caption.text.height);
         caption.want = px(in_.f3);
         const double lo = clearOfColumn(column, std::min(unit.inkTop(), caption.inkTop()),
