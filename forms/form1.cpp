@@ -44,6 +44,17 @@ void nameUncaptionedControls(Form1& f, bool english) {
     f.Image21.setAccessibleName(f.skriv2.caption());
     f.Image25.setAccessibleName(english ? "Crossover" : "Delningsfilter");
     f.Check3d1.setAccessibleName(f.Label28.caption());
+    // The filter types of the crossover palette: the crossover panels are Swedish in both languages.
+    static constexpr const char* kFilterTypeNames[6] = {"Högpassfilter", "Lågpassfilter", "Bandpassfilter",
+                                                        "Tvåvägsfilter", "Trevägsfilter", "Fyrvägsfilter"};
+    for (int i = 0; i < 6; ++i) f.Image22[i].setAccessibleName(kFilterTypeNames[i]);
+    // The type icons of the rating panel (index 100 is the small closed box), after the type each
+    // stands for.
+    for (const BoxTypeInfo& t : kBoxTypes) {
+        const int index = t.code == -1 ? 100 : t.code;
+        if (f.Picture6.has(index) && !t.swedish.empty())
+            f.Picture6[index].setAccessibleName(std::string(english ? t.english : t.swedish));
+    }
 }
 
 void setDimensionRange(ui::Spinner& s, int larger, int smaller, int step, int value) {

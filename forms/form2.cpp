@@ -58,6 +58,7 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
 
         const BoxTypeInfo* info = findBoxType(type);
         ui::Label& name = Label1.add(this, "Label1", index, info ? std::string(info->swedish) : std::string());
+        if (info) sketch.setAccessibleName(std::string(info->swedish));
         name.move(left, top + kSketchHeight, kSketchWidth, kNameHeight);
         name.setAlignment(ui::Label::Align::Centre);
         name.setWordWrap(true);
@@ -66,9 +67,12 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
 
     onLoad = [this] {
         for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i)
-            if (const BoxTypeInfo* info = findBoxType(kGalleryBoxTypes[i]))
-                Label1[static_cast<int>(i)].setCaption(
-                    std::string(shell().englishUi != 0 ? info->english : info->swedish));
+            if (const BoxTypeInfo* info = findBoxType(kGalleryBoxTypes[i])) {
+                const std::string name(shell().englishUi != 0 ? info->english : info->swedish);
+                Label1[static_cast<int>(i)].setCaption(name);
+                // A sketch is a picture button: it is named after the type it chooses.
+                Image1[static_cast<int>(i)].setAccessibleName(name);
+            }
     };
 }
 

@@ -85,3 +85,27 @@ TEST_F(MenuBindings, OpenAndSaveRunFromTheMenuAsFromTheToolbar) {
         EXPECT_EQ(f.caption(), caption);  // cancelled: nothing changes
     }
 }
+
+namespace {
+
+void collectPictureButtons(ui::Control& c, std::vector<ui::Control*>& out) {
+    for (ui::Control* child : c.children()) {
+        if (auto* image = dynamic_cast<ui::ImageBox*>(child); image && image->onClick) out.push_back(child);
+        if (auto* picture = dynamic_cast<ui::PictureBox*>(child); picture && picture->onClick) out.push_back(child);
+        collectPictureButtons(*child, out);
+    }
+}
+
+}  // namespace
+
+// A screen reader finds every picture that runs a command by a name, in either language.
+TEST_F(MenuBindings, EveryPictureButtonHasAName) {
+    for (bool english : {false, true}) {
+        if (english) f.applyEnglishCaptions();
+        std::vector<ui::Control*> buttons;
+        collectPictureButtons(f, buttons);
+        ASSERT_GT(buttons.size(), 20u);  // the toolbar, the filter types, the rating panel's icons
+        for (ui::Control* b : buttons)
+            EXPECT_FALSE(b->accessibleName().empty()) << b->name() << "(" << b->index() << ") has no name";
+    }
+}
