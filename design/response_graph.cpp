@@ -563,11 +563,12 @@ private:
     bool layOutRowAbove(std::vector<PlacedText>& texts, const std::vector<PlacedText>& column, const Squeeze& q) const {
         texts.clear();
         texts.push_back(label(DbUnit, q));
-        PlacedText& unit = texts.back();
+        texts.push_back(label(F3Caption, q));
+        // Both in place before either is held: a push_back may move the first.
+        PlacedText& unit = texts[0];
         unit.text.top = std::max(0.0, py(kPlotTop) - unit.text.height);
         unit.want = px(kPlotLeft) + unit.text.width / 2;
-        texts.push_back(label(F3Caption, q));
-        PlacedText& caption = texts.back();
+        PlacedText& caption = texts[1];
         caption.text.top = std::max(0.0, py(51) - caption.text.height);
         caption.want = px(in_.f3);
         const double lo = clearOfColumn(column, std::min(unit.inkTop(), caption.inkTop()),
