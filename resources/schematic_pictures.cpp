@@ -67,7 +67,6 @@ std::string num(double v) {
 constexpr double kFeedY = 36, kReturnY = 777;  // the two rails
 constexpr double kLegX = 96;                   // the line's way down from the feed rail
 constexpr double kTurnY = 430;                 // where it turns towards the driver
-constexpr double kHalfBody = 55;               // half the length of a part's body
 constexpr const char* kWire = "#303030";
 constexpr const char* kFeedColour = "#b3261e";
 constexpr const char* kReturnColour = "#202020";
