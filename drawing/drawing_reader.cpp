@@ -15,17 +15,7 @@ namespace {
 // comma or a line end, leading blanks are skipped.
 class FieldReader {
 public:
-    explicit FieldReader(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
-            std::string_view rest(line);
-            while (true) {
-                const std::size_t comma = rest.find(',');
-                push(rest.substr(0, comma));
-                if (comma == std::string_view::npos) break;
-                rest.remove_prefix(comma + 1);
-            }
-        }
-    }
+    explicit FieldReader(const std::vector<std::string>& lines) : fields_(drawingFileFields(lines)) {}
 
     bool atEnd() const { return next_ >= fields_.size(); }
     // The next field; false past the end.
@@ -48,15 +38,27 @@ public:
     }
 
 private:
-    void push(std::string_view field) {
-        const std::size_t start = field.find_first_not_of(' ');
-        fields_.emplace_back(start == std::string_view::npos ? std::string_view() : field.substr(start));
-    }
     std::vector<std::string> fields_;
     std::size_t next_ = 0;
 };
 
 }  // namespace
+
+std::vector<std::string> drawingFileFields(const std::vector<std::string>& lines) {
+    std::vector<std::string> fields;
+    for (const std::string& line : lines) {
+        std::string_view rest(line);
+        while (true) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view field = rest.substr(0, comma);
+            const std::size_t start = field.find_first_not_of(' ');
+            fields.emplace_back(start == std::string_view::npos ? std::string_view() : field.substr(start));
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+    return fields;
+}
 
 std::vector<DrawingRecord> readDrawingRecords(const std::vector<std::string>& lines) {
     FieldReader in(lines);

@@ -38,6 +38,9 @@ struct DrawingRecord {
     friend bool operator==(const DrawingRecord&, const DrawingRecord&) = default;
 };
 
+// The file's fields in order (each ending at a comma or a line end, leading blanks skipped).
+std::vector<std::string> drawingFileFields(const std::vector<std::string>& lines);
+
 // The records of the file's lines (decoded, without their line ends).
 std::vector<DrawingRecord> readDrawingRecords(const std::vector<std::string>& lines);
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "drawing/drawing_reader.h"
 #include "model/checked.h"
 #include "model/numbers.h"
 
@@ -12,17 +13,7 @@ namespace {
 // The fields of the file in order.
 class Fields {
 public:
-    explicit Fields(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
-            std::string_view rest(line);
-            while (true) {
-                const std::size_t comma = rest.find(',');
-                push(rest.substr(0, comma));
-                if (comma == std::string_view::npos) break;
-                rest.remove_prefix(comma + 1);
-            }
-        }
-    }
+    explicit Fields(const std::vector<std::string>& lines) : fields_(drawingFileFields(lines)) {}
     bool next(std::string& field) {
         if (next_ >= fields_.size()) return false;
         field = fields_[next_++];
@@ -43,10 +34,6 @@ public:
     }
 
 private:
-    void push(std::string_view field) {
-        const std::size_t start = field.find_first_not_of(' ');
-        fields_.emplace_back(start == std::string_view::npos ? std::string_view() : field.substr(start));
-    }
     std::vector<std::string> fields_;
     std::size_t next_ = 0;
 };
