@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <iterator>
 #include <string_view>
 
@@ -240,14 +241,10 @@ DrawingFileForm drawingFileForm() {
 DrawingFileWriter::DrawingFileWriter() : form_(drawingFileForm()) {
     if (g_open != nullptr) failStatement();
     if (form_ == DrawingFileForm::Dxf) {
-        std::ifstream in(ui::programFolder() / kTemplateName, std::ios::binary);
-        if (!in) failStatement();
-        std::string bytes;
-        bytes.resize(kTemplateChars);
-        in.read(bytes.data(), static_cast<std::streamsize>(kTemplateChars));
-        if (in.bad()) failStatement();
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        text_ = ui::cp1252ToUtf8(bytes);
+        // At most its first characters, and only from a regular file (a pipe never holds it up).
+        const std::optional<std::string> bytes = ui::readFileBytes(ui::programFolder() / kTemplateName, kTemplateChars);
+        if (!bytes) failStatement();
+        text_ = ui::cp1252ToUtf8(*bytes);
     }
     g_open = this;
 }

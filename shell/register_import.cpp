@@ -26,7 +26,10 @@ ImportReport& operator+=(ImportReport& a, const ImportReport& b) {
 std::optional<std::string> importText(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    return ui::readTextFile(file);
+    // No import holds more than its records can use: 1001 table lines or 10001 list records of
+    // ten lines; a larger delivery is read as far as that.
+    constexpr std::size_t kImportMaxBytes = 16u << 20;
+    return ui::readTextFile(file, kImportMaxBytes);
 }
 
 void removeFile(const fs::path& file) {

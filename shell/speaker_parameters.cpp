@@ -266,7 +266,9 @@ void loadSpeakerParameters() {
     drv.speakerFileTitle = chosen.fileTitle;
 
     // 4. - 5. Read with its commas taken as points; the file itself is left as it is.
-    const std::optional<std::string> text = ui::readTextFile(file);
+    // A speaker file has 8 lines: no more of it is read than they can use.
+    constexpr std::size_t kSpeakerFileMaxBytes = 64u << 10;
+    const std::optional<std::string> text = ui::readTextFile(file, kSpeakerFileMaxBytes);
     const speakerfiles::SpeakerFile sf = text ? speakerfiles::parseSpeakerFile(*text) : speakerfiles::SpeakerFile{};
     if (sf.size) drv.driverSizeInch = *sf.size;
     if (sf.qts) drv.qts = *sf.qts;

@@ -3,6 +3,8 @@
 // block, and what a failing or overlapping build leaves behind.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -217,22 +219,37 @@ TEST_F(DrawingBuild, EachFormBeginsAndEndsAsItsReadersExpect) {
             }
 }
 
-// A missing template: the export writes nothing, the last drawing stays and the extents keep
-// their start values.
+// A template that is missing, or is not a regular file (a pipe with no writer would otherwise
+// hold the export up for ever, a folder cannot be read): the export writes nothing, the last
+// drawing stays and the extents keep their start values.
 TEST_F(DrawingBuild, AMissingTemplateLeavesThePreviousDrawing) {
-    std::filesystem::remove(programFile("header.dll"));
-    {
-        std::ofstream old(programFile("ritning.dxf"), std::ios::binary);
-        old << "LINE\r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n";
+    const std::filesystem::path templ = programFile("header.dll");
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path&) {}},
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(templ);
+        c.make(templ);
+        {
+            std::ofstream old(programFile("ritning.dxf"), std::ios::binary);
+            old << "LINE\r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n";
+        }
+        exportDxf();
+        EXPECT_EQ(readBytes(programFile("ritning.dxf")), "LINE\r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n") << c.name;
+        EXPECT_EQ(drawing().drawingMaxX, -10000) << c.name;
+        EXPECT_EQ(drawing().drawingMinX, 10000) << c.name;
+        EXPECT_EQ(drawing().drawingMaxY, -10000) << c.name;
+        EXPECT_EQ(drawing().drawingMinY, 10000) << c.name;
+        EXPECT_EQ(f.tag, "") << c.name;
+        EXPECT_EQ(box().boxType, 1) << c.name;
     }
-    exportDxf();
-    EXPECT_EQ(readBytes(programFile("ritning.dxf")), "LINE\r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n");
-    EXPECT_EQ(drawing().drawingMaxX, -10000);
-    EXPECT_EQ(drawing().drawingMinX, 10000);
-    EXPECT_EQ(drawing().drawingMaxY, -10000);
-    EXPECT_EQ(drawing().drawingMinY, 10000);
-    EXPECT_EQ(f.tag, "");
-    EXPECT_EQ(box().boxType, 1);
+    std::filesystem::remove_all(templ);
 }
 
 // An export that writes no drawing file says so, naming the file, in the interface language;
