@@ -325,8 +325,8 @@ std::string todayText() {
 
 void titleBlock(double t) {
     const DrawingState& d = drawing();
-    const std::int16_t X0 = toInt16(static_cast<double>(d.drawingMaxX) + 70);
-    const std::int16_t Y0 = toInt16(static_cast<double>(d.drawingMinY) + 160);
+    const std::int16_t X0 = drawingField(static_cast<double>(d.drawingMaxX) + 70);
+    const std::int16_t Y0 = drawingField(static_cast<double>(d.drawingMinY) + 160);
     const bool english = shell().englishUi != 0;
     const SummaryLines summary = splitSummary(form1().panel3d2.text(), box().boxType);
     const OwnerDetails& o = owner();
@@ -346,7 +346,7 @@ void titleBlock(double t) {
     const int dy[10] = {0, 40, 160, 200, 240, 280, 320, 360, 400, 440};
 
     emitBlockStart();
-    for (int k = 0; k < 10; ++k) emitText(kFile, X0, toInt16(static_cast<double>(Y0) - dy[k]), texts[k], kTextHeight);
+    for (int k = 0; k < 10; ++k) emitText(kFile, X0, drawingField(static_cast<double>(Y0) - dy[k]), texts[k], kTextHeight);
     emitBlockEnd();
 }
 
@@ -357,10 +357,10 @@ void frame() {
     emitBlockStart();
     setQuad(minX - 70, maxY + 70, maxX + 70, maxY + 70, maxX + 70, minY - 70, minX - 70, minY - 70);
     emitPolygon(kFile);
-    d.drawingMinX = toInt16(static_cast<double>(d.drawingMinX) - 70);
-    d.drawingMinY = toInt16(static_cast<double>(d.drawingMinY) - 70);
-    d.drawingMaxX = toInt16(static_cast<double>(d.drawingMaxX) + 70);
-    d.drawingMaxY = toInt16(static_cast<double>(d.drawingMaxY) + 70);
+    d.drawingMinX = drawingField(static_cast<double>(d.drawingMinX) - 70);
+    d.drawingMinY = drawingField(static_cast<double>(d.drawingMinY) - 70);
+    d.drawingMaxX = drawingField(static_cast<double>(d.drawingMaxX) + 70);
+    d.drawingMaxY = drawingField(static_cast<double>(d.drawingMaxY) + 70);
     emitBlockEnd();
 }
 
@@ -402,7 +402,7 @@ void build() {
     emitPartsList();
     titleBlock(m.t);
     // The title block's texts count by their insertion points only; 1000 stands for their length.
-    const std::int16_t titleEdge = toInt16(static_cast<double>(d.drawingMaxX) + 1000);
+    const std::int16_t titleEdge = drawingField(static_cast<double>(d.drawingMaxX) + 1000);
     d.drawingMaxX = keptMaxX > titleEdge ? keptMaxX : titleEdge;
 
     frame();
@@ -410,21 +410,23 @@ void build() {
     file.finish();
 }
 
-// A whole build; true when it wrote the drawing file, false when it failed part-way (the last
-// complete drawing file stays) or another build was running.
-bool buildWhole() {
+// A whole build. When it fails part-way, or another build is running, the last complete drawing
+// file stays.
+DrawingOutcome buildWhole() {
     // One build at a time: a redraw served while a solid yields must not start another.
-    if (drawingFileBusy()) return false;
+    if (drawingFileBusy()) return DrawingOutcome::NotWritten;
     try {
         build();
-        return true;
+        return DrawingOutcome::Written;
+    } catch (const DrawingTooLarge&) {
+        return DrawingOutcome::TooLarge;
     } catch (const StatementFailed&) {
     } catch (const std::exception&) {
     }
-    return false;
+    return DrawingOutcome::NotWritten;
 }
 
-// The export command: the DXF form while it runs. An export that writes no file says so.
+// The export command: the DXF form while it runs. An export that writes no file says why.
 void exportDxf() {
     Form1& f = form1();
     // A redraw the window had asked for stays asked for: it is served once the export is over.
@@ -439,11 +441,13 @@ void exportDxf() {
     } restore{f, redrawPending};
     f.tag = std::string(MainWindowTag::DxfExport);
     ui::setBusyPointer(true);
-    if (buildWhole()) return;
+    const DrawingOutcome built = buildWhole();
+    if (built == DrawingOutcome::Written) return;
     ui::setBusyPointer(false);
     const std::string path = (ui::programFolder() / "ritning.dxf").string();
-    ui::host().messageBox(fileMessage(FileMessage::NotSaved, path, shell().englishUi != 0), kMessageTitle,
-                          ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+    const FileMessage kind = built == DrawingOutcome::TooLarge ? FileMessage::DrawingTooLarge : FileMessage::NotSaved;
+    ui::host().messageBox(fileMessage(kind, path, shell().englishUi != 0), kMessageTitle, ui::MsgButtons::Ok,
+                          ui::MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -533,8 +537,7 @@ void emitRingSet(RingSet set, double x, double y0, bool side) {
 
 // ---------------------------------------------------------------------------------------
 
-// A failure ends the build; the caller goes on, the last complete drawing file stays.
-void buildDrawingFile() { buildWhole(); }
+DrawingOutcome buildDrawingFile() { return buildWhole(); }
 
 void bindDrawingHandlers() {
     form1().expdxf.onClick = [] { exportDxf(); };

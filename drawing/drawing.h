@@ -34,7 +34,15 @@ void emitPartsList();
 void emitBoardPiece(int file);
 void emitPieceHeightAndCount(int file);
 
-void buildDrawingFile();
+// What became of a build of the drawing file "ritning.dxf".
+enum class DrawingOutcome {
+    Written,     // the file holds the drawing of the current design
+    TooLarge,    // the box is too large for the drawing's coordinates; the last file stays
+    NotWritten,  // the file could not be made or written, or a build was running; the last file stays
+};
+// Builds the drawing file of the current design in the form of the request word. A failure ends
+// the build; the caller goes on.
+DrawingOutcome buildDrawingFile();
 void emitSideSection();
 void bindDrawingHandlers();  // the construction-drawing commands of the main window (the DXF export)
 struct DrawingMeasures { double D = 0, E = 0, W = 0, H = 0, t = 0; };  // depth, extra, width, height (mm), board
@@ -44,6 +52,10 @@ void emitHorizontalDimension(double a, double b, double r, double k, const std::
 void emitVerticalDimension(double s, double a, double b, const std::string& text);  // y = a..b at reference x = s
 enum class RingSet { Slanted, SlantedPair, DriverFace, PairFace };  // the circle sets of a driver seen face-on
 void emitRingSet(RingSet set, double x, double y0, bool side);  // through emitCircle, or emitSideCircle when side
+// The point size of the drawing's texts on a surface of `pixelsPerUnit` pixels a drawing
+// millimetre and `twipsPerPixel`: the height the exported file gives them (that of their
+// capitals), in the surface's scale. Fails when the size overflows.
+float drawingTextPoints(double pixelsPerUnit, double twipsPerPixel);
 void togglePreview();
 void plotDrawingPreview();
 // The preview's plot of a drawing file's text (its bytes as stored), as plotDrawingPreview plots

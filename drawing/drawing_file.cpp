@@ -103,15 +103,15 @@ double halfUp(double v) { return cfinite(std::floor(cfinite(v) + 0.5)); }
 void boundX(double x) {
     DrawingState& d = drawing();
     cfinite(x);
-    if (x > d.drawingMaxX) d.drawingMaxX = toInt16(x);
-    if (x < d.drawingMinX) d.drawingMinX = toInt16(x);
+    if (x > d.drawingMaxX) d.drawingMaxX = drawingField(x);
+    if (x < d.drawingMinX) d.drawingMinX = drawingField(x);
 }
 
 void boundY(double y) {
     DrawingState& d = drawing();
     cfinite(y);
-    if (y > d.drawingMaxY) d.drawingMaxY = toInt16(y);
-    if (y < d.drawingMinY) d.drawingMinY = toInt16(y);
+    if (y > d.drawingMaxY) d.drawingMaxY = drawingField(y);
+    if (y < d.drawingMinY) d.drawingMinY = drawingField(y);
 }
 
 void bound(double x, double y) {
@@ -301,11 +301,20 @@ void ensureDrawingTemplate() {
 // ---------------------------------------------------------------------------------------
 // The writers.
 
+std::int16_t drawingField(double v) {
+    cfinite(v);
+    try {
+        return toInt16(v);
+    } catch (const StatementFailed&) {
+        throw DrawingTooLarge();  // finite, so only out of range
+    }
+}
+
 void emitBlockStart() {
     std::string& out = openDrawingFileText(kDrawingFileNumber);
     if (!dxf()) return;
     DrawingState& d = drawing();
-    const std::int16_t n = toInt16(static_cast<double>(d.drawingBlockCount) + 1);
+    const std::int16_t n = drawingField(static_cast<double>(d.drawingBlockCount) + 1);
     std::string record;
     putAll(record, "BLOCK", "8", "0", "2", "HEADER-G" + std::to_string(n), "70", "0", "10", "0.0", "20", "0.0", "0");
     out += record;

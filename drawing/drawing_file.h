@@ -15,7 +15,21 @@
 #include <cstdint>
 #include <string>
 
+#include "model/checked.h"
+
 namespace q2k {
+
+// The failure of a drawing whose coordinates (or count of blocks) do not fit the drawing's
+// 16-bit fields: the box is too large to be drawn. It ends the build as any failure does, and
+// tells the build's callers why.
+class DrawingTooLarge : public StatementFailed {
+public:
+    const char* what() const noexcept override { return "drawing too large"; }
+};
+
+// A coordinate, extent or count of the drawing rounded half to even into its 16-bit field;
+// throws DrawingTooLarge when it does not fit (and StatementFailed when it is not finite).
+std::int16_t drawingField(double v);
 
 // A coordinate or radius as the caller computed it. The file gets the number as given: a
 // single-precision value with at most 7 significant digits, a double with 15, a whole number

@@ -160,7 +160,7 @@ double slopedPartitionHeight(double D, double E, double t, double c, double s, d
 void emitBoardPiece(int file) {
     const double H = readDrawingMeasures().H;
     DrawingState& d = drawing();
-    d.pieceOffsetY = toInt16(d.pieceOffsetY - kPieceStep);
+    d.pieceOffsetY = drawingField(d.pieceOffsetY - kPieceStep);
     GeometryQuad& g = d.geometryPoints;
     for (int k = 2; k <= 4; ++k) {
         g[k].x = toInt32(static_cast<double>(g[k].x) - g[1].x);

@@ -97,8 +97,7 @@ void plotPreview(std::optional<std::string_view> fileBytes) {
         ui::Font font = g.font;
         font.name = "Arial";
         font.bold = false;
-        const double capitalPixels = kWrittenTextHeight * kDrawingTextHeight * std::abs(g.pixelsPerUnitY());
-        font.size = toSingle(cdiv(capitalPixels / kCapitalHeight * pic.twipsPerPixelY(), 20));
+        font.size = drawingTextPoints(g.pixelsPerUnitY(), pic.twipsPerPixelY());
         g.font = font;
     });
     g.drawWidth = 1;
@@ -112,6 +111,11 @@ void plotPreview(std::optional<std::string_view> fileBytes) {
 }
 
 }  // namespace
+
+float drawingTextPoints(double pixelsPerUnit, double twipsPerPixel) {
+    const double capitalPixels = kWrittenTextHeight * kDrawingTextHeight * std::abs(pixelsPerUnit);
+    return toSingle(cdiv(capitalPixels / kCapitalHeight * twipsPerPixel, 20));
+}
 
 void plotDrawingPreview() {
     const std::optional<std::string> bytes = ui::readFileBytes(ui::programFolder() / "ritning.dxf");

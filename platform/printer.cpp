@@ -1,11 +1,17 @@
 // The printer: a document of pages on the default printer, or a PDF in the program folder when
 // there is none. The document begins at the first drawing, a new page only takes effect when
 // something is drawn after it, and a document on which nothing was drawn sends nothing.
+//
+// A PDF is drawn into memory and written out whole at the end of the document, as every other
+// file is (a new file renamed over the old one): a job that cannot be written, or is cut off,
+// leaves the previous printout as it was.
 #include "platform/printer.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -45,6 +51,9 @@ struct Printer::Impl {
 
     std::unique_ptr<QPrinter> device;
     bool deviceIsPdf = false;
+    // A PDF document: its bytes, and the writer that draws into them with the device's page.
+    std::unique_ptr<QBuffer> pdfBytes;
+    std::unique_ptr<QPdfWriter> pdfWriter;
     QString autoFileName;  // the fallback name we gave the device (the set-up may choose another)
     std::unique_ptr<QPainter> painter;
     std::unique_ptr<qt::PainterCanvas> page;     // the page being drawn (device)
@@ -107,13 +116,25 @@ struct Printer::Impl {
         if (!d) return;  // headless: the drawing is dropped
         nameFallback();
         const QRect r = paintRect();
+        QPaintDevice* target = d;
+        if (deviceIsPdf) {
+            pdfBytes = std::make_unique<QBuffer>();
+            pdfBytes->open(QIODevice::WriteOnly);
+            pdfWriter = std::make_unique<QPdfWriter>(pdfBytes.get());
+            pdfWriter->setResolution(d->resolution());
+            pdfWriter->setPageLayout(d->pageLayout());
+            pdfWriter->setTitle(d->docName());
+            pdfWriter->setCreator(d->creator());
+            target = pdfWriter.get();
+        }
         painter = std::make_unique<QPainter>();
-        if (!painter->begin(d)) {  // no printer reachable, or the file cannot be written
+        if (!painter->begin(target)) {  // no printer reachable
             painter.reset();
+            dropPdf();
             beginFailed = true;
             return;
         }
-        page = std::make_unique<qt::PainterCanvas>(painter.get(), d, r.width(), r.height(), dpi());
+        page = std::make_unique<qt::PainterCanvas>(painter.get(), target, r.width(), r.height(), dpi());
         page->rasterOps = false;
     }
 
@@ -123,7 +144,16 @@ struct Printer::Impl {
             pages.push_back(std::make_unique<PageRecorder>());
             return;
         }
-        if (device && painter && painter->isActive()) device->newPage();
+        if (!painter || !painter->isActive()) return;
+        if (pdfWriter)
+            pdfWriter->newPage();
+        else if (device)
+            device->newPage();
+    }
+
+    void dropPdf() {
+        pdfWriter.reset();
+        pdfBytes.reset();
     }
 
     Canvas& current() {
@@ -142,13 +172,23 @@ struct Printer::Impl {
             outcome = Outcome{};
         }
         if (docStarted && painter && painter->isActive()) {
-            // A PDF that cannot be finished (the disk is full) fails too.
             if (!painter->end()) outcome.failed = true;
-            if (deviceIsPdf && device && !outcome.failed) written = device->outputFileName().toStdString();
+            // The PDF goes to its file whole; a file that cannot be written (a full disk, a folder
+            // that is not there or not writable) fails the document and keeps the file it had.
+            if (pdfWriter && !outcome.failed) {
+                pdfWriter.reset();  // the writer has handed every byte to the buffer
+                const QByteArray& bytes = pdfBytes->data();
+                if (bytes.isEmpty() ||
+                    !writeBytesFileAtomic(std::filesystem::path(outcome.file),
+                                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+                    outcome.failed = true;
+            }
+            if (deviceIsPdf && device && !outcome.failed) written = outcome.file;
         }
         beginFailed = false;
         page.reset();
         painter.reset();
+        dropPdf();
         measure.reset();
         docStarted = false;
         newPagePending = false;

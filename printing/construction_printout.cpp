@@ -1,7 +1,8 @@
 // The construction drawing printout: the compact drawing file just built is turned (every y
 // becomes 10000 - y, so that y grows downwards as on paper), read back and printed on one page,
 // upright as the screen preview shows it. The drawing keeps its proportions, so that boards and
-// driver circles are drawn true to shape, and is centred on the page within its margins.
+// driver circles are drawn true to shape, and is centred on the page within its margins; its
+// texts are sized with it.
 //
 // The printout runs with errors ignored: a failing statement is skipped and the page goes on;
 // a drawing file that cannot be read gives an empty page.
@@ -16,6 +17,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "drawing/drawing.h"
 #include "drawing/drawing_reader.h"
 #include "printing/compact_drawing.h"
 #include "printing/page_support.h"
@@ -32,7 +34,9 @@ constexpr double kMarginMm = 10;
 constexpr double kTwipsPerMm = 1440 / 25.4;
 // A text's top left corner lies this far right of and above its insertion point (drawing mm).
 constexpr double kTextRight = 20, kTextUp = 45;
-constexpr double kFontPoints = 9.5;
+// The texts are sized with the drawing, as the exported file and the preview give them; a very
+// large drawing keeps them at this size at least, so that they can still be read.
+constexpr float kLeastFontPoints = 2;
 
 std::filesystem::path drawingFilePath() { return ui::programFolder() / "ritning.dxf"; }
 std::filesystem::path scratchFilePath() { return ui::programFolder() / "ritning.tmp"; }
@@ -83,35 +87,37 @@ void printConstructionDrawing() {
     ui::Printer& printer = ui::Printer::instance();
     ui::Graphics& g = printPage();
 
-    // 1. The page in its own units.
+    // The page in its own units.
     const double pageW = printer.pageWidthTwips(), pageH = printer.pageHeightTwips();
     g.scale(0, 0, pageW, pageH);
 
-    // 2. The file turned; a failure leaves it as the builder wrote it.
+    // The file turned; a failure leaves it as the builder wrote it.
     const bool turned = stmt([] { flipDrawingFile(); });
 
-    // 3. The extents turned the same way.
+    // The extents turned the same way.
     DrawingState& d = drawing();
     if (turned) {
         stmt([&] { d.drawingMinY = toInt16(10000.0 - d.drawingMinY); });
         stmt([&] { d.drawingMaxY = toInt16(10000.0 - d.drawingMaxY); });
     }
 
-    // 4. The drawing's window on the page: drawingMaxY holds the top, drawingMinY the bottom.
+    // The drawing's window on the page: drawingMaxY holds the top, drawingMinY the bottom.
     if (const std::optional<Window> w =
             fitWindow(d.drawingMinX, d.drawingMaxX, d.drawingMaxY, d.drawingMinY, pageW, pageH))
         g.scale(w->left, w->top, w->right, w->bottom);
 
-    // 5.
     g.font.name = "Arial";
     g.font.bold = false;
     g.font.italic = false;
     g.font.underline = false;
-    g.font.size = kFontPoints;
+    g.font.size = kLeastFontPoints;
+    stmt([&] {
+        g.font.size = std::max(kLeastFontPoints, drawingTextPoints(g.pixelsPerUnitY(), printer.twipsPerPixelY()));
+    });
     g.foreColor = ui::paletteColor(0);
     g.drawWidth = penWidthForMm(g, 0.2);
 
-    // 7. The repaired copy of at most 200000 + 1 characters.
+    // The repaired copy of at most 200000 + 1 characters.
     std::string text;
     stmt([&] {
         const std::optional<std::string> whole = ui::readTextFile(drawingFilePath());
@@ -120,7 +126,7 @@ void printConstructionDrawing() {
         ui::writeTextFileAtomic(scratchFilePath(), text);
     });
 
-    // 8. The records.
+    // The records.
     const ui::Color black = ui::paletteColor(0);
     using Kind = DrawingRecord::Kind;
     for (const DrawingRecord& r : readDrawingRecords(ui::splitLines(text))) {
@@ -156,7 +162,6 @@ void printConstructionDrawing() {
         }
     }
 
-    // 9.
     g.drawWidth = 1;
     printer.newPage();
 }

@@ -7,7 +7,8 @@
 // the filter sheet at once.
 //
 // One job at a time: the drawing build yields to pending events, and a second "OK" or print
-// command served meanwhile starts nothing. A job that could not be printed says so.
+// command served meanwhile starts nothing. A job that could not be printed says so, and so does
+// a job whose construction drawing could not be rebuilt (its other pages are printed).
 #include <string>
 
 #include "drawing/drawing.h"
@@ -15,6 +16,7 @@
 #include "model/enums.h"
 #include "model/state.h"
 #include "model/upcalls.h"
+#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "platform/system.h"
@@ -51,6 +53,16 @@ void reportPrintOutcome() {
                           ui::MsgIcon::Exclamation);
 }
 
+// Says why the construction drawing of the job was left out.
+void reportDrawingNotPrinted(DrawingOutcome built) {
+    const bool english = shell().englishUi != 0;
+    const FileMessage kind =
+        built == DrawingOutcome::TooLarge ? FileMessage::DrawingTooLargeToPrint : FileMessage::DrawingNotPrinted;
+    const std::string path = (ui::programFolder() / "ritning.dxf").string();
+    ui::host().messageBox(fileMessage(kind, path, english), kMessageTitle, ui::MsgButtons::Ok,
+                          ui::MsgIcon::Exclamation);
+}
+
 // Ends the document, so that what was drawn goes out as one job, and says so when it could not.
 void endPrintJob() {
     ui::Printer::instance().endDoc();
@@ -70,7 +82,7 @@ bool printJobRunning() { return g_jobRunning; }
 
 void runPrintCommand() {
     if (g_jobRunning) return;
-    // 1. The box view: the print dialog.
+    // The box view: the print dialog.
     if (!filterViewOn()) {
         form10().show(false, &form1());
         return;
@@ -89,27 +101,27 @@ void printTickedPrintouts() {
     const int drawingTick = dlg.Check1.value() == 1 ? 1 : 0;
     const int calculationTick = dlg.Check2.value() == 1 ? 1 : 0;
     const int tipsTick = dlg.Check3.value() == 1 ? 1 : 0;
+    DrawingOutcome drawingBuilt = DrawingOutcome::Written;
     {
         JobScope job;
-        // 1.
         ui::setBusyPointer(true);
-        // 2. The drawing file is rebuilt in its compact form, then printed from it.
+        // The drawing file is rebuilt in its compact form, then printed from it. A drawing that
+        // could not be rebuilt is not printed: the file left from before is another design's.
         if (drawingTick == 1) {
-            stmt([] { buildDrawingFile(); });
-            stmt([] { printConstructionDrawing(); });
+            drawingBuilt = buildDrawingFile();
+            if (drawingBuilt == DrawingOutcome::Written) stmt([] { printConstructionDrawing(); });
         }
-        // 3, 4.
         if (calculationTick == 1) stmt([] { printCalculationPage(); });
         if (tipsTick == 1) stmt([] { printBuildingTips(); });
-        // 5.
+        // The ticks are the user's choice of printouts, remembered whatever became of the job.
         ShellState& sh = shell();
         sh.printDrawingTicked = static_cast<std::int16_t>(drawingTick);
         sh.printCalculationTicked = static_cast<std::int16_t>(calculationTick);
         sh.printTipsTicked = static_cast<std::int16_t>(tipsTick);
-        // 7 (the pointer first, so that a failure message shows the normal one).
+        // The pointer first, so that a failure message shows the normal one.
         ui::setBusyPointer(false);
-        // 6.
         endPrintJob();
+        if (drawingBuilt != DrawingOutcome::Written) reportDrawingNotPrinted(drawingBuilt);
     }
     form1().tag = std::string(MainWindowTag::RedrawRequested);
     dlg.unload();

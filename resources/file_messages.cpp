@@ -13,11 +13,17 @@ struct FileMessageText {
     std::string_view english;
 };
 
-constexpr std::array<FileMessageText, 3> kFileMessages = {{
+constexpr std::array<FileMessageText, 6> kFileMessages = {{
     {FileMessage::NotSaved, "Kunde inte spara filen %1.", "Could not save the file %1."},
     {FileMessage::NotPrinted, "Utskriften kunde inte skrivas till %1.", "The printout could not be written to %1."},
     {FileMessage::NotSentToPrinter, "Utskriften kunde inte skickas till skrivaren.",
      "The printout could not be sent to the printer."},
+    {FileMessage::DrawingTooLarge, "Ritningen kan inte göras, eftersom lådan är för stor för den.",
+     "The drawing cannot be made because the box is too large for it."},
+    {FileMessage::DrawingNotPrinted, "Konstruktionsritningen skrivs inte ut: ritningsfilen %1 kunde inte skrivas.",
+     "The construction drawing is not printed: the drawing file %1 could not be written."},
+    {FileMessage::DrawingTooLargeToPrint, "Konstruktionsritningen skrivs inte ut: lådan är för stor för ritningen.",
+     "The construction drawing is not printed: the box is too large for the drawing."},
 }};
 
 }  // namespace

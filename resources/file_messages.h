@@ -1,7 +1,8 @@
 // What the program says when a file that the user asked for cannot be written, in both
 // languages: one table for every command that writes a file on the user's word (the box file
-// and the exported drawing, the speaker file, the printout). Writes the user did not ask for
-// (the settings at exit, the mesh file) say nothing.
+// and the exported drawing, the speaker file, the printout and the drawing it is printed from),
+// and for a drawing that cannot be made at all. Writes the user did not ask for (the settings at
+// exit, the mesh file) say nothing.
 #pragma once
 
 #include <string>
@@ -15,6 +16,9 @@ enum class FileMessage {
     NotSaved,          // the file was not written; what it held before is still there
     NotPrinted,        // the printout's file (the PDF of a machine without a printer) was not written
     NotSentToPrinter,  // the printer did not take the printout (no file to name)
+    DrawingTooLarge,         // the exported drawing cannot be made: the box is too large for it
+    DrawingNotPrinted,       // the print job's drawing file could not be written (naming it)
+    DrawingTooLargeToPrint,  // the print job's drawing cannot be made: the box is too large
 };
 
 // The message of a kind in the interface language, naming the file.

@@ -263,15 +263,30 @@ TEST_F(DrawingBuild, AnExportThatWritesNothingSaysSo) {
         bool withTemplate, drawingIsAFolder;
         std::int16_t english;
         std::vector<std::string> log;
+        const char* width = "800";
     };
     const std::vector<Case> cases = {
         {"written", true, false, 0, {}},
         {"no template", false, false, 0, {"msg:Quarnel 2000:Kunde inte spara filen " + path + "."}},
         {"the drawing file's name taken by a folder", true, true, -1,
          {"msg:Quarnel 2000:Could not save the file " + path + "."}},
+        // The disk is fine: the drawing cannot be made at all.
+        {"a box too large for the drawing",
+         true,
+         false,
+         0,
+         {"msg:Quarnel 2000:Ritningen kan inte göras, eftersom lådan är för stor för den."},
+         "40000"},
+        {"a box too large for the drawing, in English",
+         true,
+         false,
+         -1,
+         {"msg:Quarnel 2000:The drawing cannot be made because the box is too large for it."},
+         "40000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        setBox(1, c.width, "480", "500", "100");
         std::filesystem::remove_all(programFile("ritning.dxf"));
         std::filesystem::remove(programFile("header.dll"));
         if (c.withTemplate) writeTemplate(q2k::testing::kSmallTemplate);
@@ -303,11 +318,14 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
         const char* height;
         const char* extra;
         std::int16_t chamber1;
+        DrawingOutcome outcome;
     };
     const Case cases[] = {
-        {"15 drawn as 11, too wide for the extents", 15, 1, "40000", "480", "0", 50},
-        {"20 drawn as 2, chamber 1 too large for the slope", 20, 1, "800", "480", "100", 3000},
-        {"13 drawn as 4, side partition with no height to divide by", 13, 3, "800", "38", "0", 50},
+        {"15 drawn as 11, too wide for the extents", 15, 1, "40000", "480", "0", 50, DrawingOutcome::TooLarge},
+        {"too high for the extents", 1, 1, "800", "40000", "0", 50, DrawingOutcome::TooLarge},
+        {"20 drawn as 2, chamber 1 too large for the slope", 20, 1, "800", "480", "100", 3000, DrawingOutcome::NotWritten},
+        {"13 drawn as 4, side partition with no height to divide by", 13, 3, "800", "38", "0", 50,
+         DrawingOutcome::NotWritten},
     };
     writeTemplate(std::string(dxfTemplateText()));
     for (bool dxf : {true, false}) {
@@ -331,7 +349,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
                 exportDxf();
             } else {
                 f.tag = "";
-                buildDrawingFile();
+                EXPECT_EQ(buildDrawingFile(), c.outcome);
             }
             EXPECT_EQ(box().boxType, c.type);
             EXPECT_EQ(f.tag, "");

@@ -105,7 +105,6 @@ TEST_F(DrawingPrintout, KnownFileIsTurnedAndDrawnTrueToProportion) {
     const auto* label = findText(p, "800");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->font.name, "Arial");
-    EXPECT_DOUBLE_EQ(label->font.size, 9.5);
 
     // One scale on both axes: the box outline's pixel width and height are 800 : 480.
     std::vector<const ui::RecordingCanvas::Op*> lineOps, circles;
@@ -118,6 +117,9 @@ TEST_F(DrawingPrintout, KnownFileIsTurnedAndDrawnTrueToProportion) {
     const double h = std::abs(lineOps[2]->points[1].y - lineOps[2]->points[0].y);  // (800,0)-(800,480)
     EXPECT_NEAR(w / h, 800.0 / 480.0, 1e-4);
     const double unit = w / 800;  // pixels a drawing millimetre
+    // The text's capitals (0.716 of Arial's size) are as high as the exported file makes them:
+    // 0.9 of the drawing's text height of 25.
+    EXPECT_NEAR(label->font.size / 72 * 600 * 0.716, 22.5 * unit, 0.01 * 22.5 * unit);
 
     // The text's top left corner lies 20 right of and 45 above its turned insertion point.
     const double x0 = lineOps[0]->points[0].x;  // the outline's first corner: (0, 10000)

@@ -2,8 +2,15 @@
 // a time, the filter view, the printer set-up, a job that cannot be printed, and a real PDF.
 #include "print_fixture.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "model/enums.h"
@@ -22,8 +29,10 @@ protected:
         ui::setHost(&host_);
         form1().tag.clear();
         shell().englishUi = 0;  // the pages in Swedish unless a case says otherwise
+        shell().printDrawingTicked = shell().printCalculationTicked = shell().printTipsTicked = 0;
     }
     void TearDown() override {
+        closePrintDialog();  // a case that leaves it open must not hand it to the next
         ui::setDoEventsHook(nullptr);
         ui::setHost(nullptr);
         PrintTest::TearDown();
@@ -40,8 +49,38 @@ protected:
         return d;
     }
     static bool pageHasText(int k, const std::string& text) { return findText(page(k), text) != nullptr; }
+    static std::string readBytes(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string message(FileMessage kind, bool english) const {
+        return "msg:Quarnel 2000:" + fileMessage(kind, (programFolder() / "ritning.dxf").string(), english);
+    }
 
     ui::ScriptedHost host_;
+};
+
+// A disk that is full beyond `bytes`: no file of this process grows past that size while the
+// limit holds (the write fails instead of the signal ending the process).
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, previousHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
 };
 
 TEST_F(PrintJob, AllThreeTickedGiveOneJobOfThreePagesInOrder) {
@@ -193,7 +232,22 @@ protected:
     void SetUp() override {
         PrintJob::SetUp();
         printer().useRecorder(false);
+        printer().setPdfFallbackPath("");
         if (printer().hasDefaultPrinter()) GTEST_SKIP() << "a real printer is installed; nothing is sent to it";
+    }
+    void TearDown() override {
+        printer().setPdfFallbackPath("");
+        PrintJob::TearDown();
+    }
+    std::filesystem::path pdf() const { return programFolder() / "utskrift.pdf"; }
+    // Files of the program folder that are part of a printout but not the printout itself.
+    std::vector<std::string> strayFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(programFolder())) {
+            const std::string name = e.path().filename().string();
+            if (name.find("utskrift") != std::string::npos && name != "utskrift.pdf") out.push_back(name);
+        }
+        return out;
     }
 };
 
@@ -244,6 +298,163 @@ TEST_F(RealPrintJob, AJobThatCannotBeWrittenSaysSoNamingTheFile) {
     }
     EXPECT_EQ(fileMessage(FileMessage::NotSentToPrinter, "", false), "Utskriften kunde inte skickas till skrivaren.");
     EXPECT_EQ(fileMessage(FileMessage::NotSentToPrinter, "", true), "The printout could not be sent to the printer.");
+}
+
+// A job that cannot be written (the disk is full) keeps the previous printout whole and readable
+// and says so; the ticks are the user's choice and are remembered all the same.
+TEST_F(RealPrintJob, AJobOnAFullDiskKeepsThePreviousPrintoutAndSaysSo) {
+    openAndTick(0, 0, 1).Command3d1.userClick();
+    const std::string earlier = readBytes(pdf());
+    ASSERT_GT(earlier.size(), 1000u);
+    ASSERT_TRUE(host_.log.empty());
+
+    shell().englishUi = -1;
+    {
+        const FullDisk full(earlier.size() / 2);
+        openAndTick(0, 1, 1).Command3d1.userClick();
+    }
+    EXPECT_EQ(host_.log, (std::vector<std::string>{"msg:Quarnel 2000:The printout could not be written to " +
+                                                   pdf().string() + "."}));
+    EXPECT_EQ(readBytes(pdf()), earlier) << "the previous printout is whole";
+    EXPECT_NE(run("pdfinfo '" + pdf().string() + "' 2>&1").find("Pages:           1"), std::string::npos);
+    EXPECT_EQ(strayFiles(), std::vector<std::string>{}) << "no part-written file is left";
+    EXPECT_EQ(shell().printCalculationTicked, 1);
+    EXPECT_EQ(shell().printTipsTicked, 1);
+}
+
+// Each job writes a new file and renames it over the printout: the previous file is never cut
+// short or rewritten in place, so a job cut off at any point leaves the old or the new printout
+// whole. A name that still holds the old file (a second link to it) keeps it unchanged.
+TEST_F(RealPrintJob, EachJobReplacesThePrintoutByRenamingANewFileOverIt) {
+    openAndTick(0, 0, 1).Command3d1.userClick();
+    const std::string earlier = readBytes(pdf());
+    ASSERT_FALSE(earlier.empty());
+    std::filesystem::create_hard_link(pdf(), programFolder() / "earlier.pdf");
+    struct stat before {};
+    ASSERT_EQ(::stat(pdf().c_str(), &before), 0);
+
+    openAndTick(1, 1, 1).Command3d1.userClick();
+    EXPECT_TRUE(host_.log.empty());
+    struct stat after {};
+    ASSERT_EQ(::stat(pdf().c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file took the printout's name";
+    EXPECT_EQ(readBytes(programFolder() / "earlier.pdf"), earlier) << "the old file was not touched";
+    EXPECT_NE(run("pdfinfo '" + pdf().string() + "' 2>&1").find("Pages:           3"), std::string::npos);
+    EXPECT_EQ(strayFiles(), std::vector<std::string>{});
+}
+
+// An empty job (nothing ticked) prints nothing and writes nothing: the previous printout stays.
+TEST_F(RealPrintJob, AnEmptyJobWritesNothing) {
+    openAndTick(0, 0, 1).Command3d1.userClick();
+    const std::string earlier = readBytes(pdf());
+    openAndTick(0, 0, 0).Command3d1.userClick();
+    EXPECT_EQ(readBytes(pdf()), earlier);
+    EXPECT_TRUE(host_.log.empty());
+    EXPECT_EQ(shell().printTipsTicked, 0);
+}
+
+// A construction drawing that cannot be rebuilt is not printed from the file of an earlier
+// design: the job says why, in the interface language, and prints the other ticked pages.
+TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
+    struct Case {
+        const char* what;
+        std::int16_t english;
+        FileMessage said;
+        void (*spoil)(const std::filesystem::path& folder);
+        void (*undo)(const std::filesystem::path& folder);
+    };
+    const Case cases[] = {
+        {"the disk is full", 0, FileMessage::DrawingNotPrinted, nullptr, nullptr},
+        {"the drawing file cannot be replaced", -1, FileMessage::DrawingNotPrinted,
+         [](const std::filesystem::path& folder) {
+             std::filesystem::remove(folder / "ritning.dxf");
+             std::filesystem::create_directory(folder / "ritning.dxf");
+         },
+         [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder / "ritning.dxf"); }},
+        {"the box is too large for the drawing", 0, FileMessage::DrawingTooLargeToPrint,
+         [](const std::filesystem::path&) { box().boxWidth = "40000"; },
+         [](const std::filesystem::path&) { box().boxWidth = "800"; }},
+        {"the box is too large for the drawing, in English", -1, FileMessage::DrawingTooLargeToPrint,
+         [](const std::filesystem::path&) { box().boxWidth = "40000"; },
+         [](const std::filesystem::path&) { box().boxWidth = "800"; }},
+    };
+    const auto dxf = programFolder() / "ritning.dxf";
+    struct Restore {
+        ~Restore() {
+            box().boxType = 1;
+            box().boxWidth = "800";
+        }
+    } restore;
+    int pages = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The vented box of the first run is printed, then the design becomes a sealed box.
+        box().boxType = 1;
+        openAndTick(1, 0, 0).Command3d1.userClick();
+        ASSERT_EQ(printer().pagesRecorded(), ++pages);
+        const std::string vented = readBytes(dxf);
+        box().boxType = 0;
+
+        shell().englishUi = c.english;
+        host_.log.clear();
+        if (c.spoil) c.spoil(programFolder());
+        {
+            std::unique_ptr<FullDisk> full;
+            if (!c.spoil) full = std::make_unique<FullDisk>(vented.size() / 4);
+            openAndTick(1, 0, 1).Command3d1.userClick();
+        }
+        EXPECT_EQ(host_.log, (std::vector<std::string>{message(c.said, c.english != 0)}));
+        ASSERT_EQ(printer().pagesRecorded(), pages + 1) << "the tips page only";
+        EXPECT_TRUE(pageHasText(pages, buildingTipsAdvice(c.english != 0).at(2))) << "the tips page";
+        EXPECT_FALSE(pageHasText(pages, "Ritningen gjord med Quarnel 2000 från"));
+        EXPECT_FALSE(pageHasText(pages, "Drawing made with Quarnel 2000 from"));
+        if (!c.spoil || c.said == FileMessage::DrawingTooLargeToPrint) {
+            EXPECT_EQ(readBytes(dxf), vented) << "the last drawing file stays";
+        }
+        EXPECT_EQ(shell().printDrawingTicked, 1);
+        ++pages;
+        if (c.undo) c.undo(programFolder());
+    }
+    EXPECT_EQ(fileMessage(FileMessage::DrawingTooLargeToPrint, "", false),
+              "Konstruktionsritningen skrivs inte ut: lådan är för stor för ritningen.");
+}
+
+// The printed drawing's texts are sized with the drawing, as the exported file gives them: the
+// title block's lines stand apart and the height dimension stays left of the box, whatever the
+// box's width.
+TEST_F(PrintJob, PrintedDrawingTextsAreSizedWithTheDrawing) {
+    const ui::ImageCanvas measure(1, 1, 600);  // the real fonts at the recorder's resolution
+    struct Restore {
+        ~Restore() { form1().Text2.setText("800"); }
+    } restore;
+    int pages = 0;
+    for (const char* width : {"800", "2000", "4000"}) {
+        SCOPED_TRACE(width);
+        form1().Text2.setText(width);
+        ASSERT_EQ(box().boxWidth.value(), std::stod(width));
+        openAndTick(1, 0, 0).Command3d1.userClick();
+        ASSERT_EQ(printer().pagesRecorded(), ++pages);
+        const ui::RecordingCanvas& p = page(pages - 1);
+
+        const auto* head = findText(p, "Ritningen gjord med Quarnel 2000 från");
+        ASSERT_NE(head, nullptr);
+        std::vector<const ui::RecordingCanvas::Op*> title;
+        for (const auto& op : p.ops)
+            if (op.kind == "text" && std::abs(op.points[0].x - head->points[0].x) < 0.5) title.push_back(&op);
+        ASSERT_EQ(title.size(), 10u);
+        std::sort(title.begin(), title.end(), [](auto* a, auto* b) { return a->points[0].y < b->points[0].y; });
+        for (std::size_t k = 1; k < title.size(); ++k)
+            EXPECT_LE(title[k - 1]->points[0].y + measure.textHeight(title[k - 1]->font), title[k]->points[0].y)
+                << "\"" << title[k - 1]->text << "\" runs into \"" << title[k]->text << "\"";
+
+        // The box's outline is drawn first; the height dimension's text ("480") lies left of it.
+        const auto outline = std::find_if(p.ops.begin(), p.ops.end(), [](const auto& op) { return op.kind == "line"; });
+        ASSERT_NE(outline, p.ops.end());
+        const auto* height = findText(p, "480");
+        ASSERT_NE(height, nullptr);
+        EXPECT_LT(height->points[0].x + measure.textWidth(height->text, height->font), outline->points[0].x);
+        EXPECT_GE(height->font.size, 3);
+    }
 }
 
 }  // namespace
