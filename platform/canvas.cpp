@@ -32,11 +32,14 @@
 namespace ui {
 
 struct Picture::Data {
+    // The pixels. A picture drawn from SVG gets them the first time they are needed: one that is
+    // only ever painted into rectangles of other sizes (a printed page) never rasterises.
     QImage image;
     // The SVG a picture was drawn from: painted into a rectangle of another size, the picture is
     // drawn anew from it, so that it stays sharp when enlarged on screen or printed.
     QByteArray svg;
     bool svgHasText = false;
+    QSize svgPixels;  // the size of the pixels the SVG gives (empty once they exist)
 };
 
 // The image and, while a drawing pass goes on, the one painter open on it. The painter begins
@@ -204,7 +207,9 @@ ImageFontEntry& imageFont(const Font& font, double dpi) {
     return *cache.back();
 }
 
-QImage renderSvg(QSvgRenderer& renderer, bool hasText, int widthPx, int heightPx) {
+// The pixel size an SVG is drawn at for the size asked for (0: the SVG's own, or kept in
+// proportion); empty when it cannot be drawn.
+QSize svgPixelSize(QSvgRenderer& renderer, int widthPx, int heightPx) {
     if (!renderer.isValid()) return {};
     QSize size = renderer.defaultSize();
     if (widthPx > 0 && heightPx > 0) {
@@ -215,7 +220,12 @@ QImage renderSvg(QSvgRenderer& renderer, bool hasText, int widthPx, int heightPx
         size = QSize(static_cast<int>(std::lround(double(heightPx) * size.width() / size.height())), heightPx);
     }
     if (size.width() <= 0 || size.height() <= 0) return {};
-    size = size.boundedTo(QSize(kMaxImageSide, kMaxImageSide));
+    return size.boundedTo(QSize(kMaxImageSide, kMaxImageSide));
+}
+
+QImage renderSvg(QSvgRenderer& renderer, bool hasText, int widthPx, int heightPx) {
+    const QSize size = svgPixelSize(renderer, widthPx, heightPx);
+    if (size.isEmpty()) return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
     image.fill(Qt::transparent);
@@ -289,13 +299,22 @@ const QImage& imageOf(const ImageCanvas& canvas) {
     return canvas.impl->image;
 }
 
-QImage imageOf(const Picture& picture) { return picture.data ? picture.data->image : QImage(); }
+// The picture's pixels, drawn from its SVG when they are asked for the first time.
+const QImage& pixelsOf(Picture::Data& d) {
+    if (d.image.isNull() && !d.svgPixels.isEmpty()) {
+        QSvgRenderer renderer(d.svg);
+        d.image = renderSvg(renderer, d.svgHasText, d.svgPixels.width(), d.svgPixels.height());
+        d.svgPixels = QSize();
+    }
+    return d.image;
+}
+
+QImage imageOf(const Picture& picture) { return picture.data ? pixelsOf(*picture.data) : QImage(); }
 
 bool paintVectorPicture(QPainter& painter, const Picture& picture, const QRectF& target) {
     if (picture.isNull() || picture.data->svg.isEmpty()) return false;
-    const QImage& image = picture.data->image;
-    if (std::lround(target.width()) == image.width() && std::lround(target.height()) == image.height())
-        return false;  // the pixels already have the size asked for
+    if (std::lround(target.width()) == picture.width() && std::lround(target.height()) == picture.height())
+        return false;  // the pixels have the size asked for
     if (picture.data->svgHasText && !hasGuiApplication()) return false;
     QSvgRenderer renderer(picture.data->svg);
     if (!renderer.isValid()) return false;
@@ -433,16 +452,15 @@ double PainterCanvas::textHeight(const Font& font) const {
 }
 
 void PainterCanvas::drawPicture(const Picture& picture, PointF topLeft, double w, double h) {
-    const QImage image = imageOf(picture);
     QPointF p;
-    if (!painter_ || image.isNull() || !devicePoint(topLeft, p) || !finite(w) || !finite(h)) return;
+    if (!painter_ || picture.isNull() || !devicePoint(topLeft, p) || !finite(w) || !finite(h)) return;
     const QRectF target = QRectF(p.x(), p.y(), std::clamp(w, -kPixelLimit, kPixelLimit),
                                  std::clamp(h, -kPixelLimit, kPixelLimit)).normalized();
     if (target.width() <= 0 || target.height() <= 0) return;
     painter_->save();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (!paintVectorPicture(*painter_, picture, target)) painter_->drawImage(target, image);
+    if (!paintVectorPicture(*painter_, picture, target)) painter_->drawImage(target, imageOf(picture));
     painter_->restore();
 }
 
@@ -459,11 +477,13 @@ Picture& Picture::operator=(const Picture&) = default;
 Picture Picture::fromSvg(const std::string& svgText, int widthPx, int heightPx) {
     const QByteArray bytes = QByteArray::fromStdString(svgText);
     QSvgRenderer renderer(bytes);
-    Picture p = fromImage(renderSvg(renderer, svgHasText(bytes), widthPx, heightPx));
-    if (!p.isNull()) {
-        p.data->svg = bytes;
-        p.data->svgHasText = svgHasText(bytes);
-    }
+    const QSize size = svgPixelSize(renderer, widthPx, heightPx);
+    Picture p;
+    if (size.isEmpty()) return p;
+    p.data = std::make_shared<Picture::Data>();
+    p.data->svg = bytes;
+    p.data->svgHasText = svgHasText(bytes);
+    p.data->svgPixels = size;
     return p;
 }
 
@@ -483,14 +503,22 @@ Picture Picture::fromFile(const std::string& path) {
     return fromImage(std::move(image));
 }
 
-bool Picture::isNull() const { return !data || data->image.isNull(); }
-int Picture::width() const { return isNull() ? 0 : data->image.width(); }
-int Picture::height() const { return isNull() ? 0 : data->image.height(); }
+bool Picture::isNull() const { return !data || (data->image.isNull() && data->svgPixels.isEmpty()); }
+int Picture::width() const {
+    if (isNull()) return 0;
+    return data->image.isNull() ? data->svgPixels.width() : data->image.width();
+}
+int Picture::height() const {
+    if (isNull()) return 0;
+    return data->image.isNull() ? data->svgPixels.height() : data->image.height();
+}
 
 // The colour as the pixel shows on a white ground (a transparent pixel is white).
 Color Picture::pixel(int x, int y) const {
-    if (isNull() || !data->image.valid(x, y)) return {};
-    const QColor c = data->image.pixelColor(x, y);
+    if (isNull()) return {};
+    const QImage& image = qt::pixelsOf(*data);
+    if (!image.valid(x, y)) return {};
+    const QColor c = image.pixelColor(x, y);
     const double a = c.alphaF();
     const auto over = [a](int v) { return static_cast<int>(std::lround(v * a + 255 * (1 - a))); };
     return Color(over(c.red()), over(c.green()), over(c.blue()));
