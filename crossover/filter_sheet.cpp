@@ -86,7 +86,7 @@ void printCrossoverGraph() {
 
     readSectionBoxes();
     const CrossoverGraph graph = crossoverGraph(readCrossoverGraphInputs());
-    drawCrossoverGraphOn(g, graph, printedLook(graphLabelHeightUnits()));
+    drawCrossoverGraphOn(g, graph, printedLook());
     g.drawWidth = 1;
 }
 
