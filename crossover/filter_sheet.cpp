@@ -28,6 +28,8 @@ constexpr double kTitleX = 10, kTitleY = 10;
 constexpr double kTitlePoints = 24, kValuePoints = 8;
 // Slot k's column: the schematic at (10 + 20 k, 20), 18 wide and 40 high; the value lines below.
 constexpr double kColumnLeft = 10, kColumnPitch = 20;
+// A value line ends this far before the next column.
+constexpr double kColumnGap = 1;
 constexpr double kSchematicTop = 20, kSchematicWidth = 18, kSchematicHeight = 40;
 // The graph's page coordinates: x 500 to 22000, y' -100 at the top to 70 at the bottom.
 constexpr double kGraphLeft = 500, kGraphTop = -100, kGraphRight = 22000, kGraphBottom = 70;
@@ -86,7 +88,7 @@ void printCrossoverGraph() {
 
     readSectionBoxes();
     const CrossoverGraph graph = crossoverGraph(readCrossoverGraphInputs());
-    drawCrossoverGraphOn(g, graph, printedLook(graphLabelHeightUnits()));
+    drawCrossoverGraphOn(g, graph, printedLook());
     g.drawWidth = 1;
 }
 
@@ -114,7 +116,7 @@ void printFilterSheet() {
     for (int k = 0; k < slotsOf(in.filterType); ++k) {
         const double left = kColumnLeft + kColumnPitch * k;
         stmt([&] { g.paintPicture(sheetSchematic(k), left, kSchematicTop, kSchematicWidth, kSchematicHeight); });
-        writePanelLines(g, panels[static_cast<std::size_t>(k)], left);
+        writePanelLines(g, panels[static_cast<std::size_t>(k)], left, left + kColumnPitch - kColumnGap);
     }
 
     printCrossoverGraph();

@@ -3,8 +3,10 @@
 #include "crossover/graph.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -65,12 +67,6 @@ struct Plotter {
     void line(double x1, double y1, double x2, double y2, std::optional<ui::Color> colour = {}) const {
         g.line(clampCoordinate(x1), y(y1), clampCoordinate(x2), y(y2), colour);
     }
-    // Text with its top left corner at (x, top), top given on the surface's own scale.
-    void text(const std::string& s, double x, double top) const {
-        g.currentX = clampCoordinate(x);
-        g.currentY = top;
-        g.print(s);
-    }
 };
 
 double X(double f) { return crossoverX(f); }
@@ -90,25 +86,175 @@ void drawGrid(const Plotter& p) {
     for (int f = 500; f <= 10000; f += 500) vertical(f, coarse);
 }
 
-void drawNumbers(const Plotter& p) {
-    const CrossoverGraphLook& look = p.look;
-    for (int v = -15; v <= 0; v += 3) {
-        const double top = look.printed ? 2 - 3.33 * v + look.labelHeight / 3 : 3.33 * v + look.labelHeight / 3;
-        stmt([&] {
-            const std::string s = numberText(v);
-            p.text(s, look.dbRightX, top);
-            p.text(s, look.dbLeftX, top);
-        });
+// ---------------------------------------------------------------------------------------
+// Where the numbers go.
+//
+// The dB numbers stand in two columns, right-aligned against the grid's left border and
+// left-aligned after its right end, each centred on its line; the frequencies stand in the row
+// under the grid, each centred under its line. Every number is printed whole and inside the
+// surface: a column wider than its margin gets narrower letters, then smaller ones; the row keeps
+// clear of the columns' lowest numbers (where they reach down into it), and when it has no room
+// so the columns' lowest numbers are lifted out of its height.
+
+// The smallest size the numbers shrink to (never more than the size they were given).
+constexpr double kMinNumberPoints = 6.5;
+// The dB numbers keep this share of their size in pixels from the grid's border.
+constexpr double kAxisGap = 0.15;
+// Side by side, numbers keep about the width of a blank apart.
+constexpr double kWordGap = 0.25;
+// How far a dB number may leave its line, as a share of the distance between two lines.
+constexpr double kNumberSlack = 0.35;
+// How far a frequency may leave its line, as a share of the distance to the nearest other line.
+constexpr double kRowSlack = 0.45;
+
+struct RowNumber {
+    const char* text;
+    int f;
+};
+constexpr std::array<RowNumber, 11> kRowNumbers = {{{"20", 20},
+                                                    {"100", 100},
+                                                    {"500", 500},
+                                                    {"1k", 1000},
+                                                    {"2", 2000},
+                                                    {"3", 3000},
+                                                    {"4", 4000},
+                                                    {"5", 5000},
+                                                    {"10", 10000},
+                                                    {"15", 15000},
+                                                    {"20k", 20000}}};
+
+class NumberLayout {
+public:
+    NumberLayout(ui::Graphics& g, const CrossoverGraphLook& look)
+        : g_(g), look_(look), probe_(g.target().measureTarget(g.autoRedraw())), base_(g.font),
+          W_(g.pixelWidth()), H_(g.pixelHeight()) {}
+
+    std::vector<GraphText> run() {
+        std::vector<PlacedText> left, right, row;
+        const double rowTop = rowTopFor(measured("20", font(kSqueezes.front())).text.height);
+        const double rowInkTop = rowTop + kInkTop * measured("20", font(kSqueezes.front())).text.height;
+        bool fits = false;
+        for (bool lifted : {false, true}) {
+            const double inkBottom = lifted ? rowInkTop - kTextGap : H_;
+            for (const Squeeze& q : kSqueezes)
+                if (layOutColumn(left, q, inkBottom, false) && layOutColumn(right, q, inkBottom, true)) break;
+            for (const Squeeze& q : kSqueezes)
+                if ((fits = layOutRow(row, q, left, right))) break;
+            if (fits) break;
+        }
+        std::vector<GraphText> out;
+        for (std::vector<PlacedText>* band : {&left, &right, &row})
+            for (PlacedText& t : *band) out.push_back(std::move(t.text));
+        return out;
     }
-    const double top = p.y(kCrossoverFloor);
-    p.text("20", X(20) - 300, top);
-    p.text("20k", X(20000) - 500, top);
-    p.text("100", X(100) - 400, top);
-    p.text("500", X(500) - 400, top);
-    p.text("1k", X(1000) - 200, top);
-    for (int f = 2000; f <= 5000; f += 1000) p.text(numberText(f / 1000), X(f) - 300, top);
-    p.text(numberText(10), X(10000) - 400, top);
-    p.text(numberText(15), X(15000) - 400, top);
+
+private:
+    double px(double x) const { return g_.toPixels(clampCoordinate(x), 0).x; }
+    double py(double screenY) const { return g_.toPixels(0, look_.printed ? 5 - screenY : screenY).y; }
+    static double pixels(const ui::Font& f) { return f.size * 96 / 72; }
+    double devicePixels(const ui::Font& f) const { return pixels(f) * probe_.dpi() / 96; }
+
+    ui::Font font(const Squeeze& q) const {
+        ui::Font f = base_;
+        f.size = std::max(std::min(base_.size, kMinNumberPoints), base_.size * q.size);
+        f.stretch = q.stretch;
+        return f;
+    }
+    PlacedText measured(const std::string& text, const ui::Font& f) const {
+        PlacedText t;
+        t.text.text = text;
+        t.text.font = f;
+        const double w = probe_.textWidth(text, f), h = probe_.textHeight(f);
+        t.text.width = std::isfinite(w) ? w : 0;
+        t.text.height = std::isfinite(h) ? std::ceil(h) : 0;
+        return t;
+    }
+    double rowTopFor(double height) const { return std::clamp(py(kCrossoverFloor), 0.0, std::max(0.0, H_ - height)); }
+
+    // One column of dB numbers; with `after` the one after the grid's right end.
+    // inkBottom: the lowest the letters may go.
+    bool layOutColumn(std::vector<PlacedText>& texts, const Squeeze& q, double inkBottom, bool after) const {
+        const double border = after ? px(std::max(20000.0, X(20000))) : px(X(20));
+        const double pitch = std::abs(py(3.33 * 3) - py(0));
+        bool inside = false;
+        // The widest letters (up to the squeeze's) with which every number fits the margin.
+        for (const Squeeze& narrower : kSqueezes) {
+            if (narrower.stretch > q.stretch) continue;
+            texts.clear();
+            inside = true;
+            for (int v = -15; v <= 0; v += 3) {
+                std::string text = numberText(v);
+                if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+                PlacedText t = measured(text, font(Squeeze{q.size, narrower.stretch}));
+                const double gap = std::max(kTextGap, kAxisGap * devicePixels(t.text.font));
+                t.text.left = after ? border + gap : border - gap - t.text.width;
+                inside = inside && t.text.left >= 0 && t.text.left + t.text.width <= W_;
+                t.want = py(3.33 * v);
+                t.slack = kNumberSlack * pitch;
+                texts.push_back(std::move(t));
+            }
+            if (inside) break;
+        }
+        // Wider than the margin even so: the number stays whole, reaching over the grid's end.
+        for (PlacedText& t : texts) t.text.left = std::clamp(t.text.left, 0.0, std::max(0.0, W_ - t.text.width));
+        std::vector<PlacedText*> band;
+        double hi = H_;
+        for (PlacedText& t : texts) {
+            band.push_back(&t);
+            hi = std::min(hi, inkBottom + (1 - kInkTop - kInkHeight) * t.text.height);
+        }
+        return fitBand(band, 0, hi, false) && inside;
+    }
+
+    // The frequencies under their lines, between the columns' numbers that reach into the row.
+    bool layOutRow(std::vector<PlacedText>& texts, const Squeeze& q, const std::vector<PlacedText>& left,
+                   const std::vector<PlacedText>& right) const {
+        texts.clear();
+        const ui::Font f = font(q);
+        std::vector<double> at;
+        for (const RowNumber& n : kRowNumbers) at.push_back(px(X(n.f)));
+        for (std::size_t k = 0; k < kRowNumbers.size(); ++k) {
+            PlacedText t = measured(kRowNumbers[k].text, f);
+            t.want = at[k];
+            double nearest = std::numeric_limits<double>::infinity();
+            if (k > 0) nearest = std::min(nearest, at[k] - at[k - 1]);
+            if (k + 1 < at.size()) nearest = std::min(nearest, at[k + 1] - at[k]);
+            t.slack = kRowSlack * nearest;
+            texts.push_back(std::move(t));
+        }
+        const double top = rowTopFor(texts.front().text.height);
+        for (PlacedText& t : texts) t.text.top = top;
+        const double inkTop = texts.front().inkTop(), inkBottom = texts.front().inkBottom();
+        const double gap = std::max(kTextGap, kWordGap * devicePixels(f));
+        double lo = 0, hi = W_;
+        for (const PlacedText& t : left)
+            if (t.inkTop() < inkBottom && inkTop < t.inkBottom()) lo = std::max(lo, t.text.left + t.text.width + gap);
+        for (const PlacedText& t : right)
+            if (t.inkTop() < inkBottom && inkTop < t.inkBottom()) hi = std::min(hi, t.text.left - gap);
+        std::vector<PlacedText*> band;
+        for (PlacedText& t : texts) band.push_back(&t);
+        return fitBand(band, lo, hi, true);
+    }
+
+    ui::Graphics& g_;
+    const CrossoverGraphLook& look_;
+    const ui::Canvas& probe_;
+    const ui::Font base_;
+    const double W_, H_;
+};
+
+// Prints the numbers where the layout put them, each in its own font.
+void drawNumbers(ui::Graphics& g, const std::vector<GraphText>& texts) {
+    const ui::Font font = g.font;
+    for (const GraphText& t : texts)
+        stmt([&] {
+            g.font = t.font;
+            const ui::PointF at = g.fromPixels(t.left, t.top);
+            g.currentX = at.x;
+            g.currentY = at.y;
+            g.print(t.text, false);
+        });
+    g.font = font;
 }
 
 void drawForeLines(const Plotter& p) {
@@ -161,28 +307,23 @@ CrossoverGraph crossoverGraph(const CrossoverGraphInputs& in) {
     return out;
 }
 
-CrossoverGraphLook screenLook(double labelHeight) {
-    CrossoverGraphLook look;
-    look.labelHeight = labelHeight;
-    return look;
-}
+CrossoverGraphLook screenLook() { return {}; }
 
-CrossoverGraphLook printedLook(double labelHeight) {
+CrossoverGraphLook printedLook() {
     CrossoverGraphLook look;
     look.printed = true;
-    look.dbLeftX = 2000;
-    look.dbRightX = 20100;
-    look.labelHeight = labelHeight;
     look.heavyPen = 6;
     return look;
 }
 
-void drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGraph& graph, const CrossoverGraphLook& look) {
+std::vector<GraphText> drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGraph& graph, const CrossoverGraphLook& look) {
     const Plotter p{g, look};
     g.drawWidth = 1;
     g.drawMode = ui::DrawMode::CopyPen;
     stmt([&] { drawGrid(p); });
-    stmt([&] { drawNumbers(p); });
+    std::vector<GraphText> numbers;
+    stmt([&] { numbers = NumberLayout(g, look).run(); });
+    drawNumbers(g, numbers);
     stmt([&] { drawForeLines(p); });
 
     g.drawWidth = look.heavyPen;
@@ -202,6 +343,7 @@ void drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGraph& graph, const Cr
         }
     }
     g.drawWidth = 1;
+    return numbers;
 }
 
 }  // namespace q2k

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "design/text_bands.h"
 #include "platform/graphics.h"
 #include "platform/types.h"
 
@@ -62,17 +63,22 @@ CrossoverGraph crossoverGraph(const CrossoverGraphInputs& in);
 // How the graph is put on a surface.
 struct CrossoverGraphLook {
     bool printed = false;  // on paper every screen y is drawn at 5 - y
-    double dbLeftX = 1900, dbRightX = 20000;  // x of the two columns of dB numbers
-    double labelHeight = 0;  // L: the height of Label14 in the screen graph's units
-    int heavyPen = 3;        // pen width of markers and curves
+    int heavyPen = 3;      // pen width of markers and curves
 };
-CrossoverGraphLook screenLook(double labelHeight);
-CrossoverGraphLook printedLook(double labelHeight);
+CrossoverGraphLook screenLook();
+CrossoverGraphLook printedLook();
 
 // Grid, numbers, fore-colour lines, markers and curves on a surface whose scale is already set
 // (screen: 1800, 10 to 20500, -55; paper: 500, -100 to 22000, 70) and whose font is chosen. Lines
-// without a colour take the surface's fore colour. Leaves the pen width at 1.
-void drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGraph& graph, const CrossoverGraphLook& look);
+// without a colour take the surface's fore colour. Every number is printed whole, with its sign,
+// inside the surface and apart from the others: the dB numbers in a column on either side of the
+// grid, each beside its line, and the frequencies in a row under it, each under its line; where
+// a band is crowded its numbers get smaller and narrower. Returns where the numbers went (in the
+// surface's pixels) and leaves the pen width at 1 and the font as it found it.
+std::vector<GraphText> drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGraph& graph, const CrossoverGraphLook& look);
+
+// The numbers of the last drawing of the graph in the filter view.
+const std::vector<GraphText>& crossoverGraphTexts();
 
 // True when the crossover drawings may draw: the window has loaded and the section boxes are not
 // being rewritten (the busy word "nej" in Check1's tag).
@@ -83,7 +89,5 @@ bool crossoverDrawingAllowed();
 void readSectionBoxes();
 // The inputs of the graph from the design state.
 CrossoverGraphInputs readCrossoverGraphInputs();
-// L: the height of Label14 in the units of the screen graph (positive).
-double graphLabelHeightUnits();
 
 }  // namespace q2k

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "crossover/crossover.h"
 #include "crossover/graph.h"
@@ -75,16 +76,12 @@ CrossoverGraphInputs readCrossoverGraphInputs() {
     return in;
 }
 
-double graphLabelHeightUnits() {
-    Form1& w = form1();
-    const ui::PictureBox& pic = w.Picture3;
-    double units = 0;
-    stmt([&] {
-        const double pictureTwips = pic.pixelHeight() * pic.twipsPerPixelY();
-        units = std::abs(cdiv(w.Label14.height() * (kCrossoverTop - kCrossoverBottom), pictureTwips));
-    });
-    return units;
-}
+namespace {
+// Where the last drawing put its numbers.
+std::vector<GraphText> g_graphTexts;
+}  // namespace
+
+const std::vector<GraphText>& crossoverGraphTexts() { return g_graphTexts; }
 
 void drawCrossoverGraph() {
     Form1& w = form1();
@@ -112,7 +109,7 @@ void drawCrossoverGraph() {
     readSectionBoxes();
 
     // 5. The box graph's labels hidden; their size follows the graph (Label14 sizes itself to its
-    // text, and its height places the dB numbers).
+    // text).
     const double labelPoints = heightTwips / 300 * (1 - 0.3001 * enlarged);
     for (ui::Label* label : graphLabels(w)) {
         label->setVisible(false);
@@ -131,7 +128,7 @@ void drawCrossoverGraph() {
 
     // 7-14. Grid, numbers, lines, markers and curves.
     const CrossoverGraph graph = crossoverGraph(readCrossoverGraphInputs());
-    drawCrossoverGraphOn(g, graph, screenLook(graphLabelHeightUnits()));
+    g_graphTexts = drawCrossoverGraphOn(g, graph, screenLook());
     g.setAutoRedraw(false);  // the drag lines are drawn over the graph without being kept
 
     // 15. The value panels.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "crossover/crossover.h"
 #include "model/checked.h"
@@ -22,6 +23,10 @@ constexpr double kLineLeft = 10;
 constexpr double kLinePitch = 3;
 // The font follows the width of the panels.
 constexpr double kTwipsPerPoint = 350;
+// A line is written up to this far from the panel's right edge.
+constexpr double kLineRight = kPanelRight - 0.5;
+// A line too long for its column shrinks to no less than this share of the font size.
+constexpr double kSmallestLineShare = 0.6;
 
 // The panel font: its size follows the width of panel 0, and is made smaller where a line of
 // text would not fit in the pitch of the lines (a short panel), so that the lines never overlap.
@@ -62,7 +67,7 @@ void writeSlots(Form1& w, const CrossoverInputs& in) {
     const std::array<PanelLines, 4> panels = crossoverPanelLines(in);
     for (int k = 0; k < 4; ++k) {
         if (!w.Picture14.has(k)) continue;
-        writePanelLines(w.Picture14[k].graphics, panels[static_cast<std::size_t>(k)], kLineLeft);
+        writePanelLines(w.Picture14[k].graphics, panels[static_cast<std::size_t>(k)], kLineLeft, kLineRight);
     }
 }
 
@@ -74,12 +79,43 @@ FilterDriverSize chosenDriverSize(Form1& w) {
 
 }  // namespace
 
-void writePanelLines(ui::Graphics& g, const PanelLines& lines, double left) {
+FittedLine fitLineToColumn(ui::Graphics& m, const std::string& text, double room) {
+    const ui::Font font = m.font;
+    FittedLine out{text, font.size};
+    auto width = [&](const std::string& t, double size) {
+        m.font.size = size;
+        const double w = m.textWidth(t);
+        return std::isfinite(w) ? w : 0.0;
+    };
+    // Smaller letters first, down to a size that still reads.
+    for (double size = font.size; size >= font.size * kSmallestLineShare - 1e-9; size *= 0.9) {
+        out.size = size;
+        if (width(text, size) <= room) {
+            m.font = font;
+            return out;
+        }
+    }
+    // Then as many whole characters as fit.
+    std::size_t end = text.size();
+    while (end > 0 && width(text.substr(0, end), out.size) > room) {
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    }
+    out.text = text.substr(0, end);
+    m.font = font;
+    return out;
+}
+
+void writePanelLines(ui::Graphics& g, const PanelLines& lines, double left, double right) {
+    const ui::Font font = g.font;
     for (const PanelLine& line : lines)
         stmt([&] {
+            const FittedLine fitted = fitLineToColumn(g, line.text, right - left);
+            g.font.size = fitted.size;
             g.currentX = left;
             g.currentY = line.y;
-            g.print(line.text);
+            g.print(fitted.text);
+            g.font = font;
         });
 }
 

@@ -279,19 +279,6 @@ void verticalMarker(ui::Graphics& g, double x, int colour) {
 // narrower, until the band holds them all. The F-3dB value leaves the row of Hz numbers for the
 // foot of the plotting area, beside its marker, when it would cover one of them.
 
-// The steps by which the texts of a band shrink, loosest first: a factor on the size and the
-// width of the letters in per cent.
-struct Squeeze {
-    double size;
-    int stretch;
-};
-constexpr std::array<Squeeze, 8> kSqueezes = {
-    {{1, 100}, {1, 90}, {1, 80}, {0.9, 80}, {0.85, 75}, {0.8, 70}, {0.75, 65}, {0.7, 60}}};
-
-// The narrowest letters that read as easily as the face's own; narrower ones are the last resort.
-constexpr int kLegibleStretch = 75;
-// Pixels kept free between the letters of neighbouring texts.
-constexpr double kTextGap = 1;
 // Side by side, texts keep about the width of a blank apart, as words do.
 constexpr double kWordGap = 0.25;  // of the smaller text's size
 // The dB numbers keep a little less from the plotting area's edge.
@@ -300,8 +287,6 @@ constexpr double kAxisGap = 0.15;
 constexpr double kLabelPadding = 2;
 // How far a number may leave its grid line, as a share of the distance between two numbers.
 constexpr double kNumberSlack = 0.35;
-// Where the letters of a line of digits and capitals lie within its line height, from the top.
-constexpr double kInkTop = 0.16, kInkHeight = 0.64;
 
 ui::Font squeezedLabelFont(ui::Font font, double labelPoints, const Squeeze& q) {
     font.size = std::max(kMinLabelPoints, labelPoints * q.size);
@@ -318,20 +303,7 @@ ui::Font squeezedNumberFont(double numberPoints, const Squeeze& q) {
     return font;
 }
 
-struct PlacedText {
-    GraphText text;
-    double want = 0;  // where the centre of its letters should be along its band, in pixels
-    double slack = std::numeric_limits<double>::infinity();  // how far they may move from there
-
-    double inkTop() const { return text.top + kInkTop * text.height; }
-    double inkBottom() const { return inkTop() + kInkHeight * text.height; }
-    // Along a band: the start and size of the whole text, and the offset and size of its letters.
-    double start(bool across) const { return across ? text.left : text.top; }
-    double extent(bool across) const { return across ? text.width : text.height; }
-    double inkOffset(bool across) const { return across ? 0 : kInkTop * text.height; }
-    double inkExtent(bool across) const { return across ? text.width : kInkHeight * text.height; }
-    void setStart(bool across, double v) { (across ? text.left : text.top) = v; }
-};
+}  // namespace
 
 bool lettersOverlap(const PlacedText& a, const PlacedText& b) {
     return a.text.left < b.text.left + b.text.width && b.text.left < a.text.left + a.text.width &&
@@ -381,6 +353,8 @@ bool fitBand(std::vector<PlacedText*> texts, double lo, double hi, bool across) 
     }
     return true;
 }
+
+namespace {
 
 struct GraphLayoutInput {
     double pixelWidth = 0, pixelHeight = 0;

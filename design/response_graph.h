@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/text_bands.h"
 #include "platform/types.h"
 
 namespace q2k {
@@ -57,17 +58,6 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in);
 // (StatementFailed) when they cannot be computed.
 double ventedResponse(double f, double fs, double qts, double vasPrime, double fb, double vx, double k);
 double closedResponse(double x, double q, double k);
-
-// A number or a caption label of the drawn graph: its text, its font and its box in pixels of
-// Picture3 (a number's box is where it is printed, a label's where the label was put).
-struct GraphText {
-    std::string text;
-    ui::Font font;
-    double left = 0, top = 0, width = 0, height = 0;
-    std::string name;     // the label's name; empty for a number printed into the picture
-    bool opaque = false;      // a label on the picture's background, over the plotting area
-    bool alignRight = false;  // a label whose caption ends at its right edge
-};
 
 // The numbers and labels of the last drawing of the graph.
 const std::vector<GraphText>& responseGraphTexts();

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -22,6 +24,7 @@
 #include <optional>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -111,8 +114,22 @@ int fontStretch(int stretch) { return std::clamp(stretch, 50, 200); }
 
 double fontPoints(double size) { return (finite(size) && size > 0) ? std::clamp(size, 1.0, 1000.0) : 8.25; }
 
+// The family drawn for a font name: the named one where the system has it, else Arial (whose
+// metric twin stands in for it), as the widgets do. A face with other letter widths would move
+// every column of text laid out for the named one.
+QString drawnFamily(const std::string& name) {
+    const QString family = QString::fromStdString(name);
+    if (family.isEmpty() || !qt::hasGuiApplication()) return family;
+    static std::mutex guard;
+    static QHash<QString, bool> installed;
+    const std::lock_guard lock(guard);
+    auto it = installed.find(family);
+    if (it == installed.end()) it = installed.insert(family, QFontDatabase::hasFamily(family));
+    return it.value() ? family : QStringLiteral("Arial");
+}
+
 QFont toQFont(const Font& f) {
-    QFont q(QString::fromStdString(f.name));
+    QFont q(drawnFamily(f.name));
     q.setPointSizeF(fontPoints(f.size));
     q.setBold(f.bold);
     q.setItalic(f.italic);
@@ -418,6 +435,19 @@ void PainterCanvas::drawPoint(PointF p, const Pen& pen) {
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(qcolor(pen.color));
     painter_->drawEllipse(QRectF(q.x() - w / 2, q.y() - w / 2, w, w));
+}
+
+PainterCanvas::PainterCanvas(QPainter* painter, QPaintDevice* device, int width, int height, double dpi)
+    : painter_(painter), device_(device), w_(width), h_(height), dpi_(dpi) {
+    // A printer's engine outlives its documents and keeps the pen of the last one, while a new
+    // painter starts from its defaults and would not send a pen equal to them: mark pen and
+    // brush as changed, so that the first drawing of the page sends its own.
+    if (painter_ && painter_->isActive()) {
+        painter_->setPen(Qt::NoPen);
+        painter_->setPen(QPen());
+        painter_->setBrush(Qt::SolidPattern);
+        painter_->setBrush(QBrush());
+    }
 }
 
 void PainterCanvas::drawText(PointF topLeft, const std::string& text, const Font& font, Color color) {

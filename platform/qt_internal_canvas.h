@@ -34,8 +34,7 @@ QPrinter* printerDevice();
 // it only measures text (on `device`, or with the recording metrics when there is none).
 class PainterCanvas : public Canvas {
 public:
-    PainterCanvas(QPainter* painter, QPaintDevice* device, int width, int height, double dpi)
-        : painter_(painter), device_(device), w_(width), h_(height), dpi_(dpi) {}
+    PainterCanvas(QPainter* painter, QPaintDevice* device, int width, int height, double dpi);
 
     int width() const override { return w_; }
     int height() const override { return h_; }

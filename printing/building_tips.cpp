@@ -18,6 +18,8 @@ constexpr double kScaleLeft = -10, kScaleRight = 100, kScaleBottom = 100;
 // The lines must end this far above the bottom edge; a smaller font is used when they would not.
 constexpr double kBottomMargin = 3;
 constexpr double kPoints = 12;
+// The lines end this far left of the right edge.
+constexpr double kRightMargin = 2;
 
 const std::vector<std::string> kEnglish = {
     "",
@@ -112,7 +114,7 @@ std::vector<std::string> buildingTipsLines(bool english, const OwnerDetails& o) 
 
 void printBuildingTips() {
     ui::Graphics& g = printPage();
-    const std::vector<std::string> lines = buildingTipsLines(shell().englishUi != 0, owner());
+    const std::vector<std::string> given = buildingTipsLines(shell().englishUi != 0, owner());
 
     // 1.
     g.scale(kScaleLeft, 0, kScaleRight, kScaleBottom);
@@ -122,6 +124,17 @@ void printBuildingTips() {
     g.font.bold = false;
     g.font.italic = false;
     g.font.underline = false;
+    // A line wider than the page (a long owner detail) goes on over further lines, indented as
+    // it began, so that nothing is lost at the edge.
+    std::vector<std::string> lines;
+    for (const std::string& line : given) {
+        std::vector<std::string> parts = {line};
+        stmt([&] {
+            parts = wrapToWidth(line, kScaleRight - kRightMargin, [&](const std::string& t) { return g.textWidth(t); },
+                                "    ");
+        });
+        lines.insert(lines.end(), parts.begin(), parts.end());
+    }
     // Every line on the page: a printer whose page is shorter than A4 gets a smaller font.
     stmt([&] {
         const double needed = cfinite(g.textHeight() * static_cast<double>(lines.size()));

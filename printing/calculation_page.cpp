@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "design/design.h"
 #include "model/checked.h"
@@ -34,6 +36,9 @@ bool isOneOf(int v, std::initializer_list<int> set) { return std::find(set.begin
 
 // Page layout (millimetres of the page).
 constexpr double kLeft = 20, kRight = 130;
+// The owner line, and the room it has: to the page's right margin, and down to the value block.
+constexpr double kOwnerY = 50, kOwnerRight = 205, kOwnerBottom = 60;
+constexpr double kOwnerPoints = 12, kOwnerMinPoints = 6;
 constexpr double kSketchX = 20, kSketchY = 220, kSketchW = 160, kSketchH = 50;
 // The sketch is rendered at this many pixels a millimetre (about 250 dpi).
 constexpr int kSketchPixelsPerMm = 10;
@@ -93,7 +98,7 @@ std::vector<PrintedText> calculationPageTexts(const CalculationPageInputs& in) {
     {
         std::string line = (en ? "Box made by: " : "Beräkningen gjord av: ") + in.userName;
         if (in.userCompany != "Privat") line += (en ? " at " : " på ") + in.userCompany;
-        out.push_back({kLeft, 50, false, line + " " + in.date});
+        out.push_back({kLeft, kOwnerY, false, line + " " + in.date});
     }
 
     // 5. The value block. Volumes in litres, or in cubic feet to a tenth in inch mode.
@@ -320,6 +325,8 @@ namespace {
 
 // The printed graph's plotting area (page-graph units; y grows downwards).
 constexpr double kPageLeft = 10, kPageRight = 120, kPageTop = -40, kPageBottom = 60;
+// The space kept between a label and the grid's left border (about 1.5 mm of paper).
+constexpr double kLabelGap = 2.2;
 
 void clippedLine(ui::Graphics& g, double x1, double y1, double x2, double y2, ui::Color c) {
     if (const auto s = clipSegment({x1, y1, x2, y2}, kPageLeft, kPageTop, kPageRight, kPageBottom))
@@ -372,10 +379,16 @@ void printResponseGraph() {
     stmt([&] { label(g, f3x, 60, numberText(in.f3) + " Hz"); });
     label(g, 15, 60, f.Label22.caption());
     label(g, 112, 60, f.Label23.caption());
-    label(g, 5, 10, f.Label24.caption());
-    label(g, 5, 60, f.Label7.caption());
-    label(g, 5, -45, f.Label9.caption());
-    label(g, 5, -40, f.Label11.caption());
+    // The labels left of the grid end clear of its left border.
+    auto leftLabel = [&](double y, const std::string& text) {
+        double x = 5;
+        stmt([&] { x = std::min(x, kPageLeft - kLabelGap - cfinite(g.textWidth(text))); });
+        label(g, x, y, text);
+    };
+    leftLabel(10, f.Label24.caption());
+    leftLabel(60, f.Label7.caption());
+    leftLabel(-45, f.Label9.caption());
+    leftLabel(-40, f.Label11.caption());
 
     // 6, 7. Markers and the curve.
     const ResponseFamily family = responseFamily(in.boxType);
@@ -393,6 +406,30 @@ void printResponseGraph() {
     // 8.
     g.drawWidth = 1;
 }
+
+namespace {
+
+// The owner line in its room: a long name or company makes it smaller and, where it still does
+// not fit, it goes on over a further line, so that none of it (the date at its end included)
+// leaves the page.
+void printOwnerLine(ui::Graphics& g, const std::string& text) {
+    const double size = g.font.size;
+    auto width = [&](const std::string& t) { return g.textWidth(t); };
+    std::vector<std::string> lines;
+    for (double points = kOwnerPoints; points >= kOwnerMinPoints - 1e-9; points *= 0.92) {
+        g.font.size = std::max(points, kOwnerMinPoints);
+        lines = wrapToWidth(text, kOwnerRight - kLeft, width);
+        if (cfinite(g.textHeight() * static_cast<double>(lines.size())) <= kOwnerBottom - kOwnerY) break;
+    }
+    g.currentY = kOwnerY;
+    for (const std::string& line : lines) {
+        g.currentX = kLeft;
+        g.print(line);
+    }
+    g.font.size = size;
+}
+
+}  // namespace
 
 void printCalculationPage() {
     ui::Graphics& g = printPage();
@@ -431,6 +468,10 @@ void printCalculationPage() {
 
     // 4 to 12.
     for (const PrintedText& t : calculationPageTexts(in)) {
+        if (!t.nextLine && t.y == kOwnerY && t.x == kLeft) {
+            stmt([&] { printOwnerLine(g, t.text); });
+            continue;
+        }
         g.currentX = t.x;
         if (!t.nextLine) g.currentY = t.y;
         g.print(t.text);

@@ -73,4 +73,39 @@ std::string withoutLastCharacters(const std::string& text, std::size_t count) {
     return text.substr(0, starts[starts.size() - count]);
 }
 
+std::vector<std::string> wrapToWidth(const std::string& text, double room,
+                                     const std::function<double(const std::string&)>& width,
+                                     const std::string& indent) {
+    std::vector<std::string> lines;
+    auto fits = [&](const std::string& t) {
+        const double w = width(t);
+        return !(w > room);
+    };
+    if (fits(text)) return {text};
+    const std::vector<std::size_t> starts = characterStarts(text);
+    std::string line;
+    std::size_t i = 0;  // index into starts of the next character to place
+    while (i < starts.size()) {
+        const std::string head = lines.empty() ? std::string() : indent;
+        // The longest run of characters from i that fits, ended at a blank where one is.
+        std::size_t best = i, lastBlank = starts.size();
+        for (std::size_t j = i; j < starts.size(); ++j) {
+            const std::size_t endByte = j + 1 < starts.size() ? starts[j + 1] : text.size();
+            if (!fits(head + text.substr(starts[i], endByte - starts[i])) && j > i) break;
+            best = j + 1;
+            if (text[starts[j]] == ' ') lastBlank = j;
+        }
+        std::size_t end = best;
+        if (best < starts.size() && lastBlank < starts.size() && lastBlank > i) end = lastBlank + 1;
+        const std::size_t endByte = end < starts.size() ? starts[end] : text.size();
+        std::string piece = text.substr(starts[i], endByte - starts[i]);
+        while (!piece.empty() && piece.back() == ' ' && end < starts.size()) piece.pop_back();
+        lines.push_back(head + piece);
+        i = end;
+        // Blanks at a break are not carried to the next line.
+        while (i < starts.size() && text[starts[i]] == ' ' && !lines.empty()) ++i;
+    }
+    return lines;
+}
+
 }  // namespace q2k

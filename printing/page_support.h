@@ -2,8 +2,10 @@
 // millimetres of paper, the font rule "Arial, then Tahoma", and lines kept inside a rectangle.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -26,6 +28,13 @@ struct Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 std::optional<Segment> clipSegment(Segment s, double left, double top, double right, double bottom);
+
+// The text broken into lines no wider than `room` (as `width` measures them): at blanks where it
+// can, inside a word that is wider than the room by itself. Lines after the first begin with
+// `indent`. Nothing of the text is lost; a text that fits is one line as it stands.
+std::vector<std::string> wrapToWidth(const std::string& text, double room,
+                                     const std::function<double(const std::string&)>& width,
+                                     const std::string& indent = "");
 
 // The text's last `count` characters (UTF-8 characters, not bytes); the whole text when shorter.
 std::string lastCharacters(const std::string& text, std::size_t count);

@@ -189,7 +189,7 @@ protected:
 TEST_F(CrossoverGraphDrawing, ScreenGraphOfATwoWayFilter) {
     s.g.scale(1800, 10, 20500, -55);
     const CrossoverGraph graph = crossoverGraph(inputsOf(4, 2, {500, 3000}, {2, 2}));
-    drawCrossoverGraphOn(s.g, graph, screenLook(6));
+    const std::vector<GraphText> placed = drawCrossoverGraphOn(s.g, graph, screenLook());
 
     // The grid: 17 light grey lines across and 37 up (with the repeated 100, 1000 and 2000 Hz
     // lines), 20 grey ones at every 500 Hz; 6 + 20 + 2 lines in the fore colour.
@@ -217,26 +217,33 @@ TEST_F(CrossoverGraphDrawing, ScreenGraphOfATwoWayFilter) {
         EXPECT_NEAR(lines.back()->points[1].x, px(c.points.back().x, 0).x, 1e-6);
         EXPECT_NEAR(lines.back()->points[1].y, px(0, c.points.back().y).y, 1e-6);
     }
-    // The numbers: six dB values in two columns, eleven frequencies with their tops at y = -50.
+    // The numbers: six dB values beside the grid on either side, eleven frequencies under it,
+    // drawn where the layout put them.
     std::vector<std::string> texts;
     for (const auto* op : ops("text")) texts.push_back(op->text);
-    const std::vector<std::string> expected = {"-15", "-15", "-12", "-12", "-9", "-9", "-6", "-6", "-3", "-3",
-                                               " 0",  " 0",  "20",  "20k", "100", "500", "1k", " 2", " 3", " 4",
-                                               " 5",  " 10", " 15"};
+    const std::vector<std::string> expected = {"-15", "-12", "-9", "-6", "-3", "0",  "-15", "-12", "-9", "-6", "-3", "0",
+                                               "20",  "100", "500", "1k", "2",  "3",  "4",   "5",   "10", "15", "20k"};
     EXPECT_EQ(texts, expected);
     const auto textOps = ops("text");
-    EXPECT_NEAR(textOps[0]->points[0].x, px(20000, 0).x, 1e-6);
-    EXPECT_NEAR(textOps[0]->points[0].y, px(0, 3.33 * -15 + 2).y, 1e-6) << "lifted by L/3";
-    EXPECT_NEAR(textOps[1]->points[0].x, px(1900, 0).x, 1e-6);
-    EXPECT_NEAR(textOps[16]->points[0].x, px(X(1000) - 200, 0).x, 1e-6);
-    EXPECT_NEAR(textOps[16]->points[0].y, px(0, -50).y, 1e-6);
+    ASSERT_EQ(placed.size(), textOps.size());
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+        EXPECT_EQ(placed[k].text, textOps[k]->text);
+        EXPECT_NEAR(textOps[k]->points[0].x, placed[k].left, 1e-6) << placed[k].text;
+        EXPECT_NEAR(textOps[k]->points[0].y, placed[k].top, 1e-6) << placed[k].text;
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_LE(placed[k].left + placed[k].width, px(X(20), 0).x) << "left of the grid: " << placed[k].text;
+        EXPECT_GE(placed[k + 6].left, px(20000, 0).x) << "right of the grid: " << placed[k].text;
+        EXPECT_LE(placed[k + 6].left + placed[k + 6].width, s.canvas.width()) << placed[k].text;
+    }
+    EXPECT_GE(placed[16].top, px(0, -50).y - 1) << "the row stands under the grid";
     EXPECT_EQ(s.g.drawWidth, 1);
 }
 
 TEST_F(CrossoverGraphDrawing, PaperGraphStandsUprightBelowTheValues) {
     s.g.scale(500, -100, 22000, 70);
     const CrossoverGraph graph = crossoverGraph(inputsOf(1, 1, {500}));
-    drawCrossoverGraphOn(s.g, graph, printedLook(6));
+    drawCrossoverGraphOn(s.g, graph, printedLook());
     // Every screen y is drawn at 5 - y: the marker runs from y' 55 (screen -50) to 0 (screen 5).
     const auto markers = linesOf(ui::paletteColor(1), 6);
     ASSERT_EQ(markers.size(), 1u);
@@ -245,17 +252,19 @@ TEST_F(CrossoverGraphDrawing, PaperGraphStandsUprightBelowTheValues) {
     const auto curve = linesOf(ui::paletteColor(2), 6);
     ASSERT_EQ(curve.size(), graph.curves[0].points.size() - 1);
     EXPECT_NEAR(curve.back()->points[1].y, px(0, 5 - graph.curves[0].points.back().y).y, 1e-6);
-    // dB numbers at x 20100 and 2000, their tops at 2 - 3.33 v + L/3; frequencies at y' 55.
+    // The dB numbers beside their lines (0 dB at y' 5, -15 dB at 55), the frequencies under y' 55.
     const auto textOps = ops("text");
     ASSERT_EQ(textOps.size(), 23u);
-    EXPECT_NEAR(textOps[0]->points[0].x, px(20100, 0).x, 1e-6);
-    EXPECT_NEAR(textOps[0]->points[0].y, px(0, 2 + 3.33 * 15 + 2).y, 1e-6);
-    EXPECT_NEAR(textOps[1]->points[0].x, px(2000, 0).x, 1e-6);
-    EXPECT_NEAR(textOps[12]->points[0].y, px(0, 55).y, 1e-6);
-    // The whole graph lies between y' 0 and 55 (its numbers just below).
+    for (std::size_t k : {0u, 6u}) {
+        EXPECT_EQ(textOps[k]->text, "-15");
+        const double middle = textOps[k]->points[0].y + s.canvas.textHeight(textOps[k]->font) / 2;
+        EXPECT_NEAR(middle, px(0, 55).y, 0.35 * (px(0, 55).y - px(0, 45).y)) << k;
+    }
+    EXPECT_GE(textOps[12]->points[0].y, px(0, 55).y - 1);
+    // The whole graph lies between y' 0 and 55 (its numbers a little beyond).
     for (const auto& op : s.canvas.ops)
         for (const ui::PointF& p : op.points) {
-            EXPECT_GE(p.y, px(0, -1).y);
+            EXPECT_GE(p.y, px(0, -5).y);
             EXPECT_LE(p.y, px(0, 56).y);
         }
 }
@@ -269,7 +278,7 @@ TEST_F(CrossoverGraphDrawing, NoPointOfAnyDrawingIsNotFinite) {
     };
     for (const CrossoverGraphInputs& in : cases) {
         s.canvas.reset();
-        drawCrossoverGraphOn(s.g, crossoverGraph(in), screenLook(6));
+        drawCrossoverGraphOn(s.g, crossoverGraph(in), screenLook());
         EXPECT_FALSE(s.canvas.ops.empty());
         for (const auto& op : s.canvas.ops)
             for (const ui::PointF& p : op.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << op.kind;

@@ -4,7 +4,9 @@
 // ticked, the filter type, the section boxes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -120,6 +122,78 @@ TEST_F(FilterViewGraph, DrawsTheSectionsReadFromTheBoxesAndWritesThePanels) {
     drawCrossoverGraph();
     EXPECT_TRUE(inked(f.Picture14[0]));
     EXPECT_FALSE(inked(f.Picture14[1]));
+}
+
+// Every number of the graph is drawn whole, with its sign, inside the picture, in a legible
+// size, near its line and apart from every other number: at the filter view's design size,
+// smaller, wider and enlarged.
+TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
+    struct Case {
+        int width, height;  // twips
+        bool enlarged;
+    };
+    const Case cases[] = {
+        {5100, 2350, false},   // the filter view at the window's design size
+        {3600, 1800, false},   {13800, 3600, false}, {8000, 5000, false},
+        {14000, 7200, true},   {27000, 14500, true}, {27000, 2400, false},
+    };
+    std::vector<std::string> expected;
+    for (int round = 0; round < 2; ++round)
+        for (const char* t : {"-15", "-12", "-9", "-6", "-3", "0"}) expected.push_back(t);
+    for (const char* t : {"20", "100", "500", "1k", "2", "3", "4", "5", "10", "15", "20k"}) expected.push_back(t);
+    std::sort(expected.begin(), expected.end());
+
+    setUpFilter(6, 6, {"80", "250", "1000", "2500", "5000", "9000"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        f.Picture1.tag = c.enlarged ? "stor" : "";
+        f.Picture3.move(100, 100, c.width, c.height);
+        drawCrossoverGraph();
+        const std::vector<GraphText>& texts = crossoverGraphTexts();
+        const ui::Graphics& g = f.Picture3.graphics;
+        const double W = f.Picture3.pixelWidth(), H = f.Picture3.pixelHeight();
+
+        std::vector<std::string> seen;
+        for (const GraphText& t : texts) seen.push_back(t.text);
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, expected);
+
+        ui::ImageCanvas probe(1, 1);
+        const ui::ImageCanvas& img = f.Picture3.visibleImage();
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const GraphText& t = texts[a];
+            EXPECT_GE(t.left, -0.01) << t.text;
+            EXPECT_GE(t.top, -0.01) << t.text;
+            EXPECT_LE(t.left + t.width, W + 0.01) << t.text;
+            EXPECT_LE(t.top + t.height, H + 0.01) << t.text;
+            EXPECT_GE(t.width + 0.01, probe.textWidth(t.text, t.font)) << t.text;
+            EXPECT_GE(t.font.size * 96 / 72, 8 - 1e-9) << t.text;
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const GraphText& u = texts[b];
+                const bool across = t.left < u.left + u.width && u.left < t.left + t.width;
+                const bool down = t.top + 0.25 * t.height < u.top + 0.75 * u.height &&
+                                  u.top + 0.25 * u.height < t.top + 0.75 * t.height;
+                EXPECT_FALSE(across && down) << t.text << " meets " << u.text;
+            }
+            // Near its line: a dB number beside it, a frequency under it.
+            const bool db = a < 12;
+            if (db) {
+                const double line = g.toPixels(0, 3.33 * std::stod(t.text)).y;
+                const double pitch = std::abs(g.toPixels(0, 0).y - g.toPixels(0, 10).y);
+                EXPECT_NEAR(t.top + t.height / 2, line, 0.5 * pitch) << t.text;
+            }
+            // Drawn where it was placed.
+            int ink = 0;
+            for (int y = static_cast<int>(t.top); y < t.top + t.height && y < H; ++y)
+                for (int x = static_cast<int>(t.left); x < t.left + t.width && x < W; ++x)
+                    if (img.pixel(x, y) != ui::Color(255, 255, 255)) ++ink;
+            EXPECT_GT(ink, 3) << t.text;
+        }
+        // The left column stands left of the grid; the row under it keeps its order.
+        for (std::size_t k = 0; k < 6; ++k) EXPECT_LE(texts[k].left + texts[k].width, g.toPixels(X(20), 0).x) << k;
+        for (std::size_t k = 13; k < texts.size(); ++k) EXPECT_LT(texts[k - 1].left, texts[k].left) << k;
+    }
+    f.Picture1.tag.clear();
 }
 
 TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {

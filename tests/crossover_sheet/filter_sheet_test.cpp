@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -82,11 +83,13 @@ protected:
             if (op.kind == kind) out.push_back(&op);
         return out;
     }
-    // The value lines: the 8-point texts of the page.
+    // The value lines: the texts between y 60 and 90 of the page (8 points, or smaller where a
+    // line is too long for its column).
     std::vector<const Op*> valueTexts() const {
         std::vector<const Op*> out;
         for (const Op* op : ops("text"))
-            if (op->font.size == 8) out.push_back(op);
+            if (op->points[0].y >= at(0, 59).y && op->points[0].y <= at(0, 90).y && op->font.size <= 8)
+                out.push_back(op);
         return out;
     }
     // True when a value line with the text stands at (x, y).
@@ -222,6 +225,7 @@ TEST_F(FilterSheet, TitleOfEveryFilterType) {
         for (const Op& op : pg.ops) pictures += op.kind == "picture" ? 1 : 0;
         ASSERT_FALSE(pg.ops.empty());
         EXPECT_EQ(pg.ops[0].text, titles[type - 1]);
+        EXPECT_EQ(pg.ops[0].color, ui::paletteColor(0)) << "every sheet's title is black, also after another sheet";
         EXPECT_EQ(pictures, static_cast<std::size_t>(slotCount[type - 1])) << type;
     }
 }
@@ -249,6 +253,81 @@ TEST_F(FilterSheet, PrintingTwiceGivesTheSamePageAndKeepsTheState) {
     EXPECT_EQ(filter().sectionFreq, before.sectionFreq);
     EXPECT_EQ(filter().sectionCount, before.sectionCount);
     EXPECT_EQ(filter().sectionOrder, before.sectionOrder);
+}
+
+// Extreme but typeable values give long component values: each line stays within its own
+// column, in smaller letters or cut at the column's end, and every line keeps its place.
+TEST_F(FilterSheet, LongValueLinesStayInTheirColumns) {
+    struct Case {
+        const char* name;
+        int type, sections;
+        std::initializer_list<const char*> freqs;
+        float impedance;
+    };
+    const Case cases[] = {
+        {"a section of 1e-30 Hz", 6, 6, {"1e-30", "250", "1000", "1e-30", "5000", "1e-30"}, 4},
+        {"an impedance of 9e9", 6, 6, {"250", "250", "1000", "1000", "5000", "5000"}, 9e9f},
+        {"both, two-way", 4, 2, {"1e-30", "1e-30"}, 9e9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer.useRecorder(false);
+        printer.useRecorder(true);
+        setUpFilter(c.type, c.sections, c.freqs);
+        for (int d = 1; d <= 4; ++d) filter().driverImpedance[static_cast<std::size_t>(d)] = c.impedance;
+        f.Check2.setValue(1);
+        f.Check3.setValue(1);
+        printFilterSheet();
+        ASSERT_EQ(printer.pagesRecorded(), 1);
+        const std::array<PanelLines, 4> panels = crossoverPanelLines(readCrossoverInputs());
+        const std::vector<const Op*> lines = valueTexts();
+        std::size_t expected = 0;
+        for (const PanelLines& p : panels) expected += p.size();
+        EXPECT_EQ(lines.size(), expected);
+        bool anyLong = false;
+        for (const Op* op : lines) {
+            const double left = op->points[0].x;
+            const int column = static_cast<int>(std::lround((left / page().width() * 100 - 10) / 20));
+            ASSERT_GE(column, 0);
+            const double width = page().textWidth(op->text, op->font);
+            EXPECT_LE(left + width, at(10 + 20 * (column + 1), 0).x) << op->text;
+            EXPECT_GE(op->font.size, 8 * 0.6 - 1e-9) << op->text;
+            anyLong = anyLong || op->font.size < 8;
+            // The line is the panel's own, or the start of it.
+            bool found = false;
+            for (const PanelLine& l : panels[static_cast<std::size_t>(column)])
+                found = found || (l.text.rfind(op->text, 0) == 0 && !op->text.empty() &&
+                                  std::abs(op->points[0].y - at(0, l.y).y) < 0.5);
+            EXPECT_TRUE(found) << op->text;
+        }
+        EXPECT_TRUE(anyLong) << "the case has lines too long for their column";
+    }
+}
+
+// The sheet's graph prints every number whole, on the page and apart from the others (the
+// lowest dB numbers and the first and last frequencies share the corners).
+TEST_F(FilterSheet, GraphNumbersStandApart) {
+    setUpFilter(4, 2, {"500", "3000"});
+    printFilterSheet();
+    std::vector<const Op*> numbers;
+    for (const Op* op : ops("text"))
+        if (op->points[0].y > at(0, 100).y) numbers.push_back(op);
+    ASSERT_EQ(numbers.size(), 23u);
+    for (std::size_t a = 0; a < numbers.size(); ++a) {
+        const Op& t = *numbers[a];
+        const double tw = page().textWidth(t.text, t.font), th = page().textHeight(t.font);
+        EXPECT_NE(t.text.front(), ' ');
+        EXPECT_GE(t.points[0].x, 0);
+        EXPECT_LE(t.points[0].x + tw, page().width());
+        for (std::size_t b = a + 1; b < numbers.size(); ++b) {
+            const Op& u = *numbers[b];
+            const double uw = page().textWidth(u.text, u.font), uh = page().textHeight(u.font);
+            const bool across = t.points[0].x < u.points[0].x + uw && u.points[0].x < t.points[0].x + tw;
+            const bool down = t.points[0].y + 0.25 * th < u.points[0].y + 0.75 * uh &&
+                              u.points[0].y + 0.25 * uh < t.points[0].y + 0.75 * th;
+            EXPECT_FALSE(across && down) << t.text << " meets " << u.text;
+        }
+    }
 }
 
 TEST_F(FilterSheet, UnderTheBusyWordTheGraphIsLeftOff) {

@@ -151,3 +151,63 @@ TEST(PrinterDevice, WritesAPdfWhenThereIsNoPrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+// The decompressed content streams of a PDF file, joined.
+std::string pdfContent(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = f.readAll();
+    std::string out;
+    for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 1)) {
+        if (at >= 3 && bytes.mid(at - 3, 3) == "end") continue;
+        const qsizetype begin = at + 7, end = bytes.indexOf("endstream", begin);
+        if (end < 0) break;
+        const QByteArray data = bytes.mid(begin, end - begin);
+        // qUncompress wants the length of the result in front (any generous bound will do).
+        QByteArray framed;
+        const quint32 bound = 1u << 24;
+        for (int shift = 24; shift >= 0; shift -= 8) framed.append(static_cast<char>((bound >> shift) & 0xff));
+        framed.append(data);
+        const QByteArray plain = qUncompress(framed);
+        out += (plain.isEmpty() ? data : plain).toStdString();
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+// A document's first text, in the painter's default black, comes out black even when the
+// document before it ended on a coloured line.
+TEST(PrinterDevice, EachDocumentStartsWithItsOwnColours) {
+    drawtest::ensureApp();
+    Printer& p = Printer::instance();
+    p.useRecorder(false);
+    if (p.hasDefaultPrinter()) GTEST_SKIP() << "a real printer is installed; nothing is sent to it";
+    const auto dir = std::filesystem::temp_directory_path() / "q2k_platform_draw_colours";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto pdf = (dir / "utskrift.pdf").string();
+    p.setPdfFallbackPath(pdf);
+
+    p.graphics.scale(0, 0, 100, 200);
+    p.graphics.drawWidth = 6;
+    p.graphics.line(10, 50, 90, 50, paletteColor(4));
+    ASSERT_EQ(p.endDoc(), pdf);
+    ASSERT_NE(pdfContent(pdf).find("0.50196"), std::string::npos) << "the dark red is seen in the content";
+
+    p.graphics.scale(0, 0, 100, 200);
+    p.graphics.drawWidth = 1;
+    p.graphics.foreColor = paletteColor(0);
+    p.graphics.font.name = "Arial";
+    p.graphics.font.size = 24;
+    p.graphics.currentX = 10;
+    p.graphics.currentY = 10;
+    p.graphics.print("Tvåvägsfilter");
+    ASSERT_EQ(p.endDoc(), pdf);
+    const std::string content = pdfContent(pdf);
+    EXPECT_EQ(content.find("0.50196"), std::string::npos) << content.substr(0, 600);
+    std::filesystem::remove_all(dir);
+}

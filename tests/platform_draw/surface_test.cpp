@@ -2,9 +2,12 @@
 // and the rule that nothing non-finite is drawn.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 
 #include "draw_support.h"
 #include "platform/qt_internal_canvas.h"
@@ -289,6 +292,31 @@ TEST(SurfacePrint, MovesTheCursorAndDrawsAtIt) {
     g.print("x");
     EXPECT_DOUBLE_EQ(g.currentX, 0);
     EXPECT_NEAR(g.currentY, 80 - hu, 1e-9);
+}
+
+// A family the system lacks is drawn as Arial (its metric twin), as the widgets show it, and not
+// as whatever face the system would pick: a wider face would push columns laid out for it into
+// each other. An installed family keeps its own letters.
+TEST(SurfacePrint, AMissingFamilyIsDrawnAsArial) {
+    drawtest::ensureApp();
+    ImageCanvas image(10, 10);
+    const std::string line = "Bandpass filter 18dB,  12dB";
+    auto width = [&](const std::string& family) {
+        Font f;
+        f.name = family;
+        f.size = 8;
+        return image.textWidth(line, f);
+    };
+    const double arial = width("Arial");
+    ASSERT_GT(arial, 50);
+    const bool tahoma = QFontDatabase::hasFamily("Tahoma");
+    for (const char* family : {"Tahoma", "No Such Face 2000", "Courier New Not Here"}) {
+        if (std::string(family) == "Tahoma" && tahoma) continue;
+        EXPECT_DOUBLE_EQ(width(family), arial) << family;
+    }
+    if (QFontDatabase::hasFamily("DejaVu Sans")) {
+        EXPECT_GT(width("DejaVu Sans"), arial * 1.05) << "an installed family keeps its own, wider letters";
+    }
 }
 
 TEST(SurfacePrint, OpaqueTextPaintsTheBackColour) {

@@ -2,6 +2,9 @@
 // under the other in Courier New, every line on the page.
 #include "print_fixture.h"
 
+#include <algorithm>
+#include <string>
+
 #include "printing/printing.h"
 
 using namespace q2k;
@@ -79,6 +82,50 @@ TEST_F(BuildingTipsPage, EveryLineOnThePageOneUnderTheOther) {
         EXPECT_LT(last->points[0].y + p.textHeight(last->font), 7016) << "the last line is on the page";
         // The heading is the third line: two line heights below the top.
         EXPECT_NEAR(heading->points[0].y, 2 * p.textHeight(heading->font), 0.5);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Owner details longer than the page's width go on over further lines: every line stays on the
+// page and nothing of the details is lost.
+TEST_F(BuildingTipsPage, LongOwnerDetailsWrapOnThePage) {
+    struct Case {
+        const char* name;
+        std::string company, user;
+    };
+    const Case cases[] = {
+        {"a 71-character company", "Tregolts Ljud och Bild Aktiebolag, Avdelningen for Bilhogtalare Norrort", "Anna Berg"},
+        {"one word wider than the page", std::string(150, 'X'), "Anna Berg"},
+        {"both long", "Ljudbolaget i Norra Sverige med Filialer i Sodra och Mellersta Sverige AB",
+         "Anna-Karin Bergstrom-Lindqvist von Hohenzollern-Sigmaringen af Wetterstedt Junior"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer().useRecorder(false);
+        printer().useRecorder(true);
+        owner().userCompany = c.company;
+        owner().userName = c.user;
+        printBuildingTips();
+        printer().endDoc();
+        const ui::RecordingCanvas& p = page(0);
+        std::string joined;
+        bool inOwner = false;
+        for (const auto& op : p.ops) {
+            EXPECT_LE(op.points[0].x + p.textWidth(op.text, op.font), p.width()) << op.text;
+            EXPECT_LT(op.points[0].y + p.textHeight(op.font), p.height()) << op.text;
+            if (op.text.rfind("    ", 0) == 0 && op.text.size() > 4 && c.company.find(op.text.substr(4, 10)) != std::string::npos)
+                inOwner = true;
+            if (inOwner) joined += op.text.substr(op.text.rfind("    ", 0) == 0 ? 4 : 0);
+        }
+        std::string expected = c.company + c.user;
+        auto squeeze = [](std::string s) {
+            s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+            return s;
+        };
+        EXPECT_NE(squeeze(joined).find(squeeze(expected)), std::string::npos) << joined;
     }
 }
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/numbers.h"
 #include "printing/calculation_page.h"
@@ -428,6 +430,84 @@ TEST_F(CalculationPage, GraphStaysInItsRectangle) {
     const auto* label = findText(p, "F-3dB");
     ASSERT_NE(label, nullptr);
     EXPECT_NEAR(label->points[0].x, gx(115), 0.5);
+}
+
+// A long owner line gets smaller and goes on over a further line: all of it, the date at its
+// end included, stays on the page and above the value block.
+TEST_F(CalculationPage, LongOwnerLineStaysOnThePage) {
+    struct Case {
+        const char* name;
+        std::string company, user;
+    };
+    const Case cases[] = {
+        {"short", "Privat", "Anna Berg"},
+        {"a 71-character company", "Tregolts Ljud och Bild Aktiebolag, Avdelningen for Bilhogtalare Norrort", "Anna Berg"},
+        {"one long word and a long name", std::string(140, 'W'),
+         "Anna-Karin Bergstrom-Lindqvist von Hohenzollern-Sigmaringen af Wetterstedt Junior"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printer().useRecorder(false);
+        printer().useRecorder(true);
+        shell().englishUi = 0;
+        owner().userCompany = c.company;
+        owner().userName = c.user;
+        printCalculationPage();
+        printer().endDoc();
+        const ui::RecordingCanvas& p = page(0);
+        std::string joined;
+        for (const auto& op : p.ops) {
+            if (op.kind != "text" || op.points[0].y < py(49) || op.points[0].y >= py(59.5)) continue;
+            EXPECT_NEAR(op.points[0].x, px(20), 0.5) << op.text;
+            EXPECT_LE(op.points[0].x + p.textWidth(op.text, op.font), p.width() - px(4)) << op.text;
+            EXPECT_LE(op.points[0].y + p.textHeight(op.font), py(60) + 0.5) << op.text;
+            joined += op.text;
+        }
+        auto squeeze = [](std::string s) {
+            s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+            return s;
+        };
+        const std::string line = "Beräkningen gjord av: " + c.user + (c.company == "Privat" ? "" : " på " + c.company) +
+                                 " 2024-05-17";
+        EXPECT_EQ(squeeze(joined), squeeze(line));
+        if (c.company == "Privat") {
+            EXPECT_NE(findText(p, line), nullptr) << "a line that fits is printed as it stands";
+        }
+    }
+}
+
+// The labels left of the printed graph ("dB", "15", "0", "-15") end clear of its left border.
+TEST_F(CalculationPage, GraphLabelsKeepClearOfTheGrid) {
+    printCalculationPage();
+    printer().endDoc();
+    const ui::RecordingCanvas& p = page(0);
+    auto gx = [](double x) { return (x + 20) / 306 * 4961; };
+    for (const char* label : {"dB", "15", "0", "-15"}) {
+        const auto* t = findText(p, label);
+        ASSERT_NE(t, nullptr) << label;
+        const double end = t->points[0].x + p.textWidth(t->text, t->font);
+        EXPECT_LE(end, gx(10) - px(1.2)) << label;
+        EXPECT_GE(t->points[0].x, 0) << label;
+    }
+}
+
+TEST(PageText, WrapsAtBlanksAndInsideLongWords) {
+    // Every character a unit wide.
+    auto width = [](const std::string& t) { return static_cast<double>(t.size()); };
+    struct Case {
+        std::string text;
+        double room;
+        std::string indent;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fits as it is", 20, "", {"fits as it is"}},
+        {"one two three four", 9, "", {"one two", "three", "four"}},
+        {"abcdefghijkl", 5, "", {"abcde", "fghij", "kl"}},
+        {"    Company name here", 12, "    ", {"    Company", "    name", "    here"}},
+        {"", 5, "", {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wrapToWidth(c.text, c.room, width, c.indent), c.lines) << c.text;
 }
 
 }  // namespace
