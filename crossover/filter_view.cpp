@@ -170,31 +170,10 @@ void enterFilterView(Form1& f) {
 
     // 11. - 12. The four driver slots: schematic above, value panel with its "Impedans" button below.
     for (int k = 0; k < 4; ++k) {
-        ui::ImageBox& schematic = f.Image27[k];
-        schematic.setVisible(true);
-        stmt([&] {
-            schematic.setWidth(toInt32(W / 4));
-            schematic.setHeight(toInt32(H / 3));
-            if (k > 0) schematic.setLeft(toInt32(k * W / 4));
-        });
-        ui::PictureBox& panel = f.Picture14[k];
-        panel.setVisible(true);
-        stmt([&] {
-            panel.setWidth(toInt32(W / 4));
-            panel.setHeight(toInt32(H / 6));
-            panel.setTop(toInt32(H / 3));
-            if (k > 0) panel.setLeft(toInt32(k * W / 4));
-        });
+        f.Image27[k].setVisible(true);
+        f.Picture14[k].setVisible(true);
     }
-    for (int k = 0; k < 4; ++k) {
-        f.Picture14[k].graphics.setScaleMode(ui::ScaleMode::Twips);
-        ui::CommandButton& button = f.Command1[k];
-        const ui::Graphics& last = f.Picture14[3].graphics;
-        stmt([&] {
-            button.setLeft(toInt32(last.scaleWidth() - button.width()));
-            button.setTop(toInt32(last.scaleHeight() - button.height()));
-        });
-    }
+    placeDriverSlots(W, H);
 
     // 13. Every section box can be typed in (the box view keeps the computed one disabled).
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.VScroll4,
@@ -293,6 +272,37 @@ void sixthSpinnerStepped() {
 }
 
 }  // namespace
+
+void placeDriverSlots(double W, double H) {
+    Form1& f = form1();
+    const auto size = [](double v) { return std::max(0, toInt32(v)); };
+    for (int k = 0; k < 4; ++k) {
+        ui::ImageBox& schematic = f.Image27[k];
+        stmt([&] {
+            schematic.setWidth(size(W / 4));
+            schematic.setHeight(size(H / 3));
+            if (k > 0) schematic.setLeft(toInt32(k * W / 4));
+        });
+        ui::PictureBox& panel = f.Picture14[k];
+        stmt([&] {
+            panel.setWidth(size(W / 4));
+            panel.setHeight(size(H / 6));
+            panel.setTop(toInt32(H / 3));
+            if (k > 0) panel.setLeft(toInt32(k * W / 4));
+        });
+    }
+    // Every panel back in twips before any button is placed: the buttons are measured inside the
+    // last panel (the four are the same size), whose scale the value panels have changed.
+    for (int k = 0; k < 4; ++k) f.Picture14[k].graphics.setScaleMode(ui::ScaleMode::Twips);
+    const ui::Graphics& last = f.Picture14[3].graphics;
+    for (int k = 0; k < 4; ++k) {
+        ui::CommandButton& button = f.Command1[k];
+        stmt([&] {
+            button.setLeft(toInt32(last.scaleWidth() - button.width()));
+            button.setTop(toInt32(last.scaleHeight() - button.height()));
+        });
+    }
+}
 
 std::string sectionFrequencyText(float hz) {
     std::string t = plainNumberText(hz);

@@ -15,6 +15,12 @@ inline constexpr std::string_view kFilterBusyWord = "nej";
 // number reads back as the frequency stored (the boxes are read with leadingNumber).
 std::string sectionFrequencyText(float hz);
 
+// The four driver slots in a work area W x H twips wide and high: schematic k above value panel
+// k, each a quarter of the width, with its "Impedans" button in the panel's bottom-right corner
+// (the panels' scales are reset to twips first, since the value panels draw in scales of their
+// own). Visibility is left to the caller.
+void placeDriverSlots(double W, double H);
+
 // The six filter-type buttons get their pictures at the size they have; the hidden schematic
 // pictures Image26(i) get theirs.
 void loadFilterTypeButtonPictures();

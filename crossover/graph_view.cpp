@@ -83,6 +83,26 @@ std::vector<GraphText> g_graphTexts;
 
 const std::vector<GraphText>& crossoverGraphTexts() { return g_graphTexts; }
 
+void placeCrossoverGraph() {
+    Form1& w = form1();
+    const double W = w.Picture4.width();
+    const double H = w.Picture4.height();
+    const bool enlarged = graphEnlarged();
+    stmt([&] {
+        const auto size = [](double v) { return std::max(0, toInt32(v)); };
+        if (enlarged)
+            w.Picture3.move(0, 0, size(W), size(H));
+        else
+            w.Picture3.move(0, toInt32(H / 2), size(W), size(H / 2));
+    });
+    // The schematics and value panels lie over the upper half of the work area: they give way to
+    // the enlarged graph, as the box views do in the box view.
+    for (int k = 0; k < 4; ++k) {
+        w.Image27[k].setVisible(!enlarged);
+        w.Picture14[k].setVisible(!enlarged);
+    }
+}
+
 void drawCrossoverGraph() {
     Form1& w = form1();
     // 1. Nothing while loading or while the section boxes are being rewritten.

@@ -265,17 +265,24 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
         if (over) break;
     }
 
-    // 6. The crossover marker being dragged.
+    // 6. The crossover marker being dragged; past the graph's ends it stays at the end.
+    bool markerDragged = false;
+    double shownX = x;
     for (int n = 1; n <= sectionCount(); ++n) {
         if (!draggingSection(state, n)) continue;
         setPointer(true);
-        rubberBand(crossoverWithin(x));
+        shownX = crossoverWithin(x);
+        rubberBand(shownX);
+        markerDragged = true;
     }
 
-    // 7. In the filter view the status bar reads the frequency and the level under the mouse.
+    // 7. In the filter view the status bar reads the frequency and the level under the mouse;
+    // during a marker drag the frequency is the marker's, the one its release will store.
     if (mainView() == MainView::FilterView)
         stmt([&] {
-            const double f = std::floor(crossoverFrequency(x));
+            // (the section keeps its frequency in single precision)
+            const double at = crossoverFrequency(shownX);
+            const double f = std::floor(markerDragged ? static_cast<double>(toSingle(at)) : at);
             const double level = std::floor(cdiv(y, 3.333) + 0.5);
             w.panel3d2.setText(numberText(f) + " Hz " + numberText(level) + " dB");
         });

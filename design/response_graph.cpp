@@ -765,14 +765,10 @@ void toggleEnlargedGraph() {
     const int workWidth = w.Picture4.width();
     const int workHeight = w.Picture4.height();
     if (mainView() == MainView::FilterView) {
-        // Filter view: the crossover graph takes the whole work area or its lower half.
-        if (!graphEnlarged()) {
-            setGraphEnlarged(true);
-            graph.move(0, 0, workWidth, workHeight);
-        } else {
-            setGraphEnlarged(false);
-            graph.move(0, workHeight / 2, workWidth, workHeight / 2);
-        }
+        // Filter view: the crossover graph takes the whole work area, the driver slots giving
+        // way, or its lower half again below the slots.
+        setGraphEnlarged(!graphEnlarged());
+        callUp(upcalls().placeCrossoverGraph);
     } else {
         const bool enlarge = !graphEnlarged();
         setMainView(enlarge ? MainView::EnlargedGraph : MainView::BoxView);

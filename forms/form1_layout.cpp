@@ -21,6 +21,9 @@ constexpr int kWorkLeft = 1440, kWorkTop = 600, kWorkWidth = 5160, kWorkHeight =
 // Right column (rating panel and crossover palette share it).
 constexpr int kPanelLeft = 6645, kPanelWidth = 1455;
 constexpr int kRatingHeight = 4800, kPaletteHeight = 4920;
+// Crossover palette, below the L-pad's attenuation bar (which ends at 4050): the conjugate-link
+// box and three rows of driver sizes.
+constexpr int kLinkTop = 4050, kSizeRowTop = kLinkTop + 255, kSizeRowPitch = 195;
 // Rating rows: icon, then four thin bars stacked beside it.
 constexpr int kRatingRowTop = 240, kRatingRowPitch = 345;
 constexpr int kIconLeft = 60, kIconWidth = 360, kIconHeight = 330;
@@ -111,13 +114,16 @@ std::vector<DesignRect> buildLayout() {
         {"Frame2", -1, kPanelLeft, 0, kPanelWidth, kPaletteHeight},
         {"Check2", -1, 0, 3600, 1455, 255},
         {"HScroll3", -1, 0, 3840, 1455, 210},
-        {"Check3", -1, 0, 4150, 1455, 255},
-        {"Option5", 5, 0, 4440, 735, 195},
-        {"Option5", 6, 720, 4440, 735, 195},
-        {"Option5", 8, 0, 4680, 495, 195},
-        {"Option5", 10, 720, 4680, 735, 195},
-        {"Option5", 12, 0, 4920, 615, 195},
-        {"Option5", 15, 720, 4920, 735, 195},
+        // The conjugate link and its driver sizes close up under the attenuation bar, one size
+        // row after the other, so that the last row ends inside the palette (which ends where
+        // the status bar begins at the design size).
+        {"Check3", -1, 0, kLinkTop, 1455, 255},
+        {"Option5", 5, 0, kSizeRowTop, 735, kSizeRowPitch},
+        {"Option5", 6, 720, kSizeRowTop, 735, kSizeRowPitch},
+        {"Option5", 8, 0, kSizeRowTop + kSizeRowPitch, 495, kSizeRowPitch},
+        {"Option5", 10, 720, kSizeRowTop + kSizeRowPitch, 735, kSizeRowPitch},
+        {"Option5", 12, 0, kSizeRowTop + 2 * kSizeRowPitch, 615, kSizeRowPitch},
+        {"Option5", 15, 720, kSizeRowTop + 2 * kSizeRowPitch, 735, kSizeRowPitch},
 
         // Status bar along the bottom edge.
         {"panel3d2", -1, 0, kStatusTop, kStatusWidth, kStatusHeight},

@@ -25,6 +25,9 @@ struct Upcalls {
     std::function<void()> redrawViews;
     // drawing -> crossover: the crossover graph of the filter view (drawCrossoverGraph).
     std::function<void()> drawCrossoverGraph;
+    // design -> crossover: the crossover graph's place in the filter view, enlarged or not, with
+    // the driver slots hidden under the enlarged one (placeCrossoverGraph).
+    std::function<void()> placeCrossoverGraph;
     // printing -> crossover: the filter sheet that the print command prints in the filter view
     // (printFilterSheet, crossover/filter_sheet.h: title, schematics, values and graph; it ends
     // its document).

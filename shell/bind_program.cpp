@@ -53,6 +53,7 @@ void bindProgram() {
     up.recalcBox = [](std::int16_t mode) { recalcBox(mode); };
     up.redrawViews = [] { redrawViews(); };
     up.drawCrossoverGraph = [] { drawCrossoverGraph(); };
+    up.placeCrossoverGraph = [] { placeCrossoverGraph(); };
     up.printFilterSheet = [] { printFilterSheet(); };
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "crossover/crossover.h"
+#include "crossover/filter_view.h"
 #include "design/design.h"
 #include "design/response_graph.h"
 #include "drawing/drawing.h"
@@ -70,47 +71,12 @@ void setTop(ui::Control& c, double v) { stmt([&] { c.setTop(posTwips(v)); }); }
 // ---------------------------------------------------------------------------------------
 // Resize.
 
-// Work area in the filter view: the graph below four driver slots (schematic over value panel).
+// Work area in the filter view: the graph below four driver slots (schematic over value panel),
+// or the enlarged graph over the whole work area with the slots hidden.
 void layoutFilterView(Form1& f, double W, double H) {
     for (int k = 0; k < 4; ++k) f.Image27[k].setVisible(false);
-
-    ui::PictureBox& graph = f.Picture3;
-    if (graphEnlarged()) {
-        setTop(graph, 0);
-        setLeft(graph, 0);
-        setWidth(graph, W);
-        setHeight(graph, H);
-    } else {
-        setTop(graph, H / 2);
-        setLeft(graph, 0);
-        setWidth(graph, W);
-        setHeight(graph, H / 3 + H / 6);
-    }
-
-    for (int k = 0; k < 4; ++k) {
-        ui::ImageBox& schematic = f.Image27[k];
-        setWidth(schematic, W / 4);
-        setHeight(schematic, H / 3);
-        if (k > 0) setLeft(schematic, k * W / 4);
-    }
-    for (int k = 0; k < 4; ++k) {
-        ui::PictureBox& panel = f.Picture14[k];
-        setWidth(panel, W / 4);
-        setHeight(panel, H / 6);
-        setTop(panel, H / 3);
-        if (k > 0) setLeft(panel, k * W / 4);
-    }
-    // Each "Impedans" button in its panel's bottom-right corner, measured inside the last panel
-    // (the four panels are the same size now).
-    for (int k = 0; k < 4; ++k) f.Picture14[k].graphics.setScaleMode(ui::ScaleMode::Twips);
-    ui::PictureBox& last = f.Picture14[3];
-    for (int k = 0; k < 4; ++k) {
-        ui::CommandButton& button = f.Command1[k];
-        setLeft(button, last.graphics.scaleWidth() - button.width());
-        setTop(button, last.graphics.scaleHeight() - button.height());
-    }
-
-    for (int k = 0; k < 4; ++k) f.Image27[k].setVisible(true);
+    placeDriverSlots(W, H);
+    placeCrossoverGraph();
 }
 
 // Work area in the box view: front view on top, side view and graph below; or the enlarged graph.

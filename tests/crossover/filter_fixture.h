@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "crossover/crossover.h"
+#include "crossover/filter_view.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/canvas.h"
@@ -19,9 +22,34 @@ namespace q2k::testing {
 class FilterViewFixture : public WindowFixture {
 protected:
     void SetUp() override {
+        // A case that ended in the filter view leaves the window so: every case starts in the
+        // box view.
+        if (form1().Check1.value() == 1 || form1().Image25.borderStyle() == 1) toggleFilterView();
         WindowFixture::SetUp();
+        resetPalette();
         setRegionalDecimalMark('.');
         shell().loadingDone = -1;
+    }
+
+    // The order buttons and the palette as a new start of the program leaves them (they keep
+    // their state for the whole run, so a case would otherwise see the choices of the last one).
+    void resetPalette() {
+        for (int i = 0; i < 18; ++i)
+            if (orderButtonOrder(i) == 1) quietly(f.Option2[i].onClick, [&] { f.Option2[i].setValue(true); });
+        quietly(f.Check2.onClick, [&] { f.Check2.setValue(0); });
+        quietly(f.Check3.onClick, [&] { f.Check3.setValue(0); });
+        quietly(f.HScroll3.onChange, [&] { f.HScroll3.setValue(1); });
+        quietly(f.Option5[6].onClick, [&] { f.Option5[6].setValue(true); });
+        f.Check2.setCaption("Lpad -dB:");
+    }
+
+    // Runs a write with the control's handler detached.
+    template <class Write>
+    static void quietly(std::function<void()>& handler, Write write) {
+        std::function<void()> kept = std::move(handler);
+        handler = nullptr;
+        write();
+        handler = std::move(kept);
     }
     void TearDown() override { setRegionalDecimalMark('.'); }
 

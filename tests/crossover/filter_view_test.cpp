@@ -2,6 +2,8 @@
 // spinners' bounds, the section boxes' texts, and the settings written while it is on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -307,6 +309,98 @@ TEST_F(FilterView, ComingBackShowsTheSameTypeAndFrequencies) {
     EXPECT_EQ(filter().filterType, 5);
     EXPECT_EQ(f.Text1.text(), "4200");
     EXPECT_EQ(f.Text3.text(), "500");
+}
+
+// ---------------------------------------------------------------- the work area's layout
+
+// A filter view whose window the frame lays out when it changes size, as in the program.
+class FilterViewLayout : public FilterView {
+protected:
+    void SetUp() override {
+        FilterView::SetUp();
+        bindFrameHandlers();
+        resize(12000, 9000);
+    }
+    void resize(int width, int height) { f.userResized({0, 0, width, height}, width - 120, height - 750, ui::WindowState::Normal); }
+
+    // True when the rectangles share at least a pixel (15 twips) each way; the layout's rounding
+    // to whole twips may let neighbours share less.
+    static bool overlap(const ui::Rect& a, const ui::Rect& b) {
+        const int across = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+        const int down = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+        return across >= 15 && down >= 15;
+    }
+    // The names of the controls on view in the work area that cover part of the graph.
+    std::vector<std::string> coveringTheGraph() {
+        std::vector<std::string> out;
+        for (ui::Control* c : f.Picture4.children())
+            if (c != &f.Picture3 && c->visible() && c->width() > 0 && c->height() > 0 &&
+                overlap(c->geometry(), f.Picture3.geometry()))
+                out.push_back(c->name() + "(" + std::to_string(c->index()) + ")");
+        return out;
+    }
+    std::array<ui::Rect, 4> buttons() {
+        std::array<ui::Rect, 4> r;
+        for (int k = 0; k < 4; ++k) r[static_cast<std::size_t>(k)] = f.Command1[k].geometry();
+        return r;
+    }
+};
+
+// The value panels draw in scales of their own; every entry puts each "Impedans" button in its
+// panel's bottom-right corner, where the frame's layout puts it too.
+TEST_F(FilterViewLayout, EveryEntryPutsEachImpedanceButtonInItsPanelsCorner) {
+    std::array<ui::Rect, 4> entered;
+    for (int entry = 1; entry <= 3; ++entry) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        if (entry > 1) toggleFilterView();  // left with the panels written
+        toggleFilterView();
+        chooseType(6);  // every slot with its button, every panel written
+        entered = buttons();
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const ui::PictureBox& panel = f.Picture14[k];
+            const ui::Rect b = entered[static_cast<std::size_t>(k)];
+            ASSERT_TRUE(f.Command1[k].visible());
+            // Flush with the corner inside the panel's border.
+            EXPECT_GE(b.left, 0);
+            EXPECT_GE(b.top, 0);
+            EXPECT_EQ(b.left + b.width, panel.pixelWidth() * panel.twipsPerPixelX());
+            EXPECT_EQ(b.top + b.height, panel.pixelHeight() * panel.twipsPerPixelY());
+        }
+    }
+    resize(12000, 9001);
+    resize(12000, 9000);
+    EXPECT_EQ(buttons(), entered);
+}
+
+// Double-clicking the graph enlarges it over the whole work area with nothing on view over it,
+// also after the window changes size; a second double-click brings the slots back above it.
+TEST_F(FilterViewLayout, TheEnlargedGraphIsSeenWhole) {
+    toggleFilterView();
+    chooseType(5);
+    ASSERT_EQ(coveringTheGraph(), std::vector<std::string>{});
+
+    f.Picture3.onDblClick();
+    EXPECT_EQ(f.Picture3.geometry(), (ui::Rect{0, 0, f.Picture4.width(), f.Picture4.height()}));
+    EXPECT_EQ(coveringTheGraph(), std::vector<std::string>{});
+    for (int width : {16000, 8160}) {
+        SCOPED_TRACE(width);
+        resize(width, 9000);
+        EXPECT_EQ(f.Picture3.geometry(), (ui::Rect{0, 0, f.Picture4.width(), f.Picture4.height()}));
+        EXPECT_EQ(coveringTheGraph(), std::vector<std::string>{});
+    }
+
+    f.Picture3.onDblClick();
+    const int W = f.Picture4.width(), H = f.Picture4.height();
+    EXPECT_EQ(f.Picture3.geometry(), (ui::Rect{0, H / 2, W, H / 2}));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(f.Image27[k].visible()) << k;
+        EXPECT_TRUE(f.Picture14[k].visible()) << k;
+    }
+    EXPECT_EQ(coveringTheGraph(), std::vector<std::string>{});
+    resize(12000, 9000);
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(f.Picture14[k].visible()) << k;
+    EXPECT_EQ(coveringTheGraph(), std::vector<std::string>{});
 }
 
 // ---------------------------------------------------------------- the settings file

@@ -48,6 +48,7 @@ protected:
         folders.create("q2k-drag-");
         resetDesignState();
         testing::detachHandlers(f, {.frame = true, .texts = true, .options = true, .check1 = true});
+        f.Check1.setValue(0);  // the box view, whatever view the last case ended in
         applyLoadDesign();
         applyLoadFigures();
         applyLoadMarks();
@@ -355,6 +356,44 @@ TEST_F(GraphDrag, CrossoverMarkerDragStoresTheSectionFrequency) {
     // The release stores the dragged frequency, then writing the section's box runs its
     // handler, which takes the box's whole number as the section frequency.
     EXPECT_EQ(filter().sectionFreq[6], 19999.0f);
+}
+
+// While a marker is dragged past either end of the graph it stays at the end, and the status
+// bar reads the frequency that the release then stores, not the one under the mouse.
+TEST_F(GraphDrag, StatusBarDuringAMarkerDragReadsTheFrequencyTheReleaseStores) {
+    struct Case {
+        const char* name;
+        double to;          // x of the mouse, graph units
+        const char* shown;  // the status bar while there
+    };
+    const Case cases[] = {
+        {"past the right edge", markerX(52239), " 19999 Hz -3 dB"},
+        {"far past the right edge", 1e6, " 19999 Hz -3 dB"},
+        {"past the left edge", markerX(3.5), " 19 Hz -3 dB"},
+        {"far past the left edge", -500, " 19 Hz -3 dB"},
+        {"inside", markerX(2000.5), " 2000 Hz -3 dB"},
+    };
+    f.Check1.setValue(1);
+    filter().filterType = 4;
+    filter().sectionCount = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        filter().sectionFreq[1] = 400;
+        filter().sectionFreq[2] = 1000;
+        f.Text2.setText("1000");
+        f.Picture3.onMouseDown(kLeft, 0, markerX(1000), -10);
+        ASSERT_EQ(f.Picture3.tag, "dragdelning 2");
+        f.Picture3.onMouseMove(kLeft, 0, c.to, -10);
+        EXPECT_EQ(f.panel3d2.text(), c.shown);
+        const std::string shown = f.panel3d2.text();
+        f.Picture3.onMouseUp(kLeft, 0, c.to, -10);
+        // The box reads the status bar's number.
+        EXPECT_EQ(" " + f.Text2.text() + " Hz -3 dB", shown);
+    }
+    // Without a drag the status bar reads what lies under the mouse, as far as it reaches.
+    f.Picture3.onMouseMove(kLeft, 0, markerX(3.5), -10);
+    EXPECT_EQ(f.panel3d2.text(), " 3 Hz -3 dB");
+    f.Check1.setValue(0);
 }
 
 TEST_F(GraphDrag, StatusBarReadsFrequencyAndLevelInTheFilterView) {

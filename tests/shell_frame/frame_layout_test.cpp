@@ -3,6 +3,7 @@
 // and the visibility of the volume text and the rating box by width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,4 +226,54 @@ TEST_F(FrameLayout, TheFilterViewPlacesFourDriverSlotsOverTheGraph) {
     EXPECT_EQ(rectOf(f.Picture3), (ui::Rect{0, 0, 9000, 7248}));
     EXPECT_EQ(rectOf(f.Image27[3]), (ui::Rect{6750, 0, 2250, 2416}));
     EXPECT_EQ(rectOf(f.Picture14[2]), (ui::Rect{4500, 2416, 2250, 1208}));
+}
+
+// The crossover palette: every control in it, the six driver sizes last, lies inside the palette
+// and clear of the others, and the palette ends above the status bar, at the design size and
+// larger, so that each can be seen and clicked.
+TEST_F(FrameLayout, EveryPaletteControlLiesInsideThePaletteAboveTheStatusBar) {
+    struct Case {
+        const char* what;
+        int width, height, clientWidth, clientHeight;
+    };
+    const Case cases[] = {
+        {"design size", 8160, 6000, 8040, 5250},
+        {"larger", 12000, 9000, 11880, 8250},
+        {"maximised", 19200, 15360, 19200, 14610},
+    };
+    f.Check1.setValue(1);
+    f.Frame2.setVisible(true);
+    f.Frame1.setVisible(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resize(c.width, c.height, c.clientWidth, c.clientHeight);
+        const ui::Rect palette = rectOf(f.Frame2);
+        EXPECT_LE(palette.top + palette.height, f.panel3d2.top()) << show(palette);
+        const std::vector<ui::Control*> inside = f.Frame2.children();
+        int sizes = 0;
+        for (ui::Control* x : inside) {
+            SCOPED_TRACE(x->name() + std::to_string(x->index()));
+            const ui::Rect r = rectOf(*x);
+            if (x->name() == "Option5") ++sizes;
+            EXPECT_TRUE(x->visible());
+            EXPECT_GE(r.left, 0) << show(r);
+            EXPECT_GE(r.top, 0) << show(r);
+            EXPECT_LE(r.left + r.width, palette.width) << show(r);
+            EXPECT_LE(r.top + r.height, palette.height) << show(r);
+            for (ui::Control* y : inside) {
+                if (y == x) continue;
+                const ui::Rect o = rectOf(*y);
+                const int across = std::min(r.left + r.width, o.left + o.width) - std::max(r.left, o.left);
+                const int down = std::min(r.top + r.height, o.top + o.height) - std::max(r.top, o.top);
+                // Neighbours may share a strip of a pixel (15 twips), as the L-pad box and its bar
+                // and the two columns of sizes do by design.
+                EXPECT_FALSE(across > 15 && down > 15) << "overlaps " << y->name() << y->index() << " " << show(o);
+            }
+        }
+        EXPECT_EQ(sizes, 6);
+    }
+    // The box view's panel again for the next case.
+    f.Check1.setValue(0);
+    f.Frame2.setVisible(false);
+    f.Frame1.setVisible(true);
 }
