@@ -107,6 +107,22 @@ TEST_F(Splash, TheAboutBoxImportsANewDeliveryOnItsOwnValues) {
     s.Command1.userClick();
 }
 
+TEST_F(Splash, TheStartRemovesTemporaryFilesThatKilledWritesLeft) {
+    const std::string hex = ".0123456789abcdef.tmp";
+    for (const fs::path& p : {folders.data() / (".ritning.dxf" + hex), folders.data() / (".quarnel.x" + hex),
+                              folders.config() / (".quarnel2000.ini" + hex),
+                              folders.config() / (".quarnel2000-owner.ini" + hex),
+                              folders.config() / (".another-program.conf" + hex)})
+        std::ofstream(p, std::ios::binary) << "cut short";
+    prepareSplash();
+    EXPECT_FALSE(fs::exists(folders.data() / (".ritning.dxf" + hex)));
+    EXPECT_FALSE(fs::exists(folders.data() / (".quarnel.x" + hex)));
+    EXPECT_FALSE(fs::exists(folders.config() / (".quarnel2000.ini" + hex)));
+    EXPECT_FALSE(fs::exists(folders.config() / (".quarnel2000-owner.ini" + hex)));
+    // The configuration folder is shared: other programs' files there are not ours to judge.
+    EXPECT_TRUE(fs::exists(folders.config() / (".another-program.conf" + hex)));
+}
+
 TEST_F(Splash, ScreenScaleKeepsThePixelSize) {
     s.applyDesign();
     scaleSplash(s, 1.0);
