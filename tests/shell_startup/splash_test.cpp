@@ -23,7 +23,10 @@ namespace {
 
 class Splash : public ::testing::Test {
 protected:
-    void SetUp() override { folders.create("q2k-splash-"); }
+    void SetUp() override {
+        folders.create("q2k-splash-");
+        resetDesignState();  // a start after an About box of an earlier case would stop at its "Ok"
+    }
     void TearDown() override {
         std::error_code ec;
         fs::current_path(fs::temp_directory_path(), ec);
