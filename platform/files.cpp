@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -278,6 +279,7 @@ std::optional<std::string> readFileBytes(const fs::path& path, std::size_t maxBy
 std::optional<std::string> readTextFile(const fs::path& path, std::size_t maxBytes) {
     std::optional<std::string> bytes = readFileBytes(path, maxBytes);
     if (!bytes) return std::nullopt;
+    if (asciiRun(*bytes) == bytes->size()) return bytes;  // plain ASCII reads as it stands: no copy
     return cp1252ToUtf8(*bytes);
 }
 
@@ -313,6 +315,97 @@ bool writeTextFileAtomic(const fs::path& path, std::string_view utf8Text) {
     return writeBytesFileAtomic(path, utf8ToCp1252(utf8Text));
 }
 
+namespace {
+
+// A write's temporary file is ".<name>.<16 hex digits>.tmp" beside the file <name> it replaces.
+constexpr std::size_t kTempHexDigits = 16;
+constexpr std::string_view kTempTail = ".tmp";
+
+// The <name> of a temporary file of that form; empty for any other entry name.
+std::string_view tempFileOwner(std::string_view entry) {
+    if (entry.size() < 2 + 1 + kTempHexDigits + kTempTail.size() || entry.front() != '.' ||
+        !entry.ends_with(kTempTail))
+        return {};
+    const std::string_view body = entry.substr(1, entry.size() - 1 - kTempTail.size());  // <name>.<hex>
+    const std::size_t dot = body.size() - kTempHexDigits - 1;
+    if (body[dot] != '.') return {};
+    for (char c : body.substr(dot + 1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
+    return body.substr(0, dot);
+}
+
+// Removes one temporary file left by a write that never finished. Only a regular file is
+// removed (a link is never followed, so nothing outside the folder is touched), and only when
+// no write holds its lock: a write in progress, in this program or another copy of it, keeps
+// its temporary file locked until the rename, and the lock of a killed one is gone with it.
+void removeIfStale(const fs::path& p) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return;
+    struct stat held {};
+    struct stat now {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(p.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+        ::unlink(p.c_str());
+    ::close(fd);
+}
+
+// Removes the stale temporary files in `folder` (not below it) whose <name> passes `owned`.
+template <class Owned>
+void sweepTempFiles(const fs::path& folder, Owned owned) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        const std::string_view owner = tempFileOwner(entry);
+        if (owner.empty() || !owned(owner)) continue;
+        std::error_code sec;
+        if (!it->is_symlink(sec) && it->is_regular_file(sec)) removeIfStale(it->path());
+    }
+}
+
+// Writes all the bytes to the descriptor.
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes a new temporary file for `target` and locks it; -1 when none can be made. The lock
+// marks the file as in use until it is closed (see removeIfStale); a file removed between its
+// creation and the lock is given up for another name.
+int createTempFile(const fs::path& target, fs::path& temp) {
+    std::random_device rd;
+    std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(::getpid()));
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(gen()));
+        temp = target.parent_path() / ("." + target.filename().string() + suffix + std::string(kTempTail));
+        // Exclusive: never reuse someone else's file.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        struct stat held {};
+        struct stat now {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && ::lstat(temp.c_str(), &now) == 0 &&
+            now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+}  // namespace
+
+void removeStaleTempFiles(const fs::path& folder, std::string_view namePrefix) {
+    sweepTempFiles(folder, [&](std::string_view owner) { return owner.starts_with(namePrefix); });
+}
+
 bool writeBytesFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::path target = path;
@@ -324,24 +417,15 @@ bool writeBytesFileAtomic(const fs::path& path, std::string_view bytes) {
     }
     if (fs::is_directory(target, ec)) return false;
 
-    std::random_device rd;
-    std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
-                        static_cast<std::uint64_t>(::getpid()));
-    fs::path temp;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 16 && f == nullptr; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(gen()));
-        temp = target.parent_path() / ("." + target.filename().string() + suffix);
-        f = std::fopen(temp.c_str(), "wbx");  // exclusive: never reuse someone else's file
-        if (f == nullptr && errno != EEXIST) return false;
-    }
-    if (f == nullptr) return false;
+    // Temporary files of this file left by writes that were cut short go first.
+    const std::string name = target.filename().string();
+    sweepTempFiles(target.parent_path(), [&](std::string_view owner) { return owner == name; });
 
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    fs::path temp;
+    const int fd = createTempFile(target, temp);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes);
+    ok = ::fsync(fd) == 0 && ok;
     if (ok) {
         // Keep the permissions of the file being replaced.
         auto st = fs::status(target, ec);
@@ -349,10 +433,10 @@ bool writeBytesFileAtomic(const fs::path& path, std::string_view bytes) {
         fs::rename(temp, target, ec);
         ok = !ec;
     }
-    if (!ok) {
-        fs::remove(temp, ec);
-        return false;
-    }
+    if (!ok) fs::remove(temp, ec);
+    // Closed after the rename: the lock covers the temporary file for as long as it has its name.
+    ::close(fd);
+    if (!ok) return false;
     // The rename is an entry of the folder: it is on disk once the folder is synced.
     return syncFolder(target.parent_path());
 }

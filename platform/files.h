@@ -72,6 +72,9 @@ std::vector<std::string> splitLines(std::string_view text);
 // folder synced, so that a power loss right after the write cannot lose the rename.
 // Returns false on any failure; the old file then stays whole and no new file is left, except
 // when only the last step fails: the new file is then in place but not known to be on disk.
+// The new file is ".<name>.<16 hex digits>.tmp" beside `path`, locked while it is written; a
+// write first removes the ones of the same file that earlier writes left when they were cut
+// short (see removeStaleTempFiles).
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view utf8Text);
 // The bytes as they stand (text already in Windows-1252), written as writeTextFileAtomic does.
 bool writeBytesFileAtomic(const std::filesystem::path& path, std::string_view bytes);
@@ -80,6 +83,11 @@ bool writeBytesFileAtomic(const std::filesystem::path& path, std::string_view by
 bool writeTextFileIfChanged(const std::filesystem::path& path, std::string_view utf8Text);
 // The lines, each ended by CR LF, written as writeTextFileAtomic does.
 bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// Removes what writes into `folder` left behind when they were cut short (the program killed in
+// the middle): the temporary files ".<name>.<16 hex digits>.tmp" whose <name> begins with
+// `namePrefix`. Only regular files directly in the folder go, never through a link, and none
+// that a write in progress still holds.
+void removeStaleTempFiles(const std::filesystem::path& folder, std::string_view namePrefix = {});
 // The lines joined, each ended by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);
 

@@ -19,6 +19,7 @@ ImportReport& operator+=(ImportReport& a, const ImportReport& b) {
     a.written += b.written;
     a.skipped += b.skipped;
     a.failed += b.failed;
+    a.dropped += b.dropped;
     return a;
 }
 
@@ -55,25 +56,52 @@ ImportReport writeRegisterRecords(const fs::path& programFolder, const speakerfi
         const fs::path folder = programFolder / r.brand;
         std::error_code ec;
         if (!fs::is_directory(folder, ec)) fs::create_directory(folder, ec);
-        if (ui::writeLinesAtomic(folder / r.fileName, speakerfiles::registerFileLines(r)))
+        if (ui::writeLinesAtomic(folder / r.fileName, speakerfiles::registerFileLines(r))) {
             ++report.written;
-        else
+        } else {
             ++report.failed;
+            report.failedRecords.push_back(static_cast<std::size_t>(&r - read.records.data()));
+        }
     }
     return report;
 }
+
+namespace {
+
+// After a pass over an import file: the file goes when nothing failed; otherwise it is rewritten
+// with only the records that failed, each as it stood in `text`, so the records written now are
+// never written again. When it cannot be rewritten it goes all the same (its failed records are
+// then given up): a later start must not write the others once more.
+void settleImportFile(const fs::path& file, std::string_view text, const speakerfiles::RegisterRead& read,
+                      ImportReport& report) {
+    if (report.failed == 0) {
+        removeFile(file);
+        return;
+    }
+    std::string kept;
+    for (std::size_t k : report.failedRecords) {
+        const speakerfiles::RegisterRecord& r = read.records[k];
+        kept.append(text.substr(r.sourceBegin, r.sourceEnd - r.sourceBegin));
+        if (!kept.empty() && kept.back() != '\n' && kept.back() != '\r') kept += "\r\n";  // the file's last line had no end
+    }
+    if (!ui::writeTextFileAtomic(file, kept)) {
+        removeFile(file);
+        report.dropped = report.failed;
+    }
+}
+
+}  // namespace
 
 ImportReport importRegisterList(const fs::path& programFolder) {
     const fs::path list = programFolder / "quarnel.ocx";
     const std::optional<std::string> text = importText(list);
     if (!text) return {};
     // The decimal commas are repaired in memory (parseRegisterList); a scratch copy left by an
-    // earlier import goes with the list.
-    const ImportReport report = writeRegisterRecords(programFolder, speakerfiles::parseRegisterList(*text));
-    if (report.failed == 0) {
-        removeFile(list);
-        removeFile(programFolder / "quarnel.tmp");
-    }
+    // earlier import goes.
+    removeFile(programFolder / "quarnel.tmp");
+    const speakerfiles::RegisterRead read = speakerfiles::parseRegisterList(*text);
+    ImportReport report = writeRegisterRecords(programFolder, read);
+    settleImportFile(list, *text, read, report);
     return report;
 }
 
@@ -81,8 +109,9 @@ ImportReport importRegisterTable(const fs::path& programFolder) {
     const fs::path table = programFolder / "spekar.txt";
     const std::optional<std::string> text = importText(table);
     if (!text) return {};
-    const ImportReport report = writeRegisterRecords(programFolder, speakerfiles::parseRegisterTable(*text));
-    if (report.failed == 0) removeFile(table);
+    const speakerfiles::RegisterRead read = speakerfiles::parseRegisterTable(*text);
+    ImportReport report = writeRegisterRecords(programFolder, read);
+    settleImportFile(table, *text, read, report);
     return report;
 }
 
@@ -94,11 +123,22 @@ std::string importReportText(const ImportReport& r, bool english) {
                 (english ? (one ? " speaker record" : " speaker records") + std::string(" with an unusable name skipped.")
                          : (one ? " högtalarpost" : " högtalarposter") + std::string(" med oanvändbart namn hoppades över."));
     }
-    if (r.failed > 0) {
+    auto add = [&](const std::string& part) {
         if (!text.empty()) text += ' ';
-        text += english ? std::to_string(r.failed) + " could not be written; the register is kept for the next start."
-                        : std::to_string(r.failed) + " kunde inte skrivas; registret ligger kvar till nästa start.";
+        text += part;
+    };
+    const int kept = r.failed - r.dropped;
+    if (kept > 0) {
+        const bool one = kept == 1;
+        add(std::to_string(kept) +
+            (english ? (one ? " could not be written; it is kept for the next start."
+                            : " could not be written; they are kept for the next start.")
+                     : (one ? " kunde inte skrivas; den ligger kvar till nästa start."
+                            : " kunde inte skrivas; de ligger kvar till nästa start.")));
     }
+    if (r.dropped > 0)
+        add(std::to_string(r.dropped) +
+            (english ? " could not be written and were given up." : " kunde inte skrivas och gavs upp."));
     return text;
 }
 

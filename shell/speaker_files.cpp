@@ -1,6 +1,7 @@
 // Speaker parameter files and the speaker register as plain records (see speaker_files.h).
 #include "shell/speaker_files.h"
 
+#include <array>
 #include <cctype>
 #include <utility>
 
@@ -35,16 +36,37 @@ std::size_t characterLength(std::string_view text, std::size_t i) {
     return n;
 }
 
-// The characters of a UTF-8 text, each as its bytes; an invalid byte is a character of its own.
-std::vector<std::string_view> characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = characterLength(text, i);
-        if (n == 0) n = 1;
-        out.push_back(text.substr(i, n));
-        i += n;
+// The byte offsets of the first N character boundaries of a UTF-8 text: bounds[k] is where
+// character k (from 0) starts, the text's size for a character past its end; an invalid byte is
+// a character of its own. Only the characters asked for are looked at, however long the text.
+template <std::size_t N>
+std::array<std::size_t, N> characterBounds(std::string_view text) {
+    std::array<std::size_t, N> bounds{};
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < N; ++k) {
+        bounds[k] = i;
+        if (i < text.size()) {
+            const std::size_t n = characterLength(text, i);
+            i += n == 0 ? 1 : n;
+        }
     }
-    return out;
+    return bounds;
+}
+
+// One line of a text and where it lies: `end` is past its line end.
+struct Line {
+    std::string_view text;
+    std::size_t begin = 0, end = 0;
+};
+
+// The line that starts at `pos`, split as ui::splitLines splits (CR LF, a lone CR and a lone LF
+// each end a line; a line end at the very end starts no other line); nullopt at the text's end.
+std::optional<Line> lineAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return std::nullopt;
+    const std::size_t stop = text.find_first_of("\r\n", pos);
+    if (stop == std::string_view::npos) return Line{text.substr(pos), pos, text.size()};
+    const std::size_t end = stop + 1 + (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n');
+    return Line{text.substr(pos, stop - pos), pos, end};
 }
 
 // The decimal-comma repair in memory: every "," becomes ".".
@@ -105,12 +127,15 @@ TextOrNumber numberOrText(std::string_view line) {
     return TextOrNumber(field);
 }
 
-// Characters [start, start + count) of a line's characters, counted from 1; what lies past the
-// line's end is empty.
-std::string columns(const std::vector<std::string_view>& chars, std::size_t start, std::size_t count) {
-    std::string out;
-    for (std::size_t k = start - 1; k < start - 1 + count && k < chars.size(); ++k) out += chars[k];
-    return out;
+// The register table reads no character past column 69; the bounds go one further.
+constexpr std::size_t kTableColumns = 70;
+using TableBounds = std::array<std::size_t, kTableColumns + 1>;
+
+// Characters [start, start + count) of a line, counted from 1; what lies past the line's end is
+// empty.
+std::string columns(std::string_view line, const TableBounds& bounds, std::size_t start, std::size_t count) {
+    const std::size_t from = bounds[start - 1];
+    return std::string(line.substr(from, bounds[start - 1 + count] - from));
 }
 
 bool endsWithSpc(std::string_view name) {
@@ -137,10 +162,12 @@ bool isSafeName(std::string_view name) {
 }
 
 std::string firstCharacters(std::string_view text, std::size_t count) {
-    std::string out;
-    const std::vector<std::string_view> chars = characters(text);
-    for (std::size_t k = 0; k < count && k < chars.size(); ++k) out += chars[k];
-    return out;
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < count && i < text.size(); ++k) {
+        const std::size_t n = characterLength(text, i);
+        i += n == 0 ? 1 : n;
+    }
+    return std::string(text.substr(0, i));
 }
 
 SpeakerFile parseSpeakerFile(std::string_view text) {
@@ -180,22 +207,26 @@ RegisterRead parseRegisterTable(std::string_view text) {
     float qts = 0;
     std::int16_t size = 0;
     int done = 0;
-    for (const std::string& line : ui::splitLines(text)) {
-        if (trimBlanks(line).empty()) continue;  // a blank line holds no record
+    // Line by line in place: a line of any length costs only the columns that are read.
+    for (std::optional<Line> line = lineAt(text, 0); line; line = lineAt(text, line->end)) {
+        if (trimBlanks(line->text).empty()) continue;  // a blank line holds no record
         if (done > kTableLimit) break;
-        const std::vector<std::string_view> chars = characters(line);
+        const TableBounds bounds = characterBounds<kTableColumns + 1>(line->text);
+        auto column = [&](std::size_t start, std::size_t count) { return columns(line->text, bounds, start, count); };
         RegisterRecord r;
-        r.brand = trimSpaces(columns(chars, 9, 8));
-        r.name = trimSpaces(columns(chars, 20, 8));
+        r.brand = trimSpaces(column(9, 8));
+        r.name = trimSpaces(column(20, 8));
         r.fileName = r.name + ".spc";
-        stmt([&] { qts = toSingle(leadingNumber(columns(chars, 31, 7))); });
-        stmt([&] { vas = leadingNumber(columns(chars, 41, 7)); });
-        stmt([&] { fs = leadingNumber(columns(chars, 53, 7)); });
-        stmt([&] { size = roundHalfEven16(leadingNumber(columns(chars, 66, 4))); });
+        stmt([&] { qts = toSingle(leadingNumber(column(31, 7))); });
+        stmt([&] { vas = leadingNumber(column(41, 7)); });
+        stmt([&] { fs = leadingNumber(column(53, 7)); });
+        stmt([&] { size = roundHalfEven16(leadingNumber(column(66, 4))); });
         r.vas = vas;
         r.fs = fs;
         r.qts = qts;
         r.size = size;
+        r.sourceBegin = line->begin;
+        r.sourceEnd = line->end;
         read.records.push_back(std::move(r));
         ++done;
     }
@@ -204,27 +235,39 @@ RegisterRead parseRegisterTable(std::string_view text) {
 
 RegisterRead parseRegisterList(std::string_view text) {
     RegisterRead read;
-    std::vector<std::string> lines = ui::splitLines(commasToPoints(text));
-    while (!lines.empty() && trimBlanks(lines.back()).empty()) lines.pop_back();
+    // Blank lines at the end hold no field: the list ends with its last line that is not blank.
+    std::size_t contentEnd = 0;
+    for (std::optional<Line> line = lineAt(text, 0); line; line = lineAt(text, line->end))
+        if (!trimBlanks(line->text).empty()) contentEnd = line->end;
     // A value that fails to convert keeps the one before it, as each statement of the import does.
     std::int16_t size = 0;
     float qts = 0, t1 = 0, t2 = 0, d1 = 0, m1 = 0;
     int done = 0;
-    for (std::size_t i = 0; i < lines.size(); i += kListFields) {
+    std::size_t pos = 0;
+    while (pos < contentEnd) {
         if (done > kListLimit) break;
-        if (lines.size() - i < kListFields) {
+        // The record's ten lines, each repaired on its own (every "," read as ".").
+        std::array<std::string, kListFields> lines;
+        const std::size_t begin = pos;
+        std::size_t got = 0;
+        for (; got < kListFields && pos < contentEnd; ++got) {
+            const std::optional<Line> line = lineAt(text, pos);
+            lines[got] = commasToPoints(line->text);
+            pos = line->end;
+        }
+        if (got < kListFields) {
             // The file ends inside a record: what is there is no whole speaker.
             read.incomplete = 1;
             break;
         }
-        auto field = [&](std::size_t k) { return ui::readField(lines[i + k]); };
+        auto field = [&](std::size_t k) { return ui::readField(lines[k]); };
         RegisterRecord r;
         r.fromList = true;
         r.brand = field(0);
         r.name = field(1);
         r.fileName = endsWithSpc(r.name) ? r.name : r.name + ".spc";
-        r.vas = numberOrText(lines[i + 2]);
-        r.fs = numberOrText(lines[i + 3]);
+        r.vas = numberOrText(lines[2]);
+        r.fs = numberOrText(lines[3]);
         stmt([&] { size = filelines::roundedField(field(4)); });
         stmt([&] { qts = filelines::singleField(field(5)); });
         stmt([&] { t1 = filelines::singleField(field(6)); });
@@ -237,6 +280,8 @@ RegisterRead parseRegisterList(std::string_view text) {
         r.subT2 = t2;
         r.subD1 = d1;
         r.subM1 = m1;
+        r.sourceBegin = begin;
+        r.sourceEnd = pos;
         read.records.push_back(std::move(r));
         ++done;
     }

@@ -52,6 +52,8 @@ struct RegisterRecord {
     float qts = 0;
     bool fromList = false;  // list records carry the four sub-measures
     float subT1 = 0, subT2 = 0, subD1 = 0, subM1 = 0;
+    // Where the record stands in the text it was read from: its lines, line ends included.
+    std::size_t sourceBegin = 0, sourceEnd = 0;
 };
 
 struct RegisterRead {

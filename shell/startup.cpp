@@ -105,6 +105,11 @@ void prepareSplash() {
     // 6. The program folder holds the brand folders, the import files and the scratch files.
     std::error_code ec;
     std::filesystem::current_path(ui::programFolder(), ec);
+    // Temporary files of writes that an earlier run was killed in the middle of: in the program
+    // folder all of ours, in the configuration folder (shared with other programs) only those of
+    // the files named after the program.
+    ui::removeStaleTempFiles(ui::programFolder());
+    ui::removeStaleTempFiles(ui::windowsDirectory(), "quarnel2000");
     // 7. Screen twips per pixel, measured on the splash's inner width.
     stmt([&] {
         s.graphics.setScaleMode(ui::ScaleMode::Pixels);

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::world();
     fuzz::loadWithSettings({});
     openBoxText(std::string_view(reinterpret_cast<const char*>(data), size));
+    fuzz::backToStartFolder();
     fuzz::requireFiniteDesignState("after the box file");
     fuzz::requireLines(composeBoxLines(), 64, "a box file");
     fuzz::requireLines(composeSettingsLines(), 77, "the settings file");

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)loaded;
     plotDrawingPreviewText(std::string_view(reinterpret_cast<const char*>(data), size));
+    fuzz::backToStartFolder();
     fuzz::requireFiniteDesignState("after the preview");
     return 0;
 }

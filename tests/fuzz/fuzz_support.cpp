@@ -25,6 +25,7 @@ namespace q2k::fuzz {
 namespace {
 
 fs::path g_root;
+fs::path g_startFolder;
 
 void removeRoot() {
     std::error_code ec;
@@ -57,6 +58,8 @@ void world() {
     static bool made = false;
     if (made) return;
     made = true;
+    std::error_code cec;
+    g_startFolder = fs::current_path(cec);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string pattern = (fs::temp_directory_path() / "q2k-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) fail("no temporary folder");
@@ -74,6 +77,12 @@ void world() {
     bindProgram();
     prepareSplash();
     prepareMainWindowLoad();
+    backToStartFolder();
+}
+
+void backToStartFolder() {
+    std::error_code ec;
+    if (!g_startFolder.empty()) fs::current_path(g_startFolder, ec);
 }
 
 void loadWithSettings(std::string_view settingsText) {
@@ -82,6 +91,7 @@ void loadWithSettings(std::string_view settingsText) {
     fixSubMeasures(restored.subMeasuresRead);
     applyUnitAndZeroFixUps();
     showLoadedDesign(restored, false);
+    backToStartFolder();
 }
 
 void requireFiniteDesignState(const char* when) {

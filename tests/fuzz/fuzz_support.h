@@ -10,10 +10,16 @@
 
 namespace q2k::fuzz {
 
-// Makes the world on the first call; later calls do nothing.
+// Makes the world on the first call; later calls do nothing. The working folder is the one the
+// target was started in when it returns.
 void world();
+// Back to the folder the target was started in. The program's load and its file commands make
+// the program folder the working folder; the fuzzer reads its corpus and writes what it finds by
+// paths relative to the folder it was started in, so a target goes back after each such call.
+void backToStartFolder();
 // The main window's load as at start-up, with `settingsText` as the settings file's bytes (empty:
-// a first run): its defaults, the settings read after their repair, and the rest of the load.
+// a first run): its defaults, the settings read after their repair, and the rest of the load;
+// then back to the start folder.
 void loadWithSettings(std::string_view settingsText);
 
 // Aborts unless every number of the design state is finite.

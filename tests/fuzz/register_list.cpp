@@ -1,6 +1,7 @@
 // The register list "quarnel.ocx" over any text: ten lines a record (blank lines at the end
 // dropped), a record cut short at the end counted as incomplete and not read, at most 10001
-// records in one import, and every record what the import may write (see speaker_checks.h).
+// records in one import (none when the record repeated is all blank lines), and every record what
+// the import may write (see speaker_checks.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,10 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string many;
             many.reserve(record.size() * (kMostRecords + 2));
             for (std::size_t k = 0; k < kMostRecords + 2; ++k) many += record;
+            // A record of ten blank lines repeated is blank lines only: the list holds no record.
+            bool blank = true;
+            for (std::size_t k = 0; k < kFields; ++k) blank = blank && fuzz::blankLine(lines[k]);
+            const std::size_t expected = blank ? 0 : kMostRecords;
             const speakerfiles::RegisterRead big = speakerfiles::parseRegisterList(many);
-            if (big.records.size() != kMostRecords || big.incomplete != 0)
+            if (big.records.size() != expected || big.incomplete != 0)
                 fuzz::speakerCheckFailed("one import of the list took " + std::to_string(big.records.size()) +
-                                         " records, not 10001");
+                                         " records, not " + std::to_string(expected));
         }
     }
     return 0;

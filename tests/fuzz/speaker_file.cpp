@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ui::HostScope scope(host);
     host.fileAnswers.push_back({file.string(), "fuzz.spc"});
     loadSpeakerParameters();
+    fuzz::backToStartFolder();
     fuzz::requireFiniteDesignState("after the speaker file");
     fuzz::requireLines(composeSettingsLines(), 77, "the settings file");
     return 0;

@@ -1,6 +1,6 @@
 // The register import over a program folder of its own: known records become exactly their
 // brand folders and speaker files and the import files go; unsafe names write nothing anywhere;
-// a failed write keeps the import file; the splash's progress line reports what was skipped.
+// a failed write keeps only its record in the import file; the splash's progress line reports what was skipped.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,23 +111,72 @@ TEST_F(RegisterImport, UnsafeBrandsAndNamesWriteNothingAnywhere) {
     EXPECT_EQ(s.Label2.caption(), "18 speaker records with an unusable name skipped.");
 }
 
-TEST_F(RegisterImport, AFailedWriteKeepsTheImportFileForTheNextStart) {
-    // A file where the brand folder "RQN" should go: its speakers cannot be written.
-    writeBytes(data() / "RQN", "not a folder");
-    writeBytes(data() / "spekar.txt", table("\r\n"));
-    shell().englishUi = 0;
+// A delivery with a record that cannot be written (a file stands where its brand folder goes),
+// in either form: each start writes what it can once, and keeps only the failed record for the
+// next start, so the user's edits of what was imported are never written over.
+struct BlockedDelivery {
+    const char* name;      // the delivery file
+    std::string delivery;  // its bytes: a record of the brand "Blocked" among others
+    std::string kept;      // the delivery after the first start: the blocked record as it stood
+    const char* imported;  // a speaker file the first start writes
+    const char* blocked;   // the blocked record's speaker file, once the way is clear
+    std::string blockedBytes;
+    bool english;
+    const char* said;  // the progress line after the first and the second start
+};
+
+void PrintTo(const BlockedDelivery& c, std::ostream* os) { *os << c.name; }
+
+class RegisterImportBlocked : public RegisterImport, public ::testing::WithParamInterface<BlockedDelivery> {};
+
+TEST_P(RegisterImportBlocked, WrittenRecordsAreNeverWrittenAgainAndTheFailedOneIsKept) {
+    const BlockedDelivery& c = GetParam();
+    const fs::path delivery = data() / c.name;
+    writeBytes(data() / "Blocked", "not a folder");
+    writeBytes(delivery, c.delivery);
+    shell().englishUi = c.english ? -1 : 0;
+
     laggupp();
-    EXPECT_TRUE(fs::exists(data() / "spekar.txt"));
-    EXPECT_EQ(fileBytes(data() / "Aurex" / "AX 12.spc"), "120\r\n25.5\r\n12\r\n.38\r\n");
-    EXPECT_EQ(fileBytes(data() / "RQN"), "not a folder");
-    EXPECT_EQ(form3().Label2.caption(), "1 kunde inte skrivas; registret ligger kvar till nästa start.");
-    // Once the way is clear, the next import writes it and the file goes.
-    fs::remove(data() / "RQN");
+    EXPECT_EQ(fileBytes(delivery), c.kept);
+    ASSERT_TRUE(fs::exists(data() / c.imported));
+    EXPECT_EQ(form3().Label2.caption(), c.said);
+    EXPECT_TRUE(form3().Label2.visible());
+
+    // The user changes an imported speaker; the next start leaves it so.
+    writeBytes(data() / c.imported, "my own\r\n");
     laggupp();
-    EXPECT_FALSE(fs::exists(data() / "spekar.txt"));
-    EXPECT_EQ(fileBytes(data() / "RQN" / "RQN10.spc"), "45.5\r\n31\r\n10\r\n.42\r\n");
+    EXPECT_EQ(fileBytes(data() / c.imported), "my own\r\n");
+    EXPECT_EQ(fileBytes(delivery), c.kept);
+    EXPECT_EQ(form3().Label2.caption(), c.said);
+
+    // Once the way is clear, the kept record is written and the delivery goes; the edit stays.
+    fs::remove(data() / "Blocked");
+    laggupp();
+    EXPECT_FALSE(fs::exists(delivery));
+    EXPECT_EQ(fileBytes(data() / c.blocked), c.blockedBytes);
+    EXPECT_EQ(fileBytes(data() / c.imported), "my own\r\n");
     EXPECT_FALSE(form3().Label2.visible());
+    EXPECT_EQ(listing(data() / "Blocked").size(), 1u);
 }
+
+const std::string kBlockedRecord = tableRecord("Blocked", "B1", ".3", "50", "30", "8") + "\r\n";
+// The blocked list record last, its last line without a line end; its commas as delivered.
+const std::string kBlockedListRecord = "\"Blocked\"\r\n\"B2.spc\"\r\n12,5\r\n40\r\n8\r\n0,4\r\n204\r\n8\r\n80\r\n120";
+
+INSTANTIATE_TEST_SUITE_P(
+    BothForms, RegisterImportBlocked,
+    ::testing::Values(
+        BlockedDelivery{"spekar.txt",
+                        kBlockedRecord + tableRecord("RQN", "RQN10", ".42", "45.5", "31", "10") + "\r\n" +
+                            tableRecord("Aurex", "AX12", ".38", "120", "25.5", "12") + "\r\n",
+                        kBlockedRecord, "RQN/RQN10.spc", "Blocked/B1.spc", "50\r\n30\r\n8\r\n.3\r\n", false,
+                        "1 kunde inte skrivas; den ligger kvar till nästa start."},
+        BlockedDelivery{"quarnel.ocx",
+                        "\"Delta\"\r\n\"DL8\"\r\n45\r\n30\r\n8\r\n.5\r\n204\r\n8\r\n80\r\n120\r\n" +
+                            kBlockedListRecord,
+                        kBlockedListRecord + "\r\n", "Delta/DL8.spc", "Blocked/B2.spc",
+                        "12.5\r\n40\r\n8\r\n.4\r\n204\r\n8\r\n80\r\n120\r\n", true,
+                        "1 could not be written; it is kept for the next start."}));
 
 TEST_F(RegisterImport, ATableBeyondItsLimitImportsTheFirst1001AndGoes) {
     std::string text;

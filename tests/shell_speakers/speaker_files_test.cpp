@@ -141,6 +141,23 @@ TEST(RegisterTable, LineEndsAndAShortRecordDoNotShiftLaterRecords) {
     EXPECT_EQ(shortFirst.records[0].fileName, "RQN10.spc");
 }
 
+TEST(RegisterTable, ColumnsCountCharactersNotBytesHoweverLongTheLine) {
+    // Columns 9 to 69 by characters: brand, gap, model, gap, Qts, gap, Vas, gap, Fs, gap, size.
+    const std::string fields = "Åkerö      Ö-10       .42       45.5        31           10  ";
+    // The unused first eight columns as letters of two bytes, or with an invalid byte, each one
+    // character; then the line runs on far past its record.
+    for (const std::string& lead : {std::string("ÄÄÄÄÄÄÄÄ"), std::string("\xFF" "ABCDEFG")}) {
+        const std::string line = lead + fields + std::string(1 << 20, 'x');
+        const RegisterRead read = parseRegisterTable(line + "\r\n");
+        ASSERT_EQ(read.records.size(), 1u);
+        const RegisterRecord& r = read.records[0];
+        EXPECT_EQ(r.brand, "Åkerö");
+        EXPECT_EQ(r.name, "Ö-10");
+        EXPECT_EQ(registerFileLines(r), (std::vector<std::string>{"45.5", "31", "10", ".42"}));
+        EXPECT_EQ(r.sourceEnd, line.size() + 2);
+    }
+}
+
 TEST(RegisterTable, BlankLinesHoldNoRecordAndOneImportTakesAtMost1001) {
     std::string text = "\r\n   \r\n";
     for (int i = 1; i <= 1200; ++i) text += tableRecord("B", "M" + std::to_string(i), ".3", "50", "30", "8") + "\r\n";

@@ -23,7 +23,10 @@ namespace {
 
 class Splash : public ::testing::Test {
 protected:
-    void SetUp() override { folders.create("q2k-splash-"); }
+    void SetUp() override {
+        folders.create("q2k-splash-");
+        resetDesignState();  // a start after an About box of an earlier case would stop at its "Ok"
+    }
     void TearDown() override {
         std::error_code ec;
         fs::current_path(fs::temp_directory_path(), ec);
@@ -105,6 +108,22 @@ TEST_F(Splash, TheAboutBoxImportsANewDeliveryOnItsOwnValues) {
     EXPECT_FLOAT_EQ(drv.qts, 0.5f);
     EXPECT_FLOAT_EQ(drv.subT1, 400);
     s.Command1.userClick();
+}
+
+TEST_F(Splash, TheStartRemovesTemporaryFilesThatKilledWritesLeft) {
+    const std::string hex = ".0123456789abcdef.tmp";
+    for (const fs::path& p : {folders.data() / (".ritning.dxf" + hex), folders.data() / (".quarnel.x" + hex),
+                              folders.config() / (".quarnel2000.ini" + hex),
+                              folders.config() / (".quarnel2000-owner.ini" + hex),
+                              folders.config() / (".another-program.conf" + hex)})
+        std::ofstream(p, std::ios::binary) << "cut short";
+    prepareSplash();
+    EXPECT_FALSE(fs::exists(folders.data() / (".ritning.dxf" + hex)));
+    EXPECT_FALSE(fs::exists(folders.data() / (".quarnel.x" + hex)));
+    EXPECT_FALSE(fs::exists(folders.config() / (".quarnel2000.ini" + hex)));
+    EXPECT_FALSE(fs::exists(folders.config() / (".quarnel2000-owner.ini" + hex)));
+    // The configuration folder is shared: other programs' files there are not ours to judge.
+    EXPECT_TRUE(fs::exists(folders.config() / (".another-program.conf" + hex)));
 }
 
 TEST_F(Splash, ScreenScaleKeepsThePixelSize) {
