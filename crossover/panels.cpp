@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "crossover/crossover.h"
 #include "model/checked.h"
@@ -62,7 +63,12 @@ void writeSlots(Form1& w, const CrossoverInputs& in) {
     const std::array<PanelLines, 4> panels = crossoverPanelLines(in);
     for (int k = 0; k < 4; ++k) {
         if (!w.Picture14.has(k)) continue;
-        writePanelLines(w.Picture14[k].graphics, panels[static_cast<std::size_t>(k)], kLineLeft);
+        const PanelLines& lines = panels[static_cast<std::size_t>(k)];
+        writePanelLines(w.Picture14[k].graphics, lines, kLineLeft);
+        // The same lines for a screen reader.
+        std::string text;
+        for (const PanelLine& line : lines) text += (text.empty() ? "" : "\n") + line.text;
+        w.Picture14[k].setAccessibleText(text);
     }
 }
 
@@ -103,7 +109,10 @@ void showCrossoverValues() {
     // 1. The four panels: font, coordinates, retained drawing on, cleared.
     const double widthTwips = w.Picture14.has(0) ? w.Picture14[0].width() : 0;
     for (int k = 0; k < 4; ++k)
-        if (w.Picture14.has(k)) preparePanel(w.Picture14[k], widthTwips);
+        if (w.Picture14.has(k)) {
+            preparePanel(w.Picture14[k], widthTwips);
+            w.Picture14[k].setAccessibleText({});
+        }
 
     // 2. Filter types 1 to 5.
     const CrossoverInputs in = readCrossoverInputs();

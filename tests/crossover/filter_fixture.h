@@ -22,6 +22,9 @@ protected:
         WindowFixture::SetUp();
         setRegionalDecimalMark('.');
         shell().loadingDone = -1;
+        // The work area as the first served redraw request leaves it: on view, so that the
+        // slots' buttons and pictures answer the user.
+        f.Picture4.setVisible(true);
     }
     void TearDown() override { setRegionalDecimalMark('.'); }
 
