@@ -64,6 +64,9 @@ void nameUncaptionedControls(Form1& f, bool english) {
         f.Picture14[k].setAccessibleName(english ? "Values of driver " + slot : "Värden för element " + slot);
     }
     f.HScroll3.setAccessibleName(english ? "L-pad attenuation (dB)" : "L-pad dämpning (dB)");
+    f.HScroll1.setAccessibleName(english ? "Number of woofers" : "Antal element");
+    f.hscroll2.setAccessibleName(english ? "Board thickness (mm)" : "Materialtjocklek (mm)");
+    f.Picture3.setAccessibleName(english ? "Graph" : "Kurva");
     // The type icons of the rating panel (index 100 is the small closed box), after the type each
     // stands for.
     for (const BoxTypeInfo& t : kBoxTypes) {
@@ -311,6 +314,10 @@ Form1& form1() {
     return *window;
 }
 
+namespace {
+void nameSpinners(Form1& f);
+}  // namespace
+
 void nameDimensionBoxes(Form1& f) {
     ui::TextBox* boxes[6] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
     if (f.Check1.value() == 1) {
@@ -319,12 +326,23 @@ void nameDimensionBoxes(Form1& f) {
         for (int s = 0; s < 6; ++s)
             boxes[s]->setAccessibleName((english ? "Section " : "Sektion ") + std::to_string(s + 1) +
                                         (english ? " frequency (Hz)" : " frekvens (Hz)"));
+        nameSpinners(f);
         return;
     }
     // The box view: each box is named by the label above it.
     ui::Label* labels[6] = {&f.Label27, &f.Label26, &f.Label16, &f.Label6, &f.Label1, nullptr};
     for (int s = 0; s < 6; ++s) boxes[s]->setAccessibleName(labels[s] ? trimmed(labels[s]->caption()) : "");
+    nameSpinners(f);
 }
+
+namespace {
+void nameSpinners(Form1& f) {
+    // Each box's spinner steps what the box holds.
+    ui::TextBox* boxes[6] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
+    ui::Spinner* spinners[6] = {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5, &f.vscroll6};
+    for (int s = 0; s < 6; ++s) spinners[s]->setAccessibleName(boxes[s]->accessibleName());
+}
+}  // namespace
 
 void disableComputedDimensionBox(Form1& f) {
     if (f.Option1.value()) f.Text3.setEnabled(false);

@@ -91,9 +91,9 @@ const QString& doubleClickAction() {
 }
 
 // True when user input can reach the control behind the widget: the control answers the user
-// (enabled and visible with all that holds it) and its window is on screen.
+// (enabled and visible with all that holds it), nothing lies over it, and its window is on screen.
 bool reachable(Control* c) {
-    if (c == nullptr || !c->answersUser()) return false;
+    if (c == nullptr || !c->answersUser() || c->obscured()) return false;
     Form* f = c->form();
     return f == nullptr || f->isVisible();
 }
@@ -171,7 +171,7 @@ public:
             s.disabled = true;
             s.focusable = false;
         }
-        if (!c->visibleInTree() || (c->form() != nullptr && !c->form()->isVisible())) {
+        if (!c->visibleInTree() || c->obscured() || (c->form() != nullptr && !c->form()->isVisible())) {
             s.invisible = true;
             s.focusable = false;
         }

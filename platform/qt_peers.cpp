@@ -29,8 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPen>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -566,10 +565,12 @@ bool isPressKey(const QKeyEvent* e) {
 // The focus mark of a focused picture.
 void paintFocusMark(QWidget* w, QPainter& p) {
     if (!w->hasFocus()) return;
-    QStyleOptionFocusRect o;
-    o.initFrom(w);
-    o.rect = w->rect().adjusted(1, 1, -1, -1);
-    w->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, w);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(w->palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    p.drawRect(w->rect().adjusted(1, 1, -2, -2));
+    p.restore();
 }
 
 // ---------------------------------------------------------------- labels
@@ -1057,7 +1058,18 @@ public:
             if (*alive) s_.userStep(+1);
         });
     }
-    void sync() override { syncBase(); }
+    void sync() override {
+        if (!w_) return;
+        // Each arrow is named by the spinner and its arrow, so that a screen reader tells them
+        // apart and knows what they step.
+        const QString name = qs(s_.accessibleName());
+        const bool horizontal = s_.orientation() == Spinner::Orientation::Horizontal;
+        const QString towardsMin = name.isEmpty() ? QString() : name + (horizontal ? QStringLiteral(u" \u25C0") : QStringLiteral(u" \u25B2"));
+        const QString towardsMax = name.isEmpty() ? QString() : name + (horizontal ? QStringLiteral(u" \u25B6") : QStringLiteral(u" \u25BC"));
+        if (w_->towardsMin->accessibleName() != towardsMin) w_->towardsMin->setAccessibleName(towardsMin);
+        if (w_->towardsMax->accessibleName() != towardsMax) w_->towardsMax->setAccessibleName(towardsMax);
+        syncBase();
+    }
 
 private:
     Spinner& s_;
