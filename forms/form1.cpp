@@ -60,7 +60,8 @@ void nameUncaptionedControls(Form1& f, bool english) {
     for (int k = 0; k < 4; ++k) {
         const std::string slot = std::to_string(k + 1);
         f.Command1[k].setAccessibleName(english ? "Impedance of driver " + slot : "Impedans för element " + slot);
-        f.Image27[k].setAccessibleName(english ? "Schematic of driver " + slot : "Kopplingsschema för element " + slot);
+        f.Image27[k].setAccessibleName(english ? "Schematic of driver " + slot
+                                               : "Kopplingsschema för element " + slot);
         f.Picture14[k].setAccessibleName(english ? "Values of driver " + slot : "Värden för element " + slot);
     }
     f.HScroll3.setAccessibleName(english ? "L-pad attenuation (dB)" : "L-pad dämpning (dB)");
@@ -315,7 +316,14 @@ Form1& form1() {
 }
 
 namespace {
-void nameSpinners(Form1& f);
+
+// Each box's spinner is named by what the box holds.
+void nameSpinners(Form1& f) {
+    ui::TextBox* boxes[6] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
+    ui::Spinner* spinners[6] = {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5, &f.vscroll6};
+    for (int s = 0; s < 6; ++s) spinners[s]->setAccessibleName(boxes[s]->accessibleName());
+}
+
 }  // namespace
 
 void nameDimensionBoxes(Form1& f) {
@@ -334,15 +342,6 @@ void nameDimensionBoxes(Form1& f) {
     for (int s = 0; s < 6; ++s) boxes[s]->setAccessibleName(labels[s] ? trimmed(labels[s]->caption()) : "");
     nameSpinners(f);
 }
-
-namespace {
-void nameSpinners(Form1& f) {
-    // Each box's spinner steps what the box holds.
-    ui::TextBox* boxes[6] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
-    ui::Spinner* spinners[6] = {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5, &f.vscroll6};
-    for (int s = 0; s < 6; ++s) spinners[s]->setAccessibleName(boxes[s]->accessibleName());
-}
-}  // namespace
 
 void disableComputedDimensionBox(Form1& f) {
     if (f.Option1.value()) f.Text3.setEnabled(false);

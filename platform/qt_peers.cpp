@@ -1064,8 +1064,10 @@ public:
         // apart and knows what they step.
         const QString name = qs(s_.accessibleName());
         const bool horizontal = s_.orientation() == Spinner::Orientation::Horizontal;
-        const QString towardsMin = name.isEmpty() ? QString() : name + (horizontal ? QStringLiteral(u" \u25C0") : QStringLiteral(u" \u25B2"));
-        const QString towardsMax = name.isEmpty() ? QString() : name + (horizontal ? QStringLiteral(u" \u25B6") : QStringLiteral(u" \u25BC"));
+        const QString minArrow = horizontal ? QStringLiteral(u" \u25C0") : QStringLiteral(u" \u25B2");
+        const QString maxArrow = horizontal ? QStringLiteral(u" \u25B6") : QStringLiteral(u" \u25BC");
+        const QString towardsMin = name.isEmpty() ? QString() : name + minArrow;
+        const QString towardsMax = name.isEmpty() ? QString() : name + maxArrow;
         if (w_->towardsMin->accessibleName() != towardsMin) w_->towardsMin->setAccessibleName(towardsMin);
         if (w_->towardsMax->accessibleName() != towardsMax) w_->towardsMax->setAccessibleName(towardsMax);
         syncBase();

@@ -536,8 +536,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"ThumbBeyondTheEnd", 1, 24, 5, [](ScrollBar& b) { b.userRelease(90); }, 24},
                       ScrollCase{"ThumbWhereItWas", 1, 24, 5, [](ScrollBar& b) { b.userRelease(5); }, 5},
                       ScrollCase{"ReversedRangeArrowTowardsMax", 24, 1, 5, [](ScrollBar& b) { b.userStep(+1); }, 4},
-                      ScrollCase{"CodeWriteOutsideIsRefused", 1, 24, 5, [](ScrollBar& b) { EXPECT_FALSE(b.setValue(0)); }, 5},
-                      ScrollCase{"CodeWriteOfTheSameValue", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.setValue(5)); }, 5},
+                      ScrollCase{"CodeWriteOutsideIsRefused", 1, 24, 5,
+                                 [](ScrollBar& b) { EXPECT_FALSE(b.setValue(0)); }, 5},
+                      ScrollCase{"CodeWriteOfTheSameValue", 1, 24, 5,
+                                 [](ScrollBar& b) { EXPECT_TRUE(b.setValue(5)); }, 5},
                       ScrollCase{"CodeWrite", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.setValue(3)); }, 3}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.label); });
 
@@ -638,7 +640,8 @@ TEST_F(HeadlessForm, TheTabOrderHoldsWhatTheUserCanReach) {
         for (Control* c : form.tabOrder()) out.push_back(c->name());
         return out;
     };
-    EXPECT_EQ(names(), (std::vector<std::string>{"Image25", "Text3", "Option2", "Image22", "HScroll3", "ProgressBar1"}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"Image25", "Text3", "Option2", "Image22", "HScroll3", "ProgressBar1"}));
 
     // The row hidden uncovers the option; the palette hidden takes its controls out.
     row.setVisible(false);

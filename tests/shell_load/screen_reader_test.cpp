@@ -291,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfReach{"InsideAHiddenHolder",
                    [](ui::Control& c) -> std::function<void()> {
                        ui::Control* holder = c.parent();
-                       if (holder == nullptr || holder == c.form() || !holder->visible() || !c.visible()) return nullptr;
+                       if (holder == nullptr || holder == c.form() || !holder->visible() || !c.visible())
+                           return nullptr;
                        holder->setVisible(false);
                        return [holder] { holder->setVisible(true); };
                    }},
