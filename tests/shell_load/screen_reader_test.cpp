@@ -196,8 +196,14 @@ private:
 void tryEveryPath(ui::Control& c) {
     if (QWidget* w = widgetOf(c))
         if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w)) {
-            if (QAccessibleActionInterface* a = i->actionInterface())
-                for (const QString& name : a->actionNames()) a->doAction(name);
+            if (QAccessibleActionInterface* a = i->actionInterface()) {
+                // The actions offered, and those a reader may ask for all the same.
+                QStringList names = a->actionNames();
+                names << QAccessibleActionInterface::pressAction() << QAccessibleActionInterface::toggleAction()
+                      << QAccessibleActionInterface::increaseAction()
+                      << QAccessibleActionInterface::decreaseAction() << QStringLiteral("Double-click");
+                for (const QString& name : names) a->doAction(name);
+            }
             if (QAccessibleValueInterface* v = i->valueInterface()) v->setCurrentValue(QVariant(5));
         }
     if (auto* m = dynamic_cast<ui::MenuItem*>(&c)) {
