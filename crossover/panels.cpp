@@ -67,7 +67,12 @@ void writeSlots(Form1& w, const CrossoverInputs& in) {
     const std::array<PanelLines, 4> panels = crossoverPanelLines(in);
     for (int k = 0; k < 4; ++k) {
         if (!w.Picture14.has(k)) continue;
-        writePanelLines(w.Picture14[k].graphics, panels[static_cast<std::size_t>(k)], kLineLeft, kLineRight);
+        const PanelLines& lines = panels[static_cast<std::size_t>(k)];
+        writePanelLines(w.Picture14[k].graphics, lines, kLineLeft, kLineRight);
+        // The same lines for a screen reader.
+        std::string text;
+        for (const PanelLine& line : lines) text += (text.empty() ? "" : "\n") + line.text;
+        w.Picture14[k].setAccessibleText(text);
     }
 }
 
@@ -139,7 +144,10 @@ void showCrossoverValues() {
     // 1. The four panels: font, coordinates, retained drawing on, cleared.
     const double widthTwips = w.Picture14.has(0) ? w.Picture14[0].width() : 0;
     for (int k = 0; k < 4; ++k)
-        if (w.Picture14.has(k)) preparePanel(w.Picture14[k], widthTwips);
+        if (w.Picture14.has(k)) {
+            preparePanel(w.Picture14[k], widthTwips);
+            w.Picture14[k].setAccessibleText({});
+        }
 
     // 2. Filter types 1 to 5.
     const CrossoverInputs in = readCrossoverInputs();

@@ -48,6 +48,26 @@ void nameUncaptionedControls(Form1& f, bool english) {
     static constexpr const char* kFilterTypeNames[6] = {"Högpassfilter", "Lågpassfilter", "Bandpassfilter",
                                                         "Tvåvägsfilter", "Trevägsfilter", "Fyrvägsfilter"};
     for (int i = 0; i < 6; ++i) f.Image22[i].setAccessibleName(kFilterTypeNames[i]);
+    // The filter view's controls say which section or driver slot they belong to; the visible
+    // captions stay as they are.
+    const std::string section = english ? "Section " : "Sektion ";
+    for (auto& caption : f.orderCaption) {
+        const int row = caption->index() / 3 + 1;
+        f.Option2[caption->index()].setAccessibleName(section + std::to_string(row) + ": " + caption->caption() +
+                                                     " dB");
+    }
+    nameDimensionBoxes(f);
+    for (int k = 0; k < 4; ++k) {
+        const std::string slot = std::to_string(k + 1);
+        f.Command1[k].setAccessibleName(english ? "Impedance of driver " + slot : "Impedans för element " + slot);
+        f.Image27[k].setAccessibleName(english ? "Schematic of driver " + slot
+                                               : "Kopplingsschema för element " + slot);
+        f.Picture14[k].setAccessibleName(english ? "Values of driver " + slot : "Värden för element " + slot);
+    }
+    f.HScroll3.setAccessibleName(english ? "L-pad attenuation (dB)" : "L-pad dämpning (dB)");
+    f.HScroll1.setAccessibleName(english ? "Number of woofers" : "Antal element");
+    f.hscroll2.setAccessibleName(english ? "Board thickness (mm)" : "Materialtjocklek (mm)");
+    f.Picture3.setAccessibleName(english ? "Graph" : "Kurva");
     // The type icons of the rating panel (index 100 is the small closed box), after the type each
     // stands for.
     for (const BoxTypeInfo& t : kBoxTypes) {
@@ -55,6 +75,12 @@ void nameUncaptionedControls(Form1& f, bool english) {
         if (f.Picture6.has(index) && !t.swedish.empty())
             f.Picture6[index].setAccessibleName(std::string(english ? t.english : t.swedish));
     }
+}
+
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 void setDimensionRange(ui::Spinner& s, int larger, int smaller, int step, int value) {
@@ -103,8 +129,6 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
         }
     }
     for (int row = 0; row < 6; ++row) Option2[row == 0 ? 0 : row * 3 + 2].setValue(true);
-    // Each order button is named by the caption beside it.
-    for (auto& caption : orderCaption) Option2[caption->index()].setAccessibleName(caption->caption());
 
     // Driver slots of the filter view (hidden in the box view).
     for (int k = 0; k < 4; ++k) {
@@ -276,6 +300,7 @@ void Form1::applyInchCaptions() {
         setItemCaption(rör1, p.port1Item, p.inchCaption);
         setItemCaption(rör2, p.port2Item, p.inchCaption);
     }
+    nameDimensionBoxes(*this);
 }
 
 Form1& form1() {
@@ -288,6 +313,34 @@ Form1& form1() {
         callUp(upcalls().bindMainWindowHandlers);
     }
     return *window;
+}
+
+namespace {
+
+// Each box's spinner is named by what the box holds.
+void nameSpinners(Form1& f) {
+    ui::TextBox* boxes[6] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
+    ui::Spinner* spinners[6] = {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5, &f.vscroll6};
+    for (int s = 0; s < 6; ++s) spinners[s]->setAccessibleName(boxes[s]->accessibleName());
+}
+
+}  // namespace
+
+void nameDimensionBoxes(Form1& f) {
+    ui::TextBox* boxes[6] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
+    if (f.Check1.value() == 1) {
+        // The filter view: each box holds a section frequency.
+        const bool english = shell().englishUi != 0;
+        for (int s = 0; s < 6; ++s)
+            boxes[s]->setAccessibleName((english ? "Section " : "Sektion ") + std::to_string(s + 1) +
+                                        (english ? " frequency (Hz)" : " frekvens (Hz)"));
+        nameSpinners(f);
+        return;
+    }
+    // The box view: each box is named by the label above it.
+    ui::Label* labels[6] = {&f.Label27, &f.Label26, &f.Label16, &f.Label6, &f.Label1, nullptr};
+    for (int s = 0; s < 6; ++s) boxes[s]->setAccessibleName(labels[s] ? trimmed(labels[s]->caption()) : "");
+    nameSpinners(f);
 }
 
 void disableComputedDimensionBox(Form1& f) {

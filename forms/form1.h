@@ -216,7 +216,7 @@ public:
     ui::Frame Frame2{this, "Frame2"};
     ui::ControlArray<ui::ImageBox> Image22;       // filter-type buttons 0..5
     ui::CheckBox Check2{&Frame2, "Check2", "Lpad -dB:"};
-    ui::Spinner HScroll3{&Frame2, "HScroll3", ui::Spinner::Orientation::Horizontal};
+    ui::ScrollBar HScroll3{&Frame2, "HScroll3"};  // L-pad attenuation
     ui::CheckBox Check3{&Frame2, "Check3", "Konjugatlänk"};
     ui::ControlArray<ui::OptionButton> Option5;   // filter driver sizes 5, 6, 8, 10, 12, 15
 
@@ -241,4 +241,8 @@ Form1& form1();
 // The box and the spinner of the computed dimension (Option1 depth, Option3 width, Option4
 // height) are disabled: the solver writes that box.
 void disableComputedDimensionBox(Form1& f);
+
+// Names the six dimension boxes for a screen reader after what they hold in the current view and
+// language: the box view's dimensions, or the filter view's section frequencies.
+void nameDimensionBoxes(Form1& f);
 }  // namespace q2k

@@ -30,6 +30,8 @@ void setMainView(MainView view) {
     drawing().drawingViewShown = view == MainView::DrawingPreview ? -1 : 0;
     if (view == MainView::BoxView) setGraphEnlarged(false);
     if (view == MainView::EnlargedGraph) setGraphEnlarged(true);
+    // The dimension boxes hold section frequencies in the filter view: their names follow.
+    nameDimensionBoxes(f);
 }
 
 }  // namespace q2k

@@ -146,6 +146,48 @@ bool Control::enabledInTree() const {
     return true;
 }
 
+bool Control::visibleInTree() const {
+    // A form's own flag is its shown state, which the window system answers for.
+    for (const Control* c = this; c && c->parent_; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+namespace {
+
+// Whether a control draws over its place (timers and menu items do not).
+bool coversItsPlace(const Control& c) {
+    return !dynamic_cast<const Timer*>(&c) && !dynamic_cast<const MenuItem*>(&c) && !dynamic_cast<const Form*>(&c);
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return outer.width > 0 && outer.height > 0 && inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+}  // namespace
+
+bool Control::obscured() const {
+    // Controls made later lie above their earlier siblings.
+    for (const Control* c = this; c && c->parent_; c = c->parent_) {
+        if (!coversItsPlace(*c)) continue;
+        const auto& sib = c->parent_->children_;
+        auto it = std::find(sib.begin(), sib.end(), c);
+        for (++it; it != sib.end(); ++it) {
+            const Control* above = *it;
+            if (above->visible_ && coversItsPlace(*above) && contains(above->geom_, c->geom_)) return true;
+        }
+    }
+    return false;
+}
+
+void Control::setTabStop(bool on) {
+    if (tabStop_ == on) return;
+    tabStop_ = on;
+    changed();
+}
+
 std::string Control::accessibleName() const {
     return accessibleName_.empty() ? visibleCaption() : accessibleName_;
 }
@@ -153,6 +195,12 @@ std::string Control::accessibleName() const {
 void Control::setAccessibleName(const std::string& n) {
     if (accessibleName_ == n) return;
     accessibleName_ = n;
+    changed();
+}
+
+void Control::setAccessibleText(const std::string& t) {
+    if (accessibleText_ == t) return;
+    accessibleText_ = t;
     changed();
 }
 
@@ -272,7 +320,7 @@ void TextBox::setFocus() {
 void TextBox::userSetText(const std::string& t) {
     if (t == text_) return;
     const int n = charCount(t);
-    if (locked_ || (maxLength_ > 0 && n > maxLength_ && n > charCount(text_))) {
+    if (locked_ || !answersUser() || (maxLength_ > 0 && n > maxLength_ && n > charCount(text_))) {
         const int old = charCount(text_);
         selStart_ = std::min(selStart_, old);
         selLength_ = std::min(selLength_, old - selStart_);
@@ -429,13 +477,69 @@ void Spinner::setSmallChange(int v) { small_ = v; changed(); }
 void Spinner::setLargeChange(int v) { large_ = v; changed(); }
 
 void Spinner::userStep(int direction) {
-    if (!enabledInTree() || direction == 0) return;
+    if (!answersUser() || direction == 0) return;
     if (onUserStep && onUserStep(direction > 0 ? 1 : -1)) return;
     const long long lo = std::min(min_, max_), hi = std::max(min_, max_);
     const long long towardsMax = max_ >= min_ ? 1 : -1;
     const long long step = (direction > 0 ? 1 : -1) * towardsMax * static_cast<long long>(small_);
     const long long v = std::clamp(static_cast<long long>(value_) + step, lo, hi);
     setValue(static_cast<int>(v));
+}
+
+// ---------------------------------------------------------------- ScrollBar
+
+ScrollBar::ScrollBar(Control* parent, std::string name, int index) : Control(parent, std::move(name), index) {
+    detail::adoptNewControl(*this);
+}
+
+bool ScrollBar::setValue(int v) {
+    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    if (v < lo || v > hi) return false;
+    if (v == value_) return true;
+    value_ = v;
+    changed();
+    if (onChange) onChange();
+    return true;
+}
+
+void ScrollBar::setMin(int v) {
+    min_ = v;
+    changed();
+    clampAfterLimits();
+}
+
+void ScrollBar::setMax(int v) {
+    max_ = v;
+    changed();
+    clampAfterLimits();
+}
+
+void ScrollBar::clampAfterLimits() {
+    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    const int v = std::clamp(value_, lo, hi);
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    if (onChange) onChange();
+}
+
+void ScrollBar::setSmallChange(int v) { small_ = v; changed(); }
+void ScrollBar::setLargeChange(int v) { large_ = v; changed(); }
+
+void ScrollBar::stepBy(int direction, int amount) {
+    if (!answersUser() || direction == 0) return;
+    const long long lo = std::min(min_, max_), hi = std::max(min_, max_);
+    const long long towardsMax = max_ >= min_ ? 1 : -1;
+    const long long step = (direction > 0 ? 1 : -1) * towardsMax * static_cast<long long>(amount);
+    setValue(static_cast<int>(std::clamp(static_cast<long long>(value_) + step, lo, hi)));
+}
+
+void ScrollBar::userStep(int direction) { stepBy(direction, small_); }
+void ScrollBar::userPage(int direction) { stepBy(direction, large_); }
+
+void ScrollBar::userRelease(int v) {
+    if (!answersUser()) return;
+    setValue(std::clamp(v, std::min(min_, max_), std::max(min_, max_)));
 }
 
 // ---------------------------------------------------------------- ProgressBar, StatusBar
@@ -737,6 +841,34 @@ void Form::centreOnScreen() {
 
 void Form::placeRelativeTo(const Form& other, int dx, int dy) {
     setGeometry({other.left() + dx, other.top() + dy, width(), height()});
+}
+
+namespace {
+
+void collectTabStops(Control& c, std::vector<Control*>& out) {
+    for (Control* k : c.children()) {
+        if (!k->visible() || !k->enabled() || dynamic_cast<MenuItem*>(k)) continue;
+        if (k->takesFocus() && k->tabStop() && !k->obscured()) out.push_back(k);
+        collectTabStops(*k, out);
+    }
+}
+
+}  // namespace
+
+std::vector<Control*> Form::tabOrder() {
+    std::vector<Control*> out;
+    collectTabStops(*this, out);
+    return out;
+}
+
+Control* Form::nextInTabOrder(const Control* from, bool forward) {
+    const std::vector<Control*> order = tabOrder();
+    if (order.empty()) return nullptr;
+    const auto it = std::find(order.begin(), order.end(), from);
+    if (it == order.end()) return forward ? order.front() : order.back();
+    const auto i = static_cast<std::size_t>(it - order.begin());
+    const std::size_t n = order.size();
+    return order[forward ? (i + 1) % n : (i + n - 1) % n];
 }
 
 Canvas& Form::drawTarget(bool retained) { return images_->drawTarget(retained); }

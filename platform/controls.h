@@ -60,11 +60,29 @@ public:
     // True when the control and everything that holds it (its menu, frame, picture, form) are
     // enabled: a control inside a disabled one answers no click, by any path.
     bool enabledInTree() const;
+    // True when the control and everything that holds it are visible (a form counts as visible
+    // here: whether its window is on screen is the window system's side).
+    bool visibleInTree() const;
+    // True when user input may reach the control: enabled and visible in its tree. A hidden
+    // control, or one inside a hidden holder, does nothing by any path, as a disabled one.
+    bool answersUser() const { return enabledInTree() && visibleInTree(); }
+    // True when a later visible sibling of the control or of one of its holders covers it whole:
+    // it is out of sight and out of reach of the mouse.
+    bool obscured() const;
+
+    // The keyboard: a control that takes the focus is in its form's Tab order unless its tab
+    // stop is cleared (see Form::tabOrder).
+    virtual bool takesFocus() const { return false; }
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool on);
 
     // The name a screen reader gives the control: the name set here, or else its caption (for
     // a picture button, set its command).
     std::string accessibleName() const;
     void setAccessibleName(const std::string& n);
+    // Text a screen reader reads out besides the name (a panel's lines, one per line).
+    const std::string& accessibleText() const { return accessibleText_; }
+    void setAccessibleText(const std::string& t);
 
     Rect geometry() const { return geom_; }
     void setGeometry(Rect r);
@@ -99,8 +117,10 @@ private:
     std::vector<Control*> children_;
     bool enabled_ = true;
     bool visible_ = true;
+    bool tabStop_ = true;
     Rect geom_;
     std::string accessibleName_;
+    std::string accessibleText_;
     std::unique_ptr<Peer> peer_;
 };
 
@@ -135,7 +155,8 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;  // twips within the label
-    void userClick() { if (enabledInTree() && onClick) onClick(); }
+    void userClick() { if (answersUser() && onClick) onClick(); }
+    void userDblClick() { if (answersUser() && onDblClick) onDblClick(); }
 
 protected:
     std::string visibleCaption() const override { return caption_; }
@@ -156,6 +177,7 @@ class TextBox : public Control {
 public:
     TextBox(Control* parent, std::string name, std::string text = "", int index = -1);
     const char* kind() const override { return "TextBox"; }
+    bool takesFocus() const override { return true; }
 
     const std::string& text() const { return text_; }
     // Runs onChange at once when the text changes; an equal text runs nothing.
@@ -209,6 +231,7 @@ class CommandButton : public Control {
 public:
     CommandButton(Control* parent, std::string name, std::string caption = "", int index = -1);
     const char* kind() const override { return "CommandButton"; }
+    bool takesFocus() const override { return true; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
     const Font& font() const { return font_; }
@@ -218,7 +241,7 @@ public:
     bool isCancel() const { return cancel_; }
     void setCancel(bool c);
     std::function<void()> onClick;
-    void userClick() { if (enabledInTree() && onClick) onClick(); }
+    void userClick() { if (answersUser() && onClick) onClick(); }
 
 protected:
     std::string visibleCaption() const override { return caption_; }
@@ -253,6 +276,7 @@ class OptionButton : public Control {
 public:
     OptionButton(Control* parent, std::string name, std::string caption = "", int index = -1);
     const char* kind() const override { return "OptionButton"; }
+    bool takesFocus() const override { return true; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
     const Font& font() const { return font_; }
@@ -263,7 +287,7 @@ public:
     void setValue(bool v);
     std::function<void()> onClick;
     void userClick() {
-        if (enabledInTree()) setValue(true);
+        if (answersUser()) setValue(true);
     }
 
 protected:
@@ -279,6 +303,7 @@ class CheckBox : public Control {
 public:
     CheckBox(Control* parent, std::string name, std::string caption = "", int index = -1);
     const char* kind() const override { return "CheckBox"; }
+    bool takesFocus() const override { return true; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
     const Font& font() const { return font_; }
@@ -288,7 +313,7 @@ public:
     void setValue(int v);
     std::function<void()> onClick;
     void userClick() {
-        if (enabledInTree()) setValue(value_ == 1 ? 0 : 1);
+        if (answersUser()) setValue(value_ == 1 ? 0 : 1);
     }
 
 protected:
@@ -313,7 +338,7 @@ public:
     std::function<void()> onClick;
     // A click by the user runs onClick only; the check mark stays as it is. An item of a
     // disabled menu does nothing.
-    void userClick() { if (enabledInTree() && onClick) onClick(); }
+    void userClick() { if (answersUser() && onClick) onClick(); }
 
 protected:
     std::string visibleCaption() const override { return caption_; }
@@ -358,17 +383,53 @@ private:
     int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
 };
 
+// A horizontal scroll bar: arrows that step by the small change, a track that steps by the
+// large change towards the side clicked, and a thumb whose drag counts when it is released.
+// The value stays within [min, max] (min may be above max: the bar then runs the other way).
+class ScrollBar : public Control {
+public:
+    ScrollBar(Control* parent, std::string name, int index = -1);
+    const char* kind() const override { return "ScrollBar"; }
+    bool takesFocus() const override { return true; }
+    int value() const { return value_; }
+    // Refused (false, nothing changes, no handler) when v lies outside the range; otherwise runs
+    // onChange when the value changes.
+    bool setValue(int v);
+    int min() const { return min_; }
+    int max() const { return max_; }
+    // A new limit that leaves the value outside the range moves it to the nearest limit and runs
+    // onChange.
+    void setMin(int v);
+    void setMax(int v);
+    int smallChange() const { return small_; }
+    void setSmallChange(int v);
+    int largeChange() const { return large_; }
+    void setLargeChange(int v);
+    std::function<void()> onChange;
+    // Window-system entry points (+1 towards max, -1 towards min): an arrow, a click on the
+    // track, and the thumb released at a value (taken into the range).
+    void userStep(int direction);
+    void userPage(int direction);
+    void userRelease(int v);
+
+private:
+    void stepBy(int direction, int amount);
+    void clampAfterLimits();
+    int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
+};
+
 class ProgressBar : public Control {
 public:
     ProgressBar(Control* parent, std::string name, int index = -1);
     const char* kind() const override { return "ProgressBar"; }
+    bool takesFocus() const override { return static_cast<bool>(onClick); }
     double value() const { return value_; }
     void setValue(double v);  // clamped into [min, max]
     double min() const { return min_; }
     double max() const { return max_; }
     void setRange(double mn, double mx);
     std::function<void()> onClick;
-    void userClick() { if (enabledInTree() && onClick) onClick(); }
+    void userClick() { if (answersUser() && onClick) onClick(); }
 
 private:
     double value_ = 0, min_ = 0, max_ = 100;
@@ -394,6 +455,8 @@ class ImageBox : public Control {
 public:
     ImageBox(Control* parent, std::string name, int index = -1);
     const char* kind() const override { return "ImageBox"; }
+    // A picture that runs a command (a click or a double-click) is a keyboard stop too.
+    bool takesFocus() const override { return onClick || onDblClick; }
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& p);
     bool stretch() const { return stretch_; }
@@ -404,7 +467,13 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;  // twips within the image
-    void userClick() { if (enabledInTree() && onClick) onClick(); }
+    void userClick() { if (answersUser() && onClick) onClick(); }
+    void userDblClick() { if (answersUser() && onDblClick) onDblClick(); }
+    // The key that presses a focused picture (Space or Enter): its click, or else its double-click.
+    void userKeyPress() {
+        if (onClick) userClick();
+        else userDblClick();
+    }
 
 private:
     Picture picture_;
@@ -420,6 +489,7 @@ public:
     PictureBox(Control* parent, std::string name, int index = -1);
     ~PictureBox() override;
     const char* kind() const override { return "PictureBox"; }
+    bool takesFocus() const override { return onClick || onDblClick; }
 
     Graphics graphics{*this};
 
@@ -439,7 +509,12 @@ public:
     std::function<void()> onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;  // in the picture's user units
     std::function<void()> onResize;
-    void userClick() { if (enabledInTree() && onClick) onClick(); }
+    void userClick() { if (answersUser() && onClick) onClick(); }
+    void userDblClick() { if (answersUser() && onDblClick) onDblClick(); }
+    void userKeyPress() {
+        if (onClick) userClick();
+        else userDblClick();
+    }
 
     // SurfaceTarget
     Canvas& drawTarget(bool retained) override;
@@ -530,6 +605,14 @@ public:
     void centreOnScreen();
     // Places this form `dx`, `dy` twips from the top-left corner of `other`.
     void placeRelativeTo(const Form& other, int dx, int dy);
+
+    // The controls the Tab key visits, in order: every control that takes the focus, has its tab
+    // stop set, answers the user and is not obscured, depth first in the order the controls were
+    // made (a holder's controls where the holder stands).
+    std::vector<Control*> tabOrder();
+    // The control after (forward) or before `from` in the Tab order, round the end; the first
+    // (or last) when `from` is not in it; nullptr when the order is empty.
+    Control* nextInTabOrder(const Control* from, bool forward);
 
     std::function<void()> onLoad;
     std::function<void()> onResize;

@@ -5,12 +5,15 @@
 // control's click, the very path a mouse click takes, and then brings the widget up to date.
 #include "platform/qt_internal_accessible.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -27,7 +30,7 @@ constexpr const char* kControlProperty = "q2kControl";
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The kinds of control whose widgets get our interface.
-enum class Kind { None, Option, Check, Button, Image, Picture, Progress };
+enum class Kind { None, Option, Check, Button, Image, Picture, Progress, Scroll };
 
 Kind kindOf(const Control* c) {
     if (dynamic_cast<const OptionButton*>(c)) return Kind::Option;
@@ -36,6 +39,7 @@ Kind kindOf(const Control* c) {
     if (dynamic_cast<const ImageBox*>(c)) return Kind::Image;
     if (dynamic_cast<const PictureBox*>(c)) return Kind::Picture;
     if (dynamic_cast<const ProgressBar*>(c)) return Kind::Progress;
+    if (dynamic_cast<const ScrollBar*>(c)) return Kind::Scroll;
     return Kind::None;
 }
 
@@ -48,8 +52,16 @@ bool clickable(Control* c) {
     case Kind::Image: return static_cast<bool>(static_cast<ImageBox*>(c)->onClick);
     case Kind::Picture: return static_cast<bool>(static_cast<PictureBox*>(c)->onClick);
     case Kind::Progress: return static_cast<bool>(static_cast<ProgressBar*>(c)->onClick);
+    case Kind::Scroll:
     case Kind::None: break;
     }
+    return false;
+}
+
+// Whether the control answers a double-click (pictures only).
+bool doubleClickable(Control* c) {
+    if (auto* i = dynamic_cast<ImageBox*>(c)) return static_cast<bool>(i->onDblClick);
+    if (auto* p = dynamic_cast<PictureBox*>(c)) return static_cast<bool>(p->onDblClick);
     return false;
 }
 
@@ -61,22 +73,51 @@ void click(Control& c) {
     case Kind::Image: static_cast<ImageBox&>(c).userClick(); break;
     case Kind::Picture: static_cast<PictureBox&>(c).userClick(); break;
     case Kind::Progress: static_cast<ProgressBar&>(c).userClick(); break;
+    case Kind::Scroll:
     case Kind::None: break;
     }
+}
+
+void doubleClick(Control& c) {
+    if (auto* i = dynamic_cast<ImageBox*>(&c)) i->userDblClick();
+    if (auto* p = dynamic_cast<PictureBox*>(&c)) p->userDblClick();
+}
+
+// The action of a picture that only answers a double-click (its press runs the double-click),
+// and of one that answers both (a second action beside the press).
+const QString& doubleClickAction() {
+    static const QString name = QStringLiteral("Double-click");
+    return name;
+}
+
+// True when user input can reach the control behind the widget: the control answers the user
+// (enabled and visible with all that holds it), nothing lies over it, and its window is on screen.
+bool reachable(Control* c) {
+    if (c == nullptr || !c->answersUser() || c->obscured()) return false;
+    Form* f = c->form();
+    return f == nullptr || f->isVisible();
+}
+
+// The panel's lines as one line, for the name a screen reader says first.
+QString oneLine(const std::string& text) {
+    QStringList lines = QString::fromStdString(text).split(QRegularExpression(QStringLiteral("[\\r\\n]+")),
+                                                          Qt::SkipEmptyParts);
+    for (QString& l : lines) l = l.simplified();
+    return lines.join(QStringLiteral("; "));
 }
 
 // Runs the click of the control behind the widget. While the program yields to pending events
 // in the middle of its work, no user input is served: the action waits, as a mouse click does,
 // until the work is over.
-void runAction(const QPointer<QWidget>& widget) {
+void runAction(const QPointer<QWidget>& widget, void (*what)(Control&)) {
     if (detail::yieldingToEvents()) {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [widget] { runAction(widget); }, Qt::QueuedConnection);
+            QCoreApplication::instance(), [widget, what] { runAction(widget, what); }, Qt::QueuedConnection);
         return;
     }
     Control* c = accessibleControl(widget.data());
-    if (c == nullptr || !c->enabledInTree() || blockedByModalWindow(widget.data())) return;
-    click(*c);
+    if (!reachable(c) || blockedByModalWindow(widget.data())) return;
+    what(*c);
     // The click may have unloaded the form: sync only a widget that still shows its control.
     if (Control* still = accessibleControl(widget.data()))
         if (Peer* p = still->peer()) p->sync();
@@ -92,9 +133,10 @@ public:
         case Kind::Option: return QAccessible::RadioButton;
         case Kind::Check: return QAccessible::CheckBox;
         case Kind::Button: return QAccessible::Button;
-        case Kind::Image: return clickable(c) ? QAccessible::Button : QAccessible::Graphic;
-        case Kind::Picture: return clickable(c) ? QAccessible::Button : QAccessible::Client;
+        case Kind::Image: return clickable(c) || doubleClickable(c) ? QAccessible::Button : QAccessible::Graphic;
+        case Kind::Picture: return clickable(c) || doubleClickable(c) ? QAccessible::Button : QAccessible::Client;
         case Kind::Progress: return QAccessible::ProgressBar;
+        case Kind::Scroll: return QAccessible::ScrollBar;
         case Kind::None: break;
         }
         return QAccessibleWidget::role();
@@ -103,11 +145,21 @@ public:
     QString text(QAccessible::Text t) const override {
         Control* c = control();
         if (c == nullptr) return QAccessibleWidget::text(t);
-        if (t == QAccessible::Name) return qs(c->accessibleName());
-        if (t == QAccessible::Description)
+        if (t == QAccessible::Name) {
+            // A control with text of its own (a value panel) is named with it, so that the
+            // reader says the lines at once.
+            if (c->accessibleText().empty()) return qs(c->accessibleName());
+            const QString lines = oneLine(c->accessibleText());
+            return c->accessibleName().empty() ? lines : qs(c->accessibleName()) + QStringLiteral(": ") + lines;
+        }
+        if (t == QAccessible::Description) {
+            if (!c->accessibleText().empty()) return qs(c->accessibleText());
             if (auto* image = dynamic_cast<ImageBox*>(c); image && !image->toolTip.empty()) return qs(image->toolTip);
+        }
         if (t == QAccessible::Value && kindOf(c) == Kind::Progress)
             return QString::number(static_cast<ProgressBar*>(c)->value());
+        if (t == QAccessible::Value && kindOf(c) == Kind::Scroll)
+            return QString::number(static_cast<ScrollBar*>(c)->value());
         return QAccessibleWidget::text(t);
     }
 
@@ -117,6 +169,10 @@ public:
         if (c == nullptr) return s;
         if (!c->enabledInTree()) {
             s.disabled = true;
+            s.focusable = false;
+        }
+        if (!c->visibleInTree() || c->obscured() || (c->form() != nullptr && !c->form()->isVisible())) {
+            s.invisible = true;
             s.focusable = false;
         }
         if (auto* o = dynamic_cast<OptionButton*>(c)) {
@@ -131,7 +187,8 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface && kindOf(control()) == Kind::Progress)
+        if (t == QAccessible::ValueInterface &&
+            (kindOf(control()) == Kind::Progress || kindOf(control()) == Kind::Scroll))
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
@@ -141,18 +198,35 @@ public:
     QStringList actionNames() const override {
         QStringList names;
         Control* c = control();
-        if (c != nullptr && c->enabledInTree() && clickable(c)) {
+        if (reachable(c)) {
             const Kind k = kindOf(c);
-            names << (k == Kind::Option || k == Kind::Check ? toggleAction() : pressAction());
+            if (clickable(c)) names << (k == Kind::Option || k == Kind::Check ? toggleAction() : pressAction());
+            if (doubleClickable(c)) names << (clickable(c) ? doubleClickAction() : pressAction());
+            if (k == Kind::Scroll) names << increaseAction() << decreaseAction();
         }
         names << QAccessibleWidget::actionNames();
         return names;
     }
 
     void doAction(const QString& name) override {
+        Control* c = control();
+        const QPointer<QWidget> w(widget());
         if (name == pressAction() || name == toggleAction()) {
-            Control* c = control();
-            if (c != nullptr && clickable(c)) runAction(QPointer<QWidget>(widget()));
+            if (c != nullptr && clickable(c))
+                runAction(w, click);
+            else if (c != nullptr && doubleClickable(c))
+                runAction(w, doubleClick);
+            return;
+        }
+        if (name == doubleClickAction()) {
+            if (c != nullptr && doubleClickable(c)) runAction(w, doubleClick);
+            return;
+        }
+        if ((name == increaseAction() || name == decreaseAction()) && kindOf(c) == Kind::Scroll) {
+            if (name == increaseAction())
+                runAction(w, [](Control& x) { static_cast<ScrollBar&>(x).userStep(+1); });
+            else
+                runAction(w, [](Control& x) { static_cast<ScrollBar&>(x).userStep(-1); });
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -162,21 +236,35 @@ public:
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
-    // A progress bar's value, read only.
+    // A progress bar's value, read only; a scroll bar's, which a screen reader may also set (as
+    // a released drag sets it).
     QVariant currentValue() const override {
+        if (auto* s = dynamic_cast<ScrollBar*>(control())) return QVariant(s->value());
         auto* p = dynamic_cast<ProgressBar*>(control());
         return p ? QVariant(p->value()) : QVariant();
     }
-    void setCurrentValue(const QVariant&) override {}
+    void setCurrentValue(const QVariant& v) override {
+        Control* c = control();
+        if (kindOf(c) != Kind::Scroll || !v.canConvert<int>() || !reachable(c) || blockedByModalWindow(widget()))
+            return;
+        static_cast<ScrollBar*>(c)->userRelease(v.toInt());
+        if (Control* still = accessibleControl(widget()))
+            if (Peer* p = still->peer()) p->sync();
+    }
     QVariant maximumValue() const override {
+        if (auto* s = dynamic_cast<ScrollBar*>(control())) return QVariant(std::max(s->min(), s->max()));
         auto* p = dynamic_cast<ProgressBar*>(control());
         return p ? QVariant(p->max()) : QVariant();
     }
     QVariant minimumValue() const override {
+        if (auto* s = dynamic_cast<ScrollBar*>(control())) return QVariant(std::min(s->min(), s->max()));
         auto* p = dynamic_cast<ProgressBar*>(control());
         return p ? QVariant(p->min()) : QVariant();
     }
-    QVariant minimumStepSize() const override { return QVariant(); }
+    QVariant minimumStepSize() const override {
+        if (auto* s = dynamic_cast<ScrollBar*>(control())) return QVariant(s->smallChange());
+        return QVariant();
+    }
 
 private:
     Control* control() const { return accessibleControl(widget()); }

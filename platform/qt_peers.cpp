@@ -28,6 +28,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QPen>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -167,7 +169,10 @@ public:
     ~WidgetPeer() override {
         if (w_) {
             qt::unbindAccessible(w_);
-            QObject::disconnect(w_, nullptr, nullptr, nullptr);
+            // Only the peer's own connections (their context is the widget): others listen for
+            // the widget's end too, the accessibility cache among them, which must forget the
+            // widget's interface before a new widget may take the same address.
+            QObject::disconnect(w_, nullptr, w_, nullptr);
             w_->hide();
             w_->deleteLater();
         }
@@ -188,10 +193,15 @@ protected:
                         std::max(0, px(g.height)));
         w_->setEnabled(ctl_.enabled());
         w_->setVisible(ctl_.visible());
+        const Qt::FocusPolicy focus = ctl_.takesFocus() && ctl_.tabStop() ? focusPolicy_ : Qt::NoFocus;
+        if (w_->focusPolicy() != focus) w_->setFocusPolicy(focus);
         const QString name = qs(ctl_.accessibleName());
         if (w_->accessibleName() != name) w_->setAccessibleName(name);
     }
     QPointer<W> w_;
+    // How the widget takes the focus when its control is a tab stop (pictures: by Tab only, so
+    // that a click on a toolbar picture leaves the focus where it was).
+    Qt::FocusPolicy focusPolicy_ = Qt::StrongFocus;
 };
 
 // ---------------------------------------------------------------- forms
@@ -268,6 +278,7 @@ protected:
     void moveEvent(QMoveEvent*) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 };
 
 // The command button of the form marked default (Enter) or cancel (Escape).
@@ -525,6 +536,43 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+// Tab and Shift+Tab walk the form's own Tab order (which leaves out hidden, disabled and covered
+// controls) rather than the widgets' chain.
+bool FormWindow::focusNextPrevChild(bool next) {
+    if (!form) return QWidget::focusNextPrevChild(next);
+    const Control* current = nullptr;
+    for (QWidget* w = focusWidget(); w != nullptr && w != this && current == nullptr; w = w->parentWidget())
+        current = qt::accessibleControl(w);
+    const Control* first = form->nextInTabOrder(current, next);
+    // A control whose widget cannot take the focus now is passed over (at most once round).
+    for (const Control* c = first; c != nullptr;) {
+        if (auto* ops = dynamic_cast<PeerOps*>(c->peer())) {
+            ops->focus();
+            if (QWidget* fw = focusWidget(); fw != nullptr && qt::accessibleControl(fw) == c) return true;
+        }
+        c = form->nextInTabOrder(c, next);
+        if (c == first) break;
+    }
+    return false;
+}
+
+// Space or Enter presses a focused picture or bar, as a click does.
+bool isPressKey(const QKeyEvent* e) {
+    return e->modifiers() == Qt::NoModifier &&
+           (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
+}
+
+// The focus mark of a focused picture.
+void paintFocusMark(QWidget* w, QPainter& p) {
+    if (!w->hasFocus()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(w->palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    p.drawRect(w->rect().adjusted(1, 1, -2, -2));
+    p.restore();
+}
+
 // ---------------------------------------------------------------- labels
 
 class LabelWidget : public QLabel {
@@ -548,7 +596,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         afterDouble_ = true;
-        if (label && label->onDblClick) label->onDblClick();
+        if (label) label->userDblClick();
     }
 
 private:
@@ -885,7 +933,7 @@ public:
     }
     ~MenuPeer() override {
         if (action_) {
-            QObject::disconnect(action_, nullptr, nullptr, nullptr);
+            QObject::disconnect(action_, nullptr, action_, nullptr);  // the peer's own connections only
             action_->setVisible(false);
         }
         if (menu_)
@@ -951,6 +999,8 @@ private:
                 // A menu of a window that a modal one blocks answers no path (a screen reader's
                 // included), as it answers no click.
                 if (qt::blockedByModalWindow(formWindow())) return;
+                // Nor does one of a window that is not on screen.
+                if (Form* f = m_.form(); f != nullptr && !f->isVisible()) return;
                 userThenSync(alive, this, [&] { m_.userClick(); });
             });
         }
@@ -1008,10 +1058,76 @@ public:
             if (*alive) s_.userStep(+1);
         });
     }
-    void sync() override { syncBase(); }
+    void sync() override {
+        if (!w_) return;
+        // Each arrow is named by the spinner and its arrow, so that a screen reader tells them
+        // apart and knows what they step.
+        const QString name = qs(s_.accessibleName());
+        const bool horizontal = s_.orientation() == Spinner::Orientation::Horizontal;
+        const QString minArrow = horizontal ? QStringLiteral(u" \u25C0") : QStringLiteral(u" \u25B2");
+        const QString maxArrow = horizontal ? QStringLiteral(u" \u25B6") : QStringLiteral(u" \u25BC");
+        const QString towardsMin = name.isEmpty() ? QString() : name + minArrow;
+        const QString towardsMax = name.isEmpty() ? QString() : name + maxArrow;
+        if (w_->towardsMin->accessibleName() != towardsMin) w_->towardsMin->setAccessibleName(towardsMin);
+        if (w_->towardsMax->accessibleName() != towardsMax) w_->towardsMax->setAccessibleName(towardsMax);
+        syncBase();
+    }
 
 private:
     Spinner& s_;
+};
+
+// ---------------------------------------------------------------- scroll bars
+
+// The widget shows the control's value; every move the user makes (an arrow, the track, a key,
+// the thumb released) goes to the control, which takes it or not. Dragging does not track: the
+// thumb's place counts once it is released.
+class ScrollPeer : public WidgetPeer<QScrollBar> {
+public:
+    explicit ScrollPeer(ScrollBar& s) : WidgetPeer(s, new QScrollBar(Qt::Horizontal)), s_(s) {
+        w_->setTracking(false);
+        auto alive = alive_;
+        QObject::connect(w_, &QAbstractSlider::actionTriggered, w_, [this, alive](int action) {
+            if (!*alive || syncing_) return;
+            // The widget's "add" raises its value: towards the control's max unless that is the
+            // smaller limit.
+            const int up = s_.min() > s_.max() ? -1 : +1;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: pending_ = [this, up] { s_.userStep(up); }; break;
+            case QAbstractSlider::SliderSingleStepSub: pending_ = [this, up] { s_.userStep(-up); }; break;
+            case QAbstractSlider::SliderPageStepAdd: pending_ = [this, up] { s_.userPage(up); }; break;
+            case QAbstractSlider::SliderPageStepSub: pending_ = [this, up] { s_.userPage(-up); }; break;
+            default: pending_ = nullptr; break;
+            }
+        });
+        // The widget has moved its own value by then; the control's rule decides what it becomes.
+        QObject::connect(w_, &QAbstractSlider::valueChanged, w_, [this, alive](int v) {
+            if (!*alive || syncing_) return;
+            auto step = std::exchange(pending_, nullptr);
+            userThenSync(alive, this, [&] {
+                if (step)
+                    step();
+                else
+                    s_.userRelease(v);
+            });
+        });
+    }
+    void sync() override {
+        if (!w_) return;
+        syncing_ = true;
+        const QSignalBlocker block(w_.data());
+        w_->setRange(std::min(s_.min(), s_.max()), std::max(s_.min(), s_.max()));
+        w_->setSingleStep(std::max(1, s_.smallChange()));
+        w_->setPageStep(std::max(1, s_.largeChange()));
+        w_->setValue(s_.value());
+        w_->setSliderPosition(s_.value());
+        syncBase();
+        syncing_ = false;
+    }
+
+private:
+    ScrollBar& s_;
+    std::function<void()> pending_;
 };
 
 // ---------------------------------------------------------------- progress and status bars
@@ -1028,12 +1144,21 @@ protected:
         if (self && bar && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             bar->userClick();
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (bar && isPressKey(e)) {
+            e->accept();
+            bar->userClick();
+            return;
+        }
+        QProgressBar::keyPressEvent(e);
+    }
 };
 
 class ProgressPeer : public WidgetPeer<ProgressWidget> {
 public:
     explicit ProgressPeer(ProgressBar& p) : WidgetPeer(p, new ProgressWidget), p_(p) {
         w_->bar = &p;
+        focusPolicy_ = Qt::TabFocus;
         w_->setRange(0, 1000);
         w_->setTextVisible(false);
     }
@@ -1091,7 +1216,18 @@ protected:
             }
         }
         if (box->borderStyle() == 1) qDrawShadePanel(&p, rect(), palette(), true, 1);
+        paintFocusMark(this, p);
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (box && isPressKey(e)) {
+            e->accept();
+            box->userKeyPress();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
     void mouse(QMouseEvent* e) {
         if (!box) return;
         sendTwipsMouse(handlerFor(e->type(), box->onMouseDown, box->onMouseMove, box->onMouseUp), e);
@@ -1107,7 +1243,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         afterDouble_ = true;
-        if (box && box->onDblClick) box->onDblClick();
+        if (box) box->userDblClick();
     }
 
 private:
@@ -1116,7 +1252,10 @@ private:
 
 class ImagePeer : public WidgetPeer<ImageWidget> {
 public:
-    explicit ImagePeer(ImageBox& b) : WidgetPeer(b, new ImageWidget), b_(b) { w_->box = &b; }
+    explicit ImagePeer(ImageBox& b) : WidgetPeer(b, new ImageWidget), b_(b) {
+        w_->box = &b;
+        focusPolicy_ = Qt::TabFocus;
+    }
     ~ImagePeer() override {
         if (w_) w_->box = nullptr;
     }
@@ -1153,7 +1292,18 @@ protected:
         p.fillRect(rect(), qc(box->backColor()));
         p.drawImage(b, b, qt::imageOf(box->visibleImage()));
         if (b) qDrawShadePanel(&p, rect(), palette(), true, 2);
+        paintFocusMark(this, p);
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (box && isPressKey(e)) {
+            e->accept();
+            box->userKeyPress();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
     void mouse(QMouseEvent* e, int kind) {
         if (!box) return;
         const QPointF pos = e->position();
@@ -1170,7 +1320,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         afterDouble_ = true;
-        if (box && box->onDblClick) box->onDblClick();
+        if (box) box->userDblClick();
     }
 
 private:
@@ -1179,7 +1329,10 @@ private:
 
 class PicturePeer : public WidgetPeer<PictureWidget> {
 public:
-    explicit PicturePeer(PictureBox& b) : WidgetPeer(b, new PictureWidget), b_(b) { w_->box = &b; }
+    explicit PicturePeer(PictureBox& b) : WidgetPeer(b, new PictureWidget), b_(b) {
+        w_->box = &b;
+        focusPolicy_ = Qt::TabFocus;
+    }
     ~PicturePeer() override {
         if (w_) w_->box = nullptr;
     }
@@ -1246,6 +1399,7 @@ std::unique_ptr<QtPeer> makePeer(Control& c) {
     if (auto* x = dynamic_cast<CheckBox*>(&c)) return std::make_unique<CheckPeer>(*x);
     if (auto* x = dynamic_cast<MenuItem*>(&c)) return std::make_unique<MenuPeer>(*x);
     if (auto* x = dynamic_cast<Spinner*>(&c)) return std::make_unique<SpinnerPeer>(*x);
+    if (auto* x = dynamic_cast<ScrollBar*>(&c)) return std::make_unique<ScrollPeer>(*x);
     if (auto* x = dynamic_cast<ProgressBar*>(&c)) return std::make_unique<ProgressPeer>(*x);
     if (auto* x = dynamic_cast<StatusBar*>(&c)) return std::make_unique<StatusPeer>(*x);
     if (auto* x = dynamic_cast<ImageBox*>(&c)) return std::make_unique<ImagePeer>(*x);

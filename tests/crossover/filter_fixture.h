@@ -29,6 +29,9 @@ protected:
         resetPalette();
         setRegionalDecimalMark('.');
         shell().loadingDone = -1;
+        // The work area as the first served redraw request leaves it: on view, so that the
+        // slots' buttons and pictures answer the user.
+        f.Picture4.setVisible(true);
     }
 
     // The order buttons and the palette as a new start of the program leaves them (they keep

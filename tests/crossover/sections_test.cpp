@@ -165,4 +165,41 @@ TEST_F(Sections, ABlankSlotStillTakesItsDriversImpedance) {
     EXPECT_FLOAT_EQ(filter().driverImpedance[4], 12);
 }
 
+// A screen reader reads each value panel's lines: they follow every change of the values, and a
+// slot the filter type leaves blank has none.
+TEST_F(Sections, ThePanelsLinesAreTheirAccessibleText) {
+    if (!filterViewOn()) toggleFilterView();
+    chooseType(4);  // two-way: slots 0 and 1
+    const std::string before = f.Picture14[1].accessibleText();
+    EXPECT_NE(before.find("Impedans 4Ohm"), std::string::npos) << before;
+    EXPECT_EQ(f.Picture14[2].accessibleText(), "");
+
+    host.inputAnswers.push_back("8");
+    f.Command1[1].userClick();
+    const std::string after = f.Picture14[1].accessibleText();
+    EXPECT_NE(after.find("Impedans 8Ohm"), std::string::npos) << after;
+    EXPECT_NE(after, before);
+
+    chooseType(1);  // the high-pass: slot 1 is blank again
+    EXPECT_EQ(f.Picture14[1].accessibleText(), "");
+    EXPECT_NE(f.Picture14[0].accessibleText(), "");
+}
+
+// The L-pad's track and arrows step its attenuation as the caption shows: a track click 3 dB,
+// an arrow 1 dB, and a released thumb where it stops.
+TEST_F(Sections, TheLPadBarStepsByItsTrackAndArrows) {
+    if (!filterViewOn()) toggleFilterView();
+    f.HScroll3.setValue(2);
+    f.HScroll3.setValue(1);
+    f.HScroll3.userPage(+1);
+    EXPECT_EQ(f.HScroll3.value(), 4);
+    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:4");
+    f.HScroll3.userStep(-1);
+    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:3");
+    f.HScroll3.userRelease(30);
+    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:24");
+    f.HScroll3.userPage(+1);  // at the end: nothing changes
+    EXPECT_EQ(f.HScroll3.value(), 24);
+}
+
 }  // namespace

@@ -319,6 +319,7 @@ TEST_F(WindowFixture, FilterViewOnlyKeepsTheSpinnersInStep) {
     f.Image25.setBorderStyle(1);
     f.VScroll4.setMax(20);
     f.VScroll4.setMin(20000);
+    f.Text3.setEnabled(true);  // the filter view enables every section box
     f.Timer3.tag = "";
     markResultsUntouched();
     f.Text3.userSetText("5000");

@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -110,6 +112,34 @@ TEST_P(AccessibleActions, RunTheClickOnceAndShowItsEffect) {
         EXPECT_FALSE(static_cast<QCheckBox*>(i->object())->isChecked());
         EXPECT_FALSE(i->state().checked);
     }
+}
+
+// Hidden, or inside a hidden holder: the control offers no action, reads as invisible, and an
+// action asked for all the same runs nothing.
+TEST_P(AccessibleActions, OfferNothingWhileHiddenOrInsideAHiddenHolder) {
+    const ActionCase& c = GetParam();
+    int clicks = 0;
+    Control* control = c.make(*form_, clicks, owned_);
+    control->move(300, 300, 1500, 300);
+    form_->show();
+    QAccessibleInterface* i = accessibleOf(control->name().c_str());
+    ASSERT_NE(i, nullptr);
+    const std::string before = control->accessibleName();
+
+    control->setVisible(false);
+    EXPECT_TRUE(i->state().invisible);
+    EXPECT_FALSE(actionsOf(i).contains(c.action()));
+    act(i, c.action());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    control->setVisible(true);
+
+    form_->hide();
+    EXPECT_TRUE(i->state().invisible);
+    act(i, c.action());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(control->accessibleName(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -330,6 +360,129 @@ TEST_F(AccessibilityTest, AWindowBlockedByAModalDialogAnswersNoAction) {
 
     act(accessibleOf("Command1"), QAccessibleActionInterface::pressAction());
     EXPECT_EQ(ownerClicks, 1);
+}
+
+// A picture that answers only a double-click (a schematic that asks for an impedance) offers it
+// as its press; one that answers both offers the double-click beside the press.
+TEST_F(AccessibilityTest, APicturesDoubleClickIsAnAction) {
+    ImageBox schematic(form_.get(), "Image27", 0);
+    schematic.setAccessibleName("Schematic of driver 1");
+    schematic.move(0, 0, 1500, 1500);
+    ImageBox both(form_.get(), "Image15");
+    both.move(1500, 0, 600, 600);
+    int clicks = 0, doubles = 0;
+    schematic.onDblClick = [&] { ++doubles; };
+    both.onClick = [&] { ++clicks; };
+    both.onDblClick = [&] { doubles += 10; };
+    form_->show();
+
+    QAccessibleInterface* i = accessibleOf("Image27");
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Button);
+    EXPECT_EQ(actionsOf(i).front(), QAccessibleActionInterface::pressAction());
+    act(i, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(doubles, 1);
+
+    QAccessibleInterface* j = accessibleOf("Image15");
+    ASSERT_NE(j, nullptr);
+    ASSERT_GE(actionsOf(j).size(), 2);
+    act(j, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    act(j, actionsOf(j).at(1));
+    EXPECT_EQ(doubles, 11);
+}
+
+// A panel's text is read with its name and as its description, and follows what is written.
+TEST_F(AccessibilityTest, APanelReadsItsLines) {
+    PictureBox panel(form_.get(), "Picture14", 0);
+    panel.setAccessibleName("Values of driver 1");
+    panel.move(0, 0, 1500, 900);
+    form_->show();
+    QAccessibleInterface* i = accessibleOf("Picture14");
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Values of driver 1");
+    panel.setAccessibleText("Lowpass 6dB 500Hz\nL1=1.27mH");
+    EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Values of driver 1: Lowpass 6dB 500Hz; L1=1.27mH");
+    EXPECT_EQ(i->text(QAccessible::Description).toStdString(), "Lowpass 6dB 500Hz\nL1=1.27mH");
+    panel.setAccessibleText("");
+    EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Values of driver 1");
+}
+
+// The scroll bar: a screen reader reads its name and value and may set it (as a released thumb);
+// the widget's track steps by the large change through the control.
+TEST_F(AccessibilityTest, AScrollBarIsReadAndMovedThroughTheControl) {
+    ScrollBar bar(form_.get(), "HScroll3");
+    bar.setMin(1);
+    bar.setMax(24);
+    bar.setLargeChange(3);
+    bar.setValue(1);
+    bar.setAccessibleName("L-pad attenuation (dB)");
+    bar.move(0, 0, 1455, 210);
+    std::vector<int> seen;
+    bar.onChange = [&] { seen.push_back(bar.value()); };
+    form_->show();
+
+    QAccessibleInterface* i = accessibleOf("HScroll3");
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "L-pad attenuation (dB)");
+    ASSERT_NE(i->valueInterface(), nullptr);
+    EXPECT_EQ(i->valueInterface()->minimumValue().toInt(), 1);
+    EXPECT_EQ(i->valueInterface()->maximumValue().toInt(), 24);
+    i->valueInterface()->setCurrentValue(QVariant(10));
+    EXPECT_EQ(bar.value(), 10);
+    EXPECT_EQ(i->text(QAccessible::Value).toStdString(), "10");
+
+    auto* widget = qobject_cast<QScrollBar*>(static_cast<QWidget*>(i->object()));
+    ASSERT_NE(widget, nullptr);
+    widget->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar.value(), 13);
+    widget->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(bar.value(), 12);
+    EXPECT_EQ(widget->value(), 12);
+    EXPECT_EQ(seen, (std::vector<int>{10, 13, 12}));
+
+    // Disabled, the widget's moves are put back and run nothing.
+    bar.setEnabled(false);
+    widget->setEnabled(true);  // as if the widget were reached all the same
+    widget->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar.value(), 12);
+    EXPECT_EQ(widget->value(), 12);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+// Tab walks the form's own order, skipping what is hidden, and Space presses a picture.
+TEST_F(AccessibilityTest, TabReachesPicturesAndSpacePressesThem) {
+    ImageBox first(form_.get(), "Image15");
+    first.move(0, 0, 600, 600);
+    ImageBox hidden(form_.get(), "Image21");
+    hidden.move(600, 0, 600, 600);
+    ImageBox last(form_.get(), "Image25");
+    last.move(1200, 0, 600, 600);
+    int pressed = 0, hiddenPressed = 0;
+    first.onClick = [] {};
+    hidden.onClick = [&] { ++hiddenPressed; };
+    last.onClick = [&] { ++pressed; };
+    hidden.setVisible(false);
+    form_->show();
+    QWidget* top = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Form1") top = w;
+    ASSERT_NE(top, nullptr);
+    auto key = [&](int k) {
+        QWidget* target = top->focusWidget() ? top->focusWidget() : top;
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(target, &e);
+    };
+    key(Qt::Key_Tab);
+    EXPECT_EQ(top->focusWidget(), static_cast<QWidget*>(accessibleOf("Image15")->object()));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(top->focusWidget(), static_cast<QWidget*>(accessibleOf("Image25")->object()));
+    key(Qt::Key_Space);
+    EXPECT_EQ(pressed, 1);
+    key(Qt::Key_Tab);  // round the end
+    EXPECT_EQ(top->focusWidget(), static_cast<QWidget*>(accessibleOf("Image15")->object()));
+    EXPECT_EQ(hiddenPressed, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // timers, forms and picture boxes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -487,6 +489,174 @@ TEST_F(HeadlessForm, TheBackgroundPictureLiesUnderTheDrawingAndComesBackWithCls)
     pic.graphics.setAutoRedraw(true);
     pic.graphics.cls();
     EXPECT_EQ(pic.visibleImage().pixel(1, 1), Color(255, 0, 0));
+}
+
+// ---------------------------------------------------------------- the scroll bar
+
+struct ScrollCase {
+    const char* label;
+    int min, max, start;
+    std::function<void(ScrollBar&)> move;
+    int expected;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.label; }
+
+class ScrollBarMoves : public ::testing::TestWithParam<ScrollCase> {};
+
+// An arrow steps by the small change, the track by the large change, a released thumb sets its
+// value (taken into the range); each stops at the limits, and the handler runs once for a change
+// and not at all without one.
+TEST_P(ScrollBarMoves, StepAndStopAtTheLimits) {
+    const ScrollCase& c = GetParam();
+    Form form("Form1");
+    ScrollBar bar(&form, "HScroll3");
+    bar.setMin(c.min);
+    bar.setMax(c.max);
+    bar.setSmallChange(1);
+    bar.setLargeChange(3);
+    ASSERT_TRUE(bar.setValue(c.start));
+    std::vector<int> seen;
+    bar.onChange = [&] { seen.push_back(bar.value()); };
+    c.move(bar);
+    EXPECT_EQ(bar.value(), c.expected);
+    EXPECT_EQ(seen, c.expected == c.start ? std::vector<int>{} : std::vector<int>{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ScrollBarMoves,
+    ::testing::Values(ScrollCase{"ArrowUp", 1, 24, 5, [](ScrollBar& b) { b.userStep(+1); }, 6},
+                      ScrollCase{"ArrowDown", 1, 24, 5, [](ScrollBar& b) { b.userStep(-1); }, 4},
+                      ScrollCase{"TrackUp", 1, 24, 5, [](ScrollBar& b) { b.userPage(+1); }, 8},
+                      ScrollCase{"TrackDown", 1, 24, 5, [](ScrollBar& b) { b.userPage(-1); }, 2},
+                      ScrollCase{"TrackStopsAtTheTop", 1, 24, 23, [](ScrollBar& b) { b.userPage(+1); }, 24},
+                      ScrollCase{"TrackStopsAtTheBottom", 1, 24, 2, [](ScrollBar& b) { b.userPage(-1); }, 1},
+                      ScrollCase{"ArrowAtTheLimitRunsNothing", 1, 24, 24, [](ScrollBar& b) { b.userStep(+1); }, 24},
+                      ScrollCase{"ThumbReleased", 1, 24, 5, [](ScrollBar& b) { b.userRelease(17); }, 17},
+                      ScrollCase{"ThumbBeyondTheEnd", 1, 24, 5, [](ScrollBar& b) { b.userRelease(90); }, 24},
+                      ScrollCase{"ThumbWhereItWas", 1, 24, 5, [](ScrollBar& b) { b.userRelease(5); }, 5},
+                      ScrollCase{"ReversedRangeArrowTowardsMax", 24, 1, 5, [](ScrollBar& b) { b.userStep(+1); }, 4},
+                      ScrollCase{"CodeWriteOutsideIsRefused", 1, 24, 5,
+                                 [](ScrollBar& b) { EXPECT_FALSE(b.setValue(0)); }, 5},
+                      ScrollCase{"CodeWriteOfTheSameValue", 1, 24, 5,
+                                 [](ScrollBar& b) { EXPECT_TRUE(b.setValue(5)); }, 5},
+                      ScrollCase{"CodeWrite", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.setValue(3)); }, 3}),
+    [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------- controls out of reach
+
+// A control that is hidden, or inside a hidden holder, answers no user input, as a disabled
+// one; code still writes it.
+TEST_F(HeadlessForm, HiddenControlsAnswerNoUserInput) {
+    Frame holder(&form, "Frame2");
+    ImageBox image(&holder, "Image22", 4);
+    CheckBox check(&holder, "Check2");
+    ScrollBar bar(&holder, "HScroll3");
+    TextBox box(&form, "Text6");
+    Spinner spin(&form, "vscroll6");
+    MenuItem item(&form, "skriv2");
+    int runs = 0;
+    image.onClick = image.onDblClick = [&] { ++runs; };
+    check.onClick = [&] { ++runs; };
+    bar.onChange = [&] { ++runs; };
+    box.onChange = [&] { ++runs; };
+    spin.onChange = [&] { ++runs; };
+    item.onClick = [&] { ++runs; };
+    auto tryAll = [&] {
+        image.userClick();
+        image.userDblClick();
+        image.userKeyPress();
+        check.userClick();
+        bar.userStep(1);
+        bar.userPage(1);
+        bar.userRelease(9);
+        box.userSetText("12");
+        spin.userStep(1);
+        item.userClick();
+    };
+    holder.setVisible(false);
+    box.setVisible(false);
+    spin.setVisible(false);
+    item.setVisible(false);
+    tryAll();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(check.value(), 0);
+    EXPECT_EQ(box.text(), "");
+
+    // Code writes still run the handlers.
+    box.setText("7");
+    bar.setValue(3);
+    EXPECT_EQ(runs, 2);
+
+    // Shown again, each path works.
+    runs = 0;
+    holder.setVisible(true);
+    box.setVisible(true);
+    spin.setVisible(true);
+    item.setVisible(true);
+    tryAll();
+    EXPECT_EQ(runs, 10);  // the image and the scroll bar three times each, the others once
+}
+
+// ---------------------------------------------------------------- the Tab order
+
+// The Tab order holds the controls that take the focus, in the order they were made (a holder's
+// controls where the holder stands), and leaves out what is hidden, disabled, covered by a later
+// sibling or cleared as a tab stop; pictures and bars join it only when they run a command.
+TEST_F(HeadlessForm, TheTabOrderHoldsWhatTheUserCanReach) {
+    form.move(0, 0, 9000, 6000);
+    ImageBox toolbar(&form, "Image25");
+    toolbar.move(0, 0, 480, 480);
+    toolbar.onClick = [] {};
+    ImageBox holderPicture(&form, "Image23");  // no command: not a stop
+    holderPicture.move(600, 0, 480, 480);
+    OptionButton covered(&form, "Option1", "Djup");
+    covered.move(0, 600, 240, 195);
+    TextBox depth(&form, "Text3");
+    depth.move(0, 840, 900, 300);
+    TextBox disabled(&form, "Text2");
+    disabled.move(0, 1200, 900, 300);
+    disabled.setEnabled(false);
+    TextBox noStop(&form, "Text1");
+    noStop.move(0, 1500, 900, 300);
+    noStop.setTabStop(false);
+    PictureBox row(&form, "Picture7");  // lies over Option1
+    row.move(0, 600, 1320, 240);
+    OptionButton order(&row, "Option2", "", 0);
+    order.move(0, 0, 200, 195);
+    Frame palette(&form, "Frame2");
+    palette.move(6000, 0, 1455, 4920);
+    ImageBox type(&palette, "Image22", 0);
+    type.onClick = [] {};
+    ProgressBar bar(&form, "ProgressBar1", 1);
+    bar.onClick = [] {};
+    ProgressBar plainBar(&form, "ProgressBar1", 2);
+    CommandButton hiddenButton(&form, "Command1");
+    hiddenButton.setVisible(false);
+    ScrollBar lpad(&palette, "HScroll3");
+
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (Control* c : form.tabOrder()) out.push_back(c->name());
+        return out;
+    };
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"Image25", "Text3", "Option2", "Image22", "HScroll3", "ProgressBar1"}));
+
+    // The row hidden uncovers the option; the palette hidden takes its controls out.
+    row.setVisible(false);
+    palette.setVisible(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Image25", "Option1", "Text3", "ProgressBar1"}));
+
+    // Forward and back, round the ends; from outside the order, the first or the last.
+    EXPECT_EQ(form.nextInTabOrder(&toolbar, true), &covered);
+    EXPECT_EQ(form.nextInTabOrder(&bar, true), &toolbar);
+    EXPECT_EQ(form.nextInTabOrder(&toolbar, false), &bar);
+    EXPECT_EQ(form.nextInTabOrder(nullptr, true), &toolbar);
+    EXPECT_EQ(form.nextInTabOrder(&hiddenButton, false), &bar);
+
+    Form empty("Form4");
+    EXPECT_EQ(empty.nextInTabOrder(nullptr, true), nullptr);
 }
 
 }  // namespace

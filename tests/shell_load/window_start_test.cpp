@@ -252,10 +252,12 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
         {&f.Check3d1, "Kurvjust", "Adj. curve"},
     };
     for (const Name& n : names) EXPECT_EQ(n.control->accessibleName(), n.swedish) << n.control->name();
-    // The filter view's order buttons carry the order beside them.
-    for (auto& caption : f.orderCaption)
-        EXPECT_EQ(f.Option2[caption->index()].accessibleName(), caption->caption()) << caption->index();
-    EXPECT_EQ(f.Option2[0].accessibleName(), "6");
+    // The filter view's order buttons carry their section and the order beside them, the
+    // impedance buttons their driver slot.
+    EXPECT_EQ(f.Option2[0].accessibleName(), "Sektion 1: 6 dB");
+    EXPECT_EQ(f.Option2[3].accessibleName(), "Sektion 2: 18 dB");
+    EXPECT_EQ(f.Option2[16].accessibleName(), "Sektion 6: 12 dB");
+    EXPECT_EQ(f.Command1[2].accessibleName(), "Impedans för element 3");
 
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
     start();  // the interface is English
@@ -265,6 +267,9 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
         EXPECT_EQ(i->text(QAccessible::Name).toStdString(), n.english) << n.control->name();
         EXPECT_FALSE(i->actionInterface()->actionNames().isEmpty()) << n.control->name();
     }
+    EXPECT_EQ(f.Option2[4].accessibleName(), "Section 2: 12 dB");
+    EXPECT_EQ(f.Command1[0].accessibleName(), "Impedance of driver 1");
+    EXPECT_EQ(f.HScroll3.accessibleName(), "L-pad attenuation (dB)");
     closeAndExpectCleanEnd();
 }
 
