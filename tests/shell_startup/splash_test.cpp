@@ -25,7 +25,10 @@ namespace {
 
 class Splash : public ::testing::Test {
 protected:
-    void SetUp() override { folders.create("q2k-splash-"); }
+    void SetUp() override {
+        folders.create("q2k-splash-");
+        shell().aboutMode = 0;  // a start-up, not the About box an earlier case may have left set
+    }
     void TearDown() override {
         std::error_code ec;
         fs::current_path(fs::temp_directory_path(), ec);
