@@ -30,6 +30,10 @@ protected:
         shell().aboutMode = 0;  // a start-up, not the About box an earlier case may have left set
     }
     void TearDown() override {
+        // The next case starts from nothing again: no splash, tips window or main window loaded.
+        for (ui::Form* form : {static_cast<ui::Form*>(&s), static_cast<ui::Form*>(&form5()),
+                               static_cast<ui::Form*>(&form1())})
+            if (form->loaded()) form->unload();
         std::error_code ec;
         fs::current_path(fs::temp_directory_path(), ec);
         folders.remove();
