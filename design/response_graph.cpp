@@ -7,9 +7,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "design/design.h"
@@ -358,8 +359,8 @@ namespace {
 
 struct GraphLayoutInput {
     double pixelWidth = 0, pixelHeight = 0;
-    // Graph units to pixels.
-    std::function<ui::PointF(double, double)> toPixels;
+    // Graph units to pixels, as the picture maps them: (x - left) × unitX, (y - top) × unitY.
+    double left = 0, top = 0, unitX = 0, unitY = 0;
     double f3 = 0;
     bool enlarged = false;
     double labelPoints = 0, numberPoints = 0;
@@ -376,8 +377,32 @@ class GraphLayout {
 public:
     GraphLayout(const GraphLayoutInput& in, const ui::Canvas& probe) : in_(in), probe_(probe) {}
 
-    std::vector<GraphText> run() {
-        std::vector<PlacedText> column, below, above, foot;
+    // The whole layout of the last drawing, made again only when its input has changed (a
+    // recalculation draws the same graph twice, and a redraw often draws it unchanged).
+    std::vector<GraphText> run() const {
+        struct Key {
+            OuterKey outer;
+            double f3;
+            bool enlarged;
+            std::string f3Value;
+            bool operator==(const Key&) const = default;
+        };
+        static std::optional<std::pair<Key, std::vector<GraphText>>> last;
+        Key key{outerKey(), in_.f3, in_.enlarged, in_.captions[F3Value]};
+        if (!last || !(last->first == key)) last.emplace(std::move(key), layOut());
+        return last->second;
+    }
+
+private:
+    // The left column and the row below: the costly part, which depends on the picture's size,
+    // scale and fonts and on the captions of their labels, but not on the F-3dB point.
+    struct OuterBands {
+        std::vector<PlacedText> column, below;
+    };
+    OuterBands layOutOuterBands() const {
+        OuterBands bands;
+        std::vector<PlacedText>& column = bands.column;
+        std::vector<PlacedText>& below = bands.below;
         // The row below is tried with the left column as placed, then with "-15" lifted out of
         // the row's height; "120Hz" stands under its line while the row holds it, otherwise at
         // the foot of the plotting area. Letters narrower than legible are the last resort.
@@ -393,6 +418,43 @@ public:
                         if (!rowFits && (tight || q.stretch >= kLegibleStretch))
                             rowFits = layOutRowBelow(below, column, q, with120);
             }
+        return bands;
+    }
+
+    // What the outer bands depend on. The labels' sizes and letter widths are set by the layout
+    // itself, so the fonts count without them (a drawing hands back the fonts it gave).
+    struct OuterKey {
+        double pixelWidth, pixelHeight, left, top, unitX, unitY, labelPoints, numberPoints;
+        std::array<ui::Font, 8> fonts;
+        std::array<std::string, 8> captions;
+        friend bool operator==(const OuterKey&, const OuterKey&) = default;
+    };
+    OuterKey outerKey() const {
+        OuterKey key{in_.pixelWidth, in_.pixelHeight, in_.left,        in_.top,          in_.unitX,
+                     in_.unitY,      in_.labelPoints, in_.numberPoints, in_.labelFonts, in_.captions};
+        for (ui::Font& font : key.fonts) {
+            font.size = 0;
+            font.stretch = 0;
+        }
+        key.captions[F3Value].clear();  // the F-3dB value is placed with the row above and the foot
+        return key;
+    }
+
+    // The outer bands of the last drawing, laid out again only when something they depend on
+    // has changed: every drawing of the graph would otherwise push the same texts into the same
+    // places once more.
+    const OuterBands& outerBands() const {
+        static std::optional<std::pair<OuterKey, OuterBands>> last;
+        OuterKey key = outerKey();
+        if (!last || !(last->first == key)) last.emplace(std::move(key), layOutOuterBands());
+        return last->second;
+    }
+
+    std::vector<GraphText> layOut() const {
+        const OuterBands& outer = outerBands();
+        const std::vector<PlacedText>& column = outer.column;
+        const std::vector<PlacedText>& below = outer.below;
+        std::vector<PlacedText> above, foot;
         for (const Squeeze& q : kSqueezes)
             if (layOutRowAbove(above, column, q)) break;
         if (std::none_of(below.begin(), below.end(), [](const PlacedText& t) { return t.text.name == kLabelNames[Hz120]; }))
@@ -400,14 +462,13 @@ public:
         foot.push_back(layOutF3Value(below, foot));
 
         std::vector<GraphText> out;
-        for (std::vector<PlacedText>* band : {&above, &column, &below, &foot})
-            for (PlacedText& t : *band) out.push_back(std::move(t.text));
+        for (const std::vector<PlacedText>* band : std::array<const std::vector<PlacedText>*, 4>{&above, &column, &below, &foot})
+            for (const PlacedText& t : *band) out.push_back(t.text);
         return out;
     }
 
-private:
-    double px(double x) const { return in_.toPixels(x, 0).x; }
-    double py(double y) const { return in_.toPixels(0, y).y; }
+    double px(double x) const { return (x - in_.left) * in_.unitX; }
+    double py(double y) const { return (y - in_.top) * in_.unitY; }
 
     PlacedText measured(const std::string& text, const ui::Font& font, const std::string& name) const {
         PlacedText t;
@@ -641,7 +702,10 @@ void drawResponseGraph() {
     GraphLayoutInput layout;
     layout.pixelWidth = pic.pixelWidth();
     layout.pixelHeight = pic.pixelHeight();
-    layout.toPixels = [&g](double x, double y) { return g.toPixels(x, y); };
+    layout.left = g.scaleLeft();
+    layout.top = g.scaleTop();
+    layout.unitX = g.pixelsPerUnitX();
+    layout.unitY = g.pixelsPerUnitY();
     layout.f3 = std::isfinite(in.f3) ? std::clamp(in.f3, -kCoordinateLimit, kCoordinateLimit) : 0;
     layout.enlarged = enlarged;
     layout.labelPoints = heightTwips / 300 * (1 - 0.3001 * (enlarged ? 1 : 0));
@@ -683,17 +747,19 @@ void drawResponseGraph() {
     g.font.italic = false;
     g.font.underline = false;
 
-    // 9. Fine grid.
+    // 9. Fine grid. A line that a later grid line covers exactly (same ends, same width) is left
+    // out: the later one sets the same pixels. So the fine vertical lines skip every 5 Hz, the
+    // coarse ones every 10 Hz and the fine horizontal lines the bottom edge (the main grid's).
     g.drawWidth = 1;
-    for (int k = 0; k <= 30; ++k) {
+    for (int k = 1; k <= 30; ++k) {
         const double y = kPlotBottom + k * 3.3333;
         g.line(kPlotLeft, y, kPlotRight, y, ui::paletteColor(kFineGridColour));
     }
-    for (int k = 0; k <= 44; ++k) {
+    for (int k = 1; k <= 44; k += 2) {
         const double x = kPlotLeft + k * 2.5;
         g.line(x, kPlotBottom, x, kPlotTop, ui::paletteColor(kFineGridColour));
     }
-    for (int k = 0; k <= 22; ++k) {
+    for (int k = 1; k <= 22; k += 2) {
         const double x = kPlotLeft + k * 5;
         g.line(x, kPlotBottom, x, kPlotTop, ui::paletteColor(kCoarseGridColour));
     }

@@ -19,7 +19,7 @@ inline constexpr int kDialogOffsetRight = 540;
 inline constexpr int kDialogOffsetDown = 740;
 
 struct FixedDialogLook {
-    int width = 0;   // outer size, twips
+    int width = 0;   // outer size, twips: title bar and frame included
     int height = 0;
     bool controlBox = false;          // the system menu and close box
     std::optional<ui::Font> font = std::nullopt;  // the form's default font, when it has its own

@@ -35,7 +35,8 @@ Form3::Form3() : ui::Form("Form3", "") {
 void Form3::applyDesign() {
     move(0, 0, kSplashWidth, kSplashHeight);
 
-    Command1.move(6480, 3720, 855, 375);
+    // Inside the frame the load draws 9 to 16 pixels in from the edges.
+    Command1.move(6240, 3720, 855, 375);
     Command1.setVisible(false);
 
     const ui::Color white{255, 255, 255};
@@ -54,7 +55,8 @@ void Form3::applyDesign() {
     Label7.setAlignment(ui::Label::Align::Centre);
     Label7.setWordWrap(true);
 
-    Label5.move(120, 4080, kSplashWidth, 300);
+    // Above the frame's bottom line (16 pixels up from the bottom edge).
+    Label5.move(120, 3900, kSplashWidth, 300);
     Label5.setFont({"Arial", 11.25, false});
     Label5.setForeColor(white);
     Label5.setTransparent(true);

@@ -933,6 +933,14 @@ void Form::geometryChanged() {
 
 namespace detail {
 
+FrameMargins windowFrame(const Form& f, FrameMargins reported) {
+    const BorderStyle b = f.borderStyle();
+    if (!(reported == FrameMargins{}) || b == BorderStyle::None || b == BorderStyle::Sizable) return reported;
+    int border = 0, caption = 0, menu = 0;
+    headlessFrame(f, border, caption, menu);
+    return {border, border + caption, border, border};
+}
+
 void detachAllPeers() {
     const std::set<Form*> forms = g_forms;
     for (Form* f : forms) f->detachPeers();

@@ -400,8 +400,7 @@ public:
 
     bool clientSizeFor(Rect outer, int& w, int& h) const override {
         if (!win_) return false;
-        QMargins m;
-        if (QWindow* wh = win_->windowHandle()) m = wh->frameMargins();
+        const QMargins m = frameMargins();
         const int cw = std::max(0, px(outer.width) - m.left() - m.right());
         const int ch = std::max(0, px(outer.height) - m.top() - m.bottom() - win_->barHeight());
         w = cw * kTpp;
@@ -418,7 +417,10 @@ public:
     void report(bool force = false) {
         if (!win_ || !win_->form || (syncing_ && !force)) return;
         if (!win_->isVisible()) return;
-        const QRect fg = win_->frameGeometry();
+        QRect fg = win_->frameGeometry();
+        // Without a frame from the window system the window is its client area: the outer size
+        // is the one its client area was made for.
+        if (fg.size() == win_->size()) fg.setSize(fg.size().grownBy(frameMargins()));
         const Rect outer{fg.x() * kTpp, fg.y() * kTpp, fg.width() * kTpp, fg.height() * kTpp};
         const WindowState s = win_->isMinimized()   ? WindowState::Minimized
                               : win_->isMaximized() ? WindowState::Maximized
@@ -429,6 +431,14 @@ public:
     }
 
 private:
+    // The frame around the client area, in pixels (see windowFrame).
+    QMargins frameMargins() const {
+        QMargins m;
+        if (QWindow* wh = win_->windowHandle()) m = wh->frameMargins();
+        const FrameMargins f = windowFrame(form_, {m.left(), m.top(), m.right(), m.bottom()});
+        return {f.left, f.top, f.right, f.bottom};
+    }
+
     void applyFlags() {
         Qt::WindowFlags f = Qt::Window;
         const BorderStyle b = form_.borderStyle();

@@ -36,6 +36,17 @@ void attachPeerTree(Control& c);
 // has widgets gets its own at once.
 void adoptNewControl(Control& c);
 
+// The frame around a window's client area, in pixels.
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const FrameMargins&, const FrameMargins&) = default;
+};
+// The frame a form's window is sized with: the one the window system reports; where it reports
+// none (before a window manager has framed the window, or without one), a fixed window counts the
+// classic frame of its border style (borders and title bar), so that its outer size is the one
+// it was given. A sizable window and one without a border take the reported frame as it is.
+FrameMargins windowFrame(const Form& f, FrameMargins reported);
+
 // Drops the widgets of every form (the application is ending; the forms' state stays).
 void detachAllPeers();
 

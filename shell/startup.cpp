@@ -45,6 +45,10 @@ void scaleSplash(Form3& s, double f) {
             l->setTop(roundHalfEven32(l->top() * f));
             l->setWidth(w);
         }
+        // "Ok" keeps its place within the frame, which keeps its size in pixels.
+        ui::CommandButton& ok = s.Command1;
+        ok.move(roundHalfEven32(ok.left() * f), roundHalfEven32(ok.top() * f), roundHalfEven32(ok.width() * f),
+                roundHalfEven32(ok.height() * f));
     });
 }
 

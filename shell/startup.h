@@ -35,7 +35,8 @@ void bindSplashHandlers();
 
 // The splash and its labels at the screen's scale f = twips per pixel / 15 (designed at 15):
 // its size, and each label's font size and top; the labels (the notice, the credit line and the
-// progress line) keep their left and span the splash's new width.
+// progress line) keep their left and span the splash's new width; "Ok" is scaled whole, so that
+// it stays inside the frame.
 void scaleSplash(Form3& splash, double f);
 
 // True when the seconds from `start` to `now` (times of day, across midnight too) exceed 0.5.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,16 @@ protected:
         results().fb1 = 35;
         results().fb2 = 70;
         Form1& w = form1();
+        // The box view, the cabin gain unticked and a blank graph, whatever an earlier test left.
+        setMainView(MainView::BoxView);
+        w.Check3d1.setValue(0);
         w.stand.setChecked(true);
         // The graph of a window of about 1280 x 800 pixels: 530 x 313 pixels.
         w.Picture3.move(8300, 5000, 7950, 4700);
+        w.Picture3.graphics.setAutoRedraw(true);
+        w.Picture3.graphics.cls();
+        w.Picture3.graphics.setAutoRedraw(false);
+        shell().curveOverlay = 0;
     }
 
     static ui::PictureBox& pic() { return form1().Picture3; }
@@ -359,6 +367,49 @@ TEST_F(GraphRender, EveryNumberAppearsWholeAndApart) {
             EXPECT_EQ(l->caption(), it->text) << l->name();
         }
     }
+}
+
+// The layout is kept from drawing to drawing: whatever was drawn before, a state gets the layout
+// it got the first time, and a change of size, of the enlarged graph, of the F-3dB point or of a
+// label's face lays the texts out anew.
+TEST_F(GraphRender, KeptLayoutFollowsEveryChangeOfItsInput) {
+    struct State {
+        int width, height;
+        bool enlarged;
+        const char* f3;
+        const char* rowFace;  // the face of "20Hz" and "120Hz"
+    };
+    const State states[] = {
+        {2130, 1822, false, " 53", "Tahoma"}, {2130, 1822, false, " 98", "Tahoma"},
+        {2130, 1822, false, " 98", "Arial"},  {3600, 2400, false, " 98", "Arial"},
+        {3600, 2400, true, " 98", "Arial"},   {1800, 1600, false, "40", "Arial"},
+    };
+    auto drawn = [&](const State& s) {
+        form1().Picture1.tag = s.enlarged ? "stor" : "";
+        pic().move(100, 100, s.width, s.height);
+        box().f3dB = s.f3;
+        form1().Label22.setFontName(s.rowFace);
+        form1().Label23.setFontName(s.rowFace);
+        drawResponseGraph();
+        std::string out;
+        for (const GraphText& t : responseGraphTexts()) {
+            char line[200];
+            std::snprintf(line, sizeof line, "%s|%s|%s %.3f %d|%.4f %.4f %.4f %.4f|%d%d\n", t.name.c_str(),
+                          t.text.c_str(), t.font.name.c_str(), t.font.size, t.font.stretch, t.left, t.top, t.width,
+                          t.height, t.opaque, t.alignRight);
+            out += line;
+        }
+        return out;
+    };
+    std::vector<std::string> first;
+    for (const State& s : states) {
+        first.push_back(drawn(s));
+        if (first.size() > 1) {
+            EXPECT_NE(first.back(), first[first.size() - 2]) << "state " << first.size() - 1;
+        }
+    }
+    for (std::size_t k : {5, 0, 4, 1, 3, 2, 0, 0, 5})
+        EXPECT_EQ(drawn(states[k]), first[k]) << "state " << k;
 }
 
 TEST_F(GraphRender, EnlargedGraphShrinksTheLabelsAndLowersTheF3Value) {

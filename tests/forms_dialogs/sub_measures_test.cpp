@@ -28,6 +28,7 @@ protected:
 
 
     void SetUp() override {
+        if (d.loaded()) d.unload();  // an earlier case may have left it open: each opening loads it
         resetDesignState();
         shell().englishUi = 0;
         testing::detachHandlers(f, {.frame = true, .texts = true, .options = true, .check1 = true});

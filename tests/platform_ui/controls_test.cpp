@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/qt_peers_internal.h"
 #include "platform/system.h"
 
 namespace {
@@ -423,6 +424,31 @@ TEST_F(HeadlessForm, TheStatusBarLiesAlongTheBottomOfTheClientArea) {
     form.userResized({0, 0, 9000, 7000}, 8880, 6000, WindowState::Normal);
     EXPECT_EQ(bar.geometry(), (Rect{0, 5700, 8880, 300}));
     EXPECT_EQ(form.clientWidth(), 8880);
+}
+
+// The frame a window is sized with: the window system's where it tells one, otherwise the
+// classic frame of a fixed border style (3-pixel borders, a 22-pixel title bar, 17 for a tool
+// window), and none for a sizable window or one without a border.
+TEST(WindowFrame, IsTheReportedOneOrTheClassicFrameOfAFixedWindow) {
+    using detail::FrameMargins;
+    struct Case {
+        BorderStyle border;
+        FrameMargins reported, expected;
+    };
+    const FrameMargins none{}, wm{4, 30, 4, 4};
+    const Case cases[] = {
+        {BorderStyle::FixedDialog, none, {3, 25, 3, 3}},  {BorderStyle::FixedSingle, none, {3, 25, 3, 3}},
+        {BorderStyle::FixedToolWindow, none, {3, 20, 3, 3}}, {BorderStyle::Sizable, none, none},
+        {BorderStyle::None, none, none},                  {BorderStyle::FixedDialog, wm, wm},
+        {BorderStyle::Sizable, wm, wm},
+    };
+    for (const Case& c : cases) {
+        Form f("Parametrar");
+        f.setBorderStyle(c.border);
+        const FrameMargins got = detail::windowFrame(f, c.reported);
+        EXPECT_TRUE(got == c.expected) << static_cast<int>(c.border) << ": " << got.left << "," << got.top << ","
+                                       << got.right << "," << got.bottom;
+    }
 }
 
 TEST_F(HeadlessForm, UserResizeRunsTheResizeHandlerOnlyWhenTheClientChanges) {

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+
+#include <unistd.h>
 
 #include "platform/controls.h"
 #include "platform/host.h"
@@ -480,6 +488,88 @@ TEST_F(WidgetsTest, TheApplicationInstallsTheDialogHostAndKnowsItsName) {
     EXPECT_EQ(systemColor(15), Color(QApplication::palette().color(QPalette::Button).red(),
                                      QApplication::palette().color(QPalette::Button).green(),
                                      QApplication::palette().color(QPalette::Button).blue()));
+}
+
+// A window's size is its outer size, title bar and frame included, whatever frame the window
+// system gives it (offscreen gives a thin one): the client area is what is left inside, and it
+// stays so once the window has reported its place and after a later change.
+TEST_F(WidgetsTest, AWindowsSizeHoldsItsTitleBarAndFrame) {
+    for (const BorderStyle border : {BorderStyle::FixedDialog, BorderStyle::FixedSingle, BorderStyle::FixedToolWindow,
+                                     BorderStyle::Sizable, BorderStyle::None}) {
+        SCOPED_TRACE(static_cast<int>(border));
+        Form f("Parametrar", "Ange parametrar");
+        f.setBorderStyle(border);
+        f.move(540, 735, 4200, 3120);
+        f.show();
+        QWidget* win = window("Parametrar");
+        ASSERT_NE(win, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::processEvents();  // the window reports its geometry after the show
+            EXPECT_EQ(win->frameGeometry(), QRect(36, 49, 280, 208)) << round;
+            EXPECT_EQ(f.geometry(), (Rect{540, 735, 4200, 3120})) << round;
+            EXPECT_EQ(f.clientWidth(), win->width() * 15) << round;
+            EXPECT_EQ(f.clientHeight(), win->height() * 15) << round;
+            EXPECT_EQ(f.visibleImage().height(), win->height()) << round;
+            f.setCaption("Speaker parameters");  // a change after the show keeps the size
+        }
+        EXPECT_TRUE(f.unload());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A window system that tells no frame (as a display without a window manager, or one that has
+// not framed the window yet): a fixed window's client area is its outer size less the classic
+// frame, so that its controls, placed for the client area, fill it as designed.
+class FramelessWindowSystemTest : public WidgetsTest {
+protected:
+    void SetUp() override {
+        config_ = std::filesystem::temp_directory_path() / ("q2k-frameless-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(config_) << R"({"windowFrameMargins": false, "screens": [{"name": "offscreen1", "x": 0, "y": 0,
+            "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        if (const char* p = std::getenv("QT_QPA_PLATFORM")) saved_ = p;
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config_.string()).c_str(), 1);
+        WidgetsTest::SetUp();
+    }
+    void TearDown() override {
+        WidgetsTest::TearDown();
+        if (saved_) ::setenv("QT_QPA_PLATFORM", saved_->c_str(), 1);
+        else ::unsetenv("QT_QPA_PLATFORM");
+        std::error_code ec;
+        std::filesystem::remove(config_, ec);
+    }
+    std::filesystem::path config_;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(FramelessWindowSystemTest, AFixedWindowsClientAreaIsItsSizeLessTheClassicFrame) {
+    struct Case {
+        BorderStyle border;
+        int clientWidth, clientHeight;  // pixels, of an outer 280 x 208
+    };
+    const Case cases[] = {
+        {BorderStyle::FixedDialog, 274, 180},  {BorderStyle::FixedSingle, 274, 180},
+        {BorderStyle::FixedToolWindow, 274, 185}, {BorderStyle::Sizable, 280, 208},
+        {BorderStyle::None, 280, 208},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.border));
+        Form f("Parametrar", "Ange parametrar");
+        f.setBorderStyle(c.border);
+        f.move(540, 735, 4200, 3120);
+        f.show();
+        QWidget* win = window("Parametrar");
+        ASSERT_NE(win, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(win->frameGeometry(), QRect(36, 49, c.clientWidth, c.clientHeight)) << round;
+            EXPECT_EQ(f.geometry(), (Rect{540, 735, 4200, 3120})) << round;
+            EXPECT_EQ(f.clientWidth(), c.clientWidth * 15) << round;
+            EXPECT_EQ(f.clientHeight(), c.clientHeight * 15) << round;
+            f.setCaption("Speaker parameters");
+        }
+        EXPECT_TRUE(f.unload());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

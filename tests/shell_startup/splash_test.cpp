@@ -9,7 +9,9 @@
 #include <system_error>
 
 #include "model/state.h"
+#include "platform/canvas.h"
 #include "platform/files.h"
+#include "platform/types.h"
 #include "forms/form1.h"
 #include "forms/form3.h"
 #include "forms/form5.h"
@@ -25,9 +27,14 @@ class Splash : public ::testing::Test {
 protected:
     void SetUp() override {
         folders.create("q2k-splash-");
-        resetDesignState();  // a start after an About box of an earlier case would stop at its "Ok"
+        resetDesignState();     // a start after an About box of an earlier case would stop at its "Ok"
+        shell().aboutMode = 0;  // a start-up, not the About box an earlier case may have left set
     }
     void TearDown() override {
+        // The next case starts from nothing again: no splash, tips window or main window loaded.
+        for (ui::Form* form : {static_cast<ui::Form*>(&s), static_cast<ui::Form*>(&form5()),
+                               static_cast<ui::Form*>(&form1())})
+            if (form->loaded()) form->unload();
         std::error_code ec;
         fs::current_path(fs::temp_directory_path(), ec);
         folders.remove();
@@ -139,14 +146,39 @@ TEST_F(Splash, ScreenScaleKeepsThePixelSize) {
     EXPECT_EQ(s.height(), 3588);
     EXPECT_EQ(s.Label5.left(), 120);
     EXPECT_EQ(s.Label5.width(), 5988);
-    EXPECT_EQ(s.Label5.top(), 3264);
+    EXPECT_EQ(s.Label5.top(), 3120);
     EXPECT_DOUBLE_EQ(s.Label5.font().size, 9);
     EXPECT_EQ(s.Label7.top(), 2688);
     EXPECT_DOUBLE_EQ(s.Label7.font().size, 12);
+    EXPECT_EQ(s.Command1.geometry(), (ui::Rect{4992, 2976, 684, 300}));
     // Each load starts from the design again.
     s.applyDesign();
     EXPECT_EQ(s.width(), 7485);
     EXPECT_DOUBLE_EQ(s.Label7.font().size, 15);
+}
+
+// The frame's lines run 9 to 16 pixels in from the splash's edges: the notice stands above its
+// bottom line and below the credit line, "Ok" inside all four, on every screen scale.
+TEST_F(Splash, NoticeAndOkStandInsideTheFrame) {
+    for (const int twipsPerPixel : {15, 12, 20}) {
+        SCOPED_TRACE(twipsPerPixel);
+        s.applyDesign();
+        scaleSplash(s, twipsPerPixel / 15.0);
+        const int t = twipsPerPixel;
+        const int inLeft = 11 * t, inTop = 11 * t, inRight = s.width() - 16 * t, inBottom = s.height() - 16 * t;
+        const ui::Rect notice = s.Label5.geometry(), credit = s.Label7.geometry(), ok = s.Command1.geometry();
+        // A label's letters take one line of its font from its top (in twips, whatever the screen).
+        ui::ImageCanvas probe(1, 1);
+        const double noticeBottom = notice.top + probe.textHeight(s.Label5.font()) * 15;
+        const double creditBottom = credit.top + probe.textHeight(s.Label7.font()) * 15;
+        EXPECT_GE(notice.top, creditBottom);
+        EXPECT_LT(noticeBottom, inBottom);
+        EXPECT_GT(ok.left, inLeft);
+        EXPECT_GT(ok.top, inTop);
+        EXPECT_LT(ok.left + ok.width, inRight);
+        EXPECT_LT(ok.top + ok.height, inBottom);
+    }
+    s.applyDesign();
 }
 
 struct TimingCase {
