@@ -199,8 +199,10 @@ void showAbout() {
     shell().aboutMode = -1;
     Form3& s = form3();
     bindSplashHandlers();
-    // A splash still loaded (its timer not yet due) is only brought forward; an unloaded one
-    // runs its load again and shows "Ok".
+    // The splash of the start may still be loaded, hidden behind the first run's tips window and
+    // waiting for its timer, which would close it again at once: it goes first, so that the
+    // About box always runs its own load and shows "Ok".
+    if (s.loaded() && !splashLoading()) s.unload();
     s.show();
 }
 

@@ -99,6 +99,18 @@ TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow
     EXPECT_EQ(driver().driverSizeInch, 15);
 }
 
+TEST_F(Splash, AboutBeforeTheStartsTimerIsDueStillShowsOk) {
+    startUp();
+    ASSERT_TRUE(s.loaded());  // the start's splash, hidden, its timer not yet due
+    form1().omprog.userClick();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.Command1.visible());
+    s.Timer1.tick();  // the tick that would have closed the start's splash leaves the box open
+    EXPECT_TRUE(s.isVisible());
+    s.Command1.userClick();
+    EXPECT_FALSE(s.loaded());
+}
+
 TEST_F(Splash, TheAboutBoxImportsANewDeliveryOnItsOwnValues) {
     startUp();
     s.Timer1.tick();
