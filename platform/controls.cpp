@@ -435,16 +435,10 @@ void MenuItem::setChecked(bool c) {
     changed();
 }
 
-// ---------------------------------------------------------------- Spinner
+// ---------------------------------------------------------------- RangeControl
 
-Spinner::Spinner(Control* parent, std::string name, Orientation o, int index)
-    : Control(parent, std::move(name), index), orientation_(o) {
-    detail::adoptNewControl(*this);
-}
-
-bool Spinner::setValue(int v) {
-    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    if (v < lo || v > hi) return false;
+bool RangeControl::setValue(int v) {
+    if (v < low() || v > high()) return false;
     if (v == value_) return true;
     value_ = v;
     changed();
@@ -452,94 +446,65 @@ bool Spinner::setValue(int v) {
     return true;
 }
 
-void Spinner::setMin(int v) {
+void RangeControl::setMin(int v) {
     min_ = v;
     changed();
     clampAfterLimits();
 }
 
-void Spinner::setMax(int v) {
+void RangeControl::setMax(int v) {
     max_ = v;
     changed();
     clampAfterLimits();
 }
 
-void Spinner::clampAfterLimits() {
-    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    const int v = std::clamp(value_, lo, hi);
+void RangeControl::clampAfterLimits() {
+    const int v = std::clamp(value_, low(), high());
     if (v == value_) return;
     value_ = v;
     changed();
     if (onChange) onChange();
 }
 
-void Spinner::setSmallChange(int v) { small_ = v; changed(); }
-void Spinner::setLargeChange(int v) { large_ = v; changed(); }
+void RangeControl::setSmallChange(int v) { small_ = v; changed(); }
+void RangeControl::setLargeChange(int v) { large_ = v; changed(); }
+
+void RangeControl::stepBy(int direction, int amount) {
+    const long long towardsMax = max_ >= min_ ? 1 : -1;
+    const long long step = (direction > 0 ? 1 : -1) * towardsMax * static_cast<long long>(amount);
+    setValue(static_cast<int>(std::clamp(static_cast<long long>(value_) + step,
+                                         static_cast<long long>(low()), static_cast<long long>(high()))));
+}
+
+// ---------------------------------------------------------------- Spinner
+
+Spinner::Spinner(Control* parent, std::string name, Orientation o, int index)
+    : RangeControl(parent, std::move(name), index), orientation_(o) {
+    detail::adoptNewControl(*this);
+}
 
 void Spinner::userStep(int direction) {
     if (!answersUser() || direction == 0) return;
     if (onUserStep && onUserStep(direction > 0 ? 1 : -1)) return;
-    const long long lo = std::min(min_, max_), hi = std::max(min_, max_);
-    const long long towardsMax = max_ >= min_ ? 1 : -1;
-    const long long step = (direction > 0 ? 1 : -1) * towardsMax * static_cast<long long>(small_);
-    const long long v = std::clamp(static_cast<long long>(value_) + step, lo, hi);
-    setValue(static_cast<int>(v));
+    stepBy(direction, smallChange());
 }
 
 // ---------------------------------------------------------------- ScrollBar
 
-ScrollBar::ScrollBar(Control* parent, std::string name, int index) : Control(parent, std::move(name), index) {
+ScrollBar::ScrollBar(Control* parent, std::string name, int index) : RangeControl(parent, std::move(name), index) {
     detail::adoptNewControl(*this);
 }
 
-bool ScrollBar::setValue(int v) {
-    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    if (v < lo || v > hi) return false;
-    if (v == value_) return true;
-    value_ = v;
-    changed();
-    if (onChange) onChange();
-    return true;
+void ScrollBar::userStep(int direction) {
+    if (answersUser() && direction != 0) stepBy(direction, smallChange());
 }
 
-void ScrollBar::setMin(int v) {
-    min_ = v;
-    changed();
-    clampAfterLimits();
+void ScrollBar::userPage(int direction) {
+    if (answersUser() && direction != 0) stepBy(direction, largeChange());
 }
-
-void ScrollBar::setMax(int v) {
-    max_ = v;
-    changed();
-    clampAfterLimits();
-}
-
-void ScrollBar::clampAfterLimits() {
-    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    const int v = std::clamp(value_, lo, hi);
-    if (v == value_) return;
-    value_ = v;
-    changed();
-    if (onChange) onChange();
-}
-
-void ScrollBar::setSmallChange(int v) { small_ = v; changed(); }
-void ScrollBar::setLargeChange(int v) { large_ = v; changed(); }
-
-void ScrollBar::stepBy(int direction, int amount) {
-    if (!answersUser() || direction == 0) return;
-    const long long lo = std::min(min_, max_), hi = std::max(min_, max_);
-    const long long towardsMax = max_ >= min_ ? 1 : -1;
-    const long long step = (direction > 0 ? 1 : -1) * towardsMax * static_cast<long long>(amount);
-    setValue(static_cast<int>(std::clamp(static_cast<long long>(value_) + step, lo, hi)));
-}
-
-void ScrollBar::userStep(int direction) { stepBy(direction, small_); }
-void ScrollBar::userPage(int direction) { stepBy(direction, large_); }
 
 void ScrollBar::userRelease(int v) {
-    if (!answersUser()) return;
-    setValue(std::clamp(v, std::min(min_, max_), std::max(min_, max_)));
+    if (answersUser()) setValue(std::clamp(v, low(), high()));
 }
 
 // ---------------------------------------------------------------- ProgressBar, StatusBar

@@ -16,6 +16,7 @@
 // Geometry is in twips relative to the parent's client area (15 twips a pixel).
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -348,14 +349,10 @@ private:
     bool checked_ = false;
 };
 
-// Up-down buttons stepping a value between min and max (min may be above max: the buttons then
-// step the other way).
-class Spinner : public Control {
+// A value kept between min and max (min may be above max: the control then runs the other way),
+// shared by the spinner and the scroll bar.
+class RangeControl : public Control {
 public:
-    enum class Orientation { Horizontal, Vertical };
-    Spinner(Control* parent, std::string name, Orientation o = Orientation::Horizontal, int index = -1);
-    const char* kind() const override { return "Spinner"; }
-    Orientation orientation() const { return orientation_; }
     int value() const { return value_; }
     // Refused (false, nothing changes, no handler) when v lies outside [min, max]; otherwise runs
     // onChange when the value changes.
@@ -371,6 +368,26 @@ public:
     int largeChange() const { return large_; }
     void setLargeChange(int v);
     std::function<void()> onChange;
+
+protected:
+    using Control::Control;
+    // A user's step of `amount` towards max (+1) or min (-1), held within the range.
+    void stepBy(int direction, int amount);
+    int low() const { return std::min(min_, max_); }
+    int high() const { return std::max(min_, max_); }
+
+private:
+    void clampAfterLimits();
+    int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
+};
+
+// Up-down buttons stepping a value between min and max.
+class Spinner : public RangeControl {
+public:
+    enum class Orientation { Horizontal, Vertical };
+    Spinner(Control* parent, std::string name, Orientation o = Orientation::Horizontal, int index = -1);
+    const char* kind() const override { return "Spinner"; }
+    Orientation orientation() const { return orientation_; }
     // An arrow press, handed to the program first (+1 towards max, -1 towards min). Returning
     // true takes the press: the spinner then does not step its value itself.
     std::function<bool(int direction)> onUserStep;
@@ -378,44 +395,21 @@ public:
     void userStep(int direction);
 
 private:
-    void clampAfterLimits();
     Orientation orientation_;
-    int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
 };
 
 // A horizontal scroll bar: arrows that step by the small change, a track that steps by the
 // large change towards the side clicked, and a thumb whose drag counts when it is released.
-// The value stays within [min, max] (min may be above max: the bar then runs the other way).
-class ScrollBar : public Control {
+class ScrollBar : public RangeControl {
 public:
     ScrollBar(Control* parent, std::string name, int index = -1);
     const char* kind() const override { return "ScrollBar"; }
     bool takesFocus() const override { return true; }
-    int value() const { return value_; }
-    // Refused (false, nothing changes, no handler) when v lies outside the range; otherwise runs
-    // onChange when the value changes.
-    bool setValue(int v);
-    int min() const { return min_; }
-    int max() const { return max_; }
-    // A new limit that leaves the value outside the range moves it to the nearest limit and runs
-    // onChange.
-    void setMin(int v);
-    void setMax(int v);
-    int smallChange() const { return small_; }
-    void setSmallChange(int v);
-    int largeChange() const { return large_; }
-    void setLargeChange(int v);
-    std::function<void()> onChange;
     // Window-system entry points (+1 towards max, -1 towards min): an arrow, a click on the
     // track, and the thumb released at a value (taken into the range).
     void userStep(int direction);
     void userPage(int direction);
     void userRelease(int v);
-
-private:
-    void stepBy(int direction, int amount);
-    void clampAfterLimits();
-    int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
 };
 
 class ProgressBar : public Control {
