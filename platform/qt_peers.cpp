@@ -1207,9 +1207,28 @@ private:
 
 // ---------------------------------------------------------------- pictures
 
-class ImageWidget : public QWidget {
+// A picture that Space or Enter presses as a click does; its focus mark comes and goes with the
+// focus.
+template <class Box>
+class PressablePicture : public QWidget {
 public:
-    ImageBox* box = nullptr;
+    Box* box = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (box && isPressKey(e)) {
+            e->accept();
+            box->userKeyPress();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
+};
+
+class ImageWidget : public PressablePicture<ImageBox> {
+public:
     QImage image;
     ImageWidget() { setMouseTracking(true); }
 
@@ -1228,16 +1247,6 @@ protected:
         if (box->borderStyle() == 1) qDrawShadePanel(&p, rect(), palette(), true, 1);
         paintFocusMark(this, p);
     }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (box && isPressKey(e)) {
-            e->accept();
-            box->userKeyPress();
-            return;
-        }
-        QWidget::keyPressEvent(e);
-    }
-    void focusInEvent(QFocusEvent*) override { update(); }
-    void focusOutEvent(QFocusEvent*) override { update(); }
     void mouse(QMouseEvent* e) {
         if (!box) return;
         sendTwipsMouse(handlerFor(e->type(), box->onMouseDown, box->onMouseMove, box->onMouseUp), e);
@@ -1285,9 +1294,8 @@ private:
     std::shared_ptr<Picture::Data> shown_;
 };
 
-class PictureWidget : public QWidget {
+class PictureWidget : public PressablePicture<PictureBox> {
 public:
-    PictureBox* box = nullptr;
     PictureWidget() {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -1304,16 +1312,6 @@ protected:
         if (b) qDrawShadePanel(&p, rect(), palette(), true, 2);
         paintFocusMark(this, p);
     }
-    void keyPressEvent(QKeyEvent* e) override {
-        if (box && isPressKey(e)) {
-            e->accept();
-            box->userKeyPress();
-            return;
-        }
-        QWidget::keyPressEvent(e);
-    }
-    void focusInEvent(QFocusEvent*) override { update(); }
-    void focusOutEvent(QFocusEvent*) override { update(); }
     void mouse(QMouseEvent* e, int kind) {
         if (!box) return;
         const QPointF pos = e->position();
