@@ -122,7 +122,7 @@ void enterFilterView(Form1& f) {
     const double W = work.width();
     const double H = work.height();
 
-    // 1. - 3.
+    // The box view's volume label, preview and dimension labels go; the work area is cleared.
     f.Label13.setVisible(false);
     f.Picture5.setVisible(false);
     for (ui::PictureBox* p : {&f.Picture3, &f.Picture2, &f.Picture1}) p->setVisible(true);
@@ -134,7 +134,7 @@ void enterFilterView(Form1& f) {
                                                               &f.Label1, &f.Label28, &f.Label2, &f.Label30})
         c->setVisible(false);
 
-    // 4. The box texts are kept while the boxes carry section frequencies.
+    // The box texts are kept while the boxes carry section frequencies.
     FilterDesign& flt = filter();
     flt.savedDepthText = f.Text3.text();
     flt.savedWidthText = f.Text2.text();
@@ -142,11 +142,11 @@ void enterFilterView(Form1& f) {
     flt.savedExtraMmText = f.Text4.text();
     flt.savedExtraDegText = f.Text5.text();
 
-    // 5. The view flag.
+    // The view flag.
     setMainView(MainView::FilterView);
     f.Image25.setPicture(f.Image23.picture());
 
-    // 6. - 8. The graph in the lower half, the palette in place of the rating panel.
+    // The graph in the lower half, the palette in place of the rating panel.
     f.Picture1.tag.clear();
     clearWithRetained(f.Picture3);
     f.Picture2.setVisible(false);
@@ -160,27 +160,27 @@ void enterFilterView(Form1& f) {
     f.Frame1.setVisible(false);
     f.Frame2.setVisible(true);
 
-    // 9. The angle spinner carries a frequency now.
+    // The angle spinner carries a frequency now.
     setBoundsQuietly(f.vscroll5, kHighestFrequency, kLowestFrequency);
     f.vscroll5.setSmallChange(10);
     f.vscroll5.setLargeChange(10);
 
-    // 10.
+    // A first entry starts with the first filter type.
     if (flt.filterType == 0) flt.filterType = 1;
 
-    // 11. - 12. The four driver slots: schematic above, value panel with its "Impedans" button below.
+    // The four driver slots: schematic above, value panel with its "Impedans" button below.
     for (int k = 0; k < 4; ++k) {
         f.Image27[k].setVisible(true);
         f.Picture14[k].setVisible(true);
     }
     placeDriverSlots(W, H);
 
-    // 13. Every section box can be typed in (the box view keeps the computed one disabled).
+    // Every section box can be typed in (the box view keeps the computed one disabled).
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.VScroll4,
                                                               &f.vscroll3, &f.vscroll2})
         c->setEnabled(true);
 
-    // 14.
+    // Last, once the slots are placed: the type's sections, schematics and values.
     setupFilterType();
 }
 
@@ -188,7 +188,7 @@ void leaveFilterView(Form1& f) {
     ui::PictureBox& work = f.Picture4;
     const double W = work.width();
 
-    // 1. - 5.
+    // The box view's labels, pictures and dimension controls come back; the order rows go.
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Label13, &f.Picture5, &f.Label1, &f.Label28, &f.Label2,
                                                               &f.Label30, &f.Option3, &f.Label26, &f.Option4,
                                                               &f.Label16, &f.Label6})
@@ -219,7 +219,7 @@ void leaveFilterView(Form1& f) {
     // it and rewrite the angle box after the view flag is off).
     giveBoxViewBounds(f);
 
-    // 6. The kept texts go back into the boxes. The view flag is still on: each box's handler
+    // The kept texts go back into the boxes. The view flag is still on: each box's handler
     // only puts its spinner in step and asks for a crossover redraw, which the busy word stops;
     // the dimension solver does not run.
     FilterDesign& flt = filter();
@@ -238,8 +238,7 @@ void leaveFilterView(Form1& f) {
             setValueQuietly(*x.spinner, n);
     }
 
-    // 7. - 9.
-    // (The enlarged-graph flag stays as it is.)
+    // The view flag off (the enlarged-graph flag stays as it is) and the driver slots hidden.
     setMainView(graphEnlarged() ? MainView::EnlargedGraph : MainView::BoxView);
     f.Image25.setPicture(f.Image24.picture());
     for (int k = 0; k < 4; ++k) {
@@ -247,10 +246,10 @@ void leaveFilterView(Form1& f) {
         f.Picture14[k].setVisible(false);
     }
 
-    // 10. The computed dimension's box is disabled again.
+    // The computed dimension's box is disabled again.
     disableComputedDimensionBox(f);
 
-    // 11.
+    // The box views and the response graph are drawn anew; nothing is recalculated.
     redrawViews();
     drawResponseGraph();
 }
@@ -325,13 +324,14 @@ void setupFilterType() {
     Form1& f = form1();
     FilterDesign& flt = filter();
 
-    // 1. - 2.
+    // Under the busy word the section boxes written below draw nothing until the type is set up;
+    // every section spinner spans the audio band.
     f.Check1.tag = std::string(kFilterBusyWord);
     f.HScroll1.setVisible(false);
     f.hscroll2.setVisible(false);
     for (ui::Spinner* s : sectionSpinners(f)) setBoundsQuietly(*s, kHighestFrequency, kLowestFrequency);
 
-    // 3. Only section 1 stays; the rest is shown below by type.
+    // Only section 1 stays; the rest is shown below by type.
     const std::array<Section, 6> sec = sections(f);
     for (std::size_t s = 1; s < sec.size(); ++s) {
         sec[s].box->setVisible(false);
@@ -341,11 +341,11 @@ void setupFilterType() {
     f.Picture7.setVisible(true);
     f.Check3d1.setVisible(false);
 
-    // 4. Blank slots; only the first slot's "Impedans" button stays.
+    // Blank slots; only the first slot's "Impedans" button stays.
     for (int k = 0; k < 4; ++k) f.Image27[k].setPicture(f.Image28.picture());
     for (int k = 1; k < 4; ++k) f.Command1[k].setVisible(false);
 
-    // 5. The type's sections, defaults in the sections still at 0, and the boxes.
+    // The type's sections, defaults in the sections still at 0, and the boxes.
     if (const FilterTypeInfo* t = typeInfo(flt.filterType)) {
         for (int s = 1; s < t->sectionCount; ++s) {
             const Section& x = sec[static_cast<std::size_t>(s)];
@@ -363,7 +363,7 @@ void setupFilterType() {
             stmt([&] { sec[static_cast<std::size_t>(s - 1)].box->setText(sectionFrequencyText(flt.sectionFreq[static_cast<std::size_t>(s)])); });
     }
 
-    // 6. - 7.
+    // The busy word off, then the schematics and the graph of the whole type at once.
     f.Check1.tag.clear();
     selectSchematics();
     drawCrossoverGraph();
