@@ -585,32 +585,45 @@ void paintFocusMark(QWidget* w, QPainter& p) {
 
 // ---------------------------------------------------------------- labels
 
-class LabelWidget : public QLabel {
-public:
-    Label* label = nullptr;
-    LabelWidget() { setMouseTracking(true); }
-
+// Mouse presses, moves and releases in twips, and the click that a release inside the control
+// makes, for a widget whose control has mouse handlers and click handlers (labels and images).
+template <class Base, class Control>
+class MouseClicks : public Base {
 protected:
+    virtual Control* mouseTarget() const = 0;
+
     void mouse(QMouseEvent* e) {
-        if (!label) return;
-        sendTwipsMouse(handlerFor(e->type(), label->onMouseDown, label->onMouseMove, label->onMouseUp), e);
+        Control* c = mouseTarget();
+        if (!c) return;
+        sendTwipsMouse(handlerFor(e->type(), c->onMouseDown, c->onMouseMove, c->onMouseUp), e);
     }
     void mousePressEvent(QMouseEvent* e) override { mouse(e); }
     void mouseMoveEvent(QMouseEvent* e) override { mouse(e); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         // The release that ends a double-click is no click.
         const bool afterDouble = std::exchange(afterDouble_, false);
-        QPointer<LabelWidget> self(this);
+        QPointer<QWidget> self(this);
         mouse(e);
-        if (self && !afterDouble && label && rect().contains(e->position().toPoint())) label->userClick();
+        if (!self || afterDouble) return;
+        Control* c = mouseTarget();
+        if (c && this->rect().contains(e->position().toPoint())) c->userClick();
     }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         afterDouble_ = true;
-        if (label) label->userDblClick();
+        if (Control* c = mouseTarget()) c->userDblClick();
     }
 
 private:
     bool afterDouble_ = false;
+};
+
+class LabelWidget : public MouseClicks<QLabel, Label> {
+public:
+    Label* label = nullptr;
+    LabelWidget() { setMouseTracking(true); }
+
+protected:
+    Label* mouseTarget() const override { return label; }
 };
 
 class LabelPeer : public WidgetPeer<LabelWidget> {
@@ -1227,7 +1240,7 @@ protected:
     void focusOutEvent(QFocusEvent*) override { update(); }
 };
 
-class ImageWidget : public PressablePicture<ImageBox> {
+class ImageWidget : public MouseClicks<PressablePicture<ImageBox>, ImageBox> {
 public:
     QImage image;
     ImageWidget() { setMouseTracking(true); }
@@ -1247,26 +1260,7 @@ protected:
         if (box->borderStyle() == 1) qDrawShadePanel(&p, rect(), palette(), true, 1);
         paintFocusMark(this, p);
     }
-    void mouse(QMouseEvent* e) {
-        if (!box) return;
-        sendTwipsMouse(handlerFor(e->type(), box->onMouseDown, box->onMouseMove, box->onMouseUp), e);
-    }
-    void mousePressEvent(QMouseEvent* e) override { mouse(e); }
-    void mouseMoveEvent(QMouseEvent* e) override { mouse(e); }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        // The release that ends a double-click is no click.
-        const bool afterDouble = std::exchange(afterDouble_, false);
-        QPointer<ImageWidget> self(this);
-        mouse(e);
-        if (self && !afterDouble && box && rect().contains(e->position().toPoint())) box->userClick();
-    }
-    void mouseDoubleClickEvent(QMouseEvent*) override {
-        afterDouble_ = true;
-        if (box) box->userDblClick();
-    }
-
-private:
-    bool afterDouble_ = false;
+    ImageBox* mouseTarget() const override { return box; }
 };
 
 class ImagePeer : public WidgetPeer<ImageWidget> {
