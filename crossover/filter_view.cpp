@@ -115,14 +115,11 @@ std::array<Section, 6> sections(Form1& f) {
              {&f.Text6, &f.vscroll6, &f.Picture13}}};
 }
 
-void enterFilterView(Form1& f) {
-    // The print dialog prints the box's pages: it does not stay open over the filter view.
-    closePrintDialog();
+// The box view's volume label, preview and dimension labels go; the work area is cleared.
+void hideBoxViewControls(Form1& f) {
     ui::PictureBox& work = f.Picture4;
     const double W = work.width();
     const double H = work.height();
-
-    // The box view's volume label, preview and dimension labels go; the work area is cleared.
     f.Label13.setVisible(false);
     f.Picture5.setVisible(false);
     for (ui::PictureBox* p : {&f.Picture3, &f.Picture2, &f.Picture1}) p->setVisible(true);
@@ -133,20 +130,20 @@ void enterFilterView(Form1& f) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Option3, &f.Label26, &f.Option4, &f.Label16, &f.Label6,
                                                               &f.Label1, &f.Label28, &f.Label2, &f.Label30})
         c->setVisible(false);
+}
 
-    // The box texts are kept while the boxes carry section frequencies.
+// The box texts are kept while the boxes carry section frequencies.
+void keepBoxTexts(Form1& f) {
     FilterDesign& flt = filter();
     flt.savedDepthText = f.Text3.text();
     flt.savedWidthText = f.Text2.text();
     flt.savedHeightText = f.Text1.text();
     flt.savedExtraMmText = f.Text4.text();
     flt.savedExtraDegText = f.Text5.text();
+}
 
-    // The view flag.
-    setMainView(MainView::FilterView);
-    f.Image25.setPicture(f.Image23.picture());
-
-    // The graph in the lower half, the palette in place of the rating panel.
+// The graph in the lower half of the work area, the palette in place of the rating panel.
+void showFilterGraphAndPalette(Form1& f, double W, double H) {
     f.Picture1.tag.clear();
     clearWithRetained(f.Picture3);
     f.Picture2.setVisible(false);
@@ -159,6 +156,24 @@ void enterFilterView(Form1& f) {
     });
     f.Frame1.setVisible(false);
     f.Frame2.setVisible(true);
+}
+
+// The box texts are kept before the view flag goes on, and the slots are placed before the
+// filter type is set up, which draws into them.
+void enterFilterView(Form1& f) {
+    // The print dialog prints the box's pages: it does not stay open over the filter view.
+    closePrintDialog();
+    const double W = f.Picture4.width();
+    const double H = f.Picture4.height();
+
+    hideBoxViewControls(f);
+    keepBoxTexts(f);
+
+    // The view flag.
+    setMainView(MainView::FilterView);
+    f.Image25.setPicture(f.Image23.picture());
+
+    showFilterGraphAndPalette(f, W, H);
 
     // The angle spinner carries a frequency now.
     setBoundsQuietly(f.vscroll5, kHighestFrequency, kLowestFrequency);
@@ -166,6 +181,7 @@ void enterFilterView(Form1& f) {
     f.vscroll5.setLargeChange(10);
 
     // A first entry starts with the first filter type.
+    FilterDesign& flt = filter();
     if (flt.filterType == 0) flt.filterType = 1;
 
     // The four driver slots: schematic above, value panel with its "Impedans" button below.
@@ -184,11 +200,9 @@ void enterFilterView(Form1& f) {
     setupFilterType();
 }
 
-void leaveFilterView(Form1& f) {
-    ui::PictureBox& work = f.Picture4;
-    const double W = work.width();
-
-    // The box view's labels, pictures and dimension controls come back; the order rows go.
+// The box view's labels, pictures and dimension controls come back; the order rows go.
+void showBoxViewControls(Form1& f) {
+    const double W = f.Picture4.width();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Label13, &f.Picture5, &f.Label1, &f.Label28, &f.Label2,
                                                               &f.Label30, &f.Option3, &f.Label26, &f.Option4,
                                                               &f.Label16, &f.Label6})
@@ -213,15 +227,12 @@ void leaveFilterView(Form1& f) {
         c->setVisible(true);
     f.Text6.setVisible(false);
     f.vscroll6.setVisible(false);
+}
 
-    // The box view's spinner bounds come back first, so that the kept texts written next put
-    // every spinner at its box's number again (and the angle spinner's new bounds cannot move
-    // it and rewrite the angle box after the view flag is off).
-    giveBoxViewBounds(f);
-
-    // The kept texts go back into the boxes. The view flag is still on: each box's handler
-    // only puts its spinner in step and asks for a crossover redraw, which the busy word stops;
-    // the dimension solver does not run.
+// The kept texts go back into the boxes. The view flag is still on: each box's handler only
+// puts its spinner in step and asks for a crossover redraw, which the busy word stops; the
+// dimension solver does not run.
+void restoreBoxTexts(Form1& f) {
     FilterDesign& flt = filter();
     f.Check1.tag = std::string(kFilterBusyWord);
     f.Text3.setText(flt.savedDepthText);
@@ -237,6 +248,16 @@ void leaveFilterView(Form1& f) {
         if (stmt([&] { n = roundHalfEven32(leadingNumber(x.box->text())); }) && n != x.spinner->value())
             setValueQuietly(*x.spinner, n);
     }
+}
+
+void leaveFilterView(Form1& f) {
+    showBoxViewControls(f);
+
+    // The box view's spinner bounds come back first, so that the kept texts written next put
+    // every spinner at its box's number again (and the angle spinner's new bounds cannot move
+    // it and rewrite the angle box after the view flag is off).
+    giveBoxViewBounds(f);
+    restoreBoxTexts(f);
 
     // The view flag off (the enlarged-graph flag stays as it is) and the driver slots hidden.
     setMainView(graphEnlarged() ? MainView::EnlargedGraph : MainView::BoxView);

@@ -103,19 +103,10 @@ void placeCrossoverGraph() {
     }
 }
 
-void drawCrossoverGraph() {
-    Form1& w = form1();
-    // 1. Nothing while loading or while the section boxes are being rewritten.
-    if (!crossoverDrawingAllowed()) return;
-    // 2. A pending redraw may run here, to its end, before this call draws anything.
-    ui::doEvents();
+namespace {
 
-    ui::PictureBox& pic = w.Picture3;
-    ui::Graphics& g = pic.graphics;
-    const double heightTwips = pic.height();
-    const double enlarged = graphEnlarged() ? 1 : 0;
-
-    // 3. Font, cleared, the graph's coordinates, persistent drawing off.
+// Font, cleared, the graph's coordinates, persistent drawing off.
+void prepareGraphPicture(ui::Graphics& g) {
     g.font.name = "Arial";
     g.font.name = "Tahoma";
     g.font.bold = false;
@@ -124,12 +115,12 @@ void drawCrossoverGraph() {
     g.setAutoRedraw(false);
     g.cls();
     g.scale(kCrossoverLeft, kCrossoverTop, kCrossoverRight, kCrossoverBottom);
+}
 
-    // 4. The boxes back into the section frequencies.
-    readSectionBoxes();
-
-    // 5. The box graph's labels hidden; their size follows the graph (Label14 sizes itself to its
-    // text).
+// The box graph's labels hidden; their size follows the graph (Label14 sizes itself to its
+// text).
+void hideBoxGraphLabels(Form1& w, double heightTwips, double enlarged) {
+    ui::PictureBox& pic = w.Picture3;
     const double labelPoints = heightTwips / 300 * (1 - 0.3001 * enlarged);
     for (ui::Label* label : graphLabels(w)) {
         label->setVisible(false);
@@ -140,18 +131,39 @@ void drawCrossoverGraph() {
         const double h = cfinite(probe.textHeight(w.Label14.font()));
         w.Label14.setHeight(toInt32(std::ceil(h) * pic.twipsPerPixelY()));
     });
+}
 
-    // 6. Persistent drawing on, cleared; the numbers' font.
+}  // namespace
+
+// The picture is prepared and the section frequencies read back from the boxes before the
+// graph's inputs are read; the value panels follow the graph.
+void drawCrossoverGraph() {
+    Form1& w = form1();
+    // Nothing while loading or while the section boxes are being rewritten.
+    if (!crossoverDrawingAllowed()) return;
+    // A pending redraw may run here, to its end, before this call draws anything.
+    ui::doEvents();
+
+    ui::PictureBox& pic = w.Picture3;
+    ui::Graphics& g = pic.graphics;
+    const double heightTwips = pic.height();
+    const double enlarged = graphEnlarged() ? 1 : 0;
+
+    prepareGraphPicture(g);
+    readSectionBoxes();
+    hideBoxGraphLabels(w, heightTwips, enlarged);
+
+    // Persistent drawing on, cleared; the numbers' font.
     g.setAutoRedraw(true);
     g.cls();
     g.font.size = std::max(kMinNumberPoints, heightTwips / 600);
 
-    // 7-14. Grid, numbers, lines, markers and curves.
+    // Grid, numbers, lines, markers and curves.
     const CrossoverGraph graph = crossoverGraph(readCrossoverGraphInputs());
     g_graphTexts = drawCrossoverGraphOn(g, graph, screenLook());
     g.setAutoRedraw(false);  // the drag lines are drawn over the graph without being kept
 
-    // 15. The value panels.
+    // The value panels.
     showCrossoverValues();
 }
 

@@ -141,7 +141,7 @@ CrossoverInputs readCrossoverInputs() {
 
 void showCrossoverValues() {
     Form1& w = form1();
-    // 1. The four panels: font, coordinates, retained drawing on, cleared.
+    // The four panels: font, coordinates, retained drawing on, cleared.
     const double widthTwips = w.Picture14.has(0) ? w.Picture14[0].width() : 0;
     for (int k = 0; k < 4; ++k)
         if (w.Picture14.has(k)) {
@@ -149,14 +149,14 @@ void showCrossoverValues() {
             w.Picture14[k].setAccessibleText({});
         }
 
-    // 2. Filter types 1 to 5.
+    // Filter types 1 to 5.
     const CrossoverInputs in = readCrossoverInputs();
     if (in.filterType >= 1 && in.filterType <= 5) writeSlots(w, in);
 
-    // 3. The four-way filter.
+    // The four-way filter.
     showFourWayValues();
 
-    // 4. What was written stays as each panel's picture.
+    // What was written stays as each panel's picture.
     for (int k = 0; k < 4; ++k)
         if (w.Picture14.has(k)) w.Picture14[k].graphics.setAutoRedraw(false);
 }

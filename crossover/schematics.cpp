@@ -83,7 +83,7 @@ void selectSchematics() {
     c.lPad = f.Check2.value() == 1;
     c.conjugateLink = f.Check3.value() == 1;
 
-    // 1. Every slot blank; 2. the slots the filter type uses get their pictures.
+    // Every slot blank, then the slots the filter type uses get their pictures.
     for (int k = 0; k < 4; ++k) f.Image27[k].setPicture(f.Image28.picture());
     for (int k = 0; k < 4; ++k) {
         const int i = schematicForSlot(c, k);

@@ -270,115 +270,136 @@ bool tooShort(const PortRule& rule, double count, std::int16_t length, double th
     return rule.kind == PortKind::Measured && count > kManyTubes && 10.0 * length < thickness;
 }
 
-BlockOutcome runOnce(const TypeRecipe& r, const BlockInputs& in, BlockState& s, const BlockHooks& hooks) {
-    const double u = in.units;
-    auto check = [&](int set) {
-        const PortRule& rule = set == 1 ? r.port1 : r.port2;
-        const double count = set == 1 ? in.n1 : in.n2;
-        const std::int16_t length = set == 1 ? s.port1Length : s.port2Length;
-        return tooShort(rule, count, length, in.thickness) && hooks.portTooShort && hooks.portTooShort(set);
-    };
+// A port set that is too short stops the block when the user answers the question so.
+bool stoppedByShortPort(const TypeRecipe& r, const BlockInputs& in, const BlockState& s, const BlockHooks& hooks,
+                        int set) {
+    const PortRule& rule = set == 1 ? r.port1 : r.port2;
+    const double count = set == 1 ? in.n1 : in.n2;
+    const std::int16_t length = set == 1 ? s.port1Length : s.port2Length;
+    return tooShort(rule, count, length, in.thickness) && hooks.portTooShort && hooks.portTooShort(set);
+}
 
-    // 1. Volume of the units.
+// The net volume of the units (unless the litres are locked), its split over the chambers, and
+// the tuning of the vented single-chamber boxes, which the port lengths then follow.
+void netVolumeAndTuning(const TypeRecipe& r, const BlockInputs& in, BlockState& s) {
+    const double u = in.units;
     if (!in.locked)
         stmt([&] { s.totalVolume = toSingle(u * r.volumeFactor * acousticVolume(in.fs, in.vas, in.f3)); });
-
-    // 2. Chamber split.
     if (!r.singleChamber) applySplit(in.locked ? r.lockedSplit : r.split, s.totalVolume, s);
-
-    // 3. Tuning of the vented single-chamber boxes.
     if (r.ventTuningFactor != 0 && in.mode == 0) {
         stmt([&] { s.baseFb1 = ventedTuning(in.vas, s.totalVolume, u, in.fs); });
         if (r.ventTuningFactor != 1) stmt([&] { s.baseFb1 = toInt16(r.ventTuningFactor * s.baseFb1); });
         s.fb1 = s.baseFb1;
     }
+}
 
-    // 4. Port lengths.
+// The volume the drivers take up, all units together.
+double unitsDisplacement(const BlockInputs& in) {
+    double d = 0;
+    stmt([&] { d = in.units * driverDisplacement(in.subT1, in.subD1, in.subM1); });
+    return d;
+}
+
+// The drivers' displacement goes into the chambers that hold them.
+void addDisplacement(const TypeRecipe& r, BlockState& s, double disp) {
+    switch (r.displacement) {
+        case Displacement::Box: break;
+        case Displacement::Chamber1: addToChamber(s.chamber1Volume, disp); break;
+        case Displacement::Chamber2: addToChamber(s.chamber2Volume, disp); break;
+        case Displacement::BothChambers:
+            addToChamber(s.chamber1Volume, disp);
+            addToChamber(s.chamber2Volume, disp);
+            break;
+        case Displacement::Chamber1TwiceChamber2Once:
+            addToChamber(s.chamber1Volume, disp);
+            addToChamber(s.chamber1Volume, disp);
+            addToChamber(s.chamber2Volume, disp);
+            break;
+    }
+}
+
+// Single chamber: the port volume and the displacement are added to the box, then the port is
+// checked.
+BlockOutcome grossSingleChamber(const TypeRecipe& r, const BlockInputs& in, BlockState& s, const BlockHooks& hooks,
+                                double disp) {
+    if (r.port1.kind != PortKind::None)
+        stmt([&] { s.totalVolume = toSingle(s.totalVolume + portVolume(s.port1Length, in.de1, in.thickness)); });
+    addToBox(s, disp);
+    return stoppedByShortPort(r, in, s, hooks, 1) ? BlockOutcome::Stopped : BlockOutcome::Done;
+}
+
+// Several chambers: each gets the volume of the port set it holds; the checks (set 2 first) come
+// before the displacement, and the total is summed from the chambers last.
+BlockOutcome grossChambers(const TypeRecipe& r, const BlockInputs& in, BlockState& s, const BlockHooks& hooks,
+                           double disp) {
+    if (r.port2.kind != PortKind::None) {
+        double p = 0;
+        if (stmt([&] { p = portVolume(s.port2Length, in.de2, in.thickness); })) addToChamber(s.chamber1Volume, p);
+    }
+    if (r.port1.kind != PortKind::None) {
+        double p = 0;
+        if (stmt([&] { p = portVolume(s.port1Length, in.de1, in.thickness); })) addToChamber(s.chamber2Volume, p);
+    }
+    if (stoppedByShortPort(r, in, s, hooks, 2) || stoppedByShortPort(r, in, s, hooks, 1))
+        return BlockOutcome::Stopped;
+    addDisplacement(r, s, disp);
+    stmt([&] {
+        s.totalVolume = toSingle(s.chamber1Volume + (r.threeChambers ? 2.0 : 1.0) * s.chamber2Volume);
+    });
+    return BlockOutcome::Done;
+}
+
+// Locked litres: work back to an F-3dB value and the tunings, then lock the volume.
+void lockVolume(const TypeRecipe& r, const BlockInputs& in, BlockState& s, const BlockHooks& hooks) {
+    const double u = in.units;
+    const double ll = in.lockedLitres;
+    if (hooks.partitions) hooks.partitions(s);
+    stmt([&] {
+        const double vnet = ll - (s.totalVolume - ll);
+        const double f = std::floor(cdiv(in.fs * csqrt(in.vas / r.lockedVasDivisor),
+                                         csqrt(cdiv(cdiv(vnet, u), r.lockedQ))));
+        std::string text = numberText(f + r.lockedK + 0.5);
+        s.f3dBNumber = leadingNumber(text);
+        s.f3dBText = std::move(text);
+    });
+    if (r.lockedVentTuningFactor != 0) {
+        stmt([&] { s.baseFb1 = ventedTuning(in.vas, s.totalVolume, u, in.fs); });
+        stmt([&] { s.baseFb1 = toInt16(r.lockedVentTuningFactor * s.baseFb1); });
+        s.fb1 = s.baseFb1;
+    } else {
+        tuningsFromF3dB(r.code, s.f3dBNumber, s);
+    }
+    measureLockedPort(r.lockedPort2, in.de2, in, s, s.port2Length);
+    measureLockedPort(r.lockedPort1, in.de1, in, s, s.port1Length);
+    stmt([&] { s.totalVolume = toSingle(ll); });
+    switch (r.lockedChambers) {
+        case LockedChambers::Single: stmt([&] { s.chamber1Volume = toInt16(ll); }); break;
+        case LockedChambers::Ratio:
+            stmt([&] {
+                s.chamber2Volume = toInt16(cdiv(cdiv(ll * s.chamber2Volume, s.chamber1Volume), r.ratioDivisor));
+            });
+            stmt([&] { s.chamber1Volume = toInt16(ll - s.chamber2Volume); });
+            break;
+        case LockedChambers::Split: applySplit(r.finalSplit, ll, s); break;
+    }
+    if (hooks.partitions) hooks.partitions(s);
+    stmt([&] { s.totalVolume = toSingle(ll); });
+}
+
+// One run of a type's block: the ports are measured from the net volume, the box grows by
+// them and by the drivers, and locked litres then override the result.
+BlockOutcome runOnce(const TypeRecipe& r, const BlockInputs& in, BlockState& s, const BlockHooks& hooks) {
+    netVolumeAndTuning(r, in, s);
     measurePort(r.port2, in.de2, s, s.port2Length);
     measurePort(r.port1, in.de1, s, s.port1Length);
 
-    const double disp = [&] {
-        double d = 0;
-        stmt([&] { d = u * driverDisplacement(in.subT1, in.subD1, in.subM1); });
-        return d;
-    }();
+    const double disp = unitsDisplacement(in);
+    const BlockOutcome grossed =
+        r.singleChamber ? grossSingleChamber(r, in, s, hooks, disp) : grossChambers(r, in, s, hooks, disp);
+    if (grossed == BlockOutcome::Stopped) return BlockOutcome::Stopped;
 
-    if (r.singleChamber) {
-        // 5. Port volume, 7. driver displacement, then 6. the check.
-        if (r.port1.kind != PortKind::None)
-            stmt([&] { s.totalVolume = toSingle(s.totalVolume + portVolume(s.port1Length, in.de1, in.thickness)); });
-        addToBox(s, disp);
-        if (check(1)) return BlockOutcome::Stopped;
-    } else {
-        // 5. Each chamber gets the volume of the port set it holds.
-        if (r.port2.kind != PortKind::None) {
-            double p = 0;
-            if (stmt([&] { p = portVolume(s.port2Length, in.de2, in.thickness); })) addToChamber(s.chamber1Volume, p);
-        }
-        if (r.port1.kind != PortKind::None) {
-            double p = 0;
-            if (stmt([&] { p = portVolume(s.port1Length, in.de1, in.thickness); })) addToChamber(s.chamber2Volume, p);
-        }
-        // 6. Checks, set 2 first.
-        if (check(2) || check(1)) return BlockOutcome::Stopped;
-        // 7. Driver displacement.
-        switch (r.displacement) {
-            case Displacement::Box: break;
-            case Displacement::Chamber1: addToChamber(s.chamber1Volume, disp); break;
-            case Displacement::Chamber2: addToChamber(s.chamber2Volume, disp); break;
-            case Displacement::BothChambers:
-                addToChamber(s.chamber1Volume, disp);
-                addToChamber(s.chamber2Volume, disp);
-                break;
-            case Displacement::Chamber1TwiceChamber2Once:
-                addToChamber(s.chamber1Volume, disp);
-                addToChamber(s.chamber1Volume, disp);
-                addToChamber(s.chamber2Volume, disp);
-                break;
-        }
-        // 8. Total.
-        stmt([&] {
-            s.totalVolume = toSingle(s.chamber1Volume + (r.threeChambers ? 2.0 : 1.0) * s.chamber2Volume);
-        });
-    }
-
-    // 9. Locked litres: work back to an F-3dB value and the tunings, then lock the volume.
-    if (in.locked) {
-        const double ll = in.lockedLitres;
-        if (hooks.partitions) hooks.partitions(s);
-        stmt([&] {
-            const double vnet = ll - (s.totalVolume - ll);
-            const double f = std::floor(cdiv(in.fs * csqrt(in.vas / r.lockedVasDivisor),
-                                             csqrt(cdiv(cdiv(vnet, u), r.lockedQ))));
-            std::string text = numberText(f + r.lockedK + 0.5);
-            s.f3dBNumber = leadingNumber(text);
-            s.f3dBText = std::move(text);
-        });
-        if (r.lockedVentTuningFactor != 0) {
-            stmt([&] { s.baseFb1 = ventedTuning(in.vas, s.totalVolume, u, in.fs); });
-            stmt([&] { s.baseFb1 = toInt16(r.lockedVentTuningFactor * s.baseFb1); });
-            s.fb1 = s.baseFb1;
-        } else {
-            tuningsFromF3dB(r.code, s.f3dBNumber, s);
-        }
-        measureLockedPort(r.lockedPort2, in.de2, in, s, s.port2Length);
-        measureLockedPort(r.lockedPort1, in.de1, in, s, s.port1Length);
-        stmt([&] { s.totalVolume = toSingle(ll); });
-        switch (r.lockedChambers) {
-            case LockedChambers::Single: stmt([&] { s.chamber1Volume = toInt16(ll); }); break;
-            case LockedChambers::Ratio:
-                stmt([&] {
-                    s.chamber2Volume = toInt16(cdiv(cdiv(ll * s.chamber2Volume, s.chamber1Volume), r.ratioDivisor));
-                });
-                stmt([&] { s.chamber1Volume = toInt16(ll - s.chamber2Volume); });
-                break;
-            case LockedChambers::Split: applySplit(r.finalSplit, ll, s); break;
-        }
-        if (hooks.partitions) hooks.partitions(s);
-        stmt([&] { s.totalVolume = toSingle(ll); });
-    }
-
-    // 10. A single chamber is the whole box.
+    if (in.locked) lockVolume(r, in, s, hooks);
+    // A single chamber is the whole box.
     if (r.singleChamber) stmt([&] { s.chamber1Volume = toInt16(s.totalVolume); });
     return BlockOutcome::Done;
 }

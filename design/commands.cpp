@@ -79,7 +79,7 @@ void typePortSet(int set) {
     PortSet p = portSet(set);
     const bool inch = f.tummeny.checked();
 
-    // 1. The count.
+    // The count.
     const double count = answerNumber(ui::host().inputBox(english() ? "Input number of ports" : "Ange antal rör",
                                                           english() ? "Give number" : "Ange antal", p.count.text()));
     if (count >= 1)
@@ -87,7 +87,7 @@ void typePortSet(int set) {
     else
         p.count = "1";
 
-    // 2. / 3. The diameter, in millimetres or in whole inches.
+    // The diameter, in millimetres or in whole inches.
     const std::string title = english() ? "Give port dimension" : "Ange rördim";
     if (!inch) {
         const double mm = answerNumber(ui::host().inputBox(diameterPrompt(set, false), title, p.diameter.text()));
@@ -108,7 +108,7 @@ void typePortSet(int set) {
             p.diameter = "1";
     }
 
-    // 4.
+    // The menus show the new set, then the box and the views follow it.
     markPortMenus();
     recalcBox(0);
     callUp(upcalls().redrawViews);

@@ -348,15 +348,16 @@ void storeDimensionFields(Form1& f) {
 
 void chooseInch() {
     Form1& f = form1();
-    // 1. Not in the filter view, whose boxes hold section frequencies.
+    // Not in the filter view, whose boxes hold section frequencies.
     if (mainView() == MainView::FilterView) {
         ui::host().beep();
         return;
     }
-    // 2. - 3.
+    // The switch is marked as running first, so that the boxes' handlers stay muted while the
+    // spinners' ranges change under them.
     f.tummeny.tag = "True";
     applyUnitLook(kInchLook, true);
-    // 4. Millimetres to inches, one decimal; the boxes' handlers are muted.
+    // Millimetres to inches, one decimal; the boxes' handlers are muted.
     if (f.milimeter.checked()) {
         const auto inches = convertedDimensions(f, 1 / kMmPerInch);
         const auto boxes = dimensionBoxes(f);
@@ -366,7 +367,7 @@ void chooseInch() {
         }
         storeDimensionFields(f);
     }
-    // 5. - 6. The box is the same: nothing is recalculated or redrawn.
+    // The box is the same: nothing is recalculated or redrawn.
     f.tummeny.setChecked(true);
     f.milimeter.setChecked(false);
     f.tummeny.tag = "False";
@@ -381,13 +382,13 @@ void chooseMillimetre() {
         return;
     }
     const bool wasInch = f.tummeny.checked();
-    // 1. - 4.
+    // The menu ticks and the unit's look change with the boxes' handlers muted.
     f.tummeny.tag = "True";
     f.tummeny.setChecked(false);
     f.milimeter.setChecked(true);
     applyUnitLook(kMillimetreLook, false);
     f.tummeny.tag = "False";
-    // 5. Inches to millimetres, one decimal; each write runs its box's handler (solver, redraws).
+    // Only then inches to millimetres, one decimal; each write runs its box's handler (solver, redraws).
     if (wasInch) {
         const auto mm = convertedDimensions(f, kMmPerInch);
         const auto boxes = dimensionBoxes(f);

@@ -242,13 +242,13 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
     const int type = box().boxType;
     const std::string state = dragState();
 
-    // 1. The sizing pointer over a marker that can be dragged.
+    // The sizing pointer over a marker that can be dragged.
     const bool overF3 = near(x, f3Point(), kBoxHit);
     const bool overFb1 = near(x, results().fb1, kBoxHit) && type > 0 && !isOneOf(type, {7, 13, 14});
     const bool overFb2 = near(x, results().fb2, kBoxHit) && type > 1;
     setPointer(overF3 || overFb1 || overFb2);
 
-    // 2-4. The box graph's lines.
+    // A dragged line of the box graph (F-3dB, fb1, fb2) follows the mouse.
     if (state == kF3Line) {
         const double at = within(x, kF3Min, kF3Max);
         rubberBand(at);
@@ -257,7 +257,8 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
     if (state == kFb1Line) rubberBand(fb1Within(x));
     if (state == kFb2Line) rubberBand(fb2Within(x));
 
-    // 5. Over a crossover marker (this has the last word on the pointer when there are sections).
+    // Over a crossover marker: asked after the box markers, so that it has the last word on the
+    // pointer when there are sections.
     for (int n = 1; n <= sectionCount(); ++n) {
         bool over = false;
         stmt([&] { over = near(x, crossoverX(n), kCrossoverHit); });
@@ -265,7 +266,7 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
         if (over) break;
     }
 
-    // 6. The crossover marker being dragged; past the graph's ends it stays at the end.
+    // The crossover marker being dragged; past the graph's ends it stays at the end.
     bool markerDragged = false;
     double shownX = x;
     for (int n = 1; n <= sectionCount(); ++n) {
@@ -276,7 +277,7 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
         markerDragged = true;
     }
 
-    // 7. In the filter view the status bar reads the frequency and the level under the mouse;
+    // In the filter view the status bar reads the frequency and the level under the mouse;
     // during a marker drag the frequency is the marker's, the one its release will store.
     if (mainView() == MainView::FilterView)
         stmt([&] {

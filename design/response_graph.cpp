@@ -669,34 +669,22 @@ private:
 // What the last drawing placed.
 std::vector<GraphText> g_graphTexts;
 
-}  // namespace
-
-void drawResponseGraph() {
-    Form1& w = form1();
-    // 1. Nothing in the filter view or while the window loads or a box file is read.
-    if (mainView() == MainView::FilterView || shell().loadingDone == 0) return;
-
-    // 3. A pending redraw request may be served here.
-    ui::doEvents();
-
-    // 4, 5, 13. The inputs with their repairs (driverUnits 0 and qts 0).
-    const ResponseInputs in = readResponseInputs();
-
-    ui::PictureBox& pic = w.Picture3;
-    ui::Graphics& g = pic.graphics;
-    const LabelPlacer placer{pic};
-    const double heightTwips = pic.height();
-    const bool enlarged = graphEnlarged();
-    ui::ImageCanvas probe(1, 1);
-
-    // 6. Scale; the labels hidden while the graph is drawn.
+// The graph's scale; its labels are hidden while it is drawn.
+void startGraphDrawing(Form1& w, ui::Graphics& g) {
     g.scale(kGraphLeft, kGraphTop, kGraphRight, kGraphBottom);
     g.setAutoRedraw(false);
     for (ui::Label* label : graphLabels(w)) label->setVisible(false);
+}
 
-    // 6, 8, 10, 11, 15. The sizes follow the picture's height (the labels 30 % smaller in the
-    // enlarged graph); the numbers and the eight labels are laid out together, so that every
-    // number is printed whole and no label covers one.
+// The sizes follow the picture's height (the labels 30 % smaller in the enlarged graph); the
+// numbers and the eight labels are laid out together, so that every number is printed whole and
+// no label covers one. The labels are moved where the layout put them; the numbers are kept in
+// g_graphTexts for printGraphNumbers.
+void layOutGraphTexts(Form1& w, const ResponseInputs& in, double heightTwips, bool enlarged,
+                      const ui::Canvas& probe) {
+    ui::PictureBox& pic = w.Picture3;
+    const ui::Graphics& g = pic.graphics;
+    const LabelPlacer placer{pic};
     w.Label14.setCaption("F-3dB");
     stmt([&] { w.Label19.setCaption(numberText(in.f3) + "Hz"); });
     GraphLayoutInput layout;
@@ -730,8 +718,11 @@ void drawResponseGraph() {
             });
         }
     }
+}
 
-    // 7. Into the retained image: the first drawing clears the picture, the next one draws over it.
+// Drawing goes into the retained image: the first drawing clears the picture, the next one
+// draws over it in the overlay colour. Returns the colour of this drawing's curve.
+int startRetainedDrawing(ui::Graphics& g) {
     g.setAutoRedraw(true);
     int curveColour = kFirstCurveColour;
     if (shell().curveOverlay != 0) {
@@ -741,15 +732,13 @@ void drawResponseGraph() {
         g.cls();
         shell().curveOverlay = 1;
     }
+    return curveColour;
+}
 
-    // 8. The picture's own text (its font comes with each number below).
-    g.font.bold = false;
-    g.font.italic = false;
-    g.font.underline = false;
-
-    // 9. Fine grid. A line that a later grid line covers exactly (same ends, same width) is left
-    // out: the later one sets the same pixels. So the fine vertical lines skip every 5 Hz, the
-    // coarse ones every 10 Hz and the fine horizontal lines the bottom edge (the main grid's).
+// Fine grid. A line that a later grid line covers exactly (same ends, same width) is left out:
+// the later one sets the same pixels. So the fine vertical lines skip every 5 Hz, the coarse ones
+// every 10 Hz and the fine horizontal lines the bottom edge (the main grid's).
+void drawFineGrid(ui::Graphics& g) {
     g.drawWidth = 1;
     for (int k = 1; k <= 30; ++k) {
         const double y = kPlotBottom + k * 3.3333;
@@ -763,9 +752,11 @@ void drawResponseGraph() {
         const double x = kPlotLeft + k * 5;
         g.line(x, kPlotBottom, x, kPlotTop, ui::paletteColor(kCoarseGridColour));
     }
+}
 
-    // 10, 11. The dB numbers beside their lines (the 0 is Label24) and the Hz numbers under
-    // theirs, where the layout put them.
+// The dB numbers beside their lines (the 0 is Label24) and the Hz numbers under theirs, where
+// the layout put them.
+void printGraphNumbers(ui::Graphics& g) {
     for (const GraphText& t : g_graphTexts) {
         if (!t.name.empty()) continue;
         stmt([&] {
@@ -776,8 +767,10 @@ void drawResponseGraph() {
             g.print(t.text, false);
         });
     }
+}
 
-    // 12. Main grid in the picture's foreground colour.
+// Main grid in the picture's foreground colour.
+void drawMainGrid(ui::Graphics& g) {
     for (int k = 0; k <= 10; ++k) {
         const double y = kPlotBottom + k * 10;
         g.line(kPlotLeft, y, kPlotRight, y);
@@ -786,12 +779,12 @@ void drawResponseGraph() {
         const double x = kPlotLeft + k * 10;
         g.line(x, kPlotBottom, x, kPlotTop);
     }
+}
 
-    // 13, 14. The F-3dB marker.
+// The F-3dB marker, the markers of the box type, then its curve over them.
+void drawMarkersAndCurve(ui::Graphics& g, const ResponseInputs& in, int curveColour) {
     g.drawWidth = 2;
     verticalMarker(g, in.f3, kF3Colour);
-
-    // 16, 17. The markers of the box type, then its curve.
     switch (responseFamily(in.boxType)) {
     case ResponseFamily::Vented:
         verticalMarker(g, in.fb1, kFb1Colour);
@@ -810,11 +803,47 @@ void drawResponseGraph() {
         if (p.f == 20) g.pset(p.f, y);
         g.lineTo(p.f, y, ui::paletteColor(curveColour));
     }
+}
 
-    // 18. Back to normal; the labels come back over the new drawing.
+// Back to normal; the labels come back over the new drawing.
+void endGraphDrawing(Form1& w, ui::Graphics& g) {
     g.drawWidth = 1;
     g.setAutoRedraw(false);
     for (ui::Label* label : graphLabels(w)) label->setVisible(true);
+}
+
+}  // namespace
+
+// The labels are laid out before anything is drawn (the numbers' places come from the same
+// layout), and the curve is drawn last, over the grids and markers.
+void drawResponseGraph() {
+    Form1& w = form1();
+    // Nothing in the filter view or while the window loads or a box file is read.
+    if (mainView() == MainView::FilterView || shell().loadingDone == 0) return;
+
+    // A pending redraw request may be served here, before the inputs are read.
+    ui::doEvents();
+
+    // The inputs with their repairs (driverUnits 0 and qts 0).
+    const ResponseInputs in = readResponseInputs();
+
+    ui::Graphics& g = w.Picture3.graphics;
+    const double heightTwips = w.Picture3.height();
+    const bool enlarged = graphEnlarged();
+    ui::ImageCanvas probe(1, 1);
+
+    startGraphDrawing(w, g);
+    layOutGraphTexts(w, in, heightTwips, enlarged, probe);
+    const int curveColour = startRetainedDrawing(g);
+    // The picture's own text (its font comes with each number below).
+    g.font.bold = false;
+    g.font.italic = false;
+    g.font.underline = false;
+    drawFineGrid(g);
+    printGraphNumbers(g);
+    drawMainGrid(g);
+    drawMarkersAndCurve(g, in, curveColour);
+    endGraphDrawing(w, g);
 }
 
 const std::vector<GraphText>& responseGraphTexts() { return g_graphTexts; }

@@ -46,7 +46,7 @@ constexpr std::int16_t kTextHeight = kDrawingTextHeight;
 bool inchMode() { return form1().tummeny.checked(); }
 
 // ---------------------------------------------------------------------------------------
-// Drawing steps of the front section.
+// Shapes of the front section.
 
 void setQuad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
     const std::int32_t v[8] = {toInt32(x1), toInt32(y1), toInt32(x2), toInt32(y2),
@@ -453,7 +453,7 @@ void exportDxf() {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
-// Steps shared with the side section.
+// Measures, dimension lines and ring sets shared with the side section.
 
 DrawingMeasures readDrawingMeasures() {
     const double k = inchMode() ? kMmPerInch : 1.0;

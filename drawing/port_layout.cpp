@@ -205,20 +205,20 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
         // Beside a single driver unit.
         auto xs = [&] { return cfinite(W - (W - 2 * t - in.T1 - in.D1) / 3 - r1 - t); };
 
-        // 1: vented, drivers on the top panel: tubes hang from the top.
+        // Vented, drivers on the top panel: tubes hang from the top.
         if (singleChamber && in.typ3)
             b.spread(N1, [&](double k) {
                 const double x = U <= 1 ? xs() : U == 2 ? W / 2 : Builder::along(0, k, W, N1);
                 b.topTube(1, x, r1, L1);
             });
-        // 2: vented, drivers on the end panel: openings in the front.
+        // Vented, drivers on the end panel: openings in the front.
         if (singleChamber && in.typ1)
             b.spread(N1, [&](double k) {
                 if (U <= 1) b.circle(1, xs(), Builder::along(0, k, H, N1), r1);
                 else if (U == 2) b.circle(1, W / 2, Builder::along(0, k, H, N1), r1);
                 else b.circle(1, Builder::along(0, k, W, N1), H / 2, r1);
             });
-        // 3: vented, drivers on the sloped panel: tubes leave the slope.
+        // Vented, drivers on the sloped panel: tubes leave the slope.
         if (singleChamber && in.typ2)
             b.spread(N1, [&](double k) {
                 const double y = U <= 2 ? Builder::along(0, k, H, N1) : H / 2;
@@ -226,28 +226,28 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
                 if (section) b.circle(1, x, y, r1);
                 else b.slantedTube(1, x, y, r1, L1);
             });
-        // 4: two-chamber, upright partition across the box.
+        // Two-chamber, upright partition across the box.
         if (twoChamber && in.typ3) {
             if (f != 7) b.spread(N2, [&](double k) { b.topTube(2, Builder::along(0, k, W, N2), r2, L2); });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(0, k, W, N1), r1, L1); });
         }
-        // 5: two-chamber, partition parallel to the sides: one tube in each chamber.
+        // Two-chamber, partition parallel to the sides: one tube in each chamber.
         if (twoChamber && in.typ2) {
             if (f != 7) b.topTube(2, W - 2 * t - r2, r2, L2);
             if (!hifi) b.topTube(1, 2 * t + r1, r1, L1);
         }
-        // 6: two-chamber, horizontal partition: port 1 under the top, port 2 over the bottom.
+        // Two-chamber, horizontal partition: port 1 under the top, port 2 over the bottom.
         if (twoChamber && in.typ1) {
             if (!hifi) b.spread(N1, [&](double k) { b.circle(1, Builder::along(0, k, W, N1), H - r1 - 1.5 * t, r1); });
             if (f != 7) b.spread(N2, [&](double k) { b.circle(2, Builder::along(0, k, W, N2), r2 + 1.5 * t, r2); });
         }
-        // 7: three-chamber: the middle chamber's tube and one in each outer chamber.
+        // Three-chamber: the middle chamber's tube and one in each outer chamber.
         if (isOneOf(f, {3, 5})) {
             b.topTube(2, W / 2, r2, L2);
             b.topTube(1, 2 * t + r1, r1, L1);
             b.topTube(1, W - 2 * t - r1, r1, L1);
         }
-        // 8: series vented, partition across the box: port 2 leaves the sloped partition.
+        // Series vented, partition across the box: port 2 leaves the sloped partition.
         if (series && in.typ3) {
             b.spread(N2, [&](double k) {
                 const double x = Builder::along(0, k, W, N2);
@@ -256,7 +256,7 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
             });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(0, k, W, N1), r1, L1); });
         }
-        // 9: series vented, partition parallel to the sides: port 2 runs from the partition.
+        // Series vented, partition parallel to the sides: port 2 runs from the partition.
         if (series && in.typ2) {
             std::optional<double> xP2;
             b.spread(N2, [&](double k) {
@@ -266,7 +266,7 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
             });
             b.topTube(1, 2 * t + r1, r1, L1);
         }
-        // 10: series vented, horizontal partition: port 2 through it, centred 1.2 t above it.
+        // Series vented, horizontal partition: port 2 through it, centred 1.2 t above it.
         if (series && in.typ1) {
             b.spread(N1, [&](double k) { b.circle(1, Builder::along(0, k, W, N1), H - r1 - 1.5 * t, r1); });
             const double yP = seriesPartitionHeight(in);
@@ -276,7 +276,7 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
                 b.quad(2, {x - r2, yc - L2 / 2, x + r2, yc - L2 / 2, x + r2, yc + L2 / 2, x - r2, yc + L2 / 2});
             });
         }
-        // 11: three-chamber series: tubes from both partitions outwards, one in the middle.
+        // Three-chamber series: tubes from both partitions outwards, one in the middle.
         if (f == 11) {
             if (in.userType != 14 && in.userType != 15) {
                 std::optional<double> x3;
@@ -318,17 +318,17 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
             b.quad(1, {E + D, y, E + D, y - in.D1, E + D - L1, y - in.D1, E + D - L1, y});
         };
 
-        // 1: vented, drivers on the top panel: tubes along the depth.
+        // Vented, drivers on the top panel: tubes along the depth.
         if (singleChamber && in.typ3) {
             if (U <= 2) b.spread(N1, [&](double k) { b.topTube(1, Builder::along(E, k, D, N1), r1, L1); });
             else b.topTube(1, E + D / 2, r1, L1);
         }
-        // 2: vented, drivers on the end panel: tubes from the end panel.
+        // Vented, drivers on the end panel: tubes from the end panel.
         if (singleChamber && in.typ1) {
             if (U <= 2) b.spread(N1, [&](double k) { b.endTube(1, Builder::along(0, k, H, N1), r1, L1); });
             else b.endTube(1, H / 2, r1, L1);
         }
-        // 3: vented, drivers on the sloped panel: tubes at right angles to the slope.
+        // Vented, drivers on the sloped panel: tubes at right angles to the slope.
         if (singleChamber && in.typ2)
             b.spread(N1, [&](double k) {
                 double x0 = E / 2, y0 = H / 2;
@@ -339,17 +339,17 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
                 b.quad(1, {x0, y0 + r1, x0 + L1, y0 + r1, x0 + L1, y0 - r1, x0, y0 - r1},
                        PortShape::Turn::Millimetres, toSingle(in.a - kTubeTurn));
             });
-        // 4: two-chamber, partition across the box: a tube at each end of the top.
+        // Two-chamber, partition across the box: a tube at each end of the top.
         if (twoChamber && in.typ3) {
             if (f != 7) b.topTube(2, E + D - 1.5 * t - r2, r2, L2);
             if (port1Single) b.topTube(1, E + 1.5 * t + r1, r1, L1);
         }
-        // 5: three-chamber, or two-chamber with the partition parallel to the sides.
+        // Three-chamber, or two-chamber with the partition parallel to the sides.
         if (isOneOf(f, {3, 5}) || (twoChamber && in.typ2)) {
             if (f != 7) b.spread(N2, [&](double k) { b.topTube(2, Builder::along(E, k, D, N2), r2, L2); });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(E, k, D, N1), r1, L1); });
         }
-        // 6: two-chamber, horizontal partition: port 1 under the top, port 2 over the bottom.
+        // Two-chamber, horizontal partition: port 1 under the top, port 2 over the bottom.
         if (twoChamber && in.typ1) {
             if (port1Single) underTop();
             if (f != 7) {
@@ -357,7 +357,7 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
                 b.quad(2, {E + D, y, E + D, y + in.D2, E + D - L2, y + in.D2, E + D - L2, y});
             }
         }
-        // 7: series vented, partition across the box: port 2 through the sloped partition.
+        // Series vented, partition across the box: port 2 through the sloped partition.
         if (series && in.typ3) {
             const double xm = 0.25 * toSingle(cdiv(in.Vt, in.V1)) * (1.4 * E + D);
             const Corners c{xm - L2 / 2, H / 2 - r2, xm + L2 / 2, H / 2 - r2,
@@ -366,19 +366,19 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
             else b.quad(2, c, PortShape::Turn::Pixels, toSingle(kTubeTurn - in.a));
             b.topTube(1, E + 1.5 * t + r1, r1, L1);
         }
-        // 8: series vented, partition parallel to the sides: port 2 seen end-on.
+        // Series vented, partition parallel to the sides: port 2 seen end-on.
         if (series && in.typ2) {
             b.spread(N2, [&](double k) { b.circle(2, E + D / 2, Builder::along(0, k, H, N2), r2); });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(E, k, D, N1), r1, L1); });
         }
-        // 9: series vented, horizontal partition: port 1 under the top, port 2 through the partition.
+        // Series vented, horizontal partition: port 1 under the top, port 2 through the partition.
         if (series && in.typ1) {
             underTop();
             const double yc = seriesPartitionHeight(in) + 1.2 * t;
             const double xc = E + D / 2;
             b.quad(2, {xc - r2, yc - L2 / 2, xc + r2, yc - L2 / 2, xc + r2, yc + L2 / 2, xc - r2, yc + L2 / 2});
         }
-        // 10: three-chamber series: port 2 along the depth, port 1 seen end-on.
+        // Three-chamber series: port 2 along the depth, port 1 seen end-on.
         if (f == 11) {
             b.spread(N2, [&](double k) { b.topTube(2, Builder::along(E, k, D, N2), r2, L2); });
             if (in.userType != 14 && in.userType != 15)

@@ -58,7 +58,8 @@ class FrontView {
 public:
     FrontView() : f_(form1()), pic_(f_.Picture1), g_(pic_.graphics) {}
 
-    // Steps 3 to 11 of the redraw; false when the size test stopped it.
+    // The front view in the drawing family of the box type, from the coordinate window to the
+    // drivers; false when the box is too small to draw (the picture stays cleared).
     bool draw(BoxTypeFamilyScope& family);
 
 private:

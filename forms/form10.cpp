@@ -48,14 +48,13 @@ Form10::Form10() : ui::Form("Form10", "Skriv ut") {
     Command3d1.setDefault(true);
 
     onLoad = [this] {
-        // 1.
         placeFixedDialog(*this, DialogPlacement::BesideMainWindow);
-        // 2. The ticks of the last "OK".
+        // The ticks of the last "OK".
         const ShellState& sh = shell();
         Check1.setValue(tick(sh.printDrawingTicked));
         Check2.setValue(tick(sh.printCalculationTicked));
         Check3.setValue(tick(sh.printTipsTicked));
-        // 3. The printer set-up keeps its Swedish caption in English.
+        // The texts of the interface language; the printer set-up keeps its Swedish caption in English.
         const bool english = sh.englishUi != 0;
         setCaption(english ? "Print" : "Skriv ut");
         Frame3d1.setCaption(english ? "Choose printouts" : "Välj utskrift");

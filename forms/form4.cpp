@@ -78,7 +78,7 @@ Form4::Form4() : ui::Form("Form4", "Submått") {
 
     onLoad = [this] {
         DriverParameters& drv = driver();
-        // 1.
+        // The captions of the interface language.
         if (shell().englishUi != 0) {
             Command1.setCaption("Abort");
             setCaption("Speaker measures");
@@ -88,18 +88,18 @@ Form4::Form4() : ui::Form("Form4", "Submått") {
         }
         // Over the main window, where its other dialogs open.
         placeRelativeTo(form1(), kDialogOffsetX, kDialogOffsetY);
-        // 2. The sketch (ours), centred in its panel.
+        // The sketch (ours), centred in its panel.
         if (Image1.picture().isNull())
             Image1.setPicture(ui::Picture::fromSvg(driverMeasuresSvg(kSketchWidth / 15, kSketchHeight / 15),
                                                    kSketchWidth / 15, kSketchHeight / 15));
         Image1.setLeft((Picture1.width() - Image1.width()) / 2);
         Image1.setTop((Picture1.height() - Image1.height()) / 2);
-        // 3. The values as the dialog opens.
+        // The values as the dialog opens, for "Avbryt" to put back.
         drv.savedSubT1 = drv.subT1;
         drv.savedSubT2 = drv.subT2;
         drv.savedSubM1 = drv.subM1;
         drv.savedSubD1 = drv.subD1;
-        // 4. The boxes (not on view yet: their handlers store the same values, nothing more).
+        // The boxes (not on view yet: their handlers store the same values, nothing more).
         stmt([&] { Text2.setText(numberText(drv.subT1)); });
         stmt([&] { Text1.setText(numberText(drv.subT2)); });
         stmt([&] { Text3.setText(numberText(drv.subD1)); });

@@ -16,6 +16,7 @@ namespace q2k {
 
 namespace {
 
+// Tip number n (kept in the settings file) is entry n - 1 of the list of the interface language.
 const std::array<std::string, 3> kEnglishTips{
     "In a car without a hat rack, speakers and ports placed facing backwards usually sound better.",
     "Always place the speakers and the ports on the same side of the box.",
@@ -23,66 +24,38 @@ const std::array<std::string, 3> kEnglishTips{
 };
 
 const std::array<std::string, 28> kSwedishTips{
-    // 1
     "I en bil utan fast hatthylla spelar portar och element som är vända bakåt bättre.",
-    // 2
     "Placera alltid alla portar och element på samma yta.",
-    // 3
     "Dämpa slutna lådor och basreflexlådor med syntetvadd. Andra dämpmaterial än syntetvadd och "
     "fårull kan skada lungorna genom det som blåser ut ur porten.",
-    // 4
     "Ställ inte F-3dB lägre än det rekommenderade värdet. Under det mättas kupén vid djupbas och "
     "basen försvinner, om inte en dörr eller bakluckan står öppen.",
-    // 5
     "Programmet samlar upphovsmännens erfarenheter, så att du som användare alltid får ett "
     "perfekt resultat.",
-    // 6
     "Resultaten blir bara rätt när de parametrar du anger är rätt.",
-    // 7
     "Använd portar med utsvängda öppningar. Oftast räcker det med den yttre öppningen.",
-    // 8
     "En rätt beräknad låda låter ändå illa med ett dåligt element.",
-    // 9
     "Välj inte djupbas om du inte är riktigt säker på att det är det du vill ha.",
-    // 10
     "Sätt ett högpassfilter före basförstärkaren, 30 Hz, eller 50 Hz för hårdrock. Enklast är den "
     "färdiga modulen Kelbo.",
-    // 11
     "Osäker på vilken låda som är bäst? Kör guiden till den perfekta lådan.",
-    // 12
     "Quarnel 2k ges ut av förlaget Tregolt.",
-    // 13
     "Skriv gärna till upphovsmännen och berätta vad du tycker om programmet.",
-    // 14
     "Ett element med Qts över 0,8 kräver att du kontrollerar uppgifterna. Är Vas dessutom låg är "
     "parametrarna med säkerhet fel.",
-    // 15
     "Sätt aldrig elementen i ryggstödet och porten i hatthyllan: basen tar ut sig själv i fas.",
-    // 16
     "Prova alla fasvändningar av frontsystemet mot bassystemet.",
-    // 17
     "En styvkondensator vid basförstärkaren ger snabbare och renare ljud.",
-    // 18
     "Höga ljudtryck kan skada hörseln.",
-    // 19
     "Flera mindre element låter oftast bättre i en bil än några få stora.",
-    // 20
     "Hellre en bas i bilen än tio i skogen.",
-    // 21
     "Ett element i en rätt låda låter bättre än flera i en fel låda.",
-    // 22
     "För smal port ger ett blåsljud. Använd de portar som programmet rekommenderar.",
-    // 23
     "Det bästa dämpmaterialet är Tystra.",
-    // 24
     "En låda med en sned vägg låter oftast bättre, eftersom stående vågor inte bildas lika lätt.",
-    // 25
     "En ny högtalare behöver köras in: ungefär 20 timmar, en friluftstyp ungefär 40.",
-    // 26
     "Högtalare går sällan sönder av för hög effekt, utan av distorsion från förstärkaren.",
-    // 27
     "Jaga inte en rak kurva. Sträva efter en så jämn kurva som möjligt.",
-    // 28
     "Med hårdrock eller slutna lådor: använd alltid ett högpassfilter före förstärkaren.",
 };
 
@@ -142,19 +115,19 @@ Form5::Form5() : ui::Form("Form5", "Välkommen") {
 
     onLoad = [this] {
         ShellState& sh = shell();
-        // 1. Centred on the screen.
+        // Centred on the screen.
         placeFixedDialog(*this, DialogPlacement::CentredOnScreen);
         // The pictures (ours), made at the first load.
         if (picture().isNull())
             setPicture(ui::Picture::fromSvg(tipsBackgroundSvg(kWidth / 15, kHeight / 15), kWidth / 15, kHeight / 15));
         if (Image1.picture().isNull()) Image1.setPicture(ui::Picture::fromSvg(tipsIconSvg(32), 32, 32));
-        // 2. The next tip (a number at the 16-bit limit starts the list again in showTip).
+        // Each opening steps on to the next tip (a number at the 16-bit limit starts the list again
+        // in showTip).
         sh.tipNumber = static_cast<std::int16_t>(sh.tipNumber < INT16_MAX ? sh.tipNumber + 1 : 1);
-        // 3. The start-up choice as kept.
+        // The start-up choice as kept.
         Check1.setValue(sh.showTipsAtStart != 0 ? 1 : 0);
-        // 4.
         showTip();
-        // 5. The texts of the interface language.
+        // The texts of the interface language.
         setTexts(*this, english());
     };
 

@@ -457,7 +457,6 @@ public:
     void setStretch(bool s);
     int borderStyle() const { return border_; }  // 0 none, 1 fixed single (a pressed look)
     void setBorderStyle(int b);
-    std::string toolTip;
     std::function<void()> onClick;
     std::function<void()> onDblClick;
     MouseHandler onMouseDown, onMouseMove, onMouseUp;  // twips within the image

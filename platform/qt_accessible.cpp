@@ -152,10 +152,7 @@ public:
             const QString lines = oneLine(c->accessibleText());
             return c->accessibleName().empty() ? lines : qs(c->accessibleName()) + QStringLiteral(": ") + lines;
         }
-        if (t == QAccessible::Description) {
-            if (!c->accessibleText().empty()) return qs(c->accessibleText());
-            if (auto* image = dynamic_cast<ImageBox*>(c); image && !image->toolTip.empty()) return qs(image->toolTip);
-        }
+        if (t == QAccessible::Description && !c->accessibleText().empty()) return qs(c->accessibleText());
         if (t == QAccessible::Value && kindOf(c) == Kind::Progress)
             return QString::number(static_cast<ProgressBar*>(c)->value());
         if (t == QAccessible::Value && kindOf(c) == Kind::Scroll)

@@ -1278,7 +1278,6 @@ public:
             shown_ = b_.picture().data;
             w_->image = qt::imageOf(b_.picture());
         }
-        w_->setToolTip(qs(b_.toolTip));
         syncBase();
         w_->update();
     }

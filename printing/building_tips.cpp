@@ -116,7 +116,7 @@ void printBuildingTips() {
     ui::Graphics& g = printPage();
     const std::vector<std::string> given = buildingTipsLines(shell().englishUi != 0, owner());
 
-    // 1.
+    // The page's scale and a fixed-width font.
     g.scale(kScaleLeft, 0, kScaleRight, kScaleBottom);
     g.foreColor = ui::paletteColor(0);
     g.font.name = "Courier New";
@@ -143,13 +143,12 @@ void printBuildingTips() {
     });
     g.currentY = 0;
 
-    // 2 to 4.
+    // The advice, two empty lines, then the owner's details, each from the left edge.
     for (const std::string& line : lines) {
         g.currentX = 0;
         g.print(line);
     }
 
-    // 5.
     ui::Printer::instance().newPage();
 }
 

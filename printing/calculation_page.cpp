@@ -89,19 +89,13 @@ double printedQtc(const CalculationPageInputs& in) {
     return qtc;
 }
 
-std::vector<PrintedText> calculationPageTexts(const CalculationPageInputs& in) {
-    std::vector<PrintedText> out;
+namespace {
+
+// The value block, two columns: the driver at the left, the box at the right. Volumes in litres,
+// or in cubic feet to a tenth in inch mode; the ports (or Qtc for the closed types) close it.
+void addValueBlock(std::vector<PrintedText>& out, const CalculationPageInputs& in) {
     const bool en = in.english;
     const int t = in.boxType;
-
-    // 4. The owner line with today's date.
-    {
-        std::string line = (en ? "Box made by: " : "Beräkningen gjord av: ") + in.userName;
-        if (in.userCompany != "Privat") line += (en ? " at " : " på ") + in.userCompany;
-        out.push_back({kLeft, kOwnerY, false, line + " " + in.date});
-    }
-
-    // 5. The value block. Volumes in litres, or in cubic feet to a tenth in inch mode.
     const std::string unit = std::string(in.inch ? " f³" : " liter") + (en ? "s" : "");
     auto volume = [&](double litres) {
         return in.inch ? numberText(tenth(litres / kLitresPerCubicFoot)) : numberText(litres);
@@ -139,7 +133,7 @@ std::vector<PrintedText> calculationPageTexts(const CalculationPageInputs& in) {
 
     stmt([&] { out.push_back({kLeft, 110, false, "Fs: " + numberText(in.fs) + " Hz"}); });
 
-    // 6. Ports, or Qtc for the closed types.
+    // Ports, or Qtc for the closed types.
     if (isOneOf(t, {0, -1, 8})) {
         stmt([&] {
             const double q = printedQtc(in);
@@ -153,8 +147,11 @@ std::vector<PrintedText> calculationPageTexts(const CalculationPageInputs& in) {
         portBlock(out, in, block1, 1, 110);
         if (secondChamber && !isOneOf(t, {0, 7, 13, 14, 15, 20, 22})) portBlock(out, in, block2, 2, 150);
     }
+}
 
-    // 7. The listening space.
+// What the box was designed for: the listening space, the music and the cabin gain.
+void addDesignTargets(std::vector<PrintedText>& out, const CalculationPageInputs& in) {
+    const bool en = in.english;
     switch (in.space) {
     case PrintedSpace::Car: out.push_back({kRight, 190, false, (en ? "Type of car: " : "Biltyp: ") + in.spaceCaption}); break;
     case PrintedSpace::LockedVolume: out.push_back({kRight, 190, false, en ? "Forced box volume" : "Låst litervolym"}); break;
@@ -167,12 +164,27 @@ std::vector<PrintedText> calculationPageTexts(const CalculationPageInputs& in) {
         break;
     case PrintedSpace::None: break;
     }
-
-    // 8, 9.
     out.push_back({kRight, 195, false, (en ? "Type of music: " : "Musiktyp: ") + in.musicCaption});
     if (in.cabinGain) out.push_back({kLeft, 195, false, en ? "In car response" : "Kurvan är kupéjusterad"});
+}
 
-    // 10, 11, 12.
+}  // namespace
+
+// The texts in the order they are printed: a text on the next line follows the one before it.
+std::vector<PrintedText> calculationPageTexts(const CalculationPageInputs& in) {
+    std::vector<PrintedText> out;
+    const bool en = in.english;
+
+    // The owner line with today's date.
+    {
+        std::string line = (en ? "Box made by: " : "Beräkningen gjord av: ") + in.userName;
+        if (in.userCompany != "Privat") line += (en ? " at " : " på ") + in.userCompany;
+        out.push_back({kLeft, kOwnerY, false, line + " " + in.date});
+    }
+    addValueBlock(out, in);
+    addDesignTargets(out, in);
+
+    // The sketch's caption on the line after the last text, and the foot line with the rating.
     out.push_back({kLeft, 0, true, (en ? "Schematic sketch:" : "Schematisk skiss lådtyp:") + in.boxTypeCaption});
     out.push_back({kLeft, 205, false, en ? "(may have wrong number of subs)" : "(eventuellt fel antal högtalare.)"});
     out.push_back({kRight, 205, false, in.ratingCaption + " Funktion " + lastCharacters(in.statusText, 10)});
@@ -352,11 +364,11 @@ void printResponseGraph() {
     Form1& f = form1();
     ui::Graphics& g = printPage();
 
-    // 1. The inputs with the graph's repairs; "Ange F-3dB-punkt" takes 4.5 m³ on paper.
+    // The inputs with the graph's repairs; "Ange F-3dB-punkt" takes 4.5 m³ on paper.
     ResponseInputs in = readResponseInputs();
     if (f.ange.checked()) stmt([&] { in.cabinVolume = cfinite(4.5 - in.totalVolume / 1000); });
 
-    // 2. The graph's own scale over the page.
+    // The graph's own scale over the page.
     g.scale(-20, -240, 286, 240);
     g.font.name = arialThenTahoma();
     g.font.size = 8;
@@ -364,16 +376,16 @@ void printResponseGraph() {
     const ui::Color black = ui::paletteColor(0);
     g.foreColor = black;
 
-    // 3. Grid.
+    // Grid.
     g.drawWidth = penWidthForMm(g, 0.15);
     for (int i = -50; i <= 50; i += 10) g.line(kPageLeft, 10 - i, kPageRight, 10 - i, black);
     for (int i = 10; i <= 120; i += 10) g.line(i, kPageBottom, i, kPageTop, black);
 
-    // 4. The F-3dB marker.
+    // The F-3dB marker.
     g.drawWidth = penWidthForMm(g, 0.25);
     marker(g, in.f3, 2);
 
-    // 5. Labels; the F-3dB texts stay over the plotting area however far the point lies.
+    // Labels; the F-3dB texts stay over the plotting area however far the point lies.
     const double f3x = std::clamp(std::isfinite(in.f3) ? in.f3 : kPageLeft, kPageLeft, kPageRight) - 5;
     label(g, f3x, -50, "F-3dB");
     stmt([&] { label(g, f3x, 60, numberText(in.f3) + " Hz"); });
@@ -390,7 +402,7 @@ void printResponseGraph() {
     leftLabel(-45, f.Label9.caption());
     leftLabel(-40, f.Label11.caption());
 
-    // 6, 7. Markers and the curve.
+    // The box type's markers, then its curve over them.
     const ResponseFamily family = responseFamily(in.boxType);
     if (family == ResponseFamily::Vented) marker(g, in.fb1, 6);
     if (family == ResponseFamily::Chambered) {
@@ -403,7 +415,7 @@ void printResponseGraph() {
     for (std::size_t k = 1; k < curve.size(); ++k)
         clippedLine(g, curve[k - 1].f, curve[k - 1].y, curve[k].f, curve[k].y, curveColour);
 
-    // 8.
+    // The pen back to its normal width.
     g.drawWidth = 1;
 }
 
@@ -441,7 +453,7 @@ void printCalculationPage() {
     g.font.italic = false;
     g.font.underline = false;
 
-    // 1. The sketch of the box type, drawn for the rectangle's proportions.
+    // The sketch of the box type, drawn for the rectangle's proportions.
     stmt([&] {
         const std::string svg = boxTypeSketchSvg(in.boxType, static_cast<int>(kSketchW), static_cast<int>(kSketchH));
         if (svg.empty()) return;
@@ -450,7 +462,7 @@ void printCalculationPage() {
         if (!sketch.isNull()) g.paintPicture(sketch, kSketchX, kSketchY, kSketchW, kSketchH);
     });
 
-    // 2. The heading, "2000" in light grey on the same line.
+    // The heading, "2000" in light grey on the same line.
     g.font.bold = true;
     g.font.size = 34;
     g.currentX = kLeft;
@@ -460,13 +472,13 @@ void printCalculationPage() {
     g.print("2000");
     g.foreColor = ui::paletteColor(0);
 
-    // 3.
+    // The publisher line under it.
     g.font.size = 12;
     g.font.bold = false;
     g.currentX = kLeft;
     g.print(in.english ? "The program from Tregolt" : "Programmet från Tregolt");
 
-    // 4 to 12.
+    // The owner line, the values and the foot lines.
     for (const PrintedText& t : calculationPageTexts(in)) {
         if (!t.nextLine && t.y == kOwnerY && t.x == kLeft) {
             stmt([&] { printOwnerLine(g, t.text); });
@@ -477,7 +489,7 @@ void printCalculationPage() {
         g.print(t.text);
     }
 
-    // 13.
+    // The response graph on the same page, then the page is done.
     printResponseGraph();
     ui::Printer::instance().newPage();
 }

@@ -1,9 +1,0 @@
-// Routines whose bodies have not landed yet: each does nothing until its own file replaces it.
-// Remove a routine's line here when its real body lands.
-#include "drawing/drawing.h"
-#include "drawing/drawing_file.h"
-
-namespace q2k {
-
-
-}  // namespace q2k

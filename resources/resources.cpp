@@ -1,2 +1,0 @@
-// Built-in resources.
-namespace q2k {}
