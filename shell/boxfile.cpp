@@ -21,6 +21,7 @@
 #include "resources/file_messages.h"
 #include "shell/file_lines.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "shell/shell.h"
 
 namespace q2k {
@@ -156,15 +157,6 @@ bool readBoxLines(const LineSource& in) {
     return in.has(57);
 }
 
-void applySubMeasureDefaults() {
-    DriverParameters& d = driver();
-    const float s = d.driverSizeInch;
-    d.subT1 = 25.5f * s;
-    d.subT2 = s;
-    d.subD1 = 10.0f * s;
-    d.subM1 = 15.0f * s;
-}
-
 ui::FileDialogRequest boxDialog(bool save) {
     ui::FileDialogRequest r;
     r.save = save;
@@ -202,7 +194,7 @@ void openBox() {
     Form1& f = form1();
     ShellState& sh = shell();
 
-    // 1. The source: the command line's path, or the file chosen in the open dialog.
+    // The source: the command line's path, or the file chosen in the open dialog.
     std::string source;
     if (!sh.commandLineFile.empty()) {
         source = sh.commandLineFile;
@@ -210,7 +202,7 @@ void openBox() {
     } else {
         const ui::FileDialogResult chosen = ui::host().fileDialog(boxDialog(false));
         if (chosen.fileName.empty()) return;
-        f.tag = "rita inte";  // drops a pending "rita" while the design is half read
+        requestRedraw(RedrawRequest::Hold);  // drops a pending request while the design is half read
         f.setCaption(chosen.fileTitle);
         source = chosen.fileName;
     }
@@ -230,43 +222,43 @@ void openBoxText(std::optional<std::string_view> fileBytes) {
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
 
-    // 2. The decimal-comma repair, in memory: the box file is not changed.
+    // The decimal-comma repair, in memory: the box file is not changed.
     const bool readable = fileBytes.has_value();
     std::vector<std::string> lines =
         readable ? filelines::repairedTextLines(*fileBytes, kBoxFileMaxChars) : std::vector<std::string>{};
     if (lines.size() > kBoxFileLines) lines.resize(kBoxFileLines);
     const LineSource in(std::move(lines));
 
-    // 3. - 5. The lines, then the sub-measures when the file had none or implausible ones. A
-    //    file that cannot be read leaves every value as it was, the sub-measures included.
+    // The lines, with the drawings held back, then the sub-measures when the file had none or
+    // implausible ones. A file that cannot be read leaves every value as it was, the
+    // sub-measures included.
     sh.loadingDone = 0;
     const bool subMeasuresRead = readBoxLines(in);
-    if (!subMeasuresRead && readable) applySubMeasureDefaults();
-    if (10.0f * drv.driverSizeInch > drv.subT1) applySubMeasureDefaults();
+    fixSubMeasures(subMeasuresRead || !readable);
 
-    // 6. - 7.
-    f.tag = "";
+    // The held redraw is let go, and the box-type controls and port menus follow the design read.
+    clearRedrawRequest(RedrawRequest::Hold);
     updateBoxTypeUi();
     markPortMenus();
     checkaantal();
 
-    // 8. Dimension spinners from their boxes.
+    // Dimension spinners from their boxes.
     stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
     stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
     stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
     stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
 
-    // 9. Angle of the sloped side, written with its handler muted, as the load writes it.
+    // Angle of the sloped side, written with its handler muted, as the load writes it.
     writeAngleText();
 
-    // 10. - 12. Driver count and board thickness: a changed value runs the spinner's handler
-    //     (new ports and a recalculation); an unchanged one keeps the stored results.
+    // Driver count and board thickness: a changed value runs the spinner's handler (new ports
+    // and a recalculation); an unchanged one keeps the stored results.
     f.HScroll1.setValue(drv.driverCount);
     updateBoxTypeUi();
     stmt([&] { f.HScroll1.setMin(roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5))); });
     stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(bx.materialThickness))); });
 
-    // 13. - 14.
+    // The drawings run again: the graph, the rating and the views of the design read.
     sh.loadingDone = -1;
     markBaffleMenu();
     drawResponseGraph();

@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "forms/form1.h"
 #include "forms/form5.h"
+#include "forms/redraw_request.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 
@@ -39,16 +40,6 @@ void setArialThenTahoma(C& c) {
     setFontName(c, "Tahoma");
 }
 
-// The sub-measures of a driver of the current size.
-void applySubMeasureDefaults() {
-    DriverParameters& d = driver();
-    const float s = d.driverSizeInch;
-    d.subT1 = 25.5f * s;
-    d.subT2 = s;
-    d.subD1 = 10.0f * s;
-    d.subM1 = 15.0f * s;
-}
-
 std::string joinedArguments() {
     std::string text;
     for (const std::string& a : ui::Application::arguments()) {
@@ -68,43 +59,43 @@ void applyLoadDefaults() {
     FilterDesign& flt = filter();
     ShellState& sh = shell();
 
-    // 1. The command line, as it stands (quotes and blanks kept).
+    // The command line, as it stands (quotes and blanks kept): a box file to open.
     sh.commandLineFile = joinedArguments();
 
-    // 2. Fonts of the check boxes and labels.
+    // Fonts of the check boxes and labels.
     setArialThenTahoma(f.Check2);
     setArialThenTahoma(f.Check3);
     for (ui::Label* l : {&f.Label13, &f.Label30, &f.Label2, &f.Label1, &f.Label6, &f.Label14, &f.Label16,
                          &f.Label26, &f.Label27, &f.Label28})
         setArialThenTahoma(*l);
 
-    // 3. The speaker file.
+    // The speaker file.
     drv.speakerBrand = "RQN";
     drv.speakerFileTitle = "RQN8";
 
-    // 4. Crossover sections and drivers.
+    // Crossover sections and drivers.
     for (int k = 1; k <= 10; ++k) {
         flt.sectionOrder[k] = 1;
         flt.driverImpedance[k] = 4;
     }
 
-    // 5. Port set 1 and the first volumes.
+    // Port set 1 and the first volumes.
     res.chamber2Volume = 70;
     res.totalVolume = 70;
     bx.port1Count = "1";
     res.port1Length = 10;
     bx.port1Diameter = "70";
 
-    // 6. The unit switch is not running.
+    // The unit switch is not running.
     f.tummeny.tag = "False";
 
-    // 7. Fonts of the dimension boxes.
+    // Fonts of the dimension boxes.
     for (ui::TextBox* t : {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5}) setArialThenTahoma(*t);
 
-    // 8. The dimension spinners' words.
+    // The dimension spinners' words.
     for (ui::Spinner* s : {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5}) s->tag = "True";
 
-    // 9. Toolbar: every visible button takes the picture of its normal-look holder.
+    // Toolbar: every visible button takes the picture of its normal-look holder.
     f.Image15.setPicture(f.Image7.picture());
     f.Image16.setPicture(f.Image2.picture());
     f.Image17.setPicture(f.Image3.picture());
@@ -113,23 +104,23 @@ void applyLoadDefaults() {
     f.Image21.setPicture(f.Image6.picture());
     f.Image1.setPicture(f.Image18.picture());
 
-    // 10. Rating box: the percentage text centred in height, and the 0..100 scale.
+    // Rating box: the percentage text centred in height, and the 0..100 scale.
     stmt([&] {
         f.Label5.setTop(roundHalfEven32(f.Picture5.height() / 2.0 - f.Label5.height() / 2.0 - 2.0 * sh.twipsPerPixel));
     });
     f.Picture5.graphics.scale(0, 0, 100, 100);
 
-    // 11. System colours: button face for the window, window background for the work area.
+    // System colours: button face for the window, window background for the work area.
     f.setBackColor(ui::systemColor(15));
     f.Picture4.setBackColor(ui::systemColor(5));
 
-    // 12. English texts.
+    // English texts.
     if (sh.englishUi != 0) f.applyEnglishCaptions();
 
-    // 13.
+    // One unit of drivers until the box type says otherwise.
     drv.driverUnits = 1;
 
-    // 14. Screen twips per pixel, measured on the window's inner width.
+    // Screen twips per pixel, measured on the window's inner width.
     stmt([&] {
         f.graphics.setScaleMode(ui::ScaleMode::Pixels);
         const double pixels = f.graphics.scaleWidth();
@@ -139,13 +130,13 @@ void applyLoadDefaults() {
     });
     f.graphics.setScaleMode(ui::ScaleMode::Twips);
 
-    // 15. The drawings wait until the load is done.
+    // The drawings wait until the load is done.
     sh.loadingDone = 0;
 
-    // 16. Music character "Allt".
+    // Music character "Allt".
     f.all.setChecked(true);
 
-    // 17. The depth is computed; baffle placement Type 1.
+    // The depth is computed; baffle placement Type 1.
     f.Option1.setValue(true);
     bx.baffleType1 = -1;
     f.Option3.setValue(false);
@@ -153,7 +144,7 @@ void applyLoadDefaults() {
     bx.baffleType2 = 0;
     bx.baffleType3 = 0;
 
-    // 18. Dimension boxes (their handlers return at once while the window is hidden).
+    // Dimension boxes (their handlers return at once while the window is hidden).
     f.Text1.setText("480");
     f.Text2.setText("800");
     f.Text4.setText("100");
@@ -162,14 +153,14 @@ void applyLoadDefaults() {
     f.Text4.setEnabled(true);
     f.Text3.setEnabled(false);
 
-    // 19.
+    // An untitled design.
     f.setCaption("Namnlös");
 
-    // 20. Listening space "Sedanbil".
+    // Listening space "Sedanbil".
     f.stand.setChecked(true);
     for (ui::MenuItem* m : {&f.ange, &f.hög, &f.halvbil, &f.låg, &f.storvan, &f.literlås}) m->setChecked(false);
 
-    // 21. Design texts; both port sets as numbers.
+    // Design texts; both port sets as numbers.
     bx.boxWidth = "800";
     bx.boxHeight = "480";
     bx.extraLength = "100";
@@ -181,28 +172,28 @@ void applyLoadDefaults() {
     bx.port1Count = 1;
     bx.port1Diameter = 70;
 
-    // 22.
+    // Board thickness, a vented box and a 12-inch driver of Qts 0.35.
     bx.materialThickness = "19";
     bx.boxType = 1;
     drv.driverSizeInch = 12;
     drv.qts = 0.35f;
 
-    // 23. No redraw request.
-    f.tag = "";
+    // No redraw request.
+    clearRedrawRequest(RedrawRequest::Views);
 
-    // 24.
+    // Two drivers.
     drv.driverCount = 2;
 
-    // 25. Sub-measures from the driver size.
-    applySubMeasureDefaults();
+    // Sub-measures from the driver size.
+    applySubMeasureDefaults(drv.driverSizeInch);
 }
 
 SettingsReadResult restoreSavedDesign() {
     SettingsReadResult flags;
-    // 26. Decimal commas of the settings file.
+    // Decimal commas of the settings file, repaired before anything reads it.
     repairSettingsFile();
 
-    // 27. The box file named on the command line, or else the settings file.
+    // The box file named on the command line, or else the settings file.
     if (!shell().commandLineFile.empty()) {
         openBox();
         // The box file carries no window, tips, print or unit lines: keep the user's from the
@@ -217,16 +208,16 @@ SettingsReadResult restoreSavedDesign() {
 
 void fixSubMeasures(bool subMeasuresRead) {
     DriverParameters& drv = driver();
-    if (!subMeasuresRead) applySubMeasureDefaults();
+    if (!subMeasuresRead) applySubMeasureDefaults(drv.driverSizeInch);
     // A stored outer diameter below 10 mm per inch of driver size is not plausible.
-    if (10.0f * drv.driverSizeInch > drv.subT1) applySubMeasureDefaults();
+    if (10.0f * drv.driverSizeInch > drv.subT1) applySubMeasureDefaults(drv.driverSizeInch);
 }
 
 void applyUnitAndZeroFixUps() {
     Form1& f = form1();
     BoxResults& res = results();
 
-    // 28. Unit captions.
+    // Unit captions, with the unit switch's handler muted.
     f.tummeny.tag = "True";
     if (f.tummeny.checked())
         f.applyInchCaptions();
@@ -234,7 +225,7 @@ void applyUnitAndZeroFixUps() {
         f.milimeter.setChecked(true);
     f.tummeny.tag = "False";
 
-    // 29. Results that came back as 0.
+    // Results that came back as 0.
     if (res.totalVolume == 0) res.totalVolume = 70;
     if (res.chamber1Volume == 0) res.chamber1Volume = 50;
     if (res.chamber2Volume == 0) res.chamber2Volume = 20;
@@ -248,7 +239,7 @@ void applyUnitAndZeroFixUps() {
 
 void writeAngleText() {
     Form1& f = form1();
-    // 36. Angle of the sloped side, written with its handler muted (the box file's step 9 too).
+    // Angle of the sloped side, written with its handler muted (opening a box file writes it so too).
     f.Text5.tag = "False";
     stmt([&] {
         if (f.Text4.text() == "0") {
@@ -264,11 +255,12 @@ void writeAngleText() {
 }
 
 void form1Load() {
-    applyLoadDefaults();                                        // steps 1 to 25
+    applyLoadDefaults();
+    // Opening the box file uses the command line up, so whether it named one is taken first.
     const bool fromCommandLine = !shell().commandLineFile.empty();
-    const SettingsReadResult restored = restoreSavedDesign();  // steps 26, 27
-    applyUnitAndZeroFixUps();                                   // steps 28, 29
-    showLoadedDesign(restored, fromCommandLine);                // steps 30 to 42
+    const SettingsReadResult restored = restoreSavedDesign();
+    applyUnitAndZeroFixUps();
+    showLoadedDesign(restored, fromCommandLine);
 }
 
 void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) {
@@ -278,49 +270,49 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
     BoxResults& res = results();
     ShellState& sh = shell();
 
-    // 30. Driver count and board thickness spinners.
+    // Driver count and board thickness spinners.
     f.HScroll1.setValue(drv.driverCount);
     stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(bx.materialThickness))); });
 
-    // 31. Menu marks, box-type controls and the rating.
+    // Menu marks, box-type controls and the rating.
     markBaffleMenu();
     markPortMenus();
     updateBoxTypeUi();
     updateSuitabilityRating();
 
-    // 32.
+    // From here on the design routines and the drawings run.
     sh.loadingDone = -1;
 
-    // 33. The driver-count step: the drivers per unit.
+    // The driver-count step: the drivers per unit.
     stmt([&] {
         const int step = roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5));
         f.HScroll1.setSmallChange(step);
         f.HScroll1.setLargeChange(step);
     });
 
-    // 34. Driver-count label.
+    // Driver-count label.
     f.Label2.setCaption(sh.englishUi != 0 ? numberText(drv.driverCount) + " woofers"
                                           : "Element:" + numberText(drv.driverCount));
 
-    // 35. Dimension spinners from their boxes.
+    // Dimension spinners from their boxes.
     stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
     stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
     stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
     stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
 
-    writeAngleText();  // step 36
+    writeAngleText();
 
-    // 37. First run (nothing restored): a vented box with default ports.
+    // First run (nothing restored): a vented box with default ports.
     if (f.panel3d2.text().empty()) {
         bx.boxType = 1;
         updateBoxTypeUi();
         setupBoxType();
     }
 
-    // 38. Show the window (its resize and activate handlers run).
+    // Show the window (its resize and activate handlers run).
     f.show();
 
-    // 39. Volume text, status summary and the box of the computed dimension.
+    // Volume text, status summary and the box of the computed dimension.
     stmt([&] { f.Label13.setCaption(" Vbtot:" + formatPattern(res.totalVolume, "##")); });
     // A summary read back from the settings file is the design's own: keep it.
     if (!restored.statusTextRead) stmt([&] {
@@ -334,14 +326,14 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
     });
     disableComputedDimensionBox(f);
 
-    // 40. The first calculation, unless settings were restored.
+    // The first calculation, unless settings were restored.
     checkaantal();
     if (!restored.settingsRead) recalcBox(0);
 
-    // 41.
+    // The views of the design as it now stands.
     redrawViews();
 
-    // 42. The tips window, when the user asked for it.
+    // The tips window, when the user asked for it.
     // A box file named on the command line keeps the tips window closed.
     // The splash, on top of every window, steps aside first so that it does not cover it.
     if (sh.showTipsAtStart != 0 && !fromCommandLine) {

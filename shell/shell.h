@@ -62,6 +62,10 @@ void applyLoadDefaults();
 SettingsReadResult restoreSavedDesign();
 // Sub-measures from the driver size when the settings held none or an implausible outer diameter.
 void fixSubMeasures(bool subMeasuresRead);
+// The sub-measures of a driver of `size` inches that brings none of its own: per inch 25.5 mm
+// frame diameter, 1 mm flange, 10 mm mounting depth and 15 mm magnet diameter (a value that does
+// not fit a single keeps the one before).
+void applySubMeasureDefaults(double size);
 // Unit captions and check marks, and the fallbacks of results that came back as 0.
 void applyUnitAndZeroFixUps();
 // The angle box from the height and the extra length (its handler muted), and its spinner.

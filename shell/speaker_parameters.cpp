@@ -54,14 +54,6 @@ void cubicFeetEntry(ui::TextBox& vasBox) {
     });
 }
 
-void subMeasuresFromSize(double size) {
-    DriverParameters& drv = driver();
-    stmt([&] { drv.subT1 = toSingle(25.5 * size); });
-    stmt([&] { drv.subT2 = toSingle(size); });
-    stmt([&] { drv.subD1 = toSingle(10.0 * size); });
-    stmt([&] { drv.subM1 = toSingle(15.0 * size); });
-}
-
 // The three checks of the dialog: false (the dialog stays open) after the message of the first
 // empty box.
 bool parametersGiven(Parametrar& d, bool englishMessages) {
@@ -132,7 +124,7 @@ void okClicked() {
     setupBoxType();
     recalcBox(0);
     drawResponseGraph();
-    subMeasuresFromSize(size);
+    applySubMeasureDefaults(size);
     // 8.
     closeDialog();
 }
@@ -162,7 +154,7 @@ void saveClicked() {
     bool typed = false;
     double size = 0;
     stmt([&] { size = chosenSize(d, typed); });
-    subMeasuresFromSize(size);
+    applySubMeasureDefaults(size);
     // 4.
     const ui::MsgResult askMeasures = ui::host().messageBox(
         english() ? "Do you want to input the speaker´s measures?" : "Vill du ange högtalarens fysiska mått?",
@@ -241,6 +233,14 @@ void newBrand() {
 
 }  // namespace
 
+void applySubMeasureDefaults(double size) {
+    DriverParameters& drv = driver();
+    stmt([&] { drv.subT1 = toSingle(25.5 * size); });
+    stmt([&] { drv.subT2 = toSingle(size); });
+    stmt([&] { drv.subD1 = toSingle(10.0 * size); });
+    stmt([&] { drv.subM1 = toSingle(15.0 * size); });
+}
+
 void loadSpeakerParameters() {
     Form1& f = form1();
     DriverParameters& drv = driver();
@@ -278,7 +278,7 @@ void loadSpeakerParameters() {
         if (sf.subD1) drv.subD1 = *sf.subD1;
         if (sf.subM1) drv.subM1 = *sf.subM1;
     } else {
-        subMeasuresFromSize(drv.driverSizeInch);
+        applySubMeasureDefaults(drv.driverSizeInch);
     }
 
     // 6.
