@@ -242,13 +242,8 @@ void openBoxText(std::optional<std::string_view> fileBytes) {
     markPortMenus();
     checkaantal();
 
-    // Dimension spinners from their boxes.
-    stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
-    stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
-    stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
-    stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
-
-    // Angle of the sloped side, written with its handler muted, as the load writes it.
+    // The dimension spinners and the angle of the sloped side, as the load writes them.
+    syncDimensionSpinners();
     writeAngleText();
 
     // Driver count and board thickness: a changed value runs the spinner's handler (new ports

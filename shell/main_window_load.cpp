@@ -49,53 +49,42 @@ std::string joinedArguments() {
     return text;
 }
 
-}  // namespace
-
-void applyLoadDefaults() {
-    Form1& f = form1();
-    DriverParameters& drv = driver();
-    BoxDesign& bx = box();
-    BoxResults& res = results();
-    FilterDesign& flt = filter();
-    ShellState& sh = shell();
-
-    // The command line, as it stands (quotes and blanks kept): a box file to open.
-    sh.commandLineFile = joinedArguments();
-
-    // Fonts of the check boxes and labels.
+// Fonts of the check boxes and labels.
+void setLabelFonts(Form1& f) {
     setArialThenTahoma(f.Check2);
     setArialThenTahoma(f.Check3);
     for (ui::Label* l : {&f.Label13, &f.Label30, &f.Label2, &f.Label1, &f.Label6, &f.Label14, &f.Label16,
                          &f.Label26, &f.Label27, &f.Label28})
         setArialThenTahoma(*l);
+}
 
-    // The speaker file.
+// The speaker file, the crossover sections and drivers, port set 1 and the first volumes.
+void setStartingDriverAndPorts() {
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
+    BoxResults& res = results();
+    FilterDesign& flt = filter();
     drv.speakerBrand = "RQN";
     drv.speakerFileTitle = "RQN8";
-
-    // Crossover sections and drivers.
     for (int k = 1; k <= 10; ++k) {
         flt.sectionOrder[k] = 1;
         flt.driverImpedance[k] = 4;
     }
-
-    // Port set 1 and the first volumes.
     res.chamber2Volume = 70;
     res.totalVolume = 70;
     bx.port1Count = "1";
     res.port1Length = 10;
     bx.port1Diameter = "70";
+}
 
-    // The unit switch is not running.
-    f.tummeny.tag = "False";
-
-    // Fonts of the dimension boxes.
+// Fonts of the dimension boxes, and their spinners' words.
+void setDimensionControls(Form1& f) {
     for (ui::TextBox* t : {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5}) setArialThenTahoma(*t);
-
-    // The dimension spinners' words.
     for (ui::Spinner* s : {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5}) s->tag = "True";
+}
 
-    // Toolbar: every visible button takes the picture of its normal-look holder.
+// Toolbar: every visible button takes the picture of its normal-look holder.
+void showToolbarNormalLooks(Form1& f) {
     f.Image15.setPicture(f.Image7.picture());
     f.Image16.setPicture(f.Image2.picture());
     f.Image17.setPicture(f.Image3.picture());
@@ -103,48 +92,32 @@ void applyLoadDefaults() {
     f.Image20.setPicture(f.Image5.picture());
     f.Image21.setPicture(f.Image6.picture());
     f.Image1.setPicture(f.Image18.picture());
+}
 
-    // Rating box: the percentage text centred in height, and the 0..100 scale.
+// The rating box (the percentage text centred in height, the 0..100 scale) and the system
+// colours: button face for the window, window background for the work area.
+void setRatingBoxAndColours(Form1& f) {
     stmt([&] {
-        f.Label5.setTop(roundHalfEven32(f.Picture5.height() / 2.0 - f.Label5.height() / 2.0 - 2.0 * sh.twipsPerPixel));
+        f.Label5.setTop(
+            roundHalfEven32(f.Picture5.height() / 2.0 - f.Label5.height() / 2.0 - 2.0 * shell().twipsPerPixel));
     });
     f.Picture5.graphics.scale(0, 0, 100, 100);
-
-    // System colours: button face for the window, window background for the work area.
     f.setBackColor(ui::systemColor(15));
     f.Picture4.setBackColor(ui::systemColor(5));
+}
 
-    // English texts.
-    if (sh.englishUi != 0) f.applyEnglishCaptions();
-
-    // One unit of drivers until the box type says otherwise.
-    drv.driverUnits = 1;
-
-    // Screen twips per pixel, measured on the window's inner width.
-    stmt([&] {
-        f.graphics.setScaleMode(ui::ScaleMode::Pixels);
-        const double pixels = f.graphics.scaleWidth();
-        f.graphics.setScaleMode(ui::ScaleMode::Twips);
-        const double twips = f.graphics.scaleWidth();
-        sh.twipsPerPixel = roundHalfEven16(cdiv(twips, pixels));
-    });
-    f.graphics.setScaleMode(ui::ScaleMode::Twips);
-
-    // The drawings wait until the load is done.
-    sh.loadingDone = 0;
-
-    // Music character "Allt".
+// The music character "Allt", baffle placement Type 1 with the depth computed, the dimension
+// boxes (their handlers return at once while the window is hidden), an untitled design and the
+// listening space "Sedanbil".
+void setStartingChoices(Form1& f) {
+    BoxDesign& bx = box();
     f.all.setChecked(true);
-
-    // The depth is computed; baffle placement Type 1.
     f.Option1.setValue(true);
     bx.baffleType1 = -1;
     f.Option3.setValue(false);
     f.Option4.setValue(false);
     bx.baffleType2 = 0;
     bx.baffleType3 = 0;
-
-    // Dimension boxes (their handlers return at once while the window is hidden).
     f.Text1.setText("480");
     f.Text2.setText("800");
     f.Text4.setText("100");
@@ -152,15 +125,16 @@ void applyLoadDefaults() {
     f.Text2.setEnabled(true);
     f.Text4.setEnabled(true);
     f.Text3.setEnabled(false);
-
-    // An untitled design.
     f.setCaption("Namnlös");
-
-    // Listening space "Sedanbil".
     f.stand.setChecked(true);
     for (ui::MenuItem* m : {&f.ange, &f.hög, &f.halvbil, &f.låg, &f.storvan, &f.literlås}) m->setChecked(false);
+}
 
-    // Design texts; both port sets as numbers.
+// The design: its texts, both port sets as numbers, the board thickness, a vented box and two
+// drivers of 12 inches and Qts 0.35 with the sub-measures of their size; no redraw request.
+void setStartingDesign() {
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
     bx.boxWidth = "800";
     bx.boxHeight = "480";
     bx.extraLength = "100";
@@ -171,21 +145,40 @@ void applyLoadDefaults() {
     bx.port2Diameter = 70;
     bx.port1Count = 1;
     bx.port1Diameter = 70;
-
-    // Board thickness, a vented box and a 12-inch driver of Qts 0.35.
     bx.materialThickness = "19";
     bx.boxType = 1;
     drv.driverSizeInch = 12;
     drv.qts = 0.35f;
-
-    // No redraw request.
     clearRedrawRequest(RedrawRequest::Views);
-
-    // Two drivers.
     drv.driverCount = 2;
-
-    // Sub-measures from the driver size.
     applySubMeasureDefaults(drv.driverSizeInch);
+}
+
+}  // namespace
+
+// Every default is set while the window is still hidden; the fonts and pictures come before the
+// English captions, which the measurement of the screen scale follows.
+void applyLoadDefaults() {
+    Form1& f = form1();
+    ShellState& sh = shell();
+    // The command line, as it stands (quotes and blanks kept): a box file to open.
+    sh.commandLineFile = joinedArguments();
+    setLabelFonts(f);
+    setStartingDriverAndPorts();
+    // The unit switch is not running.
+    f.tummeny.tag = "False";
+    setDimensionControls(f);
+    showToolbarNormalLooks(f);
+    setRatingBoxAndColours(f);
+    if (sh.englishUi != 0) f.applyEnglishCaptions();
+    // One unit of drivers until the box type says otherwise.
+    driver().driverUnits = 1;
+    // The screen scale again, now on the main window.
+    measureTwipsPerPixel(f);
+    // The drawings wait until the load is done.
+    sh.loadingDone = 0;
+    setStartingChoices(f);
+    setStartingDesign();
 }
 
 SettingsReadResult restoreSavedDesign() {
@@ -237,6 +230,14 @@ void applyUnitAndZeroFixUps() {
     if (res.fb2 == 0) res.fb2 = 70;
 }
 
+void syncDimensionSpinners() {
+    Form1& f = form1();
+    stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
+    stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
+    stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
+    stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
+}
+
 void writeAngleText() {
     Form1& f = form1();
     // Angle of the sloped side, written with its handler muted (opening a box file writes it so too).
@@ -263,79 +264,82 @@ void form1Load() {
     showLoadedDesign(restored, fromCommandLine);
 }
 
-void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) {
-    Form1& f = form1();
-    DriverParameters& drv = driver();
-    BoxDesign& bx = box();
-    BoxResults& res = results();
-    ShellState& sh = shell();
+namespace {
 
-    // Driver count and board thickness spinners.
-    f.HScroll1.setValue(drv.driverCount);
-    stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(bx.materialThickness))); });
-
-    // Menu marks, box-type controls and the rating.
+// The driver-count and board-thickness spinners, the menu marks, the box-type controls and the
+// rating, all still with the drawings held back.
+void showDriverAndMarks(Form1& f) {
+    f.HScroll1.setValue(driver().driverCount);
+    stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(box().materialThickness))); });
     markBaffleMenu();
     markPortMenus();
     updateBoxTypeUi();
     updateSuitabilityRating();
+}
 
-    // From here on the design routines and the drawings run.
-    sh.loadingDone = -1;
-
-    // The driver-count step: the drivers per unit.
+// The driver-count spinner steps by the drivers of one unit; its label tells the count.
+void showDriverCount(Form1& f) {
+    const DriverParameters& drv = driver();
     stmt([&] {
         const int step = roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5));
         f.HScroll1.setSmallChange(step);
         f.HScroll1.setLargeChange(step);
     });
+    f.Label2.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
+                                               : "Element:" + numberText(drv.driverCount));
+}
 
-    // Driver-count label.
-    f.Label2.setCaption(sh.englishUi != 0 ? numberText(drv.driverCount) + " woofers"
-                                          : "Element:" + numberText(drv.driverCount));
-
-    // Dimension spinners from their boxes.
-    stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
-    stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
-    stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
-    stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
-
-    writeAngleText();
-
-    // First run (nothing restored): a vented box with default ports.
-    if (f.panel3d2.text().empty()) {
-        bx.boxType = 1;
-        updateBoxTypeUi();
-        setupBoxType();
-    }
-
-    // Show the window (its resize and activate handlers run).
-    f.show();
-
-    // Volume text, status summary and the box of the computed dimension.
+// The volume text and the status summary; a summary read back from the settings file is the
+// design's own and is kept.
+void writeVolumeAndStatus(Form1& f, bool statusTextRead) {
+    const BoxDesign& bx = box();
+    const BoxResults& res = results();
     stmt([&] { f.Label13.setCaption(" Vbtot:" + formatPattern(res.totalVolume, "##")); });
-    // A summary read back from the settings file is the design's own: keep it.
-    if (!restored.statusTextRead) stmt([&] {
+    if (statusTextRead) return;
+    stmt([&] {
         const std::string n = numberText(std::floor(res.totalVolume + 0.5));
         const std::string c = numberText(bx.port1Count.value());
         const std::string l = numberText(std::floor(res.port1Length + 0.5) * 10);
         const std::string d = numberText(bx.port1Diameter.value());
-        f.panel3d2.setText(sh.englishUi != 0
+        f.panel3d2.setText(shell().englishUi != 0
                                ? "Vented box volume" + n + " l," + c + " tube(s)" + l + "x ø" + d + " mm."
                                : "Basreflex totalvolym" + n + " l," + c + " rör" + l + "x ø" + d + " mm.");
     });
+}
+
+}  // namespace
+
+void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) {
+    Form1& f = form1();
+    ShellState& sh = shell();
+
+    showDriverAndMarks(f);
+    // From here on the design routines and the drawings run.
+    sh.loadingDone = -1;
+    showDriverCount(f);
+    syncDimensionSpinners();
+    writeAngleText();
+
+    // First run (nothing restored): a vented box with default ports.
+    if (f.panel3d2.text().empty()) {
+        box().boxType = 1;
+        updateBoxTypeUi();
+        setupBoxType();
+    }
+
+    // Show the window (its resize and activate handlers run) before the texts that follow its size.
+    f.show();
+    writeVolumeAndStatus(f, restored.statusTextRead);
     disableComputedDimensionBox(f);
 
-    // The first calculation, unless settings were restored.
+    // The first calculation, unless settings were restored; then the views of the design as it
+    // now stands.
     checkaantal();
     if (!restored.settingsRead) recalcBox(0);
-
-    // The views of the design as it now stands.
     redrawViews();
 
-    // The tips window, when the user asked for it.
-    // A box file named on the command line keeps the tips window closed.
-    // The splash, on top of every window, steps aside first so that it does not cover it.
+    // The tips window, when the user asked for it; a box file named on the command line keeps it
+    // closed. The splash, on top of every window, steps aside first so that it does not cover it.
     if (sh.showTipsAtStart != 0 && !fromCommandLine) {
         lowerSplash();
         showTipsWindow();
