@@ -32,8 +32,6 @@ bool english() { return shell().englishUi != 0; }
 
 std::string speakerFilter() { return english() ? "Parameters (*.spc)|*.spc|" : "Parametrar (*.spc)|*.spc|"; }
 
-// The message of a speaker file the user asked to save that could not be written.
-
 void commasToPoints(ui::TextBox& box) {
     std::string t = box.text();
     for (char& c : t)
