@@ -22,6 +22,7 @@
 #include "resources/box_type_pictures.h"
 #include "forms/form1.h"
 #include "forms/main_view.h"
+#include "forms/redraw_request.h"
 
 namespace q2k {
 
@@ -223,7 +224,7 @@ void driverCountChanged() {
     updateBoxTypeUi();
     checkaantal();
     setupBoxType();
-    f.tag = std::string(MainWindowTag::RedrawRequested);
+    requestRedraw(RedrawRequest::Views);
 }
 
 }  // namespace

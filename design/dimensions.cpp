@@ -28,12 +28,11 @@
 #include "platform/host.h"
 #include "forms/form1.h"
 #include "forms/main_view.h"
+#include "forms/redraw_request.h"
 
 namespace q2k {
 
 namespace {
-
-constexpr const char* kRedraw = "rita";
 
 bool unitSwitchRunning() { return form1().tummeny.tag == "True"; }
 bool inchMode() { return form1().tummeny.checked(); }
@@ -132,7 +131,7 @@ void sideChanged(ui::TextBox& box, ui::Spinner& spinner, ui::OptionButton& solve
     field = numberText(v);
     spinnerSync(box, spinner);
     solveBoxDimensions();
-    f.Timer3.tag = kRedraw;
+    requestRedraw(RedrawRequest::ViewsAndGraph);
 }
 
 void widthChanged() {
@@ -172,7 +171,7 @@ void extraLengthChanged() {
     });
     f.Text5.tag = "True";
     solveBoxDimensions();
-    f.Timer3.tag = kRedraw;
+    requestRedraw(RedrawRequest::ViewsAndGraph);
 }
 
 void angleChanged() {
@@ -191,7 +190,7 @@ void angleChanged() {
     spinnerSync(f.Text5, f.vscroll5);
     double a = 0;
     if (stmt([&] { a = leadingNumber(f.Text5.text()); }) && a == 90) recalcBox(0);
-    f.Timer3.tag = kRedraw;
+    requestRedraw(RedrawRequest::ViewsAndGraph);
 }
 
 // The numbers each box takes, in millimetres and in inches: the width and height those their
@@ -258,7 +257,7 @@ void thicknessChanged() {
     box().materialThickness = plainNumberText(t);
     if (t == 100) recalcBox(0);
     recalcBox(0);
-    f.tag = kRedraw;
+    requestRedraw(RedrawRequest::Views);
 }
 
 // ---------------------------------------------------------------------------------------

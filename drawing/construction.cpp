@@ -33,6 +33,7 @@
 #include "platform/system.h"
 #include "resources/file_messages.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 
 namespace q2k {
 
@@ -430,15 +431,17 @@ DrawingOutcome buildWhole() {
 void exportDxf() {
     Form1& f = form1();
     // A redraw the window had asked for stays asked for: it is served once the export is over.
-    const bool redrawPending = f.tag == MainWindowTag::RedrawRequested;
+    const bool redrawPending = redrawRequested(RedrawRequest::Views);
     struct Restore {
-        Form1& f;
         bool redrawPending;
         ~Restore() {
-            f.tag = std::string(redrawPending ? MainWindowTag::RedrawRequested : MainWindowTag::NoRequest);
+            if (redrawPending)
+                requestRedraw(RedrawRequest::Views);
+            else
+                clearRedrawRequest(RedrawRequest::Views);
             ui::setBusyPointer(false);
         }
-    } restore{f, redrawPending};
+    } restore{redrawPending};
     f.tag = std::string(MainWindowTag::DxfExport);
     ui::setBusyPointer(true);
     const DrawingOutcome built = buildWhole();

@@ -8,6 +8,7 @@
 #include "model/state.h"
 #include "forms/fixed_dialog.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 
 namespace q2k {
 
@@ -65,7 +66,7 @@ Form10::Form10() : ui::Form("Form10", "Skriv ut") {
     };
 
     // However the dialog closes, the main window redraws.
-    onUnload = [](int&) { form1().tag = std::string(MainWindowTag::RedrawRequested); };
+    onUnload = [](int&) { requestRedraw(RedrawRequest::Views); };
 }
 
 Form10& form10() {

@@ -11,6 +11,7 @@
 #include "resources/driver_measures_picture.h"
 #include "forms/form1.h"
 #include "forms/form5.h"
+#include "forms/redraw_request.h"
 
 namespace q2k {
 
@@ -25,7 +26,7 @@ constexpr int kSketchWidth = 3255, kSketchHeight = 1845;
 // The design follows the new measures: recalculated with F-3dB and tunings kept, redraw posted.
 void applyMeasures() {
     callUp(upcalls().recalcBox, std::int16_t{1});
-    form1().tag = std::string(MainWindowTag::RedrawRequested);
+    requestRedraw(RedrawRequest::Views);
 }
 
 // A box's change: a text that reads as a number other than 0 becomes the measure; while the

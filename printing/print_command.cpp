@@ -25,6 +25,7 @@
 #include "forms/form1.h"
 #include "forms/main_view.h"
 #include "forms/form10.h"
+#include "forms/redraw_request.h"
 
 namespace q2k {
 
@@ -123,7 +124,7 @@ void printTickedPrintouts() {
         endPrintJob();
         if (drawingBuilt != DrawingOutcome::Written) reportDrawingNotPrinted(drawingBuilt);
     }
-    form1().tag = std::string(MainWindowTag::RedrawRequested);
+    requestRedraw(RedrawRequest::Views);
     dlg.unload();
 }
 
@@ -145,7 +146,7 @@ void bindPrintHandlers() {
     dlg.Command3d1.onClick = [] { printTickedPrintouts(); };
     dlg.Command1.onClick = [] { showPrinterSetup(); };
     dlg.Command3d2.onClick = [] {
-        form1().tag = std::string(MainWindowTag::RedrawRequested);
+        requestRedraw(RedrawRequest::Views);
         form10().unload();
     };
 }

@@ -21,6 +21,7 @@
 #include "resources/file_messages.h"
 #include "shell/file_lines.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "shell/shell.h"
 
 namespace q2k {
@@ -28,12 +29,8 @@ namespace q2k {
 namespace {
 
 using filelines::Empty;
-using filelines::flagOf;
-using filelines::flagValue;
 using filelines::LineSink;
 using filelines::LineSource;
-using filelines::roundedField;
-using filelines::singleField;
 
 bool english() { return shell().englishUi != 0; }
 
@@ -49,120 +46,79 @@ void enterProgramFolder() {
     std::filesystem::current_path(ui::programFolder(), ec);
 }
 
-std::vector<std::string> boxLines() {
-    Form1& f = form1();
-    const DriverParameters& drv = driver();
-    const BoxDesign& bx = box();
-    const BoxResults& res = results();
-    auto flag = [](bool on) { return ui::flagText(flagOf(on)); };
-    auto checked = [&](const ui::MenuItem& m) { return flag(m.checked()); };
-    using ui::printForm;
+using filelines::checkMark;
+using filelines::FileLine;
+using filelines::LineField;
+using filelines::LineReading;
+using filelines::statusText;
+using filelines::stored;
+using filelines::volumeText;
 
+// The driver size as a text (" 12"); read as a whole number.
+constexpr LineField kDriverSizeText{
+    [](const Form1&) { return numberText(driver().driverSizeInch); },
+    stored<&DriverParameters::driverSizeInch>.read};
+// A line written empty and not read.
+constexpr LineField kUnusedLine{[](const Form1&) { return std::string(); }};
+
+// Lines 27 to 64, after the head. Every line is read as it stands: an empty line is applied too
+// (a flag or a whole number of the text then fails to convert and changes nothing).
+constexpr std::array<FileLine, 38> kBoxLines{{
+    {27, stored<&BoxDesign::boxType>},
+    {28, kDriverSizeText},
+    {29, stored<&DriverParameters::qts>},
+    {30, stored<&DriverParameters::driverCount>},
+    {31, checkMark<&Form1::ange>},
+    {32, checkMark<&Form1::hög>},
+    {33, checkMark<&Form1::stand>},
+    {34, checkMark<&Form1::halvbil>},
+    {35, checkMark<&Form1::låg>},
+    {36, checkMark<&Form1::storvan>},
+    {37, stored<&BoxResults::fb1>},
+    {38, stored<&BoxResults::fb2>},
+    {39, checkMark<&Form1::hård>},
+    {40, checkMark<&Form1::disc>},
+    {41, checkMark<&Form1::all>},
+    {42, checkMark<&Form1::djup1>},
+    {43, stored<&DriverParameters::speakerBrand>},
+    {44, stored<&DriverParameters::speakerFileTitle>},
+    {45, stored<&BoxDesign::materialThickness>},
+    {46, stored<&BoxResults::totalVolume>},
+    {47, stored<&BoxResults::chamber1Volume>},
+    {48, stored<&BoxResults::chamber2Volume>},
+    {49, stored<&BoxResults::baseFb1>},
+    {50, stored<&BoxResults::baseFb2>},
+    {51, stored<&BoxResults::port2Length>},
+    {52, stored<&BoxResults::port1Length>},
+    {53, checkMark<&Form1::literlås>},
+    {54, volumeText},
+    {55, kUnusedLine},
+    {56, stored<&BoxDesign::lockedLitres>},
+    {57, stored<&DriverParameters::subT1>},
+    {58, stored<&DriverParameters::subT2>},
+    {59, stored<&DriverParameters::subD1>},
+    {60, stored<&DriverParameters::subM1>},
+    {61, volumeText},
+    {62, statusText},
+    {63, checkMark<&Form1::litetrum>},
+    {64, checkMark<&Form1::stortrum>},
+}};
+static_assert(filelines::numberedFrom(kBoxLines, 27) && 26 + kBoxLines.size() == kBoxFileLines);
+
+std::vector<std::string> boxLines() {
     LineSink out;
-    filelines::writeDesignHead(out);                          // 1-26
-    out.add([&] { return printForm(bx.boxType); });           // 27
-    out.add([&] { return numberText(drv.driverSizeInch); });  // 28: " 12", written as a text
-    out.add([&] { return printForm(drv.qts); });              // 29
-    out.add([&] { return printForm(drv.driverCount); });      // 30
-    out.add([&] { return checked(f.ange); });                 // 31
-    out.add([&] { return checked(f.hög); });                  // 32
-    out.add([&] { return checked(f.stand); });                // 33
-    out.add([&] { return checked(f.halvbil); });              // 34
-    out.add([&] { return checked(f.låg); });                  // 35
-    out.add([&] { return checked(f.storvan); });              // 36
-    out.add([&] { return printForm(res.fb1); });              // 37
-    out.add([&] { return printForm(res.fb2); });              // 38
-    out.add([&] { return checked(f.hård); });                 // 39
-    out.add([&] { return checked(f.disc); });                 // 40
-    out.add([&] { return checked(f.all); });                  // 41
-    out.add([&] { return checked(f.djup1); });                // 42
-    out.add([&] { return drv.speakerBrand; });                // 43
-    out.add([&] { return drv.speakerFileTitle; });            // 44
-    out.add([&] { return bx.materialThickness; });            // 45
-    out.add([&] { return printForm(res.totalVolume); });      // 46
-    out.add([&] { return printForm(res.chamber1Volume); });   // 47
-    out.add([&] { return printForm(res.chamber2Volume); });   // 48
-    out.add([&] { return printForm(res.baseFb1); });          // 49
-    out.add([&] { return printForm(res.baseFb2); });          // 50
-    out.add([&] { return printForm(res.port2Length); });      // 51
-    out.add([&] { return printForm(res.port1Length); });      // 52
-    out.add([&] { return checked(f.literlås); });             // 53
-    out.add([&] { return f.Label13.caption(); });             // 54
-    out.add([] { return std::string(); });                    // 55
-    out.add([&] { return printForm(bx.lockedLitres); });      // 56
-    out.add([&] { return printForm(drv.subT1); });            // 57
-    out.add([&] { return printForm(drv.subT2); });            // 58
-    out.add([&] { return printForm(drv.subD1); });            // 59
-    out.add([&] { return printForm(drv.subM1); });            // 60
-    out.add([&] { return f.Label13.caption(); });             // 61
-    out.add([&] { return f.panel3d2.text(); });               // 62
-    out.add([&] { return checked(f.litetrum); });             // 63
-    out.add([&] { return checked(f.stortrum); });             // 64
+    filelines::writeDesignHead(out);
+    filelines::writeLines(out, kBoxLines);
     return out.lines();
 }
 
-// Reads the 64 lines; an empty line is applied too (a flag or a whole number of the text then fails
-// to convert and changes nothing). Returns true when the file reached line 57 (the sub-measures).
+// Reads the lines (the caption of the head is not used). Returns true when the file reached
+// the sub-measures.
 bool readBoxLines(const LineSource& in) {
-    Form1& f = form1();
-    DriverParameters& drv = driver();
-    BoxDesign& bx = box();
-    BoxResults& res = results();
-    auto check = [](ui::MenuItem& m) { return [&m](const std::string& s) { m.setChecked(flagValue(s)); }; };
-    auto number16 = [](std::int16_t& v) { return [&v](const std::string& s) { v = roundedField(s); }; };
-    auto single = [](float& v) { return [&v](const std::string& s) { v = singleField(s); }; };
-    auto text = [](std::string& v) { return [&v](const std::string& s) { v = s; }; };
-    const Empty a = Empty::Apply;
-
-    filelines::readDesignHead(in, a, false);  // 1-26 (the caption of line 15 is not used)
-    in.read(27, a, number16(bx.boxType));
-    in.read(28, a, number16(drv.driverSizeInch));
-    in.read(29, a, single(drv.qts));
-    in.read(30, a, number16(drv.driverCount));
-    in.read(31, a, check(f.ange));
-    in.read(32, a, check(f.hög));
-    in.read(33, a, check(f.stand));
-    in.read(34, a, check(f.halvbil));
-    in.read(35, a, check(f.låg));
-    in.read(36, a, check(f.storvan));
-    in.read(37, a, number16(res.fb1));
-    in.read(38, a, number16(res.fb2));
-    in.read(39, a, check(f.hård));
-    in.read(40, a, check(f.disc));
-    in.read(41, a, check(f.all));
-    in.read(42, a, check(f.djup1));
-    in.read(43, a, text(drv.speakerBrand));
-    in.read(44, a, text(drv.speakerFileTitle));
-    in.read(45, a, text(bx.materialThickness));
-    in.read(46, a, single(res.totalVolume));
-    in.read(47, a, number16(res.chamber1Volume));
-    in.read(48, a, number16(res.chamber2Volume));
-    in.read(49, a, number16(res.baseFb1));
-    in.read(50, a, number16(res.baseFb2));
-    in.read(51, a, number16(res.port2Length));
-    in.read(52, a, number16(res.port1Length));
-    in.read(53, a, check(f.literlås));
-    in.read(54, a, [&](const std::string& s) { f.Label13.setCaption(s); });
-    // Line 55 is empty and not used.
-    in.read(56, a, number16(bx.lockedLitres));
-    in.read(57, a, single(drv.subT1));
-    in.read(58, a, single(drv.subT2));
-    in.read(59, a, single(drv.subD1));
-    in.read(60, a, single(drv.subM1));
-    in.read(61, a, [&](const std::string& s) { f.Label13.setCaption(s); });
-    in.read(62, a, [&](const std::string& s) { f.panel3d2.setText(s); });
-    in.read(63, a, check(f.litetrum));
-    in.read(64, a, check(f.stortrum));
-    return in.has(57);
-}
-
-void applySubMeasureDefaults() {
-    DriverParameters& d = driver();
-    const float s = d.driverSizeInch;
-    d.subT1 = 25.5f * s;
-    d.subT2 = s;
-    d.subD1 = 10.0f * s;
-    d.subM1 = 15.0f * s;
+    LineReading reading{form1()};
+    filelines::readDesignHead(in, Empty::Apply, false);
+    filelines::readLines(in, kBoxLines, reading);
+    return in.has(filelines::lineOf(kBoxLines, stored<&DriverParameters::subT1>));
 }
 
 ui::FileDialogRequest boxDialog(bool save) {
@@ -202,7 +158,7 @@ void openBox() {
     Form1& f = form1();
     ShellState& sh = shell();
 
-    // 1. The source: the command line's path, or the file chosen in the open dialog.
+    // The source: the command line's path, or the file chosen in the open dialog.
     std::string source;
     if (!sh.commandLineFile.empty()) {
         source = sh.commandLineFile;
@@ -210,7 +166,7 @@ void openBox() {
     } else {
         const ui::FileDialogResult chosen = ui::host().fileDialog(boxDialog(false));
         if (chosen.fileName.empty()) return;
-        f.tag = "rita inte";  // drops a pending "rita" while the design is half read
+        requestRedraw(RedrawRequest::Hold);  // drops a pending request while the design is half read
         f.setCaption(chosen.fileTitle);
         source = chosen.fileName;
     }
@@ -230,43 +186,38 @@ void openBoxText(std::optional<std::string_view> fileBytes) {
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
 
-    // 2. The decimal-comma repair, in memory: the box file is not changed.
+    // The decimal-comma repair, in memory: the box file is not changed.
     const bool readable = fileBytes.has_value();
     std::vector<std::string> lines =
         readable ? filelines::repairedTextLines(*fileBytes, kBoxFileMaxChars) : std::vector<std::string>{};
     if (lines.size() > kBoxFileLines) lines.resize(kBoxFileLines);
     const LineSource in(std::move(lines));
 
-    // 3. - 5. The lines, then the sub-measures when the file had none or implausible ones. A
-    //    file that cannot be read leaves every value as it was, the sub-measures included.
+    // The lines, with the drawings held back, then the sub-measures when the file had none or
+    // implausible ones. A file that cannot be read leaves every value as it was, the
+    // sub-measures included.
     sh.loadingDone = 0;
     const bool subMeasuresRead = readBoxLines(in);
-    if (!subMeasuresRead && readable) applySubMeasureDefaults();
-    if (10.0f * drv.driverSizeInch > drv.subT1) applySubMeasureDefaults();
+    fixSubMeasures(subMeasuresRead || !readable);
 
-    // 6. - 7.
-    f.tag = "";
+    // The held redraw is let go, and the box-type controls and port menus follow the design read.
+    clearRedrawRequest(RedrawRequest::Hold);
     updateBoxTypeUi();
     markPortMenus();
     checkaantal();
 
-    // 8. Dimension spinners from their boxes.
-    stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
-    stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
-    stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
-    stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
-
-    // 9. Angle of the sloped side, written with its handler muted, as the load writes it.
+    // The dimension spinners and the angle of the sloped side, as the load writes them.
+    syncDimensionSpinners();
     writeAngleText();
 
-    // 10. - 12. Driver count and board thickness: a changed value runs the spinner's handler
-    //     (new ports and a recalculation); an unchanged one keeps the stored results.
+    // Driver count and board thickness: a changed value runs the spinner's handler (new ports
+    // and a recalculation); an unchanged one keeps the stored results.
     f.HScroll1.setValue(drv.driverCount);
     updateBoxTypeUi();
     stmt([&] { f.HScroll1.setMin(roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5))); });
     stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(bx.materialThickness))); });
 
-    // 13. - 14.
+    // The drawings run again: the graph, the rating and the views of the design read.
     sh.loadingDone = -1;
     markBaffleMenu();
     drawResponseGraph();

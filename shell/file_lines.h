@@ -2,15 +2,22 @@
 // reading the lines back, and their common first 26 lines (the box design and its boxes).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/state.h"
+#include "platform/files.h"
+#include "platform/types.h"
+#include "forms/form1.h"
 
 namespace q2k::filelines {
 
@@ -84,6 +91,105 @@ std::optional<std::string> readFileBytes(const std::string& path, std::size_t ma
 std::vector<std::string> settingsFileLines();
 // The same for a settings file's text (its bytes): cut to the repair's 2001 characters.
 std::vector<std::string> settingsTextLines(std::string_view bytes);
+
+// ---- The files' own lines, as tables of rows
+
+// What reading a file's lines gathers on the way: the window's place and size, taken together
+// once all four are read, and whether the status text came from the file.
+struct LineReading {
+    Form1& f;
+    ui::Rect window{};
+    bool statusTextRead = false;
+};
+
+// A value a file stores as one line: how the line is written and how a read line sets it.
+struct LineField {
+    std::string (*write)(const Form1&);
+    void (*read)(LineReading&, const std::string&) = nullptr;  // nullptr: written only
+    // Runs ahead of the line's read whether the line is there or not.
+    void (*before)(LineReading&) = nullptr;
+};
+
+// Which lines of the settings file a box file named on the command line leaves to it.
+enum class LinePart { Design, Window, Tips, Print, Unit };
+
+// One line of a file: its number, the value it holds, what an empty line does and its part.
+struct FileLine {
+    int line;
+    LineField field;
+    Empty empty = Empty::Apply;
+    LinePart part = LinePart::Design;
+};
+
+// True when the rows hold the lines first, first + 1, ... in order (the writer writes them in
+// the table's order, so a number out of place would be a line in the wrong place).
+template <class Row, std::size_t N>
+constexpr bool numberedFrom(const std::array<Row, N>& rows, int first) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].line != first + static_cast<int>(i)) return false;
+    return true;
+}
+
+// Writes every row, in order.
+void writeLines(LineSink& out, std::span<const FileLine> rows);
+// Reads one row: its `before`, then its line when it is there.
+void readLine(const LineSource& in, const FileLine& row, LineReading& reading);
+// Reads every row, in order.
+void readLines(const LineSource& in, std::span<const FileLine> rows, LineReading& reading);
+// The number of the line that holds the value `field` reads, or 0.
+int lineOf(std::span<const FileLine> rows, const LineField& field);
+
+// The record of the design state a member belongs to.
+template <class R>
+R& stateRecord();
+template <>
+inline DriverParameters& stateRecord<DriverParameters>() { return driver(); }
+template <>
+inline BoxDesign& stateRecord<BoxDesign>() { return box(); }
+template <>
+inline BoxResults& stateRecord<BoxResults>() { return results(); }
+template <>
+inline ShellState& stateRecord<ShellState>() { return shell(); }
+
+template <class M>
+struct MemberOf;
+template <class R, class T>
+struct MemberOf<T R::*> {
+    using Record = R;
+};
+
+// A read field into a stored value: a whole number rounded into 16 bits, a single, a text as
+// it stands (an empty whole number or single is 0).
+inline void assignField(std::int16_t& v, const std::string& s) { v = roundedField(s); }
+inline void assignField(float& v, const std::string& s) { v = singleField(s); }
+inline void assignField(std::string& v, const std::string& s) { v = s; }
+
+// A value of the design state, written in print form.
+template <auto member>
+inline constexpr LineField stored{
+    [](const Form1&) { return ui::printForm(stateRecord<typename MemberOf<decltype(member)>::Record>().*member); },
+    [](LineReading&, const std::string& s) {
+        assignField(stateRecord<typename MemberOf<decltype(member)>::Record>().*member, s);
+    }};
+
+// A check mark of a menu item, written as a flag.
+template <ui::MenuItem Form1::*item>
+inline constexpr LineField checkMark{
+    [](const Form1& f) { return ui::flagText(flagOf((f.*item).checked())); },
+    [](LineReading& r, const std::string& s) { (r.f.*item).setChecked(flagValue(s)); }};
+
+// The volume text of the main window.
+inline constexpr LineField volumeText{
+    [](const Form1& f) { return f.Label13.caption(); },
+    [](LineReading& r, const std::string& s) { r.f.Label13.setCaption(s); }};
+
+// The status summary; a read one is noted, as the load keeps a summary read back.
+inline constexpr LineField statusText{
+    [](const Form1& f) { return f.panel3d2.text(); },
+    [](LineReading& r, const std::string& s) {
+        r.f.panel3d2.setText(s);
+        r.statusTextRead = true;
+    }};
 
 // Lines 1 to 26 of both files. In the filter view the dimension lines come from the texts kept
 // on entering it, and the enabled lines say what the box view will show again.

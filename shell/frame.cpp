@@ -22,6 +22,7 @@
 #include "forms/form1.h"
 #include "forms/main_view.h"
 #include "forms/form2.h"
+#include "forms/redraw_request.h"
 #include "printing/printing.h"
 #include "shell/shell.h"
 
@@ -55,7 +56,7 @@ bool isWord(const std::string& tag, std::string_view word) { return tag == word;
 bool redrawHeld(const Form1& f) {
     // A drawing file being built (export, preview or printout) keeps requests pending: its
     // solids yield to pending events, and a redraw then would use the shared quadrilateral.
-    return isWord(f.tag, MainWindowTag::DxfExport) || isWord(f.tag, MainWindowTag::Loading) || drawingFileBusy();
+    return isWord(f.tag, MainWindowTag::DxfExport) || redrawRequested(RedrawRequest::Hold) || drawingFileBusy();
 }
 
 // A computed size in twips: rounded, never negative.
@@ -106,30 +107,30 @@ void onFormResize() {
     const int width = f.width();
     const int height = f.height();
 
-    // 1. The volume text and the rating box follow the width in every state (the filter view
-    // keeps both hidden: they belong to the box view).
+    // The volume text and the rating box follow the width even when nothing else is laid out
+    // (the filter view keeps both hidden: they belong to the box view).
     if (mainView() != MainView::FilterView) {
         f.Label13.setVisible(width >= kVolumeTextMinWidth);
         f.Picture5.setVisible(width >= kRatingBoxMinWidth);
     }
 
-    // 2. Guards.
+    // A minimised, hidden or too small window keeps its layout.
     if (f.windowState() == ui::WindowState::Minimized) return;
     if (!f.isVisible()) return;
     if (height < kLayoutMinHeight) return;
     if (width < kLayoutMinWidth) return;
 
-    // 3. The work area measures in twips from its top-left corner.
+    // The work area measures in twips from its top-left corner.
     ui::PictureBox& work = f.Picture4;
     stmt([&] { work.graphics.scale(0, 0, work.width(), work.height()); });
 
-    // 4. The three views are cleared (retained drawing on).
+    // The three views are cleared (retained drawing on).
     for (ui::PictureBox* view : {&f.Picture3, &f.Picture2, &f.Picture1}) {
         view->graphics.setAutoRedraw(true);
         view->graphics.cls();
     }
 
-    // 5. The work area between the left column and the right-hand panels, down to the status bar.
+    // The work area between the left column and the right-hand panels, down to the status bar.
     const double t = shell().twipsPerPixel;
     const double B = f.ProgressBar1[1].width();
     const double I = f.Picture6[0].width();
@@ -144,7 +145,7 @@ void onFormResize() {
     f.panel3d2.setVisible(true);
     setHeight(work, f.panel3d2.top() - work.top() - 5 * t);
 
-    // 6. Front view and side view.
+    // Front view and side view, from the work area's new size.
     const double W = work.width();
     const double H = work.height();
     setWidth(f.Picture1, W - 300);
@@ -153,16 +154,16 @@ void onFormResize() {
     setWidth(f.Picture2, W / 2 - 300);
     setHeight(f.Picture2, H / 2 - 300);
 
-    // 7, 8. The rest of the work area by view.
+    // The rest of the work area by view.
     if (mainView() == MainView::FilterView)
         layoutFilterView(f, W, H);
     else
         layoutBoxView(f, W, H);
 
-    // 9. The views are redrawn by the timer.
-    f.Timer3.tag = std::string(MainWindowTag::RedrawRequested);
+    // The views are redrawn by the timer.
+    requestRedraw(RedrawRequest::ViewsAndGraph);
 
-    // 10. The rating box at the top right, the volume text up to it.
+    // The rating box at the top right, the volume text up to it.
     setLeft(f.Picture5, width - f.Picture5.width() - 12 * t - f.Frame1.width());
     setWidth(f.Label13, width - f.Label13.left() - 1.2 * f.Picture5.width() - f.Frame1.width());
 }
@@ -181,7 +182,7 @@ void onFormActivate() {
     keepBackColor(f, ui::systemColor(15));
     keepBackColor(f.Picture4, ui::systemColor(5));
     // The window's request is served and stays posted (the next tick serves it again).
-    if (isWord(f.tag, MainWindowTag::RedrawRequested) && !g_serving) {
+    if (redrawRequested(RedrawRequest::Views) && !g_serving) {
         ServingScope serving;
         ++g_redrawCount;
         redrawViews();
@@ -193,10 +194,10 @@ void onTimer3() {
     if (g_serving || redrawHeld(f)) return;
     // Each word is taken before the redraw runs, so that a request posted meanwhile (by a
     // resize while the graph yields, say) is served by the next tick instead of being lost.
-    const bool windowRequest = isWord(f.tag, MainWindowTag::RedrawRequested);
-    const bool timerRequest = isWord(f.Timer3.tag, MainWindowTag::RedrawRequested);
-    if (windowRequest) f.tag = std::string(MainWindowTag::NoRequest);
-    if (timerRequest) f.Timer3.tag = std::string(MainWindowTag::NoRequest);
+    const bool windowRequest = redrawRequested(RedrawRequest::Views);
+    const bool timerRequest = redrawRequested(RedrawRequest::ViewsAndGraph);
+    if (windowRequest) clearRedrawRequest(RedrawRequest::Views);
+    if (timerRequest) clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     if (!windowRequest && !timerRequest) return;
 
     // The views once, whoever asked; the timer's request also redraws the graph, unless the

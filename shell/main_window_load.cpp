@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "forms/form1.h"
 #include "forms/form5.h"
+#include "forms/redraw_request.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 
@@ -39,16 +40,6 @@ void setArialThenTahoma(C& c) {
     setFontName(c, "Tahoma");
 }
 
-// The sub-measures of a driver of the current size.
-void applySubMeasureDefaults() {
-    DriverParameters& d = driver();
-    const float s = d.driverSizeInch;
-    d.subT1 = 25.5f * s;
-    d.subT2 = s;
-    d.subD1 = 10.0f * s;
-    d.subM1 = 15.0f * s;
-}
-
 std::string joinedArguments() {
     std::string text;
     for (const std::string& a : ui::Application::arguments()) {
@@ -58,53 +49,42 @@ std::string joinedArguments() {
     return text;
 }
 
-}  // namespace
-
-void applyLoadDefaults() {
-    Form1& f = form1();
-    DriverParameters& drv = driver();
-    BoxDesign& bx = box();
-    BoxResults& res = results();
-    FilterDesign& flt = filter();
-    ShellState& sh = shell();
-
-    // 1. The command line, as it stands (quotes and blanks kept).
-    sh.commandLineFile = joinedArguments();
-
-    // 2. Fonts of the check boxes and labels.
+// Fonts of the check boxes and labels.
+void setLabelFonts(Form1& f) {
     setArialThenTahoma(f.Check2);
     setArialThenTahoma(f.Check3);
     for (ui::Label* l : {&f.Label13, &f.Label30, &f.Label2, &f.Label1, &f.Label6, &f.Label14, &f.Label16,
                          &f.Label26, &f.Label27, &f.Label28})
         setArialThenTahoma(*l);
+}
 
-    // 3. The speaker file.
+// The speaker file, the crossover sections and drivers, port set 1 and the first volumes.
+void setStartingDriverAndPorts() {
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
+    BoxResults& res = results();
+    FilterDesign& flt = filter();
     drv.speakerBrand = "RQN";
     drv.speakerFileTitle = "RQN8";
-
-    // 4. Crossover sections and drivers.
     for (int k = 1; k <= 10; ++k) {
         flt.sectionOrder[k] = 1;
         flt.driverImpedance[k] = 4;
     }
-
-    // 5. Port set 1 and the first volumes.
     res.chamber2Volume = 70;
     res.totalVolume = 70;
     bx.port1Count = "1";
     res.port1Length = 10;
     bx.port1Diameter = "70";
+}
 
-    // 6. The unit switch is not running.
-    f.tummeny.tag = "False";
-
-    // 7. Fonts of the dimension boxes.
+// Fonts of the dimension boxes, and their spinners' words.
+void setDimensionControls(Form1& f) {
     for (ui::TextBox* t : {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5}) setArialThenTahoma(*t);
-
-    // 8. The dimension spinners' words.
     for (ui::Spinner* s : {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5}) s->tag = "True";
+}
 
-    // 9. Toolbar: every visible button takes the picture of its normal-look holder.
+// Toolbar: every visible button takes the picture of its normal-look holder.
+void showToolbarNormalLooks(Form1& f) {
     f.Image15.setPicture(f.Image7.picture());
     f.Image16.setPicture(f.Image2.picture());
     f.Image17.setPicture(f.Image3.picture());
@@ -112,48 +92,32 @@ void applyLoadDefaults() {
     f.Image20.setPicture(f.Image5.picture());
     f.Image21.setPicture(f.Image6.picture());
     f.Image1.setPicture(f.Image18.picture());
+}
 
-    // 10. Rating box: the percentage text centred in height, and the 0..100 scale.
+// The rating box (the percentage text centred in height, the 0..100 scale) and the system
+// colours: button face for the window, window background for the work area.
+void setRatingBoxAndColours(Form1& f) {
     stmt([&] {
-        f.Label5.setTop(roundHalfEven32(f.Picture5.height() / 2.0 - f.Label5.height() / 2.0 - 2.0 * sh.twipsPerPixel));
+        f.Label5.setTop(
+            roundHalfEven32(f.Picture5.height() / 2.0 - f.Label5.height() / 2.0 - 2.0 * shell().twipsPerPixel));
     });
     f.Picture5.graphics.scale(0, 0, 100, 100);
-
-    // 11. System colours: button face for the window, window background for the work area.
     f.setBackColor(ui::systemColor(15));
     f.Picture4.setBackColor(ui::systemColor(5));
+}
 
-    // 12. English texts.
-    if (sh.englishUi != 0) f.applyEnglishCaptions();
-
-    // 13.
-    drv.driverUnits = 1;
-
-    // 14. Screen twips per pixel, measured on the window's inner width.
-    stmt([&] {
-        f.graphics.setScaleMode(ui::ScaleMode::Pixels);
-        const double pixels = f.graphics.scaleWidth();
-        f.graphics.setScaleMode(ui::ScaleMode::Twips);
-        const double twips = f.graphics.scaleWidth();
-        sh.twipsPerPixel = roundHalfEven16(cdiv(twips, pixels));
-    });
-    f.graphics.setScaleMode(ui::ScaleMode::Twips);
-
-    // 15. The drawings wait until the load is done.
-    sh.loadingDone = 0;
-
-    // 16. Music character "Allt".
+// The music character "Allt", baffle placement Type 1 with the depth computed, the dimension
+// boxes (their handlers return at once while the window is hidden), an untitled design and the
+// listening space "Sedanbil".
+void setStartingChoices(Form1& f) {
+    BoxDesign& bx = box();
     f.all.setChecked(true);
-
-    // 17. The depth is computed; baffle placement Type 1.
     f.Option1.setValue(true);
     bx.baffleType1 = -1;
     f.Option3.setValue(false);
     f.Option4.setValue(false);
     bx.baffleType2 = 0;
     bx.baffleType3 = 0;
-
-    // 18. Dimension boxes (their handlers return at once while the window is hidden).
     f.Text1.setText("480");
     f.Text2.setText("800");
     f.Text4.setText("100");
@@ -161,15 +125,16 @@ void applyLoadDefaults() {
     f.Text2.setEnabled(true);
     f.Text4.setEnabled(true);
     f.Text3.setEnabled(false);
-
-    // 19.
     f.setCaption("Namnlös");
-
-    // 20. Listening space "Sedanbil".
     f.stand.setChecked(true);
     for (ui::MenuItem* m : {&f.ange, &f.hög, &f.halvbil, &f.låg, &f.storvan, &f.literlås}) m->setChecked(false);
+}
 
-    // 21. Design texts; both port sets as numbers.
+// The design: its texts, both port sets as numbers, the board thickness, a vented box and two
+// drivers of 12 inches and Qts 0.35 with the sub-measures of their size; no redraw request.
+void setStartingDesign() {
+    DriverParameters& drv = driver();
+    BoxDesign& bx = box();
     bx.boxWidth = "800";
     bx.boxHeight = "480";
     bx.extraLength = "100";
@@ -180,29 +145,48 @@ void applyLoadDefaults() {
     bx.port2Diameter = 70;
     bx.port1Count = 1;
     bx.port1Diameter = 70;
-
-    // 22.
     bx.materialThickness = "19";
     bx.boxType = 1;
     drv.driverSizeInch = 12;
     drv.qts = 0.35f;
-
-    // 23. No redraw request.
-    f.tag = "";
-
-    // 24.
+    clearRedrawRequest(RedrawRequest::Views);
     drv.driverCount = 2;
+    applySubMeasureDefaults(drv.driverSizeInch);
+}
 
-    // 25. Sub-measures from the driver size.
-    applySubMeasureDefaults();
+}  // namespace
+
+// Every default is set while the window is still hidden; the fonts and pictures come before the
+// English captions, which the measurement of the screen scale follows.
+void applyLoadDefaults() {
+    Form1& f = form1();
+    ShellState& sh = shell();
+    // The command line, as it stands (quotes and blanks kept): a box file to open.
+    sh.commandLineFile = joinedArguments();
+    setLabelFonts(f);
+    setStartingDriverAndPorts();
+    // The unit switch is not running.
+    f.tummeny.tag = "False";
+    setDimensionControls(f);
+    showToolbarNormalLooks(f);
+    setRatingBoxAndColours(f);
+    if (sh.englishUi != 0) f.applyEnglishCaptions();
+    // One unit of drivers until the box type says otherwise.
+    driver().driverUnits = 1;
+    // The screen scale again, now on the main window.
+    measureTwipsPerPixel(f);
+    // The drawings wait until the load is done.
+    sh.loadingDone = 0;
+    setStartingChoices(f);
+    setStartingDesign();
 }
 
 SettingsReadResult restoreSavedDesign() {
     SettingsReadResult flags;
-    // 26. Decimal commas of the settings file.
+    // Decimal commas of the settings file, repaired before anything reads it.
     repairSettingsFile();
 
-    // 27. The box file named on the command line, or else the settings file.
+    // The box file named on the command line, or else the settings file.
     if (!shell().commandLineFile.empty()) {
         openBox();
         // The box file carries no window, tips, print or unit lines: keep the user's from the
@@ -217,16 +201,16 @@ SettingsReadResult restoreSavedDesign() {
 
 void fixSubMeasures(bool subMeasuresRead) {
     DriverParameters& drv = driver();
-    if (!subMeasuresRead) applySubMeasureDefaults();
+    if (!subMeasuresRead) applySubMeasureDefaults(drv.driverSizeInch);
     // A stored outer diameter below 10 mm per inch of driver size is not plausible.
-    if (10.0f * drv.driverSizeInch > drv.subT1) applySubMeasureDefaults();
+    if (10.0f * drv.driverSizeInch > drv.subT1) applySubMeasureDefaults(drv.driverSizeInch);
 }
 
 void applyUnitAndZeroFixUps() {
     Form1& f = form1();
     BoxResults& res = results();
 
-    // 28. Unit captions.
+    // Unit captions, with the unit switch's handler muted.
     f.tummeny.tag = "True";
     if (f.tummeny.checked())
         f.applyInchCaptions();
@@ -234,7 +218,7 @@ void applyUnitAndZeroFixUps() {
         f.milimeter.setChecked(true);
     f.tummeny.tag = "False";
 
-    // 29. Results that came back as 0.
+    // Results that came back as 0.
     if (res.totalVolume == 0) res.totalVolume = 70;
     if (res.chamber1Volume == 0) res.chamber1Volume = 50;
     if (res.chamber2Volume == 0) res.chamber2Volume = 20;
@@ -246,9 +230,17 @@ void applyUnitAndZeroFixUps() {
     if (res.fb2 == 0) res.fb2 = 70;
 }
 
+void syncDimensionSpinners() {
+    Form1& f = form1();
+    stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
+    stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
+    stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
+    stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
+}
+
 void writeAngleText() {
     Form1& f = form1();
-    // 36. Angle of the sloped side, written with its handler muted (the box file's step 9 too).
+    // Angle of the sloped side, written with its handler muted (opening a box file writes it so too).
     f.Text5.tag = "False";
     stmt([&] {
         if (f.Text4.text() == "0") {
@@ -264,86 +256,90 @@ void writeAngleText() {
 }
 
 void form1Load() {
-    applyLoadDefaults();                                        // steps 1 to 25
+    applyLoadDefaults();
+    // Opening the box file uses the command line up, so whether it named one is taken first.
     const bool fromCommandLine = !shell().commandLineFile.empty();
-    const SettingsReadResult restored = restoreSavedDesign();  // steps 26, 27
-    applyUnitAndZeroFixUps();                                   // steps 28, 29
-    showLoadedDesign(restored, fromCommandLine);                // steps 30 to 42
+    const SettingsReadResult restored = restoreSavedDesign();
+    applyUnitAndZeroFixUps();
+    showLoadedDesign(restored, fromCommandLine);
 }
 
-void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) {
-    Form1& f = form1();
-    DriverParameters& drv = driver();
-    BoxDesign& bx = box();
-    BoxResults& res = results();
-    ShellState& sh = shell();
+namespace {
 
-    // 30. Driver count and board thickness spinners.
-    f.HScroll1.setValue(drv.driverCount);
-    stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(bx.materialThickness))); });
-
-    // 31. Menu marks, box-type controls and the rating.
+// The driver-count and board-thickness spinners, the menu marks, the box-type controls and the
+// rating, all still with the drawings held back.
+void showDriverAndMarks(Form1& f) {
+    f.HScroll1.setValue(driver().driverCount);
+    stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(box().materialThickness))); });
     markBaffleMenu();
     markPortMenus();
     updateBoxTypeUi();
     updateSuitabilityRating();
+}
 
-    // 32.
-    sh.loadingDone = -1;
-
-    // 33. The driver-count step: the drivers per unit.
+// The driver-count spinner steps by the drivers of one unit; its label tells the count.
+void showDriverCount(Form1& f) {
+    const DriverParameters& drv = driver();
     stmt([&] {
         const int step = roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5));
         f.HScroll1.setSmallChange(step);
         f.HScroll1.setLargeChange(step);
     });
+    f.Label2.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
+                                               : "Element:" + numberText(drv.driverCount));
+}
 
-    // 34. Driver-count label.
-    f.Label2.setCaption(sh.englishUi != 0 ? numberText(drv.driverCount) + " woofers"
-                                          : "Element:" + numberText(drv.driverCount));
-
-    // 35. Dimension spinners from their boxes.
-    stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
-    stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
-    stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
-    stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
-
-    writeAngleText();  // step 36
-
-    // 37. First run (nothing restored): a vented box with default ports.
-    if (f.panel3d2.text().empty()) {
-        bx.boxType = 1;
-        updateBoxTypeUi();
-        setupBoxType();
-    }
-
-    // 38. Show the window (its resize and activate handlers run).
-    f.show();
-
-    // 39. Volume text, status summary and the box of the computed dimension.
+// The volume text and the status summary; a summary read back from the settings file is the
+// design's own and is kept.
+void writeVolumeAndStatus(Form1& f, bool statusTextRead) {
+    const BoxDesign& bx = box();
+    const BoxResults& res = results();
     stmt([&] { f.Label13.setCaption(" Vbtot:" + formatPattern(res.totalVolume, "##")); });
-    // A summary read back from the settings file is the design's own: keep it.
-    if (!restored.statusTextRead) stmt([&] {
+    if (statusTextRead) return;
+    stmt([&] {
         const std::string n = numberText(std::floor(res.totalVolume + 0.5));
         const std::string c = numberText(bx.port1Count.value());
         const std::string l = numberText(std::floor(res.port1Length + 0.5) * 10);
         const std::string d = numberText(bx.port1Diameter.value());
-        f.panel3d2.setText(sh.englishUi != 0
+        f.panel3d2.setText(shell().englishUi != 0
                                ? "Vented box volume" + n + " l," + c + " tube(s)" + l + "x ø" + d + " mm."
                                : "Basreflex totalvolym" + n + " l," + c + " rör" + l + "x ø" + d + " mm.");
     });
+}
+
+}  // namespace
+
+void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) {
+    Form1& f = form1();
+    ShellState& sh = shell();
+
+    showDriverAndMarks(f);
+    // From here on the design routines and the drawings run.
+    sh.loadingDone = -1;
+    showDriverCount(f);
+    syncDimensionSpinners();
+    writeAngleText();
+
+    // First run (nothing restored): a vented box with default ports.
+    if (f.panel3d2.text().empty()) {
+        box().boxType = 1;
+        updateBoxTypeUi();
+        setupBoxType();
+    }
+
+    // Show the window (its resize and activate handlers run) before the texts that follow its size.
+    f.show();
+    writeVolumeAndStatus(f, restored.statusTextRead);
     disableComputedDimensionBox(f);
 
-    // 40. The first calculation, unless settings were restored.
+    // The first calculation, unless settings were restored; then the views of the design as it
+    // now stands.
     checkaantal();
     if (!restored.settingsRead) recalcBox(0);
-
-    // 41.
     redrawViews();
 
-    // 42. The tips window, when the user asked for it.
-    // A box file named on the command line keeps the tips window closed.
-    // The splash, on top of every window, steps aside first so that it does not cover it.
+    // The tips window, when the user asked for it; a box file named on the command line keeps it
+    // closed. The splash, on top of every window, steps aside first so that it does not cover it.
     if (sh.showTipsAtStart != 0 && !fromCommandLine) {
         lowerSplash();
         showTipsWindow();

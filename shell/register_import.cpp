@@ -147,15 +147,15 @@ ImportReport lagg2() { return importRegisterList(ui::programFolder()); }
 void laggupp() {
     Form3& splash = form3();
     const bool english = shell().englishUi != 0;
-    // 1. The progress line, painted before the work starts.
+    // The progress line, painted before the work starts.
     setProgressLook(splash.Label2, true);
     splash.Label2.setCaption(english ? "Building speaker register..." : "Genererar Högtalarregister...");
     splash.Label2.setVisible(true);
     ui::doEvents();
-    // 2. The list, then 3. - 4. the table.
+    // The list, then the table.
     ImportReport report = lagg2();
     report += importRegisterTable(ui::programFolder());
-    // 5. - 7. The progress line goes, unless it has something to report.
+    // The progress line goes, unless it has something to report.
     setProgressLook(splash.Label2, false);
     const std::string said = importReportText(report, english);
     splash.Label2.setCaption(said);

@@ -28,8 +28,6 @@ using filelines::flagOf;
 using filelines::flagValue;
 using filelines::LineSink;
 using filelines::LineSource;
-using filelines::roundedField;
-using filelines::singleField;
 
 // ---------------------------------------------------------------------------------------
 // Shared lines of the settings and box files.
@@ -49,76 +47,75 @@ struct HeadView {
 
 std::string flagLine(bool on) { return ui::flagText(flagOf(on)); }
 
-// One line of the head: what it is written from and what reading it sets, in line order (the
-// reads run in this order: a box's text runs its change handler).
+// One line of the head: its number, what it is written from and what reading it sets, in line
+// order (the reads run in this order: a box's text runs its change handler). The window's
+// caption is read only when the caller asks for it.
 struct HeadLine {
+    int line;
     std::string (*write)(const HeadView&);
     void (*read)(Form1&, const std::string&);
+    bool caption = false;
 };
 
-// The window's caption: read only when the caller asks for it.
-constexpr int kCaptionLine = 15;
-
-const std::array<HeadLine, 26> kDesignHead{{
-    // 1
-    {[](const HeadView& v) { return flagLine(v.f.Option1.value()); },
+constexpr std::array<HeadLine, 26> kDesignHead{{
+    {1, [](const HeadView& v) { return flagLine(v.f.Option1.value()); },
      [](Form1& f, const std::string& s) { f.Option1.setValue(flagValue(s)); }},
-    {[](const HeadView&) { return ui::printForm(box().baffleType1); },
+    {2, [](const HeadView&) { return ui::printForm(box().baffleType1); },
      [](Form1&, const std::string& s) { box().baffleType1 = textToInt16(s); }},
-    {[](const HeadView& v) { return flagLine(v.f.Option3.value()); },
+    {3, [](const HeadView& v) { return flagLine(v.f.Option3.value()); },
      [](Form1& f, const std::string& s) { f.Option3.setValue(flagValue(s)); }},
-    {[](const HeadView& v) { return flagLine(v.f.Option4.value()); },
+    {4, [](const HeadView& v) { return flagLine(v.f.Option4.value()); },
      [](Form1& f, const std::string& s) { f.Option4.setValue(flagValue(s)); }},
-    {[](const HeadView&) { return ui::printForm(box().baffleType2); },
+    {5, [](const HeadView&) { return ui::printForm(box().baffleType2); },
      [](Form1&, const std::string& s) { box().baffleType2 = textToInt16(s); }},
-    {[](const HeadView&) { return ui::printForm(box().baffleType3); },
+    {6, [](const HeadView&) { return ui::printForm(box().baffleType3); },
      [](Form1&, const std::string& s) { box().baffleType3 = textToInt16(s); }},
-    // 7 - 10. The boxes carry section frequencies in the filter view: store the box view's texts.
-    {[](const HeadView& v) { return v.filterView ? filter().savedHeightText : v.f.Text1.text(); },
+    // The dimension boxes carry section frequencies in the filter view: the box view's texts
+    // are stored.
+    {7, [](const HeadView& v) { return v.filterView ? filter().savedHeightText : v.f.Text1.text(); },
      [](Form1& f, const std::string& s) { f.Text1.setText(s); }},
-    {[](const HeadView& v) { return v.filterView ? filter().savedWidthText : v.f.Text2.text(); },
+    {8, [](const HeadView& v) { return v.filterView ? filter().savedWidthText : v.f.Text2.text(); },
      [](Form1& f, const std::string& s) { f.Text2.setText(s); }},
-    {[](const HeadView& v) { return v.filterView ? filter().savedDepthText : v.f.Text3.text(); },
+    {9, [](const HeadView& v) { return v.filterView ? filter().savedDepthText : v.f.Text3.text(); },
      [](Form1& f, const std::string& s) { f.Text3.setText(s); }},
-    {[](const HeadView& v) { return v.filterView ? filter().savedExtraMmText : v.f.Text4.text(); },
+    {10, [](const HeadView& v) { return v.filterView ? filter().savedExtraMmText : v.f.Text4.text(); },
      [](Form1& f, const std::string& s) { f.Text4.setText(s); }},
-    // 11 - 14. The filter view enables every box; the box view disables the computed dimension's.
-    {[](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option4.value() : v.f.Text1.enabled()); },
+    // Which boxes are enabled: the filter view enables every box, the box view disables the
+    // computed dimension's.
+    {11, [](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option4.value() : v.f.Text1.enabled()); },
      [](Form1& f, const std::string& s) { f.Text1.setEnabled(flagValue(s)); }},
-    {[](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option3.value() : v.f.Text2.enabled()); },
+    {12, [](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option3.value() : v.f.Text2.enabled()); },
      [](Form1& f, const std::string& s) { f.Text2.setEnabled(flagValue(s)); }},
-    {[](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option1.value() : v.f.Text3.enabled()); },
+    {13, [](const HeadView& v) { return flagLine(v.filterView ? !v.f.Option1.value() : v.f.Text3.enabled()); },
      [](Form1& f, const std::string& s) { f.Text3.setEnabled(flagValue(s)); }},
-    {[](const HeadView& v) { return flagLine(v.f.Text4.enabled()); },
+    {14, [](const HeadView& v) { return flagLine(v.f.Text4.enabled()); },
      [](Form1& f, const std::string& s) { f.Text4.setEnabled(flagValue(s)); }},
-    // 15
-    {[](const HeadView& v) { return v.f.caption(); },
-     [](Form1& f, const std::string& s) { f.setCaption(s); }},
-    {[](const HeadView& v) { return v.filterView ? filter().savedDepthText : v.f.Text3.text(); },
+    {15, [](const HeadView& v) { return v.f.caption(); },
+     [](Form1& f, const std::string& s) { f.setCaption(s); }, true},
+    {16, [](const HeadView& v) { return v.filterView ? filter().savedDepthText : v.f.Text3.text(); },
      [](Form1& f, const std::string& s) { f.Text3.setText(s); }},
-    {[](const HeadView&) { return ui::printForm(box().boxWidth); },
+    {17, [](const HeadView&) { return ui::printForm(box().boxWidth); },
      [](Form1&, const std::string& s) { box().boxWidth = TextOrNumber(s); }},
-    {[](const HeadView&) { return ui::printForm(box().boxHeight); },
+    {18, [](const HeadView&) { return ui::printForm(box().boxHeight); },
      [](Form1&, const std::string& s) { box().boxHeight = TextOrNumber(s); }},
-    {[](const HeadView&) { return ui::printForm(box().extraLength); },
+    {19, [](const HeadView&) { return ui::printForm(box().extraLength); },
      [](Form1&, const std::string& s) { box().extraLength = TextOrNumber(s); }},
-    // 20
-    {[](const HeadView&) { return ui::writeForm(driver().vas); },
+    {20, [](const HeadView&) { return ui::writeForm(driver().vas); },
      [](Form1&, const std::string& s) { driver().vas = TextOrNumber(s); }},
-    {[](const HeadView&) { return ui::writeForm(driver().fs); },
+    {21, [](const HeadView&) { return ui::writeForm(driver().fs); },
      [](Form1&, const std::string& s) { driver().fs = TextOrNumber(s); }},
-    {[](const HeadView&) { return ui::writeForm(box().f3dB); },
+    {22, [](const HeadView&) { return ui::writeForm(box().f3dB); },
      [](Form1&, const std::string& s) { box().f3dB = TextOrNumber(s); }},
-    {[](const HeadView&) { return ui::printForm(box().port2Count); },
+    {23, [](const HeadView&) { return ui::printForm(box().port2Count); },
      [](Form1&, const std::string& s) { box().port2Count = TextOrNumber(s); }},
-    {[](const HeadView&) { return ui::printForm(box().port2Diameter); },
+    {24, [](const HeadView&) { return ui::printForm(box().port2Diameter); },
      [](Form1&, const std::string& s) { box().port2Diameter = TextOrNumber(s); }},
-    {[](const HeadView&) { return ui::printForm(box().port1Count); },
+    {25, [](const HeadView&) { return ui::printForm(box().port1Count); },
      [](Form1&, const std::string& s) { box().port1Count = TextOrNumber(s); }},
-    // 26
-    {[](const HeadView&) { return ui::printForm(box().port1Diameter); },
+    {26, [](const HeadView&) { return ui::printForm(box().port1Diameter); },
      [](Form1&, const std::string& s) { box().port1Diameter = TextOrNumber(s); }},
 }};
+static_assert(filelines::numberedFrom(kDesignHead, 1));
 
 }  // namespace
 
@@ -129,11 +126,30 @@ void filelines::writeDesignHead(LineSink& out) {
 
 void filelines::readDesignHead(const LineSource& in, Empty empty, bool readCaption) {
     Form1& f = form1();
-    for (std::size_t i = 0; i < kDesignHead.size(); ++i) {
-        const int n = static_cast<int>(i) + 1;
-        if (n == kCaptionLine && !readCaption) continue;
-        in.read(n, empty, [&](const std::string& s) { kDesignHead[i].read(f, s); });
+    for (const HeadLine& line : kDesignHead) {
+        if (line.caption && !readCaption) continue;
+        in.read(line.line, empty, [&](const std::string& s) { line.read(f, s); });
     }
+}
+
+void filelines::writeLines(LineSink& out, std::span<const FileLine> rows) {
+    const Form1& f = form1();
+    for (const FileLine& row : rows) out.add([&] { return row.field.write(f); });
+}
+
+void filelines::readLine(const LineSource& in, const FileLine& row, LineReading& reading) {
+    if (row.field.before) row.field.before(reading);
+    if (row.field.read) in.read(row.line, row.empty, [&](const std::string& s) { row.field.read(reading, s); });
+}
+
+void filelines::readLines(const LineSource& in, std::span<const FileLine> rows, LineReading& reading) {
+    for (const FileLine& row : rows) readLine(in, row, reading);
+}
+
+int filelines::lineOf(std::span<const FileLine> rows, const LineField& field) {
+    for (const FileLine& row : rows)
+        if (row.field.read == field.read) return row.line;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -141,112 +157,120 @@ void filelines::readDesignHead(const LineSource& in, Empty empty, bool readCapti
 
 namespace {
 
-std::vector<std::string> settingsLines() {
-    Form1& f = form1();
-    const DriverParameters& drv = driver();
-    const BoxDesign& bx = box();
-    const BoxResults& res = results();
-    const ShellState& sh = shell();
-    auto flag = [](bool on) { return ui::flagText(flagOf(on)); };
-    auto checked = [&](const ui::MenuItem& m) { return flag(m.checked()); };
-    using ui::printForm;
+using filelines::checkMark;
+using filelines::FileLine;
+using filelines::LineField;
+using filelines::LinePart;
+using filelines::LineReading;
+using filelines::statusText;
+using filelines::stored;
+using filelines::volumeText;
 
+// The window's place, size and state. The place and size are taken together and kept usable
+// before the window gets them: a size too small to use or larger than the screen, or a place
+// off every screen, gives the design size, centred (a window of no size could never be shown
+// or closed, a huge one could not even be allocated).
+constexpr LineField kWindowTop{
+    [](const Form1& f) { return ui::printForm(static_cast<float>(f.top())); },
+    [](LineReading& r, const std::string& s) { r.window.top = toInt32(leadingNumber(s)); },
+    [](LineReading& r) { r.window = r.f.geometry(); }};
+constexpr LineField kWindowLeft{
+    [](const Form1& f) { return ui::printForm(static_cast<float>(f.left())); },
+    [](LineReading& r, const std::string& s) { r.window.left = toInt32(textToNumber(s)); }};
+constexpr LineField kWindowWidth{
+    [](const Form1& f) { return ui::printForm(static_cast<float>(f.width())); },
+    [](LineReading& r, const std::string& s) { r.window.width = toInt32(textToNumber(s)); }};
+constexpr LineField kWindowHeight{
+    [](const Form1& f) { return ui::printForm(static_cast<float>(f.height())); },
+    [](LineReading& r, const std::string& s) { r.window.height = toInt32(textToNumber(s)); }};
+constexpr LineField kWindowState{
+    [](const Form1& f) {
+        return ui::printForm(std::int16_t(f.windowState() == ui::WindowState::Maximized ? 2 : 0));
+    },
+    [](LineReading& r, const std::string& s) {
+        const std::int16_t state = textToInt16(s);
+        if (state < 0 || state > 2) failStatement();
+        r.f.setWindowState(static_cast<ui::WindowState>(state));
+    },
+    [](LineReading& r) {
+        r.f.setGeometry(ui::keepWindowOnScreen(r.window, kForm1DesignWidth, kForm1DesignHeight, ui::screenAreas()));
+    }};
+
+// Whether the tips window opens at the start: a file without the line opens it.
+constexpr LineField kShowTips{stored<&ShellState::showTipsAtStart>.write, stored<&ShellState::showTipsAtStart>.read,
+                              [](LineReading&) { shell().showTipsAtStart = -1; }};
+
+constexpr Empty kKeep = Empty::Keep;
+constexpr Empty kApply = Empty::Apply;
+
+// Lines 27 to 77, after the head. "Apply" lines take an empty line as 0 (or the empty text).
+constexpr std::array<FileLine, 51> kSettingsLines{{
+    {27, kWindowTop, kKeep, LinePart::Window},
+    {28, kWindowLeft, kKeep, LinePart::Window},
+    {29, kWindowWidth, kKeep, LinePart::Window},
+    {30, kWindowHeight, kKeep, LinePart::Window},
+    {31, kWindowState, kKeep, LinePart::Window},
+    {32, stored<&BoxDesign::boxType>, kKeep},
+    {33, stored<&DriverParameters::driverSizeInch>, kKeep},
+    {34, stored<&DriverParameters::qts>, kKeep},
+    {35, stored<&DriverParameters::driverCount>, kKeep},
+    {36, checkMark<&Form1::ange>, kKeep},
+    {37, checkMark<&Form1::hög>, kKeep},
+    {38, checkMark<&Form1::stand>, kKeep},
+    {39, checkMark<&Form1::halvbil>, kKeep},
+    {40, checkMark<&Form1::låg>, kKeep},
+    {41, checkMark<&Form1::storvan>, kKeep},
+    {42, stored<&BoxResults::fb1>, kApply},
+    {43, stored<&BoxResults::fb2>, kApply},
+    {44, kShowTips, kKeep, LinePart::Tips},
+    {45, stored<&ShellState::tipNumber>, kKeep, LinePart::Tips},
+    {46, checkMark<&Form1::hård>, kKeep},
+    {47, checkMark<&Form1::disc>, kKeep},
+    {48, checkMark<&Form1::all>, kKeep},
+    {49, checkMark<&Form1::djup1>, kKeep},
+    {50, stored<&DriverParameters::speakerBrand>, kApply},
+    {51, stored<&DriverParameters::speakerFileTitle>, kApply},
+    {52, stored<&BoxDesign::materialThickness>, kKeep},
+    {53, stored<&BoxResults::totalVolume>, kApply},
+    {54, stored<&BoxResults::chamber1Volume>, kApply},
+    {55, stored<&BoxResults::chamber2Volume>, kApply},
+    {56, stored<&BoxResults::baseFb1>, kApply},
+    {57, stored<&BoxResults::baseFb2>, kApply},
+    {58, stored<&BoxResults::port2Length>, kApply},
+    {59, stored<&BoxResults::port1Length>, kApply},
+    {60, checkMark<&Form1::literlås>, kKeep},
+    {61, volumeText, kKeep},
+    {62, statusText, kKeep},
+    {63, stored<&BoxDesign::lockedLitres>, kApply},
+    {64, stored<&DriverParameters::subT1>, kApply},
+    {65, stored<&DriverParameters::subT2>, kApply},
+    {66, stored<&DriverParameters::subD1>, kApply},
+    {67, stored<&DriverParameters::subM1>, kApply},
+    {68, stored<&ShellState::printDrawingTicked>, kKeep, LinePart::Print},
+    {69, stored<&ShellState::printCalculationTicked>, kKeep, LinePart::Print},
+    {70, stored<&ShellState::printTipsTicked>, kKeep, LinePart::Print},
+    {71, volumeText, kApply},
+    {72, statusText, kApply},
+    {73, checkMark<&Form1::milimeter>, kKeep, LinePart::Unit},
+    {74, checkMark<&Form1::tummeny>, kKeep, LinePart::Unit},
+    {75, checkMark<&Form1::litetrum>, kKeep},
+    {76, checkMark<&Form1::stortrum>, kKeep},
+    {77, stored<&DriverParameters::speakerBrand>, kApply},
+}};
+static_assert(filelines::numberedFrom(kSettingsLines, 27));
+
+std::vector<std::string> settingsLines() {
     LineSink out;
-    filelines::writeDesignHead(out);                                        // 1-26
-    out.add([&] { return printForm(static_cast<float>(f.top())); });       // 27
-    out.add([&] { return printForm(static_cast<float>(f.left())); });      // 28
-    out.add([&] { return printForm(static_cast<float>(f.width())); });     // 29
-    out.add([&] { return printForm(static_cast<float>(f.height())); });    // 30
-    out.add([&] {                                                           // 31
-        return printForm(std::int16_t(f.windowState() == ui::WindowState::Maximized ? 2 : 0));
-    });
-    out.add([&] { return printForm(bx.boxType); });         // 32
-    out.add([&] { return printForm(drv.driverSizeInch); });  // 33
-    out.add([&] { return printForm(drv.qts); });             // 34
-    out.add([&] { return printForm(drv.driverCount); });     // 35
-    out.add([&] { return checked(f.ange); });                // 36
-    out.add([&] { return checked(f.hög); });                 // 37
-    out.add([&] { return checked(f.stand); });               // 38
-    out.add([&] { return checked(f.halvbil); });             // 39
-    out.add([&] { return checked(f.låg); });                 // 40
-    out.add([&] { return checked(f.storvan); });             // 41
-    out.add([&] { return printForm(res.fb1); });             // 42
-    out.add([&] { return printForm(res.fb2); });             // 43
-    out.add([&] { return printForm(sh.showTipsAtStart); });  // 44
-    out.add([&] { return printForm(sh.tipNumber); });        // 45
-    out.add([&] { return checked(f.hård); });                // 46
-    out.add([&] { return checked(f.disc); });                // 47
-    out.add([&] { return checked(f.all); });                 // 48
-    out.add([&] { return checked(f.djup1); });               // 49
-    out.add([&] { return drv.speakerBrand; });               // 50
-    out.add([&] { return drv.speakerFileTitle; });           // 51
-    out.add([&] { return bx.materialThickness; });           // 52
-    out.add([&] { return printForm(res.totalVolume); });     // 53
-    out.add([&] { return printForm(res.chamber1Volume); });  // 54
-    out.add([&] { return printForm(res.chamber2Volume); });  // 55
-    out.add([&] { return printForm(res.baseFb1); });         // 56
-    out.add([&] { return printForm(res.baseFb2); });         // 57
-    out.add([&] { return printForm(res.port2Length); });     // 58
-    out.add([&] { return printForm(res.port1Length); });     // 59
-    out.add([&] { return checked(f.literlås); });            // 60
-    out.add([&] { return f.Label13.caption(); });            // 61
-    out.add([&] { return f.panel3d2.text(); });              // 62
-    out.add([&] { return printForm(bx.lockedLitres); });     // 63
-    out.add([&] { return printForm(drv.subT1); });           // 64
-    out.add([&] { return printForm(drv.subT2); });           // 65
-    out.add([&] { return printForm(drv.subD1); });           // 66
-    out.add([&] { return printForm(drv.subM1); });           // 67
-    out.add([&] { return printForm(sh.printDrawingTicked); });      // 68
-    out.add([&] { return printForm(sh.printCalculationTicked); });  // 69
-    out.add([&] { return printForm(sh.printTipsTicked); });         // 70
-    out.add([&] { return f.Label13.caption(); });            // 71
-    out.add([&] { return f.panel3d2.text(); });              // 72
-    out.add([&] { return checked(f.milimeter); });           // 73
-    out.add([&] { return checked(f.tummeny); });             // 74
-    out.add([&] { return checked(f.litetrum); });            // 75
-    out.add([&] { return checked(f.stortrum); });            // 76
-    out.add([&] { return drv.speakerBrand; });               // 77
+    filelines::writeDesignHead(out);
+    filelines::writeLines(out, kSettingsLines);
     return out.lines();
 }
 
-// The window's place, size and state (lines 27 to 31). The place and size are taken together
-// and kept usable before the window gets them: a size too small to use or larger than the
-// screen, or a place off every screen, gives the design size, centred (a window of no size
-// could never be shown or closed, a huge one could not even be allocated).
-void readWindowLines(const LineSource& in) {
-    Form1& f = form1();
-    ui::Rect r = f.geometry();
-    in.read(27, Empty::Keep, [&](const std::string& s) { r.top = toInt32(leadingNumber(s)); });
-    in.read(28, Empty::Keep, [&](const std::string& s) { r.left = toInt32(textToNumber(s)); });
-    in.read(29, Empty::Keep, [&](const std::string& s) { r.width = toInt32(textToNumber(s)); });
-    in.read(30, Empty::Keep, [&](const std::string& s) { r.height = toInt32(textToNumber(s)); });
-    f.setGeometry(ui::keepWindowOnScreen(r, kForm1DesignWidth, kForm1DesignHeight, ui::screenAreas()));
-    in.read(31, Empty::Keep, [&](const std::string& s) {
-        const std::int16_t state = textToInt16(s);
-        if (state < 0 || state > 2) failStatement();
-        f.setWindowState(static_cast<ui::WindowState>(state));
-    });
-}
-
-// The tips state (lines 44 and 45). A file without line 44 opens the tips window.
-void readTipsLines(const LineSource& in) {
-    ShellState& sh = shell();
-    sh.showTipsAtStart = -1;
-    in.read(44, Empty::Keep, [&](const std::string& s) { sh.showTipsAtStart = roundedField(s); });
-    in.read(45, Empty::Keep, [&](const std::string& s) { sh.tipNumber = roundedField(s); });
-}
-
-void readPrintLines(const LineSource& in) {
-    ShellState& sh = shell();
-    in.read(68, Empty::Keep, [&](const std::string& s) { sh.printDrawingTicked = roundedField(s); });
-    in.read(69, Empty::Keep, [&](const std::string& s) { sh.printCalculationTicked = roundedField(s); });
-    in.read(70, Empty::Keep, [&](const std::string& s) { sh.printTipsTicked = roundedField(s); });
-}
-
-void readUnitLines(const LineSource& in) {
-    Form1& f = form1();
-    in.read(73, Empty::Keep, [&](const std::string& s) { f.milimeter.setChecked(flagValue(s)); });
-    in.read(74, Empty::Keep, [&](const std::string& s) { f.tummeny.setChecked(flagValue(s)); });
+// The first line of a part.
+int firstLineOf(LinePart part) {
+    for (const FileLine& row : kSettingsLines)
+        if (row.part == part) return row.line;
+    return 0;
 }
 
 }  // namespace
@@ -267,76 +291,27 @@ SettingsReadResult readSettingsText(std::string_view fileBytes) {
 
 SettingsReadResult readSettingsLines(std::vector<std::string> repairedLines) {
     Form1& f = form1();
-    DriverParameters& drv = driver();
-    BoxDesign& bx = box();
-    BoxResults& res = results();
     SettingsReadResult result;
-    bool statusFromFile = false;
     const LineSource in(std::move(repairedLines));
-    auto check = [&](ui::MenuItem& m) { return [&m](const std::string& s) { m.setChecked(flagValue(s)); }; };
-    // "Read as a number": an empty line gives 0.
-    auto number16 = [](std::int16_t& v) { return [&v](const std::string& s) { v = roundedField(s); }; };
-    auto single = [](float& v) { return [&v](const std::string& s) { v = singleField(s); }; };
-    auto text = [](std::string& v) { return [&v](const std::string& s) { v = s; }; };
-
+    LineReading reading{f};
     result.settingsRead = in.has(1) && !in.field(1).empty();
-    filelines::readDesignHead(in, Empty::Keep, true);  // 1-26
-    readWindowLines(in);                               // 27-31
-    in.read(32, Empty::Keep, number16(bx.boxType));
-    in.read(33, Empty::Keep, number16(drv.driverSizeInch));
-    in.read(34, Empty::Keep, single(drv.qts));
-    in.read(35, Empty::Keep, number16(drv.driverCount));
-    in.read(36, Empty::Keep, check(f.ange));
-    in.read(37, Empty::Keep, check(f.hög));
-    in.read(38, Empty::Keep, check(f.stand));
-    in.read(39, Empty::Keep, check(f.halvbil));
-    in.read(40, Empty::Keep, check(f.låg));
-    in.read(41, Empty::Keep, check(f.storvan));
-    in.read(42, Empty::Apply, number16(res.fb1));
-    in.read(43, Empty::Apply, number16(res.fb2));
-    readTipsLines(in);  // 44-45
-    in.read(46, Empty::Keep, check(f.hård));
-    in.read(47, Empty::Keep, check(f.disc));
-    in.read(48, Empty::Keep, check(f.all));
-    in.read(49, Empty::Keep, check(f.djup1));
-    in.read(50, Empty::Apply, text(drv.speakerBrand));
-    in.read(51, Empty::Apply, text(drv.speakerFileTitle));
-    in.read(52, Empty::Keep, text(bx.materialThickness));
-    in.read(53, Empty::Apply, single(res.totalVolume));
-    in.read(54, Empty::Apply, number16(res.chamber1Volume));
-    in.read(55, Empty::Apply, number16(res.chamber2Volume));
-    in.read(56, Empty::Apply, number16(res.baseFb1));
-    in.read(57, Empty::Apply, number16(res.baseFb2));
-    in.read(58, Empty::Apply, number16(res.port2Length));
-    in.read(59, Empty::Apply, number16(res.port1Length));
-    in.read(60, Empty::Keep, check(f.literlås));
-    in.read(61, Empty::Keep, [&](const std::string& s) { f.Label13.setCaption(s); });
-    if (in.read(62, Empty::Keep, [&](const std::string& s) { f.panel3d2.setText(s); })) statusFromFile = true;
-    in.read(63, Empty::Apply, number16(bx.lockedLitres));
-    result.subMeasuresRead = in.has(64);
-    in.read(64, Empty::Apply, single(drv.subT1));
-    in.read(65, Empty::Apply, single(drv.subT2));
-    in.read(66, Empty::Apply, single(drv.subD1));
-    in.read(67, Empty::Apply, single(drv.subM1));
-    readPrintLines(in);  // 68-70
-    in.read(71, Empty::Apply, [&](const std::string& s) { f.Label13.setCaption(s); });
-    if (in.read(72, Empty::Apply, [&](const std::string& s) { f.panel3d2.setText(s); })) statusFromFile = true;
-    readUnitLines(in);  // 73-74
-    in.read(75, Empty::Keep, check(f.litetrum));
-    in.read(76, Empty::Keep, check(f.stortrum));
-    in.read(77, Empty::Apply, text(drv.speakerBrand));
-    result.statusTextRead = statusFromFile && !f.panel3d2.text().empty();
+    filelines::readDesignHead(in, Empty::Keep, true);
+    filelines::readLines(in, kSettingsLines, reading);
+    result.subMeasuresRead = in.has(filelines::lineOf(kSettingsLines, stored<&DriverParameters::subT1>));
+    result.statusTextRead = reading.statusTextRead && !f.panel3d2.text().empty();
     return result;
 }
 
 void readSettingsWindowAndChoices() {
     const LineSource in(filelines::settingsFileLines());
-    readWindowLines(in);
+    LineReading reading{form1()};
     // Only a tips line that is there is taken over: without one the tips window keeps closed
     // (showTipsAtStart stays 0), as after any box file named on the command line.
-    if (in.has(44)) readTipsLines(in);
-    readPrintLines(in);
-    readUnitLines(in);
+    const bool tips = in.has(firstLineOf(LinePart::Tips));
+    for (const FileLine& row : kSettingsLines) {
+        if (row.part == LinePart::Design || (row.part == LinePart::Tips && !tips)) continue;
+        filelines::readLine(in, row, reading);
+    }
 }
 
 }  // namespace q2k

@@ -62,13 +62,19 @@ void applyLoadDefaults();
 SettingsReadResult restoreSavedDesign();
 // Sub-measures from the driver size when the settings held none or an implausible outer diameter.
 void fixSubMeasures(bool subMeasuresRead);
+// The sub-measures of a driver of `size` inches that brings none of its own: per inch 25.5 mm
+// frame diameter, 1 mm flange, 10 mm mounting depth and 15 mm magnet diameter (a value that does
+// not fit a single keeps the one before).
+void applySubMeasureDefaults(double size);
 // Unit captions and check marks, and the fallbacks of results that came back as 0.
 void applyUnitAndZeroFixUps();
+// The dimension spinners from the numbers in their boxes.
+void syncDimensionSpinners();
 // The angle box from the height and the extra length (its handler muted), and its spinner.
 void writeAngleText();
-// The rest of the load once the design is read (steps 30 to 42): spinners, menu marks and rating,
-// the window shown, the status text, the first calculation unless settings were restored, the
-// redraw and the tips window.
+// The rest of the load once the design is read: spinners, menu marks and rating, the window
+// shown, the status text, the first calculation unless settings were restored, the redraw and
+// the tips window.
 void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine);
 
 }  // namespace q2k

@@ -32,8 +32,6 @@ bool english() { return shell().englishUi != 0; }
 
 std::string speakerFilter() { return english() ? "Parameters (*.spc)|*.spc|" : "Parametrar (*.spc)|*.spc|"; }
 
-// The message of a speaker file the user asked to save that could not be written.
-
 void commasToPoints(ui::TextBox& box) {
     std::string t = box.text();
     for (char& c : t)
@@ -52,14 +50,6 @@ void cubicFeetEntry(ui::TextBox& vasBox) {
         const double x = leadingNumber(std::string_view(vasBox.text()).substr(1));
         vasBox.setText(numberText(cfinite(std::floor(cfinite(283.0 * x) + 0.5) / 10.0)));
     });
-}
-
-void subMeasuresFromSize(double size) {
-    DriverParameters& drv = driver();
-    stmt([&] { drv.subT1 = toSingle(25.5 * size); });
-    stmt([&] { drv.subT2 = toSingle(size); });
-    stmt([&] { drv.subD1 = toSingle(10.0 * size); });
-    stmt([&] { drv.subM1 = toSingle(15.0 * size); });
 }
 
 // The three checks of the dialog: false (the dialog stays open) after the message of the first
@@ -116,10 +106,10 @@ void dialogLoad() {
 void okClicked() {
     Parametrar& d = parametrar();
     DriverParameters& drv = driver();
-    // 1. - 2. The checks speak Swedish in both languages here.
+    // The checks speak Swedish in both languages here.
     cubicFeetEntry(d.Text1);
     if (!parametersGiven(d, false)) return;
-    // 3. - 5.
+    // The chosen size, and the typed values (commas as points) into the design.
     bool typed = false;
     double size = 0;
     stmt([&] { size = chosenSize(d, typed); });
@@ -128,12 +118,11 @@ void okClicked() {
     drv.fs = d.Text2.text();
     stmt([&] { drv.qts = toSingle(leadingNumber(d.Text3.text())); });
     stmt([&] { drv.driverSizeInch = roundHalfEven16(size); });
-    // 6. The design follows (still with the old sub-measures), 7. then the new ones.
+    // The design follows (still with the old sub-measures), then the sub-measures of the new size.
     setupBoxType();
     recalcBox(0);
     drawResponseGraph();
-    subMeasuresFromSize(size);
-    // 8.
+    applySubMeasureDefaults(size);
     closeDialog();
 }
 
@@ -151,32 +140,17 @@ std::string brandOfSavedFile(const fs::path& file) {
     return folder.filename().string();
 }
 
-void saveClicked() {
-    Parametrar& d = parametrar();
-    DriverParameters& drv = driver();
-    Form1& f = form1();
-    // 1. - 2.
-    cubicFeetEntry(d.Text1);
-    if (!parametersGiven(d, english())) return;
-    // 3.
-    bool typed = false;
-    double size = 0;
-    stmt([&] { size = chosenSize(d, typed); });
-    subMeasuresFromSize(size);
-    // 4.
+// The user may type the driver's own measures over the defaults of its size.
+void offerSubMeasures() {
     const ui::MsgResult askMeasures = ui::host().messageBox(
         english() ? "Do you want to input the speaker´s measures?" : "Vill du ange högtalarens fysiska mått?",
         "Quarnel 2000", ui::MsgButtons::YesNo, ui::MsgIcon::Question);
     if (askMeasures == ui::MsgResult::Yes) showSubMeasuresDialog();
-    // 5.
-    for (ui::TextBox* b : {&d.Text1, &d.Text2, &d.Text3}) commasToPoints(*b);
-    const std::string vasText = d.Text1.text();
-    const std::string fsText = d.Text2.text();
-    const std::string qtsText = d.Text3.text();
-    cubicFeetEntry(d.Text1);
-    drv.vas = d.Text1.text();
-    drv.fs = d.Text2.text();
-    // 6. A cancelled dialog, or no name before the extension, leaves the dialog open.
+}
+
+// The file to save the speaker as; nothing when the dialog is cancelled or the name has nothing
+// before the extension.
+std::optional<ui::FileDialogResult> chooseSpeakerFile() {
     ui::FileDialogRequest r;
     r.save = true;
     r.filter = speakerFilter();
@@ -184,29 +158,70 @@ void saveClicked() {
     r.defaultExt = "spc";
     r.flags = ui::kHideReadOnly | ui::kOverwritePrompt;
     const ui::FileDialogResult chosen = ui::host().fileDialog(r);
-    if (chosen.fileName.empty()) return;
+    if (chosen.fileName.empty()) return std::nullopt;
     for (const std::string& n : {chosen.fileName, chosen.fileTitle})
-        if (n == ".spc" || n == ".SPC") return;
-    // 8. The file first: a save that fails says so, changes nothing more and leaves the dialog open.
-    const fs::path file(chosen.fileName);
-    if (!ui::writeLinesAtomic(file, speakerfiles::savedSpeakerFileLines(vasText, fsText, static_cast<float>(size),
-                                                                         typed, qtsText, drv.subT1, drv.subT2,
-                                                                         drv.subD1, drv.subM1))) {
-        ui::host().messageBox(fileMessage(FileMessage::NotSaved, chosen.fileName, english()), kMessageTitle, ui::MsgButtons::Ok,
-                              ui::MsgIcon::Exclamation);
-        return;
-    }
-    // 7. The speaker now is the saved file.
-    f.setCaption(chosen.fileTitle);
+        if (n == ".spc" || n == ".SPC") return std::nullopt;
+    return chosen;
+}
+
+// The typed values as the dialog saves them: Vas, Fs and Qts with their commas as points.
+struct TypedParameters {
+    std::string vas, fs, qts;
+    double size = 0;
+    bool sizeTyped = false;
+};
+
+// Writes the speaker file; a save that fails says so and changes nothing.
+bool writeSpeakerFile(const std::string& fileName, const TypedParameters& p) {
+    const DriverParameters& drv = driver();
+    if (ui::writeLinesAtomic(fs::path(fileName), speakerfiles::savedSpeakerFileLines(p.vas, p.fs, static_cast<float>(p.size),
+                                                                       p.sizeTyped, p.qts, drv.subT1, drv.subT2,
+                                                                       drv.subD1, drv.subM1)))
+        return true;
+    ui::host().messageBox(fileMessage(FileMessage::NotSaved, fileName, english()), kMessageTitle,
+                          ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
+    return false;
+}
+
+// The speaker now is the saved file, and the design takes its values, recalculated.
+void adoptSavedSpeaker(const fs::path& file, const std::string& fileTitle, const TypedParameters& p) {
+    DriverParameters& drv = driver();
+    form1().setCaption(fileTitle);
     drv.speakerBrand = brandOfSavedFile(file);
-    drv.speakerFileTitle = chosen.fileTitle;
-    // 9.
-    drv.vas = vasText;
-    drv.fs = fsText;
-    stmt([&] { drv.qts = toSingle(leadingNumber(qtsText)); });
-    stmt([&] { drv.driverSizeInch = roundHalfEven16(size); });
+    drv.speakerFileTitle = fileTitle;
+    drv.vas = p.vas;
+    drv.fs = p.fs;
+    stmt([&] { drv.qts = toSingle(leadingNumber(p.qts)); });
+    stmt([&] { drv.driverSizeInch = roundHalfEven16(p.size); });
     recalcBox(0);
     drawResponseGraph();
+}
+
+// Saves the typed parameters as a new speaker file. Every step that stops leaves the dialog open:
+// a missing value, a cancelled file dialog, a file that cannot be written.
+void saveClicked() {
+    Parametrar& d = parametrar();
+    DriverParameters& drv = driver();
+    cubicFeetEntry(d.Text1);
+    if (!parametersGiven(d, english())) return;
+    TypedParameters typed;
+    stmt([&] { typed.size = chosenSize(d, typed.sizeTyped); });
+    applySubMeasureDefaults(typed.size);
+    offerSubMeasures();
+    // The texts are kept as typed (with points) for the file; the design meanwhile takes Vas in
+    // litres when it was typed in cubic feet.
+    for (ui::TextBox* b : {&d.Text1, &d.Text2, &d.Text3}) commasToPoints(*b);
+    typed.vas = d.Text1.text();
+    typed.fs = d.Text2.text();
+    typed.qts = d.Text3.text();
+    cubicFeetEntry(d.Text1);
+    drv.vas = d.Text1.text();
+    drv.fs = d.Text2.text();
+    const std::optional<ui::FileDialogResult> chosen = chooseSpeakerFile();
+    if (!chosen) return;
+    // The file first: only a written file becomes the speaker.
+    if (!writeSpeakerFile(chosen->fileName, typed)) return;
+    adoptSavedSpeaker(fs::path(chosen->fileName), chosen->fileTitle, typed);
     closeDialog();
 }
 
@@ -241,13 +256,21 @@ void newBrand() {
 
 }  // namespace
 
+void applySubMeasureDefaults(double size) {
+    DriverParameters& drv = driver();
+    stmt([&] { drv.subT1 = toSingle(25.5 * size); });
+    stmt([&] { drv.subT2 = toSingle(size); });
+    stmt([&] { drv.subD1 = toSingle(10.0 * size); });
+    stmt([&] { drv.subM1 = toSingle(15.0 * size); });
+}
+
 void loadSpeakerParameters() {
     Form1& f = form1();
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     BoxResults& res = results();
 
-    // 1. The open dialog in the current brand's folder.
+    // The open dialog in the current brand's folder.
     ui::FileDialogRequest r;
     r.save = false;
     r.initDir = (ui::programFolder() / drv.speakerBrand).string();
@@ -259,13 +282,13 @@ void loadSpeakerParameters() {
     const ui::FileDialogResult chosen = ui::host().fileDialog(r);
     if (chosen.fileName.empty()) return;
 
-    // 2. - 3.
+    // The caption, the brand (the file's folder) and the title follow the chosen file.
     const fs::path file(chosen.fileName);
     f.setCaption(chosen.fileTitle);
     drv.speakerBrand = file.parent_path().filename().string();
     drv.speakerFileTitle = chosen.fileTitle;
 
-    // 4. - 5. Read with its commas taken as points; the file itself is left as it is.
+    // Read with its commas taken as points; the file itself is left as it is.
     // A speaker file has 8 lines: no more of it is read than they can use.
     constexpr std::size_t kSpeakerFileMaxBytes = 64u << 10;
     const std::optional<std::string> text = ui::readTextFile(file, kSpeakerFileMaxBytes);
@@ -278,14 +301,14 @@ void loadSpeakerParameters() {
         if (sf.subD1) drv.subD1 = *sf.subD1;
         if (sf.subM1) drv.subM1 = *sf.subM1;
     } else {
-        subMeasuresFromSize(drv.driverSizeInch);
+        applySubMeasureDefaults(drv.driverSizeInch);
     }
 
-    // 6.
+    // Vas and Fs, when the file had them.
     if (sf.vas) drv.vas = *sf.vas;
     if (sf.fs) drv.fs = *sf.fs;
 
-    // 7. A vented box gets its tuning from the new driver.
+    // A vented box gets its tuning from the new driver.
     if (sf.vas && sf.fs && (bx.boxType == 1 || bx.boxType == 6)) {
         stmt([&] {
             double v = sf.vas->value();
@@ -295,7 +318,7 @@ void loadSpeakerParameters() {
         res.fb1 = res.baseFb1;
     }
 
-    // 8.
+    // The design recalculated for the new driver, its box type set up again, rated and drawn.
     recalcBox(0);
     setupBoxType();
     updateSuitabilityRating();

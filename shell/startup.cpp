@@ -81,7 +81,29 @@ struct LoadScope {
     ~LoadScope() { --g_loadDepth; }
 };
 
+// The program folder becomes the current folder: it holds the brand folders, the import files
+// and the scratch files. Temporary files of writes that an earlier run was killed in the middle
+// of go: in the program folder all of ours, in the configuration folder (shared with other
+// programs) only those of the files named after the program.
+void enterProgramFolder() {
+    std::error_code ec;
+    std::filesystem::current_path(ui::programFolder(), ec);
+    ui::removeStaleTempFiles(ui::programFolder());
+    ui::removeStaleTempFiles(ui::windowsDirectory(), "quarnel2000");
+}
+
 }  // namespace
+
+void measureTwipsPerPixel(ui::Form& window) {
+    stmt([&] {
+        window.graphics.setScaleMode(ui::ScaleMode::Pixels);
+        const double pixels = window.graphics.scaleWidth();
+        window.graphics.setScaleMode(ui::ScaleMode::Twips);
+        const double twips = window.graphics.scaleWidth();
+        shell().twipsPerPixel = roundHalfEven16(cdiv(twips, pixels));
+    });
+    window.graphics.setScaleMode(ui::ScaleMode::Twips);
+}
 
 bool tookLong(double start, double now) {
     double elapsed = now - start;
@@ -94,59 +116,44 @@ void prepareSplash() {
     ShellState& sh = shell();
     // Every load starts from the window as designed.
     s.applyDesign();
-    // 1.
+    // The start time, against which the slow-machine flag is judged once the import is done.
     g_startTaken = stmt([] { g_start = cfinite(ui::timeOfDay()); });
-    // 2. - 3.
+    // English wording, and the settings file in the configuration folder.
     sh.englishUi = -1;
     sh.settingsPath = (ui::windowsDirectory() / "quarnel2000.ini").string();
-    // 4.
+    // The splash closes itself 3 seconds after the load.
     s.Timer1.setInterval(3000);
-    // 5.
+    // Fonts of the labels: Tahoma where the system has it, Arial otherwise.
     for (ui::Label* l : {&s.Label2, &s.Label5, &s.Label7}) {
         setFontName(*l, "Arial");
         setFontName(*l, "Tahoma");
     }
-    // 6. The program folder holds the brand folders, the import files and the scratch files.
-    std::error_code ec;
-    std::filesystem::current_path(ui::programFolder(), ec);
-    // Temporary files of writes that an earlier run was killed in the middle of: in the program
-    // folder all of ours, in the configuration folder (shared with other programs) only those of
-    // the files named after the program.
-    ui::removeStaleTempFiles(ui::programFolder());
-    ui::removeStaleTempFiles(ui::windowsDirectory(), "quarnel2000");
-    // 7. Screen twips per pixel, measured on the splash's inner width.
-    stmt([&] {
-        s.graphics.setScaleMode(ui::ScaleMode::Pixels);
-        const double pixels = s.graphics.scaleWidth();
-        s.graphics.setScaleMode(ui::ScaleMode::Twips);
-        const double twips = s.graphics.scaleWidth();
-        sh.twipsPerPixel = roundHalfEven16(cdiv(twips, pixels));
-    });
-    s.graphics.setScaleMode(ui::ScaleMode::Twips);
-    // 8.
+    enterProgramFolder();
+    measureTwipsPerPixel(s);
+    // The texts, the splash scaled to the screen and centred on it (the scale needs the twips
+    // per pixel measured above).
     s.setTexts(sh.englishUi != 0);
-    // 9. - 10.
     scaleSplash(s, sh.twipsPerPixel / 15.0);
     placeFixedDialog(s, DialogPlacement::CentredOnScreen);
-    // 11. Displays of more than 30 colours show the full-colour picture.
+    // Displays of more than 30 colours show the full-colour picture.
     if (ui::colorCount() > 30) s.setPicture(s.Image1.picture());
-    // 12.
+    // The frame is drawn last, over the picture.
     drawSplashFrame(s);
 }
 
 void showSplashAndImport() {
     Form3& s = form3();
     ShellState& sh = shell();
-    // 13. - 14.
+    // Pending events are served before the splash comes on top and the import begins.
     ui::doEvents();
     ui::doEvents();
     s.setTopmost(true);
     s.show();
-    // 15.
     laggupp();
-    // 16.
+    // The splash is shown again once the import is done.
     s.show();
-    // 17.
+    // A start that took longer than half a second marks a slow machine (the toolbar then
+    // swaps no pictures).
     double now = 0;
     const bool timed = g_startTaken && stmt([&] { now = cfinite(ui::timeOfDay()); });
     sh.slowMachine = (!timed || tookLong(g_start, now)) ? -1 : 0;
@@ -165,12 +172,12 @@ void splashLoad() {
     Form3& s = form3();
     prepareSplash();
     showSplashAndImport();
-    // 18. The About box ends here, with its "Ok".
+    // The About box ends here, with its "Ok".
     if (shell().aboutMode == -1) {
         s.Command1.setVisible(true);
         return;
     }
-    // 19.
+    // Otherwise the start goes on with the main window's load.
     prepareMainWindowLoad();
     form1().load();
 }

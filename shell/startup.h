@@ -3,6 +3,10 @@
 // window; the splash's timer and "Ok"; and the About box, which is the splash shown again.
 #pragma once
 
+namespace ui {
+class Form;
+}
+
 namespace q2k {
 
 class Form3;
@@ -13,10 +17,10 @@ void startUp();
 
 // The splash load (Form3's load), in the order it runs its parts.
 void splashLoad();
-// Steps 1 to 12: the start time, language, settings path, timer, fonts, current folder,
-// twips per pixel, English wording, screen scale, centring, picture and frame.
+// The start time, language, settings path, timer, fonts, current folder, twips per pixel,
+// English wording, screen scale, centring, picture and frame.
 void prepareSplash();
-// Steps 13 to 17: the splash shown on top, the register import, and the slow-machine flag.
+// The splash shown on top, the register import, and the slow-machine flag.
 void showSplashAndImport();
 // What the main window's load expects of the start before it runs: the driver size, the
 // drawing template in the program folder and the owner details.
@@ -38,6 +42,10 @@ void bindSplashHandlers();
 // progress line) keep their left and span the splash's new width; "Ok" is scaled whole, so that
 // it stays inside the frame.
 void scaleSplash(Form3& splash, double f);
+
+// Screen twips per pixel (shell().twipsPerPixel), measured on the window's inner width; the
+// window then measures in twips.
+void measureTwipsPerPixel(ui::Form& window);
 
 // True when the seconds from `start` to `now` (times of day, across midnight too) exceed 0.5.
 bool tookLong(double start, double now);

@@ -1,0 +1,32 @@
+// The request words of the deferred redraw, in the Tags of the main window and its Timer3.
+#include "forms/redraw_request.h"
+
+#include <string>
+#include <string_view>
+
+#include "forms/form1.h"
+#include "model/enums.h"
+
+namespace q2k {
+
+namespace {
+
+// The Tag that carries the request, and the word it is posted as.
+std::string& carrier(RedrawRequest request) {
+    Form1& f = form1();
+    return request == RedrawRequest::ViewsAndGraph ? f.Timer3.tag : f.tag;
+}
+
+std::string_view word(RedrawRequest request) {
+    return request == RedrawRequest::Hold ? MainWindowTag::Loading : MainWindowTag::RedrawRequested;
+}
+
+}  // namespace
+
+void requestRedraw(RedrawRequest request) { carrier(request) = std::string(word(request)); }
+
+void clearRedrawRequest(RedrawRequest request) { carrier(request) = std::string(MainWindowTag::NoRequest); }
+
+bool redrawRequested(RedrawRequest request) { return carrier(request) == word(request); }
+
+}  // namespace q2k
