@@ -11,7 +11,12 @@
 #include "drawing/drawing.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
+#include "forms/windows.h"
+#include "model/state.h"
 #include "model/upcalls.h"
+#include "platform/host.h"
+#include "platform/printer.h"
+#include "platform/system.h"
 #include "printing/printing.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -55,6 +60,17 @@ void bindProgram() {
     up.drawCrossoverGraph = [] { drawCrossoverGraph(); };
     up.placeCrossoverGraph = [] { placeCrossoverGraph(); };
     up.printFilterSheet = [] { printFilterSheet(); };
+}
+
+void resetProgram() {
+    // The windows go first: their handlers and the hooks may refer to one another.
+    dropWindows();
+    upcalls() = Upcalls{};
+    resetDesignState();
+    ui::setHost(nullptr);
+    ui::Printer::instance().reset();
+    ui::clearFixedClock();
+    bindProgram();
 }
 
 }  // namespace q2k
