@@ -70,6 +70,7 @@ void resetProgram() {
     ui::setHost(nullptr);
     ui::Printer::instance().reset();
     ui::clearFixedClock();
+    ui::setDoEventsHook(nullptr);
     bindProgram();
 }
 
