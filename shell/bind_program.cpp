@@ -7,7 +7,9 @@
 #include "crossover/crossover.h"
 #include "crossover/filter_sheet.h"
 #include "crossover/filter_view.h"
+#include "crossover/graph.h"
 #include "design/design.h"
+#include "design/response_graph.h"
 #include "drawing/drawing.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
@@ -71,6 +73,9 @@ void resetProgram() {
     ui::Printer::instance().reset();
     ui::clearFixedClock();
     ui::setDoEventsHook(nullptr);
+    forgetResponseGraphTexts();
+    forgetCrossoverGraphTexts();
+    forgetStartTime();
     bindProgram();
 }
 
