@@ -79,6 +79,8 @@ std::vector<GraphText> drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGrap
 
 // The numbers of the last drawing of the graph in the filter view.
 const std::vector<GraphText>& crossoverGraphTexts();
+// Forgets them, as before the first drawing (a test starting on a fresh program).
+void forgetCrossoverGraphTexts();
 
 // True when the crossover drawings may draw: the window has loaded and the section boxes are not
 // being rewritten (the busy word "nej" in Check1's tag).

@@ -83,6 +83,8 @@ std::vector<GraphText> g_graphTexts;
 
 const std::vector<GraphText>& crossoverGraphTexts() { return g_graphTexts; }
 
+void forgetCrossoverGraphTexts() { g_graphTexts.clear(); }
+
 void placeCrossoverGraph() {
     Form1& w = form1();
     const double W = w.Picture4.width();

@@ -848,6 +848,8 @@ void drawResponseGraph() {
 
 const std::vector<GraphText>& responseGraphTexts() { return g_graphTexts; }
 
+void forgetResponseGraphTexts() { g_graphTexts.clear(); }
+
 // ---------------------------------------------------------------------------------------
 // Handlers.
 

@@ -61,5 +61,7 @@ double closedResponse(double x, double q, double k);
 
 // The numbers and labels of the last drawing of the graph.
 const std::vector<GraphText>& responseGraphTexts();
+// Forgets them, as before the first drawing (a test starting on a fresh program).
+void forgetResponseGraphTexts();
 
 }  // namespace q2k

@@ -9,6 +9,7 @@
 #include "model/upcalls.h"
 #include "platform/system.h"
 #include "forms/form1_layout.h"
+#include "forms/windows.h"
 
 namespace q2k {
 
@@ -304,15 +305,9 @@ void Form1::applyInchCaptions() {
 }
 
 Form1& form1() {
-    // Lives for the whole run (never destroyed, so no window outlives the desktop layer).
-    static Form1* window = new Form1();
-    // The handlers reach the window through form1() themselves, so they are bound after it exists.
-    static bool bound = false;
-    if (!bound) {
-        bound = true;
-        callUp(upcalls().bindMainWindowHandlers);
-    }
-    return *window;
+    // Lives for the whole run (never destroyed, so no window outlives the desktop layer). The
+    // handlers reach the window through form1() themselves, so they are bound after it exists.
+    return programWindow<Form1>([](Form1&) { callUp(upcalls().bindMainWindowHandlers); });
 }
 
 namespace {

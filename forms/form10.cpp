@@ -9,6 +9,7 @@
 #include "forms/fixed_dialog.h"
 #include "forms/form1.h"
 #include "forms/redraw_request.h"
+#include "forms/windows.h"
 
 namespace q2k {
 
@@ -71,8 +72,7 @@ Form10::Form10() : ui::Form("Form10", "Skriv ut") {
 
 Form10& form10() {
     // Lives for the whole run, as the main window does.
-    static Form10* dialog = new Form10();
-    return *dialog;
+    return programWindow<Form10>();
 }
 
 }  // namespace q2k

@@ -9,6 +9,7 @@
 #include "model/state.h"
 #include "resources/box_type_pictures.h"
 #include "forms/form1.h"
+#include "forms/windows.h"
 
 namespace q2k {
 
@@ -78,8 +79,7 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
 
 Form2& form2() {
     // Lives for the whole run, as the main window does.
-    static Form2* gallery = new Form2();
-    return *gallery;
+    return programWindow<Form2>();
 }
 
 void showBoxTypeGallery() {

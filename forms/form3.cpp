@@ -2,6 +2,7 @@
 // picture as its background. The white credit line and notice stand on the picture's dark
 // band, the import's progress line above them, "Ok" at the bottom right.
 #include "forms/form3.h"
+#include "forms/windows.h"
 
 #include "resources/splash_pictures.h"
 
@@ -75,8 +76,7 @@ void Form3::setTexts(bool english) {
 
 Form3& form3() {
     // Lives for the whole run; unloading it drops its widgets, not the control model.
-    static Form3* splash = new Form3();
-    return *splash;
+    return programWindow<Form3>();
 }
 
 }  // namespace q2k

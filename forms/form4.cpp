@@ -12,6 +12,7 @@
 #include "forms/form1.h"
 #include "forms/form5.h"
 #include "forms/redraw_request.h"
+#include "forms/windows.h"
 
 namespace q2k {
 
@@ -124,8 +125,7 @@ Form4::Form4() : ui::Form("Form4", "Submått") {
 
 Form4& form4() {
     // Lives for the whole run, as the main window does.
-    static Form4* dialog = new Form4();
-    return *dialog;
+    return programWindow<Form4>();
 }
 
 void openSubMeasuresDialog() { form4().show(false, &form1()); }

@@ -11,6 +11,7 @@
 #include "model/state.h"
 #include "resources/tips_picture.h"
 #include "forms/form1.h"
+#include "forms/windows.h"
 
 namespace q2k {
 
@@ -159,8 +160,7 @@ void Form5::showTip() {
 
 Form5& form5() {
     // Lives for the whole run, as the main window does.
-    static Form5* window = new Form5();
-    return *window;
+    return programWindow<Form5>();
 }
 
 void showTipsWindow() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forms/fixed_dialog.h"
+#include "forms/windows.h"
 
 namespace q2k {
 
@@ -76,8 +77,7 @@ void Parametrar::setTexts(bool english) {
 
 Parametrar& parametrar() {
     // Lives for the whole run, as the main window does.
-    static Parametrar* dialog = new Parametrar();
-    return *dialog;
+    return programWindow<Parametrar>();
 }
 
 }  // namespace q2k

@@ -37,10 +37,23 @@ struct Upcalls {
 // The program's hooks (empty until the shell binds them).
 Upcalls& upcalls();
 
-// Runs a hook; a hook not bound does nothing.
+// The field name of one of upcalls()' hooks ("?" for any other function).
+const char* upcallName(const void* hook);
+
+// Reports a hook run before the shell bound it, with its name, and aborts.
+[[noreturn]] void unboundUpcall(const char* name);
+
+// Runs a hook. A hook not bound is a binding left out: a debug build stops there with the
+// hook's name; a release build does nothing.
 template <class... Params, class... Args>
 void callUp(const std::function<void(Params...)>& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
+    if (hook) {
+        hook(std::forward<Args>(args)...);
+        return;
+    }
+#ifndef NDEBUG
+    unboundUpcall(upcallName(&hook));
+#endif
 }
 
 }  // namespace q2k

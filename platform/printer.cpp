@@ -248,6 +248,12 @@ void Printer::useRecorder(bool on) {
     impl_->measure.reset();
 }
 
+void Printer::reset() {
+    impl_->end();
+    impl_ = std::make_unique<Impl>();
+    g_impl = impl_.get();
+}
+
 int Printer::pagesRecorded() const { return static_cast<int>(impl_->pages.size()); }
 
 const RecordingCanvas* Printer::recordedPage(int index) const {

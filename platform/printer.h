@@ -43,6 +43,9 @@ public:
     void useRecorder(bool on);
     int pagesRecorded() const;
     const RecordingCanvas* recordedPage(int index) const;
+    // Tests: ends any document and forgets the device, the recorded pages, the fallback path and
+    // the last outcome, as before the first use.
+    void reset();
 
     // SurfaceTarget
     Canvas& drawTarget(bool retained) override;

@@ -142,6 +142,7 @@ std::tm localNow(double* secondsSinceMidnight) {
 
 Application::Application(int& argc, char** argv) {
     g_arguments.clear();
+    g_quitCode.reset();  // a quit asked for with no application ran no loop of this one
     for (int i = 1; i < argc; ++i) g_arguments.emplace_back(argv[i] ? argv[i] : "");
     if (!g_app) {
         if (QApplication::instance()) {
@@ -167,6 +168,7 @@ Application::~Application() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_exists = false;
     g_quitCode.reset();
+    g_arguments.clear();  // the arguments are the running application's
     detail::setDefaultHost(nullptr);
     if (g_busy) {
         QApplication::restoreOverrideCursor();

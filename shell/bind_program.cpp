@@ -7,11 +7,18 @@
 #include "crossover/crossover.h"
 #include "crossover/filter_sheet.h"
 #include "crossover/filter_view.h"
+#include "crossover/graph.h"
 #include "design/design.h"
+#include "design/response_graph.h"
 #include "drawing/drawing.h"
 #include "forms/form1.h"
 #include "forms/form4.h"
+#include "forms/windows.h"
+#include "model/state.h"
 #include "model/upcalls.h"
+#include "platform/host.h"
+#include "platform/printer.h"
+#include "platform/system.h"
 #include "printing/printing.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -55,6 +62,21 @@ void bindProgram() {
     up.drawCrossoverGraph = [] { drawCrossoverGraph(); };
     up.placeCrossoverGraph = [] { placeCrossoverGraph(); };
     up.printFilterSheet = [] { printFilterSheet(); };
+}
+
+void resetProgram() {
+    // The windows go first: their handlers and the hooks may refer to one another.
+    dropWindows();
+    upcalls() = Upcalls{};
+    resetDesignState();
+    ui::setHost(nullptr);
+    ui::Printer::instance().reset();
+    ui::clearFixedClock();
+    ui::setDoEventsHook(nullptr);
+    forgetResponseGraphTexts();
+    forgetCrossoverGraphTexts();
+    forgetStartTime();
+    bindProgram();
 }
 
 }  // namespace q2k

@@ -9,4 +9,11 @@ namespace q2k {
 // again changes nothing.
 void bindProgram();
 
+// Tests: the program as it is before its start, with every hook bound: new windows (their
+// handlers bound again), the design state as declared, no graph texts or start time kept, and
+// the platform's dialog host, printer, fixed clock and doEvents hook cleared. The program itself
+// makes its state once and never calls this; every test that drives the program starts each
+// case with it.
+void resetProgram();
+
 }  // namespace q2k

@@ -37,7 +37,6 @@ constexpr int kLayoutMinHeight = 5100;
 constexpr int kVolumeTextMinWidth = 7920;
 constexpr int kRatingBoxMinWidth = 6645;
 
-int g_redrawCount = 0;
 // True while the timer or the activation serves a request: a redraw is running, and the
 // events it yields to must not start another one.
 bool g_serving = false;
@@ -184,7 +183,6 @@ void onFormActivate() {
     // The window's request is served and stays posted (the next tick serves it again).
     if (redrawRequested(RedrawRequest::Views) && !g_serving) {
         ServingScope serving;
-        ++g_redrawCount;
         redrawViews();
     }
 }
@@ -203,7 +201,6 @@ void onTimer3() {
     // The views once, whoever asked; the timer's request also redraws the graph, unless the
     // drawing preview is on view.
     ServingScope serving;
-    ++g_redrawCount;
     redrawViews();
     if (!timerRequest) return;
     if (mainView() != MainView::DrawingPreview) drawResponseGraph();
@@ -300,7 +297,6 @@ void bindToolbar(Form1& f) {
 
 }  // namespace
 
-int frameRedrawCount() { return g_redrawCount; }
 
 namespace {
 

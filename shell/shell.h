@@ -45,7 +45,6 @@ void bindOwnerHandlers();  // the owner-details menu item
 void showParameterDialog();  // the parameter dialog Parametrar, modal (the caller redraws after it)
 void bindSpeakerHandlers();  // the menu items "Hämta parametrar", "Ändra/spara param." and "Nytt märke"
 void bindFrameHandlers();  // the main window's frame: resize, activation, Timer3 and the toolbar
-int frameRedrawCount();  // redraws served through the request words since start (a test hook)
 
 // ---- The main window
 // Binds the handlers of every subsystem to the window's controls (once, from form1(), through its hook).

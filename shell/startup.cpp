@@ -184,6 +184,11 @@ void splashLoad() {
 
 bool splashLoading() { return g_loadDepth > 0; }
 
+void forgetStartTime() {
+    g_start = 0;
+    g_startTaken = false;
+}
+
 void lowerSplash() {
     Form3& s = form3();
     s.setTopmost(false);

@@ -28,6 +28,8 @@ void prepareMainWindowLoad();
 
 // True while the splash load runs (the timer then leaves the splash alone).
 bool splashLoading();
+// Forgets the start time taken by the last splash load (a test starting on a fresh program).
+void forgetStartTime();
 // The splash steps aside for a modal window of the start (the tips window): it is hidden and
 // no longer on top; its timer unloads it after the load.
 void lowerSplash();

@@ -1,6 +1,5 @@
 // The drawing-file writers: their records in both forms, the extents they widen, the side
 // section's shift, the block count, and the open file that holds a build's records.
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -400,34 +399,25 @@ TEST_F(WritersTest, AFinishThatCannotWriteFailsAndKeepsTheOldDrawing) {
 // emitSolid serves pending events before it writes; what they do to the shared quadrilateral
 // does not reach the solid.
 TEST_F(WritersTest, TheSolidWriterYieldsToPendingEventsAndKeepsItsQuadrilateral) {
-    int argc = 1;
-    char name[] = "drawing_file_tests";
-    char* argv[] = {name, nullptr};
-    ui::Application app(argc, argv);
-    ui::Form timerHost("timerHost");
-    ui::Timer timer(&timerHost, "TimerX", 1);
-    int ticks = 0;
-    timer.onTimer = [&] {
-        ++ticks;
+    // A pending event that overwrites the quadrilateral and the extents, served by the yield.
+    int served = 0;
+    ui::setDoEventsHook([&] {
+        ++served;
         GeometryQuad& g = drawing().geometryPoints;
         for (int k = 1; k <= 4; ++k) g[k] = {-1, -1};
         drawing().drawingMaxX = 9999;
-    };
-    timerHost.load();
+    });
 
     const Lines dxf = recordsOf(true, [&] {
         setQuad(1, 2, 3, 4, 5, 6, 7, 8);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-        while (std::chrono::steady_clock::now() < until) {
-        }
         emitSolid(1, 2);
     });
-    EXPECT_GT(ticks, 0);
+    ui::setDoEventsHook(nullptr);
+    EXPECT_GT(served, 0);
     ASSERT_EQ(dxf.size(), 24u);
     EXPECT_EQ(dxf[8], " 1 ");
     EXPECT_EQ(dxf[14], " 4 ");
     EXPECT_EQ(drawing().drawingMaxX, -10000);
-    timer.setEnabled(false);
 }
 
 }  // namespace

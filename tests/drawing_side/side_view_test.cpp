@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "drawing/drawing.h"
 #include "model/family_scope.h"
@@ -157,45 +160,62 @@ TEST_F(BoxViewTest, InchModeConvertsTheDimensionsButNotTheBoards) {
     EXPECT_COLOUR(side(250, 397), kBoard);
 }
 
-TEST_F(BoxViewTest, TwoChamberHorizontalPartitionAtTheHeightOfChamberOne) {
-    box().boxType = 2;
-    setBox("500", "600", "400", "0");
+// Where the partition of a two-chamber family lands in the side view, and the driver on it.
+struct Probe {
+    double x, y;  // millimetres of the side view
+    ui::Color colour;
+    const char* what;
+};
+struct PartitionCase {
+    const char* name;
+    std::int16_t type;  // kept through the drawing (a family sibling is drawn in its place)
+    int baffle;
+    const char *depth, *width, *height, *extra;
+    std::vector<Probe> probes;
+    friend std::ostream& operator<<(std::ostream& os, const PartitionCase& c) { return os << c.name; }
+};
+
+class PartitionView : public BoxViewTest, public ::testing::WithParamInterface<PartitionCase> {};
+
+TEST_P(PartitionView, StandsWhereTheChamberVolumesPutIt) {
+    const PartitionCase& c = GetParam();
+    box().boxType = c.type;
+    setBaffle(c.baffle);
+    setBox(c.depth, c.width, c.height, c.extra);
     drawSideView();
-    // h1 = 1e6 x 40 / 562 / 462 = 154.1: the partition from y = 173.1 to 192.1.
-    EXPECT_COLOUR(side(50, 165), kCavity);
-    EXPECT_COLOUR(side(50, 182), kBoard);
-    EXPECT_COLOUR(side(450, 182), kBoard);
-    EXPECT_COLOUR(side(50, 200), kCavity);
-    // The driver stands on the partition, in the middle of the depth.
-    EXPECT_COLOUR(side(250, 195), kLightGrey);
+    EXPECT_EQ(box().boxType, c.type);
+    for (const Probe& p : c.probes) {
+        SCOPED_TRACE(p.what);
+        EXPECT_COLOUR(side(p.x, p.y), p.colour);
+    }
 }
 
-TEST_F(BoxViewTest, IsobaricPairOnBothFacesOfTheUprightPartition) {
-    box().boxType = 13;  // drawn as the isobaric two-chamber box
-    setBaffle(3);
-    setBox("500", "600", "400", "0");
-    drawSideView();
-    EXPECT_EQ(box().boxType, 13);
-    // a = 1e6 x 40 / 562 / 362 = 196.6: the partition from x = 265.4 to 284.4.
-    EXPECT_COLOUR(side(275, 25), kBoard);
-    EXPECT_COLOUR(side(291, 200), kLightGrey);  // flange right of the partition, pointing right
-    EXPECT_COLOUR(side(259, 200), kLightGrey);  // flange left of it, pointing left
-    EXPECT_COLOUR(side(300, 25), kCavity);
-}
-
-TEST_F(BoxViewTest, PartitionAlongTheSlope) {
-    box().boxType = 2;
-    setBaffle(3);
-    setBox("350", "600", "400", "150");
-    drawSideView();
-    // a = (362^2 / (2 tan s) + A) / 362 = 264.5: the partition's right face runs from
-    // (216.5, 19) parallel to the slope, its left face 20.3 mm further left. The driver sits on
-    // its left face at mid-height and reaches through it; the partition is drawn over it.
-    EXPECT_COLOUR(side(274, 200), kBoard);
-    EXPECT_COLOUR(side(210, 30), kBoard);
-    EXPECT_COLOUR(side(190, 30), kCavity);
-    EXPECT_COLOUR(side(232, 30), kCavity);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Families, PartitionView,
+    ::testing::Values(
+        // h1 = 1e6 x 40 / 562 / 462 = 154.1: the partition from y = 173.1 to 192.1.
+        PartitionCase{"TwoChamberHorizontalAtTheHeightOfChamberOne", 2, 1, "500", "600", "400", "0",
+                      {{50, 165, kCavity, "above the partition"},
+                       {50, 182, kBoard, "partition, left"},
+                       {450, 182, kBoard, "partition, right"},
+                       {50, 200, kCavity, "below the partition"},
+                       {250, 195, kLightGrey, "the driver on the partition, mid-depth"}}},
+        // Type 13 is drawn as the isobaric two-chamber box. a = 1e6 x 40 / 562 / 362 = 196.6:
+        // the partition from x = 265.4 to 284.4.
+        PartitionCase{"IsobaricPairOnBothFacesOfTheUprightPartition", 13, 3, "500", "600", "400", "0",
+                      {{275, 25, kBoard, "partition"},
+                       {291, 200, kLightGrey, "flange right of the partition, pointing right"},
+                       {259, 200, kLightGrey, "flange left of it, pointing left"},
+                       {300, 25, kCavity, "right of the partition"}}},
+        // a = (362^2 / (2 tan s) + A) / 362 = 264.5: the partition's right face runs from
+        // (216.5, 19) parallel to the slope, its left face 20.3 mm further left. The driver sits
+        // on its left face at mid-height and reaches through it; the partition is drawn over it.
+        PartitionCase{"TwoChamberAlongTheSlope", 2, 3, "350", "600", "400", "150",
+                      {{274, 200, kBoard, "partition over the driver"},
+                       {210, 30, kBoard, "partition near the top"},
+                       {190, 30, kCavity, "left of the partition"},
+                       {232, 30, kCavity, "right of the partition"}}}),
+    [](const ::testing::TestParamInfo<PartitionCase>& i) { return std::string(i.param.name); });
 
 TEST_F(BoxViewTest, IsobaricVentedOnTheSlopeWidensTheLeftMargin) {
     box().boxType = 8;  // drawn as the isobaric vented box (no ports)

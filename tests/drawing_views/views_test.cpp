@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "drawing/drawing.h"
@@ -124,129 +127,152 @@ TEST_F(FrontView, RepairsQtsAndTheTuningWhenZero) {
 
 // ---------------------------------------------------------------- the front view
 
-TEST_F(FrontView, BoardsAlongTheEdgesAndTheCavityInside) {
+// A right-angled box (no extra length) has a slant of a quarter turn.
+TEST_F(FrontView, ARightAngledBoxHasASlantOfAQuarterTurn) {
     redrawViews();
-    EXPECT_EQ(frontAt(300, 9), kBoard);   // bottom
-    EXPECT_EQ(frontAt(300, 391), kBoard); // top
-    EXPECT_EQ(frontAt(9, 300), kBoard);   // left
-    EXPECT_EQ(frontAt(591, 300), kBoard); // right
-    EXPECT_EQ(frontAt(500, 375), kCavity);
-    EXPECT_EQ(frontAt(300, -5), kWhite);  // below the box
-    EXPECT_EQ(frontAt(605, 200), kWhite); // right of it
-    EXPECT_TRUE(boxCoveredWithoutGaps(600, 400));
     EXPECT_FLOAT_EQ(results().slantAngle, 1.57075f);
 }
 
-TEST_F(FrontView, FaceOnDriversOfClosedAndVentedBoxes) {
-    struct Case {
-        std::int16_t type, units;
-        std::vector<double> xs;  // dust caps at H / 2
-    };
-    const Case cases[] = {
-        {0, 1, {200}},            // one unit at a third of the width
-        {0, 2, {150, 450}},       // two at a quarter and three quarters
-        {-1, 3, {100, 300, 500}}, // a small closed box is drawn as a closed one
-        {1, 1, {200}},
-    };
-    for (const Case& c : cases) {
-        box().boxType = c.type;
-        driver().driverUnits = c.units;
-        redrawViews();
-        for (double x : c.xs) {
-            EXPECT_EQ(frontAt(x, 200), kDarkGrey) << c.type << " at " << x;           // dust cap
-            EXPECT_EQ(frontAt(x + 90, 200), kBlack) << c.type << " at " << x;         // cone
-            EXPECT_EQ(frontAt(x, 200 + 130), kGrey) << c.type << " at " << x;         // surround
-        }
-        EXPECT_EQ(box().boxType, c.type);
+// One colour of the front view at a point in millimetres.
+struct FrontProbe {
+    double x, y;
+    ui::Color colour;
+    std::string what;
+};
+
+// The face-on drivers with their dust caps at these x and H / 2 = 200: the cap, the cone 90 mm
+// right of it and the surround 130 mm above it.
+std::vector<FrontProbe> facedDriversAt(std::vector<double> xs) {
+    std::vector<FrontProbe> probes;
+    for (double x : xs) {
+        const std::string at = " at " + std::to_string(static_cast<int>(x));
+        probes.push_back({x, 200, kDarkGrey, "dust cap" + at});
+        probes.push_back({x + 90, 200, kBlack, "cone" + at});
+        probes.push_back({x, 330, kGrey, "surround" + at});
     }
+    return probes;
 }
 
-TEST_F(FrontView, SymbolOnTheTopBoardPointsIntoTheBox) {
-    setBaffle(3);
+// The partition boards probed at y 370 and the cavity beside them.
+std::vector<FrontProbe> partitionsAt(std::vector<double> boardXs, std::vector<double> cavityXs) {
+    std::vector<FrontProbe> probes;
+    for (double x : boardXs) probes.push_back({x, 370, kBoard, "board at " + std::to_string(static_cast<int>(x))});
+    for (double x : cavityXs) probes.push_back({x, 370, kCavity, "cavity at " + std::to_string(static_cast<int>(x))});
+    return probes;
+}
+
+struct FrontCase {
+    const char* name;
+    std::int16_t type;  // kept through the drawing (a family sibling is drawn in its place)
+    int units;
+    int baffle;
+    const char *width, *height, *depth, *extra;
+    std::vector<FrontProbe> probes;
+    bool covered;  // also: no background shows inside the box's outline
+    friend std::ostream& operator<<(std::ostream& os, const FrontCase& c) { return os << c.name; }
+};
+
+class FrontViewProbes : public FrontView, public ::testing::WithParamInterface<FrontCase> {};
+
+TEST_P(FrontViewProbes, ShowsEachPartWhereItBelongs) {
+    const FrontCase& c = GetParam();
+    setBox(c.type, c.width, c.height, c.depth, c.extra);
+    setBaffle(c.baffle);
+    driver().driverUnits = static_cast<std::int16_t>(c.units);
     redrawViews();
-    // Unit at W / 3; the rear plate lies 108 to 120 mm below the top (t2 + 0.9 d1 to t2 + d1
-    // below H + t2).
-    EXPECT_EQ(frontAt(200, 400 - 114), kGrey);
-    EXPECT_EQ(frontAt(200, 400 - 60), kLightGrey);  // centre piece
-    EXPECT_EQ(frontAt(200, 200), kCavity);
-    EXPECT_EQ(frontAt(200, 395), kBoard);  // the top board over the flange
+    for (const FrontProbe& p : c.probes) EXPECT_EQ(frontAt(p.x, p.y), p.colour) << p.what;
+    if (c.covered) {
+        EXPECT_TRUE(boxCoveredWithoutGaps(std::stod(c.width), std::stod(c.height)));
+    }
+    EXPECT_EQ(box().boxType, c.type);
 }
 
-TEST_F(FrontView, PartitionsOfTheMultiChamberTypes) {
-    // V1 50, V2 20, W 600, H 400, T 19.
-    struct Case {
+// The closed box 600 x 400 x 350 of the fixture, unless a row says otherwise.
+std::vector<FrontCase> frontCases() {
+    std::vector<FrontCase> rows = {
+        {"BoardsAlongTheEdgesAndTheCavityInside", 0, 1, 1, "600", "400", "350", "0",
+         {{300, 9, kBoard, "bottom board"},
+          {300, 391, kBoard, "top board"},
+          {9, 300, kBoard, "left board"},
+          {591, 300, kBoard, "right board"},
+          {500, 375, kCavity, "cavity"},
+          {300, -5, kWhite, "below the box"},
+          {605, 200, kWhite, "right of the box"}},
+         true},
+        // Face-on drivers of closed and vented boxes: one unit at a third of the width, two at a
+        // quarter and three quarters; a small closed box is drawn as a closed one.
+        {"ClosedOneUnit", 0, 1, 1, "600", "400", "350", "0", facedDriversAt({200}), false},
+        {"ClosedTwoUnits", 0, 2, 1, "600", "400", "350", "0", facedDriversAt({150, 450}), false},
+        {"SmallClosedThreeUnits", -1, 3, 1, "600", "400", "350", "0", facedDriversAt({100, 300, 500}), false},
+        {"VentedOneUnit", 1, 1, 1, "600", "400", "350", "0", facedDriversAt({200}), false},
+        // The symbol on the top board points into the box: unit at W / 3, the rear plate 108 to
+        // 120 mm below the top (t2 + 0.9 d1 to t2 + d1 below H + t2).
+        {"SymbolOnTheTopBoardPointsIntoTheBox", 0, 1, 3, "600", "400", "350", "0",
+         {{200, 400 - 114, kGrey, "rear plate"},
+          {200, 400 - 60, kLightGrey, "centre piece"},
+          {200, 200, kCavity, "cavity"},
+          {200, 395, kBoard, "the top board over the flange"}},
+         false},
+        // A horizontal partition holds chamber 1. Rectangular: h1 = 50 000 000 / 562 / 312 =
+        // 285.1, the board from 304.1 to 323.1; its driver stands on it and reaches down into
+        // chamber 1 (unit at W / 2): the rear plate 108 to 120 mm below the flange's back.
+        {"HorizontalPartitionHoldsChamberOne", 2, 1, 1, "600", "500", "350", "0",
+         {{40, 314, kBoard, "partition"},
+          {40, 298, kCavity, "below it"},
+          {40, 330, kCavity, "above it"},
+          {300, 209, kGrey, "rear plate of the driver"}},
+         false},
+        // Sloped: the bottom of the section is E deeper, so the same volume needs a lower
+        // partition: h1 = 209.8, the board from 228.8 to 247.8.
+        {"SlopedHorizontalPartitionStandsLower", 2, 1, 1, "600", "500", "350", "150",
+         {{40, 314, kCavity, "where the rectangular box has it"},
+          {40, 238, kBoard, "partition"},
+          {40, 222, kCavity, "below it"}},
+         false},
+        // Isobaric vented (type 6, and 8 drawn as 6), "Typ 1": concentric circles at W / 2.
+        {"IsobaricVentedPairOnTheSlope", 6, 1, 1, "600", "400", "350", "0",
+         {{300, 200, kGrey, "magnets"},
+          {300, 200 + 120, kLightGrey, "basket of the inner driver"},
+          {300, 200 + 145, kDarkGrey, "frame of the pair"}},
+         false},
+        {"FifthOrderIsobaricPairDrawnAsIsobaricVented", 8, 1, 1, "600", "400", "350", "0",
+         {{300, 200, kGrey, "magnets"},
+          {300, 200 + 120, kLightGrey, "basket of the inner driver"},
+          {300, 200 + 145, kDarkGrey, "frame of the pair"}},
+         false},
+        // "Typ 3": one symbol hangs from the top board, the outer one stands on it; the window
+        // grows by the mounting depth so the outer driver shows.
+        {"IsobaricPairOnTheTop", 6, 1, 3, "600", "400", "350", "0",
+         {{300, 400 + 126, kGrey, "outer driver"}, {300, 400 - 19 - 126, kGrey, "inner driver"}},
+         false},
+    };
+    // Partitions of the multi-chamber types (V1 50, V2 20, W 600, H 400, T 19). Two chambers
+    // "Typ 2": a2 = 20 x (600 - 57) / 70 = 155.1, board 174.1 to 193.1. Three chambers:
+    // a3 = 20 / 90 x (600 - 76) = 116.4, boards 135.4-154.4 and 445.6-464.6.
+    struct Partitioned {
         const char* name;
         std::int16_t type;
-        int typ;
-        std::vector<double> boardXs;  // x of partition boards, probed at y 370
-        std::vector<double> cavityXs; // x of cavity beside them
+        int baffle;
     };
-    // Two chambers "Typ 2": a2 = 20 x (600 - 57) / 70 = 155.1, board 174.1 to 193.1.
-    // Three chambers: a3 = 20 / 90 x (600 - 76) = 116.4, boards 135.4-154.4 and 445.6-464.6.
-    const Case cases[] = {
-        {"two-chamber upright", 2, 2, {184}, {165, 203}},
-        {"two-chamber isobaric upright", 4, 2, {184}, {165, 203}},
-        {"hifi drawn as two-chamber", 20, 2, {184}, {165, 203}},
-        {"hifi isobaric drawn as 4", 22, 2, {184}, {165, 203}},
-        {"fifth-order isobaric drawn as 4", 13, 2, {184}, {165, 203}},
-        {"three-chamber", 3, 1, {145, 455}, {126, 200, 474}},
-        {"three-chamber isobaric", 5, 1, {145, 455}, {126, 200, 474}},
-        {"three-chamber series", 11, 1, {145, 455}, {126, 200, 474}},
-        {"fifth-order three-chamber drawn as 11", 15, 1, {145, 455}, {126, 200, 474}},
-        {"fifth-order three-chamber isobaric drawn as 5", 14, 1, {145, 455}, {126, 200, 474}},
-        {"three-chamber isobaric series drawn as 5", 12, 1, {145, 455}, {126, 200, 474}},
-    };
-    for (const Case& c : cases) {
-        setBox(c.type, "600", "400", "350", "0");
-        setBaffle(c.typ);
-        redrawViews();
-        for (double x : c.boardXs) EXPECT_EQ(frontAt(x, 370), kBoard) << c.name << " board at " << x;
-        for (double x : c.cavityXs) EXPECT_EQ(frontAt(x, 370), kCavity) << c.name << " cavity at " << x;
-        EXPECT_TRUE(boxCoveredWithoutGaps(600, 400)) << c.name;
-        EXPECT_EQ(box().boxType, c.type) << c.name;
-    }
+    for (const Partitioned& p : {Partitioned{"TwoChamberUpright", 2, 2},
+                                 Partitioned{"TwoChamberIsobaricUpright", 4, 2},
+                                 Partitioned{"HifiDrawnAsTwoChamber", 20, 2},
+                                 Partitioned{"HifiIsobaricDrawnAs4", 22, 2},
+                                 Partitioned{"FifthOrderIsobaricDrawnAs4", 13, 2}})
+        rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0", partitionsAt({184}, {165, 203}), true});
+    for (const Partitioned& p : {Partitioned{"ThreeChamber", 3, 1},
+                                 Partitioned{"ThreeChamberIsobaric", 5, 1},
+                                 Partitioned{"ThreeChamberSeries", 11, 1},
+                                 Partitioned{"FifthOrderThreeChamberDrawnAs11", 15, 1},
+                                 Partitioned{"FifthOrderThreeChamberIsobaricDrawnAs5", 14, 1},
+                                 Partitioned{"ThreeChamberIsobaricSeriesDrawnAs5", 12, 1}})
+        rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0",
+                        partitionsAt({145, 455}, {126, 200, 474}), true});
+    return rows;
 }
 
-TEST_F(FrontView, HorizontalPartitionHoldsChamberOne) {
-    // Rectangular: h1 = 50 000 000 / 562 / 312 = 285.1, the board from 304.1 to 323.1.
-    setBox(2, "600", "500", "350", "0");
-    setBaffle(1);
-    redrawViews();
-    EXPECT_EQ(frontAt(40, 314), kBoard);
-    EXPECT_EQ(frontAt(40, 298), kCavity);
-    EXPECT_EQ(frontAt(40, 330), kCavity);
-    // Its driver stands on the partition and reaches down into chamber 1 (unit at W / 2): the
-    // rear plate 108 to 120 mm below the flange's back at 323.1.
-    EXPECT_EQ(frontAt(300, 209), kGrey);
-
-    // Sloped: the bottom of the section is E deeper, so the same volume needs a lower
-    // partition: h1 = 209.8, the board from 228.8 to 247.8.
-    setBox(2, "600", "500", "350", "150");
-    setBaffle(1);
-    redrawViews();
-    EXPECT_EQ(frontAt(40, 314), kCavity);
-    EXPECT_EQ(frontAt(40, 238), kBoard);
-    EXPECT_EQ(frontAt(40, 222), kCavity);
-}
-
-TEST_F(FrontView, IsobaricPairsOnTheSlopeAndOnTheTop) {
-    // Isobaric vented (type 6, and 8 drawn as 6), "Typ 1": concentric circles at W / 2.
-    for (std::int16_t type : {6, 8}) {
-        box().boxType = type;
-        redrawViews();
-        EXPECT_EQ(frontAt(300, 200), kGrey) << type;         // magnets
-        EXPECT_EQ(frontAt(300, 200 + 120), kLightGrey) << type;  // basket of the inner driver
-        EXPECT_EQ(frontAt(300, 200 + 145), kDarkGrey) << type;   // frame of the pair
-        EXPECT_EQ(box().boxType, type);
-    }
-    // "Typ 3": one symbol hangs from the top board, the outer one stands on it; the window
-    // grows by the mounting depth so the outer driver shows.
-    box().boxType = 6;
-    setBaffle(3);
-    redrawViews();
-    EXPECT_EQ(frontAt(300, 400 + 126), kGrey);
-    EXPECT_EQ(frontAt(300, 400 - 19 - 126), kGrey);
-}
+INSTANTIATE_TEST_SUITE_P(Rows, FrontViewProbes, ::testing::ValuesIn(frontCases()),
+                         [](const ::testing::TestParamInfo<FrontCase>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------- proportions and sizes
 

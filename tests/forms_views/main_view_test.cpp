@@ -1,5 +1,5 @@
-// The view showing in the main window: setMainView from every view to every view leaves the four
-// flags telling the same view, and mainView reads either sign of the filter view.
+// The view showing in the main window: a switch from every view to every view shows the user
+// that view, and mainView reads either sign of the filter view.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,12 +10,9 @@
 #include "forms/main_view.h"
 #include "model/enums.h"
 #include "model/state.h"
-#include "tests/support/view_flags.h"
 
 namespace q2k {
 namespace {
-
-using testing::viewFlagsAgree;
 
 constexpr MainView kViews[] = {MainView::BoxView, MainView::FilterView, MainView::DrawingPreview,
                                MainView::EnlargedGraph};
@@ -23,7 +20,7 @@ constexpr MainView kViews[] = {MainView::BoxView, MainView::FilterView, MainView
 struct Switch {
     MainView from;
     MainView to;
-    bool enlargedBefore;  // the graph enlarged before the switch
+    bool enlargedBefore;  // the graph enlarged before the switch (in the filter view or the preview)
     friend std::ostream& operator<<(std::ostream& os, const Switch& s) {
         return os << static_cast<int>(s.from) << " to " << static_cast<int>(s.to)
                   << (s.enlargedBefore ? " (enlarged)" : "");
@@ -32,23 +29,46 @@ struct Switch {
 
 class ViewSwitch : public ::testing::TestWithParam<Switch> {};
 
-TEST_P(ViewSwitch, TheFlagsAgreeAfterIt) {
+// What the user meets after a switch: the filter check box ticked and the filter icon pressed
+// only in the filter view, where the dimension boxes (and their spinners) are named as section
+// frequencies, elsewhere by the labels above them; the view asked for is the one showing, and
+// the enlarged graph goes with the box view, comes with the enlarged graph, and is kept through
+// the filter view and the preview.
+TEST_P(ViewSwitch, ShowsTheViewSwitchedTo) {
     const Switch s = GetParam();
+    Form1& f = form1();
+    shell().englishUi = 0;
     setMainView(s.from);
     if (s.from == MainView::FilterView || s.from == MainView::DrawingPreview) setGraphEnlarged(s.enlargedBefore);
-    const bool enlarged = graphEnlarged();
-    ASSERT_TRUE(viewFlagsAgree(s.from, enlarged));
+    ASSERT_EQ(mainView(), s.from);
 
     setMainView(s.to);
-    // The filter view and the preview keep the enlarged flag the view had.
-    EXPECT_TRUE(viewFlagsAgree(s.to, enlarged));
+    const bool filter = s.to == MainView::FilterView;
+    EXPECT_EQ(mainView(), s.to);
+    EXPECT_EQ(f.Check1.value(), filter ? 1 : 0);
+    EXPECT_EQ(f.Image25.borderStyle(), filter ? 1 : 0);
+    EXPECT_EQ(f.Text3.accessibleName(), filter ? "Sektion 1 frekvens (Hz)" : "Djup");
+    EXPECT_EQ(f.Text4.accessibleName(), filter ? "Sektion 4 frekvens (Hz)" : "Extra i mm");
+    EXPECT_EQ(f.VScroll4.accessibleName(), f.Text3.accessibleName());
+    const bool keeps = s.to == MainView::FilterView || s.to == MainView::DrawingPreview;
+    const bool enlargedAfter = s.to == MainView::EnlargedGraph || (keeps && s.enlargedBefore);
+    EXPECT_EQ(graphEnlarged(), enlargedAfter);
 }
 
+// Every switch from every view; the enlarged flag before it only where a view keeps it.
 std::vector<Switch> allSwitches() {
     std::vector<Switch> all;
-    for (MainView from : kViews)
-        for (MainView to : kViews)
-            for (bool enlarged : {false, true}) all.push_back({from, to, enlarged});
+    for (MainView from : kViews) {
+        const bool keeps = from == MainView::FilterView || from == MainView::DrawingPreview;
+        for (MainView to : kViews) {
+            if (keeps) {
+                all.push_back({from, to, false});
+                all.push_back({from, to, true});
+            } else {
+                all.push_back({from, to, from == MainView::EnlargedGraph});
+            }
+        }
+    }
     return all;
 }
 

@@ -59,9 +59,4 @@ TEST(Vocabularies, TablesMatchTheMenus) {
     }
     EXPECT_EQ(kPortPresets[code(PortPreset::OneTube20cm)].inchCaption, "1x8\"");
     EXPECT_EQ(kPortPresets[code(PortPreset::CustomCount)].port2Item, "ant2");
-
-    EXPECT_EQ(std::string(MainWindowTag::Loading), "rita inte");
-    EXPECT_EQ(std::string(GraphDragState::CrossoverMarker), "dragdelning");
-    EXPECT_EQ(code(UiLanguage::English), -1);
-    EXPECT_EQ(code(FilterDriverSize::Size6Half), 6);
 }

@@ -2,7 +2,6 @@
 // handlers exactly once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -416,18 +415,19 @@ TEST_F(WidgetsTest, TimersRunWhileTheFormIsLoadedAndDoEventsServesThem) {
     EXPECT_GT(ticks, 0);
     t.setEnabled(false);
     const int stopped = ticks;
-    QEventLoop idle;
-    QTimer::singleShot(60, &idle, &QEventLoop::quit);
-    idle.exec();
+    // A witness timer of three intervals: by its first tick the stopped timer would have come
+    // due more than once, had it still run.
+    Timer witness(&f, "Timer2", 30);
+    bool witnessed = false;
+    witness.onTimer = [&] { witnessed = true; };
+    spinUntil([&] { return witnessed; });
+    witness.setEnabled(false);
     EXPECT_EQ(ticks, stopped);
 
     t.setEnabled(true);
     const int before = ticks;
-    // Busy work without serving events, then doEvents serves the timer that came due.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
-    while (std::chrono::steady_clock::now() < until) {
-    }
-    doEvents();
+    // No event loop runs here: only doEvents can serve the timer once it comes due.
+    while (ticks == before) doEvents();
     EXPECT_GT(ticks, before);
 }
 

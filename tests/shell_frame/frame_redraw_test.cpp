@@ -3,6 +3,9 @@
 // box file read.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "drawing/drawing_file.h"
 #include "frame_fixture.h"
 #include "model/state.h"
@@ -12,9 +15,49 @@
 using namespace q2k;
 using q2k::testing::FrameFixture;
 
+// A closed box the views can draw, and a mark over the front view that only a redraw of the
+// views paints over: a served request is seen on the picture, not counted.
 class FrameRedraw : public FrameFixture {
 protected:
-    int served() const { return frameRedrawCount(); }
+    void SetUp() override {
+        FrameFixture::SetUp();
+        box().boxType = 0;
+        box().boxWidth = "600";
+        box().boxHeight = "400";
+        box().extraLength = "0";
+        box().materialThickness = "19";
+        box().baffleType1 = -1;
+        driver().driverUnits = 1;
+        results().chamber1Volume = 50;
+        results().totalVolume = 70;
+        shell().loadingDone = -1;
+        // The depth is read from its box; the box's own handler would post a request.
+        std::function<void()> depthChanged = std::move(f.Text3.onChange);
+        f.Text3.onChange = nullptr;
+        f.Text3.setText("350");
+        f.Text3.onChange = std::move(depthChanged);
+        mark();
+    }
+
+    // Covers the front view with a colour the views never draw.
+    void mark() {
+        ui::Graphics& g = f.Picture1.graphics;
+        g.setAutoRedraw(true);
+        g.setScaleMode(ui::ScaleMode::Pixels);
+        g.box(0, 0, g.scaleWidth(), g.scaleHeight(), kMark, true);
+        g.setAutoRedraw(false);
+    }
+
+    // True when the views were drawn since the last mark (the middle of the front view is no
+    // longer the mark); the mark is laid again for the next.
+    bool redrawn() {
+        const ui::ImageCanvas& shown = f.Picture1.visibleImage();
+        const bool drawn = !(shown.pixel(shown.width() / 2, shown.height() / 2) == kMark);
+        mark();
+        return drawn;
+    }
+
+    static constexpr ui::Color kMark{1, 2, 3};
 };
 
 TEST_F(FrameRedraw, TheFirstServedTimerRequestBringsTheWorkAreaOnView) {
@@ -54,14 +97,14 @@ TEST_F(FrameRedraw, RequestsWithinOneIntervalGiveOneRedraw) {
         }
         for (int i = 0; i < c.timerPosts; ++i) f.Timer3.tag = "rita";
         for (int i = 0; i < c.windowPosts; ++i) f.tag = "rita";
-        const int before = served();
+        mark();
         f.Timer3.tick();
-        EXPECT_EQ(served(), before + 1);
+        EXPECT_TRUE(redrawn());
         EXPECT_EQ(f.Timer3.tag, "");
         EXPECT_EQ(f.tag, "");
         f.Timer3.tick();
         f.Timer3.tick();
-        EXPECT_EQ(served(), before + 1);
+        EXPECT_FALSE(redrawn());
     }
 }
 
@@ -72,17 +115,19 @@ TEST_F(FrameRedraw, ARequestPostedWhileAFileIsWrittenOrReadIsServedAfterIt) {
         SCOPED_TRACE(word);
         f.tag = word;
         f.Timer3.tag = "rita";
-        const int before = served();
+        mark();
         f.Timer3.tick();
+        EXPECT_FALSE(redrawn());
         resize(9000, 7000, 8880, 6253);  // a resize in the middle of it asks again
+        mark();
         f.Timer3.tick();
-        EXPECT_EQ(served(), before);
+        EXPECT_FALSE(redrawn());
         EXPECT_EQ(f.Timer3.tag, "rita");
         EXPECT_EQ(f.tag, word);
 
         f.tag = "";  // the export or the read is over
         f.Timer3.tick();
-        EXPECT_EQ(served(), before + 1);
+        EXPECT_TRUE(redrawn());
         EXPECT_EQ(f.Timer3.tag, "");
         resize(8160, 6000, 8040, 5253);
         f.Timer3.tick();
@@ -91,21 +136,20 @@ TEST_F(FrameRedraw, ARequestPostedWhileAFileIsWrittenOrReadIsServedAfterIt) {
 
 TEST_F(FrameRedraw, ActivationServesTheWindowsRequestAndKeepsIt) {
     f.tag = "rita";
-    const int before = served();
     activateAgain();
-    EXPECT_EQ(served(), before + 1);
+    EXPECT_TRUE(redrawn());
     EXPECT_EQ(f.tag, "rita");  // the next tick serves it once more and clears it
     f.Timer3.tick();
-    EXPECT_EQ(served(), before + 2);
+    EXPECT_TRUE(redrawn());
     EXPECT_EQ(f.tag, "");
     activateAgain();
-    EXPECT_EQ(served(), before + 2);
+    EXPECT_FALSE(redrawn());
 
     // The timer's word is the timer's alone; the export's word is never served.
     f.Timer3.tag = "rita";
     f.tag = "dxf";
     activateAgain();
-    EXPECT_EQ(served(), before + 2);
+    EXPECT_FALSE(redrawn());
     EXPECT_EQ(f.Timer3.tag, "rita");
 }
 
@@ -113,17 +157,16 @@ TEST_F(FrameRedraw, ActivationServesTheWindowsRequestAndKeepsIt) {
 // open drawing file alone holds the timer's request until the build is over.
 TEST_F(FrameRedraw, ARequestPostedWhileACompactDrawingIsBuiltIsServedAfterIt) {
     f.tag = "";
-    const int before = served();
     {
         DrawingFileWriter file;  // compact form: no word is set
         ASSERT_TRUE(drawingFileBusy());
         f.Timer3.tag = "rita";
         f.Timer3.tick();
-        EXPECT_EQ(served(), before);
+        EXPECT_FALSE(redrawn());
         EXPECT_EQ(f.Timer3.tag, "rita");
     }
     f.Timer3.tick();
-    EXPECT_EQ(served(), before + 1);
+    EXPECT_TRUE(redrawn());
     EXPECT_EQ(f.Timer3.tag, "");
 }
 

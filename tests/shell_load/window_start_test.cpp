@@ -76,8 +76,9 @@ protected:
         prepareMainWindowLoad();
         // Drawing the splash picture scaled starts the image thread pool; a death test forks,
         // and a child that inherits a pool whose threads it does not have waits for them for
-        // ever. The pool is emptied first, so each child starts with only the main thread.
-        QThreadPool::globalInstance()->waitForDone();
+        // ever. The pool is emptied first, so each child starts with only the main thread (there
+        // is none once an earlier case's application has gone).
+        if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
     }
     void TearDown() override {
         std::error_code ec;
