@@ -19,7 +19,7 @@ class FourWayFilterView {
 public:
     FourWayFilterView() : saved_(filter()) {
         toggleFilterView();
-        form1().Image22[static_cast<int>(FilterType::FourWay) - 1].userClick();
+        form1().filterTypeButtons[static_cast<int>(FilterType::FourWay) - 1].userClick();
     }
     ~FourWayFilterView() {
         if (mainView() == MainView::FilterView) toggleFilterView();

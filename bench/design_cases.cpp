@@ -31,7 +31,7 @@ BENCHMARK(BM_RedrawViews);
 // the rating and the views, as a click runs them.
 void BM_TypeMenuItem(benchmark::State& state) {
     Form1& f = form1();
-    for (auto _ : state) f.reflex.userClick();
+    for (auto _ : state) f.ventedItem.userClick();
 }
 BENCHMARK(BM_TypeMenuItem);
 
@@ -42,7 +42,7 @@ void BM_TypeChange(benchmark::State& state) {
     bool closed = false;
     for (auto _ : state) {
         closed = !closed;
-        (closed ? f.slut : f.reflex).userClick();
+        (closed ? f.sealedItem : f.ventedItem).userClick();
     }
     restoreFirstRunDesign();
 }

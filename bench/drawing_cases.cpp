@@ -12,7 +12,7 @@ namespace {
 // The menu item "Exportera DXF-fil": the whole construction drawing written as "ritning.dxf".
 void BM_DxfExport(benchmark::State& state) {
     Form1& f = form1();
-    for (auto _ : state) f.expdxf.userClick();
+    for (auto _ : state) f.exportDxfItem.userClick();
 }
 BENCHMARK(BM_DxfExport);
 

@@ -39,7 +39,7 @@ fs::path makeRoot() {
 const fs::path& programFolder() { return g_data; }
 const fs::path& scratchFolder() { return g_scratch; }
 
-void restoreFirstRunDesign() { form1().reflex.userClick(); }
+void restoreFirstRunDesign() { form1().ventedItem.userClick(); }
 
 }  // namespace q2k::bench
 

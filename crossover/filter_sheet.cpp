@@ -73,7 +73,7 @@ void arialThenTahoma(ui::Graphics& g, double points) {
 
 ui::Picture sheetSchematic(int slot) {
     Form1& w = form1();
-    return w.Image27.has(slot) ? w.Image27[slot].picture() : ui::Picture();
+    return w.schematicSlots.has(slot) ? w.schematicSlots[slot].picture() : ui::Picture();
 }
 
 void printCrossoverGraph() {

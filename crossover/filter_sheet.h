@@ -11,7 +11,7 @@ namespace q2k {
 // graph part of it.)
 void printFilterSheet();
 
-// The schematic printed for driver slot k (0..3): the picture of the slot's schematic Image27(k)
+// The schematic printed for driver slot k (0..3): the picture of the slot's schematic schematicSlots(k)
 // as the schematic selection left it.
 ui::Picture sheetSchematic(int slot);
 

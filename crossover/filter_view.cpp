@@ -1,5 +1,5 @@
-// The filter view: the toolbar switch Image25 turns the work area into the crossover designer
-// (four driver slots, the crossover graph and the palette Frame2 with the six filter-type
+// The filter view: the toolbar switch filterViewButton turns the work area into the crossover designer
+// (four driver slots, the crossover graph and the palette crossoverPalette with the six filter-type
 // buttons) and back; setupFilterType shows what the chosen filter type needs, fills its
 // default frequencies and redraws.
 //
@@ -85,18 +85,20 @@ void setValueQuietly(ui::Spinner& s, int value) {
 }
 
 std::array<ui::Spinner*, 6> sectionSpinners(Form1& f) {
-    return {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5, &f.vscroll6};
+    return {&f.depthSpinner,       &f.widthSpinner, &f.heightSpinner,
+            &f.extraLengthSpinner, &f.angleSpinner, &f.sixthSectionSpinner};
 }
 
 // The box view's bounds of the current unit (the unit switch sets the same ones).
 void giveBoxViewBounds(Form1& f) {
-    const bool inch = f.tummeny.checked();
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) setBoundsQuietly(*s, inch ? 100 : 1000, inch ? 1 : 100);
-    setBoundsQuietly(f.vscroll1, inch ? 100 : 1000, 0);
-    setBoundsQuietly(f.vscroll5, 90, 10);
-    f.vscroll5.setSmallChange(1);
-    f.vscroll5.setLargeChange(1);
-    setBoundsQuietly(f.vscroll6, kHighestFrequency, kLowestFrequency);
+    const bool inch = f.inchItem.checked();
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner})
+        setBoundsQuietly(*s, inch ? 100 : 1000, inch ? 1 : 100);
+    setBoundsQuietly(f.extraLengthSpinner, inch ? 100 : 1000, 0);
+    setBoundsQuietly(f.angleSpinner, 90, 10);
+    f.angleSpinner.setSmallChange(1);
+    f.angleSpinner.setLargeChange(1);
+    setBoundsQuietly(f.sixthSectionSpinner, kHighestFrequency, kLowestFrequency);
 }
 
 // The section box of section s (1..6), its spinner and its order row.
@@ -107,55 +109,56 @@ struct Section {
 };
 
 std::array<Section, 6> sections(Form1& f) {
-    return {{{&f.Text3, &f.VScroll4, &f.Picture7},
-             {&f.Text2, &f.vscroll3, &f.Picture9},
-             {&f.Text1, &f.vscroll2, &f.Picture10},
-             {&f.Text4, &f.vscroll1, &f.Picture11},
-             {&f.Text5, &f.vscroll5, &f.Picture12},
-             {&f.Text6, &f.vscroll6, &f.Picture13}}};
+    return {{{&f.depthBox, &f.depthSpinner, &f.orderRow1},
+             {&f.widthBox, &f.widthSpinner, &f.orderRow2},
+             {&f.heightBox, &f.heightSpinner, &f.orderRow3},
+             {&f.extraLengthBox, &f.extraLengthSpinner, &f.orderRow4},
+             {&f.angleBox, &f.angleSpinner, &f.orderRow5},
+             {&f.sixthSectionBox, &f.sixthSectionSpinner, &f.orderRow6}}};
 }
 
 // The box view's volume label, preview and dimension labels go; the work area is cleared.
 void hideBoxViewControls(Form1& f) {
-    ui::PictureBox& work = f.Picture4;
+    ui::PictureBox& work = f.workArea;
     const double W = work.width();
     const double H = work.height();
-    f.Label13.setVisible(false);
-    f.Picture5.setVisible(false);
-    for (ui::PictureBox* p : {&f.Picture3, &f.Picture2, &f.Picture1}) p->setVisible(true);
+    f.totalVolumeLabel.setVisible(false);
+    f.ratingBox.setVisible(false);
+    for (ui::PictureBox* p : {&f.responseGraph, &f.sideView, &f.frontView}) p->setVisible(true);
     stmt([&] {
         clearWithRetained(work);
         work.graphics.scale(0, 0, W, H);
     });
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Option3, &f.Label26, &f.Option4, &f.Label16, &f.Label6,
-                                                              &f.Label1, &f.Label28, &f.Label2, &f.Label30})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &f.widthOption, &f.widthLabel, &f.heightOption, &f.heightLabel, &f.extraLengthLabel,
+             &f.angleLabel, &f.curveAdjustLabel, &f.driverCountLabel, &f.boardThicknessLabel})
         c->setVisible(false);
 }
 
 // The box texts are kept while the boxes carry section frequencies.
 void keepBoxTexts(Form1& f) {
     FilterDesign& flt = filter();
-    flt.savedDepthText = f.Text3.text();
-    flt.savedWidthText = f.Text2.text();
-    flt.savedHeightText = f.Text1.text();
-    flt.savedExtraMmText = f.Text4.text();
-    flt.savedExtraDegText = f.Text5.text();
+    flt.savedDepthText = f.depthBox.text();
+    flt.savedWidthText = f.widthBox.text();
+    flt.savedHeightText = f.heightBox.text();
+    flt.savedExtraMmText = f.extraLengthBox.text();
+    flt.savedExtraDegText = f.angleBox.text();
 }
 
 // The graph in the lower half of the work area, the palette in place of the rating panel.
 void showFilterGraphAndPalette(Form1& f, double W, double H) {
-    f.Picture1.tag.clear();
-    clearWithRetained(f.Picture3);
-    f.Picture2.setVisible(false);
-    f.Picture1.setVisible(false);
+    f.frontView.tag.clear();
+    clearWithRetained(f.responseGraph);
+    f.sideView.setVisible(false);
+    f.frontView.setVisible(false);
     stmt([&] {
-        f.Picture3.setTop(toInt32(H / 3 + H / 6));
-        f.Picture3.setLeft(100);
-        f.Picture3.setWidth(toInt32(W - 200));
-        f.Picture3.setHeight(toInt32(H / 2));
+        f.responseGraph.setTop(toInt32(H / 3 + H / 6));
+        f.responseGraph.setLeft(100);
+        f.responseGraph.setWidth(toInt32(W - 200));
+        f.responseGraph.setHeight(toInt32(H / 2));
     });
-    f.Frame1.setVisible(false);
-    f.Frame2.setVisible(true);
+    f.ratingPanel.setVisible(false);
+    f.crossoverPalette.setVisible(true);
 }
 
 // The box texts are kept before the view flag goes on, and the slots are placed before the
@@ -163,22 +166,22 @@ void showFilterGraphAndPalette(Form1& f, double W, double H) {
 void enterFilterView(Form1& f) {
     // The print dialog prints the box's pages: it does not stay open over the filter view.
     closePrintDialog();
-    const double W = f.Picture4.width();
-    const double H = f.Picture4.height();
+    const double W = f.workArea.width();
+    const double H = f.workArea.height();
 
     hideBoxViewControls(f);
     keepBoxTexts(f);
 
     // The view flag.
     setMainView(MainView::FilterView);
-    f.Image25.setPicture(f.Image23.picture());
+    f.filterViewButton.setPicture(f.filterViewOnLook.picture());
 
     showFilterGraphAndPalette(f, W, H);
 
     // The angle spinner carries a frequency now.
-    setBoundsQuietly(f.vscroll5, kHighestFrequency, kLowestFrequency);
-    f.vscroll5.setSmallChange(10);
-    f.vscroll5.setLargeChange(10);
+    setBoundsQuietly(f.angleSpinner, kHighestFrequency, kLowestFrequency);
+    f.angleSpinner.setSmallChange(10);
+    f.angleSpinner.setLargeChange(10);
 
     // A first entry starts with the first filter type.
     FilterDesign& flt = filter();
@@ -186,14 +189,15 @@ void enterFilterView(Form1& f) {
 
     // The four driver slots: schematic above, value panel with its "Impedans" button below.
     for (int k = 0; k < 4; ++k) {
-        f.Image27[k].setVisible(true);
-        f.Picture14[k].setVisible(true);
+        f.schematicSlots[k].setVisible(true);
+        f.valuePanels[k].setVisible(true);
     }
     placeDriverSlots(W, H);
 
     // Every section box can be typed in (the box view keeps the computed one disabled).
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.VScroll4,
-                                                              &f.vscroll3, &f.vscroll2})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&f.heightBox, &f.widthBox, &f.depthBox, &f.extraLengthBox,
+                                             &f.depthSpinner, &f.widthSpinner, &f.heightSpinner})
         c->setEnabled(true);
 
     // Last, once the slots are placed: the type's sections, schematics and values.
@@ -202,31 +206,33 @@ void enterFilterView(Form1& f) {
 
 // The box view's labels, pictures and dimension controls come back; the order rows go.
 void showBoxViewControls(Form1& f) {
-    const double W = f.Picture4.width();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Label13, &f.Picture5, &f.Label1, &f.Label28, &f.Label2,
-                                                              &f.Label30, &f.Option3, &f.Label26, &f.Option4,
-                                                              &f.Label16, &f.Label6})
+    const double W = f.workArea.width();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &f.totalVolumeLabel, &f.ratingBox, &f.angleLabel, &f.curveAdjustLabel, &f.driverCountLabel,
+             &f.boardThicknessLabel, &f.widthOption, &f.widthLabel, &f.heightOption, &f.heightLabel,
+             &f.extraLengthLabel})
         c->setVisible(true);
-    clearWithRetained(f.Picture3);
-    f.Picture2.setVisible(true);
-    f.Picture1.setVisible(true);
+    clearWithRetained(f.responseGraph);
+    f.sideView.setVisible(true);
+    f.frontView.setVisible(true);
     stmt([&] {
-        f.Picture3.setWidth(f.Picture2.width());
-        f.Picture3.setLeft(toInt32(W / 2 + 300));
-        f.Picture3.setTop(f.Picture2.top());
-        f.Picture3.setHeight(f.Picture2.height());
+        f.responseGraph.setWidth(f.sideView.width());
+        f.responseGraph.setLeft(toInt32(W / 2 + 300));
+        f.responseGraph.setTop(f.sideView.top());
+        f.responseGraph.setHeight(f.sideView.height());
     });
-    f.Picture1.tag.clear();
-    f.Frame1.setVisible(true);
-    f.Frame2.setVisible(false);
-    for (ui::PictureBox* row : {&f.Picture7, &f.Picture9, &f.Picture10, &f.Picture11, &f.Picture12, &f.Picture13})
+    f.frontView.tag.clear();
+    f.ratingPanel.setVisible(true);
+    f.crossoverPalette.setVisible(false);
+    for (ui::PictureBox* row : {&f.orderRow1, &f.orderRow2, &f.orderRow3, &f.orderRow4, &f.orderRow5, &f.orderRow6})
         row->setVisible(false);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.HScroll1, &f.hscroll2, &f.Check3d1, &f.Text2, &f.Text1,
-                                                              &f.Text4, &f.Text5, &f.vscroll3, &f.vscroll2,
-                                                              &f.vscroll1, &f.vscroll5})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &f.driverCountSpinner, &f.boardThicknessSpinner, &f.gainCheck, &f.widthBox, &f.heightBox,
+             &f.extraLengthBox, &f.angleBox, &f.widthSpinner, &f.heightSpinner, &f.extraLengthSpinner,
+             &f.angleSpinner})
         c->setVisible(true);
-    f.Text6.setVisible(false);
-    f.vscroll6.setVisible(false);
+    f.sixthSectionBox.setVisible(false);
+    f.sixthSectionSpinner.setVisible(false);
 }
 
 // The kept texts go back into the boxes. The view flag is still on: each box's handler only
@@ -234,13 +240,13 @@ void showBoxViewControls(Form1& f) {
 // dimension solver does not run.
 void restoreBoxTexts(Form1& f) {
     FilterDesign& flt = filter();
-    f.Check1.tag = std::string(kFilterBusyWord);
-    f.Text3.setText(flt.savedDepthText);
-    f.Text2.setText(flt.savedWidthText);
-    f.Text1.setText(flt.savedHeightText);
-    f.Text4.setText(flt.savedExtraMmText);
-    f.Text5.setText(flt.savedExtraDegText);
-    f.Check1.tag.clear();
+    f.filterViewCheck.tag = std::string(kFilterBusyWord);
+    f.depthBox.setText(flt.savedDepthText);
+    f.widthBox.setText(flt.savedWidthText);
+    f.heightBox.setText(flt.savedHeightText);
+    f.extraLengthBox.setText(flt.savedExtraMmText);
+    f.angleBox.setText(flt.savedExtraDegText);
+    f.filterViewCheck.tag.clear();
     // A box whose kept text is the text it shows ran no handler: its spinner is put in step here.
     for (std::size_t s = 0; s < 5; ++s) {
         const Section x = sections(f)[s];
@@ -261,10 +267,10 @@ void leaveFilterView(Form1& f) {
 
     // The view flag off (the enlarged-graph flag stays as it is) and the driver slots hidden.
     setMainView(graphEnlarged() ? MainView::EnlargedGraph : MainView::BoxView);
-    f.Image25.setPicture(f.Image24.picture());
+    f.filterViewButton.setPicture(f.filterViewOffLook.picture());
     for (int k = 0; k < 4; ++k) {
-        f.Image27[k].setVisible(false);
-        f.Picture14[k].setVisible(false);
+        f.schematicSlots[k].setVisible(false);
+        f.valuePanels[k].setVisible(false);
     }
 
     // The computed dimension's box is disabled again.
@@ -275,20 +281,22 @@ void leaveFilterView(Form1& f) {
     drawResponseGraph();
 }
 
-// Text6 (section 6): keeps its spinner in step and redraws, in the filter view only.
+// sixthSectionBox (section 6): keeps its spinner in step and redraws, in the filter view only.
 void sixthSectionChanged() {
     Form1& f = form1();
     if (!viewOn(f)) return;
-    stmt([&] { f.vscroll6.setValue(roundHalfEven32(leadingNumber(f.Text6.text()))); });
+    stmt([&] { f.sixthSectionSpinner.setValue(roundHalfEven32(leadingNumber(f.sixthSectionBox.text()))); });
     redrawViews();
 }
 
-// vscroll6 stepped: its box takes the new number (the box's handler does the rest).
+// sixthSectionSpinner stepped: its box takes the new number (the box's handler does the rest).
 void sixthSpinnerStepped() {
     Form1& f = form1();
     std::int32_t shown = 0;
-    if (stmt([&] { shown = roundHalfEven32(leadingNumber(f.Text6.text())); }) && shown == f.vscroll6.value()) return;
-    f.Text6.setText(sectionFrequencyText(static_cast<float>(f.vscroll6.value())));
+    if (stmt([&] { shown = roundHalfEven32(leadingNumber(f.sixthSectionBox.text())); }) &&
+        shown == f.sixthSectionSpinner.value())
+        return;
+    f.sixthSectionBox.setText(sectionFrequencyText(static_cast<float>(f.sixthSectionSpinner.value())));
 }
 
 }  // namespace
@@ -297,13 +305,13 @@ void placeDriverSlots(double W, double H) {
     Form1& f = form1();
     const auto size = [](double v) { return std::max(0, toInt32(v)); };
     for (int k = 0; k < 4; ++k) {
-        ui::ImageBox& schematic = f.Image27[k];
+        ui::ImageBox& schematic = f.schematicSlots[k];
         stmt([&] {
             schematic.setWidth(size(W / 4));
             schematic.setHeight(size(H / 3));
             if (k > 0) schematic.setLeft(toInt32(k * W / 4));
         });
-        ui::PictureBox& panel = f.Picture14[k];
+        ui::PictureBox& panel = f.valuePanels[k];
         stmt([&] {
             panel.setWidth(size(W / 4));
             panel.setHeight(size(H / 6));
@@ -313,10 +321,10 @@ void placeDriverSlots(double W, double H) {
     }
     // Every panel back in twips before any button is placed: the buttons are measured inside the
     // last panel (the four are the same size), whose scale the value panels have changed.
-    for (int k = 0; k < 4; ++k) f.Picture14[k].graphics.setScaleMode(ui::ScaleMode::Twips);
-    const ui::Graphics& last = f.Picture14[3].graphics;
+    for (int k = 0; k < 4; ++k) f.valuePanels[k].graphics.setScaleMode(ui::ScaleMode::Twips);
+    const ui::Graphics& last = f.valuePanels[3].graphics;
     for (int k = 0; k < 4; ++k) {
-        ui::CommandButton& button = f.Command1[k];
+        ui::CommandButton& button = f.impedanceButtons[k];
         stmt([&] {
             button.setLeft(toInt32(last.scaleWidth() - button.width()));
             button.setTop(toInt32(last.scaleHeight() - button.height()));
@@ -347,9 +355,9 @@ void setupFilterType() {
 
     // Under the busy word the section boxes written below draw nothing until the type is set up;
     // every section spinner spans the audio band.
-    f.Check1.tag = std::string(kFilterBusyWord);
-    f.HScroll1.setVisible(false);
-    f.hscroll2.setVisible(false);
+    f.filterViewCheck.tag = std::string(kFilterBusyWord);
+    f.driverCountSpinner.setVisible(false);
+    f.boardThicknessSpinner.setVisible(false);
     for (ui::Spinner* s : sectionSpinners(f)) setBoundsQuietly(*s, kHighestFrequency, kLowestFrequency);
 
     // Only section 1 stays; the rest is shown below by type.
@@ -359,12 +367,12 @@ void setupFilterType() {
         sec[s].spinner->setVisible(false);
         sec[s].orderRow->setVisible(false);
     }
-    f.Picture7.setVisible(true);
-    f.Check3d1.setVisible(false);
+    f.orderRow1.setVisible(true);
+    f.gainCheck.setVisible(false);
 
     // Blank slots; only the first slot's "Impedans" button stays.
-    for (int k = 0; k < 4; ++k) f.Image27[k].setPicture(f.Image28.picture());
-    for (int k = 1; k < 4; ++k) f.Command1[k].setVisible(false);
+    for (int k = 0; k < 4; ++k) f.schematicSlots[k].setPicture(f.blankSchematic.picture());
+    for (int k = 1; k < 4; ++k) f.impedanceButtons[k].setVisible(false);
 
     // The type's sections, defaults in the sections still at 0, and the boxes.
     if (const FilterTypeInfo* t = typeInfo(flt.filterType)) {
@@ -374,7 +382,7 @@ void setupFilterType() {
             x.spinner->setVisible(true);
             x.orderRow->setVisible(true);
         }
-        for (int k = 1; k < t->impedanceButtons; ++k) f.Command1[k].setVisible(true);
+        for (int k = 1; k < t->impedanceButtons; ++k) f.impedanceButtons[k].setVisible(true);
         flt.sectionCount = static_cast<std::int16_t>(t->sectionCount);
         for (int s = 1; s <= t->sectionCount; ++s) {
             float& hz = flt.sectionFreq[static_cast<std::size_t>(s)];
@@ -385,7 +393,7 @@ void setupFilterType() {
     }
 
     // The busy word off, then the schematics and the graph of the whole type at once.
-    f.Check1.tag.clear();
+    f.filterViewCheck.tag.clear();
     selectSchematics();
     drawCrossoverGraph();
 }
@@ -393,13 +401,13 @@ void setupFilterType() {
 void bindFilterViewHandlers() {
     Form1& f = form1();
     for (int i = 0; i < 6; ++i) {
-        f.Image22[i].onClick = [i] {
+        f.filterTypeButtons[i].onClick = [i] {
             filter().filterType = static_cast<std::int16_t>(i + 1);
             setupFilterType();
         };
     }
-    f.Text6.onChange = [] { sixthSectionChanged(); };
-    f.vscroll6.onChange = [] { sixthSpinnerStepped(); };
+    f.sixthSectionBox.onChange = [] { sixthSectionChanged(); };
+    f.sixthSectionSpinner.onChange = [] { sixthSpinnerStepped(); };
     loadFilterTypeButtonPictures();
     loadSchematicPictures();
 }
@@ -412,7 +420,7 @@ void bindCrossoverHandlers() {
 void loadFilterTypeButtonPictures() {
     Form1& f = form1();
     for (int i = 0; i < 6; ++i) {
-        ui::ImageBox& button = f.Image22[i];
+        ui::ImageBox& button = f.filterTypeButtons[i];
         const int tpp = shell().twipsPerPixel > 0 ? shell().twipsPerPixel : 15;
         const int w = std::max(1, (button.width() + tpp / 2) / tpp);
         const int h = std::max(1, (button.height() + tpp / 2) / tpp);

@@ -6,7 +6,7 @@
 
 namespace q2k {
 
-// The busy word in Check1's Tag while code rewrites the section boxes; the crossover graph and
+// The busy word in filterViewCheck's Tag while code rewrites the section boxes; the crossover graph and
 // the filter sheet draw nothing while it is set.
 inline constexpr std::string_view kFilterBusyWord = "nej";
 
@@ -22,11 +22,11 @@ std::string sectionFrequencyText(float hz);
 void placeDriverSlots(double W, double H);
 
 // The six filter-type buttons get their pictures at the size they have; the hidden schematic
-// pictures Image26(i) get theirs.
+// pictures schematicPictures(i) get theirs.
 void loadFilterTypeButtonPictures();
 void loadSchematicPictures();
 
-// The section (1..6) and the order (1..3) of the order button Option2(i), i = 0..17.
+// The section (1..6) and the order (1..3) of the order button orderButtons(i), i = 0..17.
 int orderButtonSection(int i);
 int orderButtonOrder(int i);
 

@@ -83,7 +83,7 @@ const std::vector<GraphText>& crossoverGraphTexts();
 void forgetCrossoverGraphTexts();
 
 // True when the crossover drawings may draw: the window has loaded and the section boxes are not
-// being rewritten (the busy word "nej" in Check1's tag).
+// being rewritten (the busy word "nej" in filterViewCheck's tag).
 bool crossoverDrawingAllowed();
 
 // The section boxes read back into sectionFreq by filter type, a zero sectionCount made 1 and a

@@ -1,4 +1,4 @@
-// drawCrossoverGraph: the crossover graph in the graph box Picture3 of the filter view. It reads
+// drawCrossoverGraph: the crossover graph in the graph box responseGraph of the filter view. It reads
 // the section boxes back into the section frequencies, draws the graph anew and ends by writing
 // the value panels.
 #include <algorithm>
@@ -22,7 +22,7 @@ namespace q2k {
 
 namespace {
 
-// The busy word in Check1's tag while code rewrites the section boxes.
+// The busy word in filterViewCheck's tag while code rewrites the section boxes.
 constexpr const char* kBusyWord = "nej";
 
 // Below these sizes (points) the graph's numbers would no longer be readable; above them the
@@ -30,7 +30,9 @@ constexpr const char* kBusyWord = "nej";
 constexpr double kMinNumberPoints = 6.5;
 
 // The section boxes in section order.
-std::array<ui::TextBox*, 6> sectionBoxes(Form1& w) { return {&w.Text3, &w.Text2, &w.Text1, &w.Text4, &w.Text5, &w.Text6}; }
+std::array<ui::TextBox*, 6> sectionBoxes(Form1& w) {
+    return {&w.depthBox, &w.widthBox, &w.heightBox, &w.extraLengthBox, &w.angleBox, &w.sixthSectionBox};
+}
 
 // How many sections a filter type reads back from the boxes.
 int boxesOf(int filterType) {
@@ -46,13 +48,14 @@ int boxesOf(int filterType) {
 }
 
 std::array<ui::Label*, 8> graphLabels(Form1& w) {
-    return {&w.Label14, &w.Label19, &w.Label22, &w.Label23, &w.Label24, &w.Label7, &w.Label9, &w.Label11};
+    return {&w.f3dBLabel,   &w.f3dBUnitLabel,  &w.lowFrequencyLabel, &w.highFrequencyLabel,
+            &w.zeroDbLabel, &w.minus15DbLabel, &w.plus15DbLabel,     &w.dbUnitLabel};
 }
 
 }  // namespace
 
 bool crossoverDrawingAllowed() {
-    return shell().loadingDone == -1 && form1().Check1.tag != kBusyWord;
+    return shell().loadingDone == -1 && form1().filterViewCheck.tag != kBusyWord;
 }
 
 void readSectionBoxes() {
@@ -87,21 +90,21 @@ void forgetCrossoverGraphTexts() { g_graphTexts.clear(); }
 
 void placeCrossoverGraph() {
     Form1& w = form1();
-    const double W = w.Picture4.width();
-    const double H = w.Picture4.height();
+    const double W = w.workArea.width();
+    const double H = w.workArea.height();
     const bool enlarged = graphEnlarged();
     stmt([&] {
         const auto size = [](double v) { return std::max(0, toInt32(v)); };
         if (enlarged)
-            w.Picture3.move(0, 0, size(W), size(H));
+            w.responseGraph.move(0, 0, size(W), size(H));
         else
-            w.Picture3.move(0, toInt32(H / 2), size(W), size(H / 2));
+            w.responseGraph.move(0, toInt32(H / 2), size(W), size(H / 2));
     });
     // The schematics and value panels lie over the upper half of the work area: they give way to
     // the enlarged graph, as the box views do in the box view.
     for (int k = 0; k < 4; ++k) {
-        w.Image27[k].setVisible(!enlarged);
-        w.Picture14[k].setVisible(!enlarged);
+        w.schematicSlots[k].setVisible(!enlarged);
+        w.valuePanels[k].setVisible(!enlarged);
     }
 }
 
@@ -119,10 +122,10 @@ void prepareGraphPicture(ui::Graphics& g) {
     g.scale(kCrossoverLeft, kCrossoverTop, kCrossoverRight, kCrossoverBottom);
 }
 
-// The box graph's labels hidden; their size follows the graph (Label14 sizes itself to its
+// The box graph's labels hidden; their size follows the graph (f3dBLabel sizes itself to its
 // text).
 void hideBoxGraphLabels(Form1& w, double heightTwips, double enlarged) {
-    ui::PictureBox& pic = w.Picture3;
+    ui::PictureBox& pic = w.responseGraph;
     const double labelPoints = heightTwips / 300 * (1 - 0.3001 * enlarged);
     for (ui::Label* label : graphLabels(w)) {
         label->setVisible(false);
@@ -130,8 +133,8 @@ void hideBoxGraphLabels(Form1& w, double heightTwips, double enlarged) {
     }
     stmt([&] {
         ui::ImageCanvas probe(1, 1);
-        const double h = cfinite(probe.textHeight(w.Label14.font()));
-        w.Label14.setHeight(toInt32(std::ceil(h) * pic.twipsPerPixelY()));
+        const double h = cfinite(probe.textHeight(w.f3dBLabel.font()));
+        w.f3dBLabel.setHeight(toInt32(std::ceil(h) * pic.twipsPerPixelY()));
     });
 }
 
@@ -146,7 +149,7 @@ void drawCrossoverGraph() {
     // A pending redraw may run here, to its end, before this call draws anything.
     ui::doEvents();
 
-    ui::PictureBox& pic = w.Picture3;
+    ui::PictureBox& pic = w.responseGraph;
     ui::Graphics& g = pic.graphics;
     const double heightTwips = pic.height();
     const double enlarged = graphEnlarged() ? 1 : 0;

@@ -1,4 +1,4 @@
-// showCrossoverValues and showFourWayValues: the four value panels Picture14(0..3) of the filter
+// showCrossoverValues and showFourWayValues: the four value panels valuePanels(0..3) of the filter
 // view, cleared and written afresh from the design state and the filter palette at every call.
 #include "crossover/panels.h"
 
@@ -66,19 +66,20 @@ void preparePanel(ui::PictureBox& panel, double widthTwips) {
 void writeSlots(Form1& w, const CrossoverInputs& in) {
     const std::array<PanelLines, 4> panels = crossoverPanelLines(in);
     for (int k = 0; k < 4; ++k) {
-        if (!w.Picture14.has(k)) continue;
+        if (!w.valuePanels.has(k)) continue;
         const PanelLines& lines = panels[static_cast<std::size_t>(k)];
-        writePanelLines(w.Picture14[k].graphics, lines, kLineLeft, kLineRight);
+        writePanelLines(w.valuePanels[k].graphics, lines, kLineLeft, kLineRight);
         // The same lines for a screen reader.
         std::string text;
         for (const PanelLine& line : lines) text += (text.empty() ? "" : "\n") + line.text;
-        w.Picture14[k].setAccessibleText(text);
+        w.valuePanels[k].setAccessibleText(text);
     }
 }
 
 FilterDriverSize chosenDriverSize(Form1& w) {
     for (const int size : {5, 6, 8, 10, 12, 15})
-        if (w.Option5.has(size) && w.Option5[size].value()) return static_cast<FilterDriverSize>(size);
+        if (w.filterDriverSizeOptions.has(size) && w.filterDriverSizeOptions[size].value())
+            return static_cast<FilterDriverSize>(size);
     return kDefaultFilterDriverSize;
 }
 
@@ -132,9 +133,9 @@ CrossoverInputs readCrossoverInputs() {
     in.sectionFreq = fd.sectionFreq;
     in.sectionOrder = fd.sectionOrder;
     in.driverImpedance = fd.driverImpedance;
-    in.lpadOn = w.Check2.value() == 1;
-    in.lpadDb = w.HScroll3.value();
-    in.conjugateOn = w.Check3.value() == 1;
+    in.lpadOn = w.lpadCheck.value() == 1;
+    in.lpadDb = w.lpadScroll.value();
+    in.conjugateOn = w.conjugateCheck.value() == 1;
     in.driverSize = chosenDriverSize(w);
     return in;
 }
@@ -142,11 +143,11 @@ CrossoverInputs readCrossoverInputs() {
 void showCrossoverValues() {
     Form1& w = form1();
     // The four panels: font, coordinates, retained drawing on, cleared.
-    const double widthTwips = w.Picture14.has(0) ? w.Picture14[0].width() : 0;
+    const double widthTwips = w.valuePanels.has(0) ? w.valuePanels[0].width() : 0;
     for (int k = 0; k < 4; ++k)
-        if (w.Picture14.has(k)) {
-            preparePanel(w.Picture14[k], widthTwips);
-            w.Picture14[k].setAccessibleText({});
+        if (w.valuePanels.has(k)) {
+            preparePanel(w.valuePanels[k], widthTwips);
+            w.valuePanels[k].setAccessibleText({});
         }
 
     // Filter types 1 to 5.
@@ -158,7 +159,7 @@ void showCrossoverValues() {
 
     // What was written stays as each panel's picture.
     for (int k = 0; k < 4; ++k)
-        if (w.Picture14.has(k)) w.Picture14[k].graphics.setAutoRedraw(false);
+        if (w.valuePanels.has(k)) w.valuePanels[k].graphics.setAutoRedraw(false);
 }
 
 void showFourWayValues() {

@@ -1,5 +1,5 @@
 // selectSchematics: the circuit picture of every driver slot, from the filter type, the
-// section orders, the L-pad and the conjugate link; and the hidden pictures Image26(i).
+// section orders, the L-pad and the conjugate link; and the hidden pictures schematicPictures(i).
 #include "crossover/schematics.h"
 
 #include <algorithm>
@@ -80,14 +80,14 @@ void selectSchematics() {
         const float o = flt.sectionOrder[static_cast<std::size_t>(s)];
         c.sectionOrder[static_cast<std::size_t>(s)] = std::isfinite(o) ? static_cast<int>(std::lround(o)) : 1;
     }
-    c.lPad = f.Check2.value() == 1;
-    c.conjugateLink = f.Check3.value() == 1;
+    c.lPad = f.lpadCheck.value() == 1;
+    c.conjugateLink = f.conjugateCheck.value() == 1;
 
     // Every slot blank, then the slots the filter type uses get their pictures.
-    for (int k = 0; k < 4; ++k) f.Image27[k].setPicture(f.Image28.picture());
+    for (int k = 0; k < 4; ++k) f.schematicSlots[k].setPicture(f.blankSchematic.picture());
     for (int k = 0; k < 4; ++k) {
         const int i = schematicForSlot(c, k);
-        if (i >= 0 && f.Image26.has(i)) f.Image27[k].setPicture(f.Image26[i].picture());
+        if (i >= 0 && f.schematicPictures.has(i)) f.schematicSlots[k].setPicture(f.schematicPictures[i].picture());
     }
 }
 
@@ -96,8 +96,8 @@ void loadSchematicPictures() {
     // Drawn at the pictures' design size; painted larger (a slot, a printed sheet) they are drawn
     // anew from their vector form.
     for (int i : kSchematicPictures) {
-        if (!f.Image26.has(i)) continue;
-        ui::ImageBox& holder = f.Image26[i];
+        if (!f.schematicPictures.has(i)) continue;
+        ui::ImageBox& holder = f.schematicPictures[i];
         const int w = std::max(1, holder.width() / 15);
         const int h = std::max(1, holder.height() / 15);
         holder.setPicture(ui::Picture::fromSvg(schematicPictureSvg(i), w, h));

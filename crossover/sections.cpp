@@ -21,7 +21,7 @@ constexpr const char* kLPadCaption = "Lpad -dB:";
 constexpr const char* kSwedishImpedancePrompt = "Ange elementets impedans i Ohm";
 constexpr const char* kEnglishImpedancePrompt = "input this speakers impedance in Ohms";
 
-// The section (1..6) and the order (1..3) of the order button Option2(i): the first row
+// The section (1..6) and the order (1..3) of the order button orderButtons(i): the first row
 // numbers its buttons upwards with the order, the others downwards.
 struct OrderButton {
     int section;
@@ -43,14 +43,14 @@ void orderChosen(int i) {
 
 void showAttenuationCaption() {
     Form1& f = form1();
-    f.Check2.setCaption(std::string(kLPadCaption) + std::to_string(f.HScroll3.value()));
+    f.lpadCheck.setCaption(std::string(kLPadCaption) + std::to_string(f.lpadScroll.value()));
 }
 
 // Ticking and unticking alike: the attenuation goes to 3 dB (its own handler runs when that
 // changes it), then the caption, the pictures and the values.
 void lPadClicked() {
     Form1& f = form1();
-    f.HScroll3.setValue(3);
+    f.lpadScroll.setValue(3);
     showAttenuationCaption();
     selectSchematics();
     showCrossoverValues();
@@ -85,16 +85,16 @@ int orderButtonOrder(int i) { return orderButton(i).order; }
 
 void bindSectionHandlers() {
     Form1& f = form1();
-    for (int i = 0; i < 18; ++i) f.Option2[i].onClick = [i] { orderChosen(i); };
-    f.Check2.onClick = [] { lPadClicked(); };
-    f.HScroll3.onChange = [] { attenuationChanged(); };
-    f.Check3.onClick = [] { conjugateLinkClicked(); };
-    for (int size : {5, 6, 8, 10, 12, 15}) f.Option5[size].onClick = [] { showCrossoverValues(); };
+    for (int i = 0; i < 18; ++i) f.orderButtons[i].onClick = [i] { orderChosen(i); };
+    f.lpadCheck.onClick = [] { lPadClicked(); };
+    f.lpadScroll.onChange = [] { attenuationChanged(); };
+    f.conjugateCheck.onClick = [] { conjugateLinkClicked(); };
+    for (int size : {5, 6, 8, 10, 12, 15}) f.filterDriverSizeOptions[size].onClick = [] { showCrossoverValues(); };
     for (int k = 0; k < 4; ++k) {
-        f.Command1[k].onClick = [k] {
+        f.impedanceButtons[k].onClick = [k] {
             askImpedance(k, shell().englishUi != 0 ? kEnglishImpedancePrompt : kSwedishImpedancePrompt);
         };
-        f.Image27[k].onDblClick = [k] { askImpedance(k, kSwedishImpedancePrompt); };
+        f.schematicSlots[k].onDblClick = [k] { askImpedance(k, kSwedishImpedancePrompt); };
     }
 }
 

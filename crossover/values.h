@@ -21,10 +21,10 @@ struct CrossoverInputs {
     std::array<float, 11> sectionFreq{};  // Hz, sections 1..6
     std::array<float, 11> sectionOrder{};  // 1, 2, 3 (6, 12, 18 dB per octave)
     std::array<float, 11> driverImpedance{};  // ohm, drivers 1..4 (slot k has driver k + 1)
-    bool lpadOn = false;                  // Check2 ticked
-    int lpadDb = 1;                       // HScroll3, 1..24
-    bool conjugateOn = false;             // Check3 ticked
-    FilterDriverSize driverSize = kDefaultFilterDriverSize;  // Option5
+    bool lpadOn = false;       // lpadCheck ticked
+    int lpadDb = 1;            // lpadScroll, 1..24
+    bool conjugateOn = false;  // conjugateCheck ticked
+    FilterDriverSize driverSize = kDefaultFilterDriverSize;  // filterDriverSizeOptions
 };
 
 // Which filter slot k (0..3) carries for a filter type, and its sections (the lower edge first

@@ -1,5 +1,5 @@
 // Box-type selection and set-up: keeps the box type, the number of driver units, the
-// driver-count spinner HScroll1, the type and port menus and the two port sets consistent.
+// driver-count spinner driverCountSpinner, the type and port menus and the two port sets consistent.
 //
 // Every per-type rule lives in one of the tables below (which types are forced to another for
 // a driver count, which items follow the count, the default port sets by driver size); the
@@ -38,16 +38,16 @@ enum class CountFit : std::uint8_t {
     FoursOrPairs,  // a count that is not a multiple of 4 turns it into a two-chamber isobaric box
 };
 
-// When checkaantal enables the type's menu item.
+// When applyDriverCountToTypeMenu enables the type's menu item.
 enum class ItemEnabled : std::uint8_t { Untouched, EvenCount, FourCount };
 
 struct TypeRules {
     std::int16_t code;
     bool keepsPorts;     // chosen from the menu without the port set-up (the sealed types)
-    bool markedByCount;  // checkaantal checks its item
+    bool markedByCount;  // applyDriverCountToTypeMenu checks its item
     CountFit fit;
     ItemEnabled enabled;
-    bool uncheckedOnOddCount;  // checkaantal takes its check mark away for an odd count
+    bool uncheckedOnOddCount;  // applyDriverCountToTypeMenu takes its check mark away for an odd count
 };
 
 constexpr std::array<TypeRules, 19> kTypeRules{{
@@ -174,9 +174,9 @@ double portArea(const TextOrNumber& count, const TextOrNumber& diameter) {
 
 // The spinner's step (both step sizes) and its minimum.
 void setCountStepAndMinimum(Form1& f, int step, bool minimumToo) {
-    f.HScroll1.setSmallChange(step);
-    f.HScroll1.setLargeChange(step);
-    if (minimumToo) f.HScroll1.setMin(step);
+    f.driverCountSpinner.setSmallChange(step);
+    f.driverCountSpinner.setLargeChange(step);
+    if (minimumToo) f.driverCountSpinner.setMin(step);
 }
 
 // floor(n / u + 0.5): the drivers per unit of the count; fails for u = 0.
@@ -216,13 +216,13 @@ void driverCountChanged() {
     Form1& f = form1();
     if (!f.isVisible()) return;
     DriverParameters& drv = driver();
-    stmt([&] { drv.driverCount = toInt16(f.HScroll1.value()); });
+    stmt([&] { drv.driverCount = toInt16(f.driverCountSpinner.value()); });
     stmt([&] {
-        f.Label2.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
+        f.driverCountLabel.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
                                                    : "Element:" + numberText(drv.driverCount));
     });
     updateBoxTypeUi();
-    checkaantal();
+    applyDriverCountToTypeMenu();
     setupBoxType();
     requestRedraw(RedrawRequest::Views);
 }
@@ -265,19 +265,19 @@ void updateBoxTypeUi() {
     // Menu marks: the type's item; the port menus the type has.
     for (const BoxTypeInfo& t : kBoxTypes)
         if (ui::MenuItem* item = f.boxTypeItem(t.code)) item->setChecked(false);
-    f.rör1.setEnabled(true);
-    f.rör2.setEnabled(true);
+    f.port1Menu.setEnabled(true);
+    f.port2Menu.setEnabled(true);
     if (ui::MenuItem* item = f.boxTypeItem(bx.boxType)) {
         item->setChecked(true);
         if (const BoxTypeInfo* t = findBoxType(bx.boxType)) {
-            if (t->portMenus == PortMenus::None || t->portMenus == PortMenus::Port2) f.rör1.setEnabled(false);
-            if (t->portMenus == PortMenus::None || t->portMenus == PortMenus::Port1) f.rör2.setEnabled(false);
+            if (t->portMenus == PortMenus::None || t->portMenus == PortMenus::Port2) f.port1Menu.setEnabled(false);
+            if (t->portMenus == PortMenus::None || t->portMenus == PortMenus::Port1) f.port2Menu.setEnabled(false);
         }
     }
     keepUnitsAboveZero();
 }
 
-void checkaantal() {
+void applyDriverCountToTypeMenu() {
     Form1& f = form1();
     DriverParameters& drv = driver();
     const int n = drv.driverCount;
@@ -369,12 +369,12 @@ void markPortMenus() {
 void markBaffleMenu() {
     Form1& f = form1();
     const BoxDesign& bx = box();
-    f.typ1.setChecked(false);
-    f.typ2.setChecked(false);
-    f.typ3.setChecked(false);
-    if (bx.baffleType1 == -1) f.typ1.setChecked(true);
-    if (bx.baffleType2 == -1) f.typ2.setChecked(true);
-    if (bx.baffleType3 == -1) f.typ3.setChecked(true);
+    f.baffleType1Item.setChecked(false);
+    f.baffleType2Item.setChecked(false);
+    f.baffleType3Item.setChecked(false);
+    if (bx.baffleType1 == -1) f.baffleType1Item.setChecked(true);
+    if (bx.baffleType2 == -1) f.baffleType2Item.setChecked(true);
+    if (bx.baffleType3 == -1) f.baffleType3Item.setChecked(true);
 }
 
 void bindBoxTypeHandlers() {
@@ -386,17 +386,17 @@ void bindBoxTypeHandlers() {
             item->onClick = [typeCode] { chooseBoxTypeFromMenu(typeCode); };
         }
 
-    f.HScroll1.onChange = [] { driverCountChanged(); };
+    f.driverCountSpinner.onChange = [] { driverCountChanged(); };
 
     // The rating panel: our sketch of each row's type in its icon, and the clicks.
-    for (auto& icon : f.Picture6) {
+    for (auto& icon : f.ratingTypeIcons) {
         const int index = icon->index();
         const int typeCode = index == 100 ? -1 : index;
         const int w = icon->pixelWidth(), h = icon->pixelHeight();
         if (w > 0 && h > 0) icon->setPicture(ui::Picture::fromSvg(boxTypeSketchSvg(typeCode, w, h), w, h));
         icon->onClick = [index] { clickTypeIcon(index); };
     }
-    for (auto& bar : f.ProgressBar1) bar->onClick = [k = bar->index()] { clickRatingBar(k); };
+    for (auto& bar : f.ratingBars) bar->onClick = [k = bar->index()] { clickRatingBar(k); };
 }
 
 }  // namespace q2k

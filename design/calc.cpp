@@ -31,10 +31,10 @@ struct SpaceItem {
     ListeningSpace space;
 };
 const SpaceItem kSpaceItems[] = {
-    {&Form1::hög, ListeningSpace::SmallCar},       {&Form1::stand, ListeningSpace::Sedan},
-    {&Form1::halvbil, ListeningSpace::CombiCoupe}, {&Form1::låg, ListeningSpace::StationWagon},
-    {&Form1::storvan, ListeningSpace::Van},        {&Form1::ange, ListeningSpace::GivenF3dB},
-    {&Form1::litetrum, ListeningSpace::SmallRoom}, {&Form1::stortrum, ListeningSpace::LargeRoom},
+    {&Form1::smallCarItem, ListeningSpace::SmallCar},       {&Form1::sedanCarItem, ListeningSpace::Sedan},
+    {&Form1::combiCoupeItem, ListeningSpace::CombiCoupe}, {&Form1::stationWagonItem, ListeningSpace::StationWagon},
+    {&Form1::vanItem, ListeningSpace::Van},        {&Form1::givenF3dBItem, ListeningSpace::GivenF3dB},
+    {&Form1::smallRoomItem, ListeningSpace::SmallRoom}, {&Form1::largeRoomItem, ListeningSpace::LargeRoom},
 };
 
 double cabinLitres(ListeningSpace space) {
@@ -95,7 +95,7 @@ void estimateRun(Form1& f, std::int16_t mode, bool passRun, const PassInputs& in
     stmt([&] { f3 = bx.f3dB.value(); });
     if (passRun) cabin = cabin - res.totalVolume;
 
-    if (!f.ange.checked() && mode == 0) {
+    if (!f.givenF3dBItem.checked() && mode == 0) {
         updateSuitabilityRating();
         // Only a fresh estimate is corrected: when it cannot be computed, F3 stays the stored
         // value, which already carries the corrections of the run that stored it.
@@ -112,7 +112,8 @@ void estimateRun(Form1& f, std::int16_t mode, bool passRun, const PassInputs& in
                     res.fb2 = res.baseFb2;
                 }
             }
-            f3 += calc::musicCorrection(f.hård.checked(), f.disc.checked(), f.all.checked(), f.djup1.checked());
+            f3 += calc::musicCorrection(f.hardRockItem.checked(), f.discoItem.checked(),
+                                        f.allRoundItem.checked(), f.deepBassItem.checked());
         }
     }
     stmt([&] { bx.f3dB = calc::f3dBText(f3); });
@@ -201,7 +202,7 @@ CalcOutcome calculate(std::int16_t mode, bool mayAddTubes) {
         stmt([&] { in.n2 = bx.port2Count.value(); });
         stmt([&] { in.n1 = bx.port1Count.value(); });
 
-        const bool locked = f.literlås.checked();
+        const bool locked = f.lockedVolumeItem.checked();
         if (locked) stmt([&] { res.totalVolume = toSingle(bx.lockedLitres); });
         if (bx.boxType == 6 || bx.boxType == 8) in.vas = in.vas / 2;
 
@@ -218,7 +219,7 @@ CalcOutcome calculate(std::int16_t mode, bool mayAddTubes) {
     }
 
     stmt([&] {
-        f.Label13.setCaption(calc::volumeLabel(bx.boxType, f.tummeny.checked(), res.totalVolume,
+        f.totalVolumeLabel.setCaption(calc::volumeLabel(bx.boxType, f.inchItem.checked(), res.totalVolume,
                                                res.chamber1Volume, res.chamber2Volume));
     });
     return CalcOutcome::Finished;

@@ -193,7 +193,7 @@ void tuningsFromF3dB(int boxType, double f, BlockState& state);
 // The stored form of an F-3dB value: numberText(floor(10 F + 0.5) / 10).
 std::string f3dBText(double f3);
 
-// The caption of the volume label Label13.
+// The caption of the volume label totalVolumeLabel.
 std::string volumeLabel(int boxType, bool inches, double totalVolume, double chamber1Volume,
                         double chamber2Volume);
 

@@ -77,7 +77,7 @@ std::string diameterPrompt(int set, bool inch) {
 void typePortSet(int set) {
     Form1& f = form1();
     PortSet p = portSet(set);
-    const bool inch = f.tummeny.checked();
+    const bool inch = f.inchItem.checked();
 
     // The count.
     const double count = answerNumber(ui::host().inputBox(english() ? "Input number of ports" : "Ange antal rör",
@@ -117,11 +117,14 @@ void typePortSet(int set) {
 // ---------------------------------------------------------------------------------------
 // Music character and listening space.
 
-std::array<ui::MenuItem*, 4> musicItems(Form1& f) { return {&f.hård, &f.disc, &f.all, &f.djup1}; }
+std::array<ui::MenuItem*, 4> musicItems(Form1& f) {
+    return {&f.hardRockItem, &f.discoItem, &f.allRoundItem, &f.deepBassItem};
+}
 
 // The nine items of the listening-space menu (the seven spaces and the two design targets).
 std::array<ui::MenuItem*, 9> spaceItems(Form1& f) {
-    return {&f.hög, &f.stand, &f.halvbil, &f.låg, &f.storvan, &f.litetrum, &f.stortrum, &f.literlås, &f.ange};
+    return {&f.smallCarItem,  &f.sedanCarItem,  &f.combiCoupeItem,   &f.stationWagonItem, &f.vanItem,
+            &f.smallRoomItem, &f.largeRoomItem, &f.lockedVolumeItem, &f.givenF3dBItem};
 }
 
 template <std::size_t N>
@@ -145,7 +148,7 @@ void chooseSpace(ui::MenuItem& item) {
 void typeF3dB() {
     Form1& f = form1();
     BoxDesign& b = box();
-    checkOnly(spaceItems(f), f.ange);
+    checkOnly(spaceItems(f), f.givenF3dBItem);
     double v = answerNumber(ui::host().inputBox(english() ? "Input F-3dB frequency in Hz" : "Mata in ny F-3dB frekvens i Hz",
                                                 "F-3dB", b.f3dB.text()));
     if (v == 0) stmt([&] { v = cfinite(b.f3dB.value()); });
@@ -166,7 +169,7 @@ void lockLitres() {
                                                 english() ? "Input volume(F-3dB)" : "Ange liter (F-3dB)",
                                                 numberText(b.lockedLitres)));
     if (v == 0) return;
-    checkOnly(spaceItems(f), f.literlås);
+    checkOnly(spaceItems(f), f.lockedVolumeItem);
     if (v < 1) v = 1;
     if (v > 10000) v = 10000;
     b.lockedLitres = roundHalfEven16(v);
@@ -199,18 +202,20 @@ void bindDesignCommandHandlers() {
             if (ui::MenuItem* item = f.portItem(set, static_cast<int>(i)))
                 item->onClick = [set, &preset] { choosePortPreset(set, preset); };
     }
-    f.ant1.onClick = [] { typePortSet(1); };
-    f.ant2.onClick = [] { typePortSet(2); };
+    f.port1CustomCountItem.onClick = [] { typePortSet(1); };
+    f.port2CustomCountItem.onClick = [] { typePortSet(2); };
 
-    for (ui::MenuItem* item : {&f.hård, &f.disc, &f.all, &f.djup1}) item->onClick = [item] { chooseMusic(*item); };
-    for (ui::MenuItem* item : {&f.hög, &f.stand, &f.halvbil, &f.låg, &f.storvan, &f.litetrum, &f.stortrum})
+    for (ui::MenuItem* item : {&f.hardRockItem, &f.discoItem, &f.allRoundItem, &f.deepBassItem})
+        item->onClick = [item] { chooseMusic(*item); };
+    for (ui::MenuItem* item : {&f.smallCarItem, &f.sedanCarItem, &f.combiCoupeItem, &f.stationWagonItem,
+                               &f.vanItem, &f.smallRoomItem, &f.largeRoomItem})
         item->onClick = [item] { chooseSpace(*item); };
-    f.ange.onClick = [] { typeF3dB(); };
-    f.literlås.onClick = [] { lockLitres(); };
+    f.givenF3dBItem.onClick = [] { typeF3dB(); };
+    f.lockedVolumeItem.onClick = [] { lockLitres(); };
 
-    f.typ1.onClick = [] { chooseBaffle(1); };
-    f.typ2.onClick = [] { chooseBaffle(2); };
-    f.typ3.onClick = [] { chooseBaffle(3); };
+    f.baffleType1Item.onClick = [] { chooseBaffle(1); };
+    f.baffleType2Item.onClick = [] { chooseBaffle(2); };
+    f.baffleType3Item.onClick = [] { chooseBaffle(3); };
 }
 
 }  // namespace q2k

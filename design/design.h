@@ -19,16 +19,16 @@ void updateBoxTypeUi();
 void setupBoxType();
 void markPortMenus();
 void markBaffleMenu();
-void checkaantal();
+void applyDriverCountToTypeMenu();
 // Binds the box-type menu items, the driver-count spinner and the rating panel (icons, bars).
 void bindBoxTypeHandlers();
 
 // Suitability rating.
 void updateSuitabilityRating();
 void fillRatingBars();
-// Click on rating bar ProgressBar1(k), k = 1..52: the row's box type and the column's music character.
+// Click on rating bar ratingBars(k), k = 1..52: the row's box type and the column's music character.
 void clickRatingBar(int k);
-// Click on the rating row icon Picture6(i) (i = the type code, 100 for -1): chooses the box type.
+// Click on the rating row icon ratingTypeIcons(i) (i = the type code, 100 for -1): chooses the box type.
 void clickTypeIcon(int i);
 
 // Response graph.
@@ -38,10 +38,10 @@ void drawResponseGraph();
 double computeCabinGain(double f, double v);
 // ln(x) / ln(10); fails the statement (StatementFailed, model/checked.h) for x <= 0.
 double log10(double x);
-// Binds the graph's two handlers: the double-click on Picture3 (enlarged graph) and the click
-// on Check3d1 (redraw with or without the cabin gain). The main window's load calls it.
+// Binds the graph's two handlers: the double-click on responseGraph (enlarged graph) and the click
+// on gainCheck (redraw with or without the cabin gain). The main window's load calls it.
 void bindResponseGraphHandlers();
-void bindGraphDragHandlers();  // the mouse handlers of Picture3: dragging the graph's markers
+void bindGraphDragHandlers();  // the mouse handlers of responseGraph: dragging the graph's markers
 // Binds the design commands of the menus (ports, music, listening space, baffle) and the dimension inputs and unit switch.
 void bindDesignCommandHandlers();
 void bindDimensionHandlers();

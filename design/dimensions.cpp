@@ -1,13 +1,13 @@
 // The dimension inputs of the main window's left column and the length unit.
 //
-// Depth (Text3), width (Text2), height (Text1), the extra length of the sloped side (Text4) and
-// its angle (Text5) are text boxes, each bound to an up-down spinner; the option buttons Option1,
-// Option3 and Option4 choose the dimension the solver computes; hscroll2 sets the board
+// Depth (depthBox), width (widthBox), height (heightBox), the extra length of the sloped side (extraLengthBox) and
+// its angle (angleBox) are text boxes, each bound to an up-down spinner; the option buttons depthOption,
+// widthOption and heightOption choose the dimension the solver computes; boardThicknessSpinner sets the board
 // thickness; the menu items "Mm" and "Tum" switch the unit of the dimensions.
 //
 // Writing a box's text from code runs its change handler at once (re-entrantly), so the steps
-// below rely on the order of their writes. Two guard words mute them: "True" in tummeny's tag
-// while the unit switch rewrites the boxes, and anything but "True" in Text5's tag while the
+// below rely on the order of their writes. Two guard words mute them: "True" in inchItem's tag
+// while the unit switch rewrites the boxes, and anything but "True" in angleBox's tag while the
 // angle is written from the extra length or by the solver. In the filter view the boxes carry
 // crossover section frequencies: the handlers then only keep their spinner in step and redraw.
 #include <algorithm>
@@ -34,8 +34,8 @@ namespace q2k {
 
 namespace {
 
-bool unitSwitchRunning() { return form1().tummeny.tag == "True"; }
-bool inchMode() { return form1().tummeny.checked(); }
+bool unitSwitchRunning() { return form1().inchItem.tag == "True"; }
+bool inchMode() { return form1().inchItem.checked(); }
 
 // Characters of a UTF-8 text, and its first n characters.
 std::size_t charCount(const std::string& s) {
@@ -93,19 +93,19 @@ bool filterViewBranch(ui::TextBox& box, ui::Spinner& spinner) {
 void depthChanged() {
     Form1& f = form1();
     if (!f.isVisible()) return;
-    if (filterViewBranch(f.Text3, f.VScroll4)) return;
-    if (unitSwitchRunning() || !f.isVisible() || f.Option1.value()) return;
-    commaRewrite(f.Text3);
+    if (filterViewBranch(f.depthBox, f.depthSpinner)) return;
+    if (unitSwitchRunning() || !f.isVisible() || f.depthOption.value()) return;
+    commaRewrite(f.depthBox);
     double v = 0;
-    if (!stmt([&] { v = leadingNumber(f.Text3.text()); })) return;
+    if (!stmt([&] { v = leadingNumber(f.depthBox.text()); })) return;
     // A depth out of range is ignored: nothing is stored or redrawn.
     if (inchMode() ? (v < 1 || v > 100) : (v < 10 || v > 15000)) return;
-    spinnerSync(f.Text3, f.VScroll4);
+    spinnerSync(f.depthBox, f.depthSpinner);
     solveBoxDimensions();
     callUp(upcalls().redrawViews);
 }
 
-// Width (Text2) and height (Text1): the same steps with their own option, spinner and field.
+// Width (widthBox) and height (heightBox): the same steps with their own option, spinner and field.
 void sideChanged(ui::TextBox& box, ui::Spinner& spinner, ui::OptionButton& solvedOption, TextOrNumber& field) {
     Form1& f = form1();
     if (filterViewBranch(box, spinner)) return;
@@ -136,60 +136,60 @@ void sideChanged(ui::TextBox& box, ui::Spinner& spinner, ui::OptionButton& solve
 
 void widthChanged() {
     Form1& f = form1();
-    sideChanged(f.Text2, f.vscroll3, f.Option3, box().boxWidth);
+    sideChanged(f.widthBox, f.widthSpinner, f.widthOption, box().boxWidth);
 }
 
 void heightChanged() {
     Form1& f = form1();
-    sideChanged(f.Text1, f.vscroll2, f.Option4, box().boxHeight);
+    sideChanged(f.heightBox, f.heightSpinner, f.heightOption, box().boxHeight);
 }
 
 void extraLengthChanged() {
     Form1& f = form1();
     BoxDesign& b = box();
-    if (filterViewBranch(f.Text4, f.vscroll1)) return;
+    if (filterViewBranch(f.extraLengthBox, f.extraLengthSpinner)) return;
     if (!f.isVisible() || unitSwitchRunning()) return;
     double e = 0;
-    if (!stmt([&] { e = leadingNumber(f.Text4.text()); })) return;
+    if (!stmt([&] { e = leadingNumber(f.extraLengthBox.text()); })) return;
     if (e <= 0) {
         // A rectangular box: no slope, a right angle.
-        f.Text4.setText("0");
+        f.extraLengthBox.setText("0");
         b.extraLength = numberText(0);
-        f.Text5.setText("90");
+        f.angleBox.setText("90");
         callUp(upcalls().redrawViews);
         return;
     }
-    commaRewrite(f.Text4);
-    stmt([&] { b.extraLength = numberText(leadingNumber(f.Text4.text())); });
-    spinnerSync(f.Text4, f.vscroll1);
+    commaRewrite(f.extraLengthBox);
+    stmt([&] { b.extraLength = numberText(leadingNumber(f.extraLengthBox.text())); });
+    spinnerSync(f.extraLengthBox, f.extraLengthSpinner);
     // The angle in whole degrees, written with its handler muted.
-    f.Text5.tag = "False";
+    f.angleBox.tag = "False";
     stmt([&] {
-        const double h = leadingNumber(f.Text1.text());
-        const double extra = leadingNumber(f.Text4.text());
-        f.Text5.setText(formatPattern(catan(cdiv(h, extra)) * 180 / kPi, "##"));
+        const double h = leadingNumber(f.heightBox.text());
+        const double extra = leadingNumber(f.extraLengthBox.text());
+        f.angleBox.setText(formatPattern(catan(cdiv(h, extra)) * 180 / kPi, "##"));
     });
-    f.Text5.tag = "True";
+    f.angleBox.tag = "True";
     solveBoxDimensions();
     requestRedraw(RedrawRequest::ViewsAndGraph);
 }
 
 void angleChanged() {
     Form1& f = form1();
-    if (filterViewBranch(f.Text5, f.vscroll5)) return;
-    if (f.Text5.tag != "True") return;
+    if (filterViewBranch(f.angleBox, f.angleSpinner)) return;
+    if (f.angleBox.tag != "True") return;
     // The extra length from the height and the angle; its box's handler stores it, writes the
     // angle back with its own rounding and solves.
     stmt([&] {
-        const double a = leadingNumber(f.Text5.text());
-        const double h = leadingNumber(f.Text1.text());
+        const double a = leadingNumber(f.angleBox.text());
+        const double h = leadingNumber(f.heightBox.text());
         const double extra = cdiv(h, cfinite(std::tan(cfinite(a / 180 * kPi))));
-        f.Text4.setText(formatPattern(extra, inchMode() ? "##.#" : "##"));
+        f.extraLengthBox.setText(formatPattern(extra, inchMode() ? "##.#" : "##"));
     });
-    commaRewrite(f.Text5);
-    spinnerSync(f.Text5, f.vscroll5);
+    commaRewrite(f.angleBox);
+    spinnerSync(f.angleBox, f.angleSpinner);
     double a = 0;
-    if (stmt([&] { a = leadingNumber(f.Text5.text()); }) && a == 90) recalcBox(0);
+    if (stmt([&] { a = leadingNumber(f.angleBox.text()); }) && a == 90) recalcBox(0);
     requestRedraw(RedrawRequest::ViewsAndGraph);
 }
 
@@ -242,18 +242,18 @@ void spinnerStepped(ui::Spinner& spinner, ui::TextBox& box) {
 // Nothing is solved: the choice takes effect at the next solve.
 void computedDimensionChosen(ui::OptionButton& chosen) {
     Form1& f = form1();
-    f.Text3.setEnabled(&chosen != &f.Option1);
-    f.Text2.setEnabled(&chosen != &f.Option3);
-    f.Text1.setEnabled(&chosen != &f.Option4);
-    f.VScroll4.setEnabled(!f.Option1.value());
-    f.vscroll3.setEnabled(!f.Option3.value());
-    f.vscroll2.setEnabled(!f.Option4.value());
+    f.depthBox.setEnabled(&chosen != &f.depthOption);
+    f.widthBox.setEnabled(&chosen != &f.widthOption);
+    f.heightBox.setEnabled(&chosen != &f.heightOption);
+    f.depthSpinner.setEnabled(!f.depthOption.value());
+    f.widthSpinner.setEnabled(!f.widthOption.value());
+    f.heightSpinner.setEnabled(!f.heightOption.value());
 }
 
 void thicknessChanged() {
     Form1& f = form1();
-    const int t = f.hscroll2.value();
-    f.Label30.setCaption("Material:" + numberText(t));
+    const int t = f.boardThicknessSpinner.value();
+    f.boardThicknessLabel.setCaption("Material:" + numberText(t));
     box().materialThickness = plainNumberText(t);
     if (t == 100) recalcBox(0);
     recalcBox(0);
@@ -266,7 +266,7 @@ void thicknessChanged() {
 struct UnitLook {
     int step;
     int larger;   // written as the spinners' minimum
-    int smaller;  // written as their maximum (not for vscroll1)
+    int smaller;  // written as their maximum (not for extraLengthSpinner)
     const char* depth[2];  // Swedish, English
     const char* width[2];
     const char* height[2];
@@ -296,13 +296,14 @@ void setStep(ui::Spinner& s, int step) {
 // Spinner steps and ranges, dimension labels and port preset captions of a unit.
 void applyUnitLook(const UnitLook& look, bool inch) {
     Form1& f = form1();
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1}) setStep(*s, look.step);
-    if (!inch) setStep(f.vscroll5, look.step);
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) {
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner, &f.extraLengthSpinner})
+        setStep(*s, look.step);
+    if (!inch) setStep(f.angleSpinner, look.step);
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner}) {
         s->setMin(look.larger);
         s->setMax(look.smaller);
     }
-    f.vscroll1.setMin(look.larger);
+    f.extraLengthSpinner.setMin(look.larger);
     for (std::size_t i = 0; i < kPortPresets.size(); ++i) {
         const PortPresetInfo& p = kPortPresets[i];
         if (p.preset == PortPreset::CustomCount) continue;
@@ -311,10 +312,10 @@ void applyUnitLook(const UnitLook& look, bool inch) {
             if (ui::MenuItem* item = f.portItem(set, static_cast<int>(i))) item->setCaption(caption);
     }
     const int lang = shell().englishUi != 0 ? 1 : 0;
-    f.Label27.setCaption(look.depth[lang]);
-    f.Label26.setCaption(look.width[lang]);
-    f.Label16.setCaption(look.height[lang]);
-    f.Label6.setCaption(look.extra[lang]);
+    f.depthLabel.setCaption(look.depth[lang]);
+    f.widthLabel.setCaption(look.width[lang]);
+    f.heightLabel.setCaption(look.height[lang]);
+    f.extraLengthLabel.setCaption(look.extra[lang]);
 }
 
 // The four dimension boxes in the order the unit switch rewrites them, with their spinners.
@@ -324,7 +325,10 @@ struct DimensionBox {
 };
 
 std::array<DimensionBox, 4> dimensionBoxes(Form1& f) {
-    return {{{&f.Text3, &f.VScroll4}, {&f.Text2, &f.vscroll3}, {&f.Text1, &f.vscroll2}, {&f.Text4, &f.vscroll1}}};
+    return {{{&f.depthBox, &f.depthSpinner},
+             {&f.widthBox, &f.widthSpinner},
+             {&f.heightBox, &f.heightSpinner},
+             {&f.extraLengthBox, &f.extraLengthSpinner}}};
 }
 
 // The boxes' numbers converted by `factor` to one decimal, all read before any is written:
@@ -340,9 +344,9 @@ std::array<std::optional<double>, 4> convertedDimensions(Form1& f, double factor
 
 void storeDimensionFields(Form1& f) {
     BoxDesign& b = box();
-    stmt([&] { b.boxWidth = numberText(leadingNumber(f.Text2.text())); });
-    stmt([&] { b.boxHeight = numberText(leadingNumber(f.Text1.text())); });
-    stmt([&] { b.extraLength = numberText(leadingNumber(f.Text4.text())); });
+    stmt([&] { b.boxWidth = numberText(leadingNumber(f.widthBox.text())); });
+    stmt([&] { b.boxHeight = numberText(leadingNumber(f.heightBox.text())); });
+    stmt([&] { b.extraLength = numberText(leadingNumber(f.extraLengthBox.text())); });
 }
 
 void chooseInch() {
@@ -354,10 +358,10 @@ void chooseInch() {
     }
     // The switch is marked as running first, so that the boxes' handlers stay muted while the
     // spinners' ranges change under them.
-    f.tummeny.tag = "True";
+    f.inchItem.tag = "True";
     applyUnitLook(kInchLook, true);
     // Millimetres to inches, one decimal; the boxes' handlers are muted.
-    if (f.milimeter.checked()) {
+    if (f.millimetreItem.checked()) {
         const auto inches = convertedDimensions(f, 1 / kMmPerInch);
         const auto boxes = dimensionBoxes(f);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -367,9 +371,9 @@ void chooseInch() {
         storeDimensionFields(f);
     }
     // The box is the same: nothing is recalculated or redrawn.
-    f.tummeny.setChecked(true);
-    f.milimeter.setChecked(false);
-    f.tummeny.tag = "False";
+    f.inchItem.setChecked(true);
+    f.millimetreItem.setChecked(false);
+    f.inchItem.tag = "False";
 }
 
 void chooseMillimetre() {
@@ -380,13 +384,13 @@ void chooseMillimetre() {
         ui::host().beep();
         return;
     }
-    const bool wasInch = f.tummeny.checked();
+    const bool wasInch = f.inchItem.checked();
     // The menu ticks and the unit's look change with the boxes' handlers muted.
-    f.tummeny.tag = "True";
-    f.tummeny.setChecked(false);
-    f.milimeter.setChecked(true);
+    f.inchItem.tag = "True";
+    f.inchItem.setChecked(false);
+    f.millimetreItem.setChecked(true);
     applyUnitLook(kMillimetreLook, false);
-    f.tummeny.tag = "False";
+    f.inchItem.tag = "False";
     // Only then inches to millimetres, one decimal; each write runs its box's handler (solver, redraws).
     if (wasInch) {
         const auto mm = convertedDimensions(f, kMmPerInch);
@@ -406,32 +410,33 @@ void chooseMillimetre() {
 
 void bindDimensionHandlers() {
     Form1& f = form1();
-    f.Text3.onChange = [] { depthChanged(); };
-    f.Text2.onChange = [] { widthChanged(); };
-    f.Text1.onChange = [] { heightChanged(); };
-    f.Text4.onChange = [] { extraLengthChanged(); };
-    f.Text5.onChange = [] { angleChanged(); };
+    f.depthBox.onChange = [] { depthChanged(); };
+    f.widthBox.onChange = [] { widthChanged(); };
+    f.heightBox.onChange = [] { heightChanged(); };
+    f.extraLengthBox.onChange = [] { extraLengthChanged(); };
+    f.angleBox.onChange = [] { angleChanged(); };
 
     struct BoundSpinner {
         ui::TextBox* box;
         ui::Spinner* spinner;
         const BoxRange* range;
     };
-    const std::array<BoundSpinner, 5> bound{{{&f.Text3, &f.VScroll4, &kDepthRange},
-                                             {&f.Text2, &f.vscroll3, &kSideRange},
-                                             {&f.Text1, &f.vscroll2, &kSideRange},
-                                             {&f.Text4, &f.vscroll1, &kExtraRange},
-                                             {&f.Text5, &f.vscroll5, &kAngleRange}}};
+    const std::array<BoundSpinner, 5> bound{{{&f.depthBox, &f.depthSpinner, &kDepthRange},
+                                             {&f.widthBox, &f.widthSpinner, &kSideRange},
+                                             {&f.heightBox, &f.heightSpinner, &kSideRange},
+                                             {&f.extraLengthBox, &f.extraLengthSpinner, &kExtraRange},
+                                             {&f.angleBox, &f.angleSpinner, &kAngleRange}}};
     for (const BoundSpinner& d : bound) {
         d.spinner->onChange = [d] { spinnerStepped(*d.spinner, *d.box); };
         d.spinner->onUserStep = [d](int direction) { return arrowPressed(*d.spinner, *d.box, *d.range, direction); };
     }
 
-    for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = [o] { computedDimensionChosen(*o); };
-    f.hscroll2.onChange = [] { thicknessChanged(); };
+    for (ui::OptionButton* o : {&f.depthOption, &f.widthOption, &f.heightOption})
+        o->onClick = [o] { computedDimensionChosen(*o); };
+    f.boardThicknessSpinner.onChange = [] { thicknessChanged(); };
 
-    f.tummeny.onClick = [] { chooseInch(); };
-    f.milimeter.onClick = [] { chooseMillimetre(); };
+    f.inchItem.onClick = [] { chooseInch(); };
+    f.millimetreItem.onClick = [] { chooseMillimetre(); };
 }
 
 }  // namespace q2k

@@ -1,6 +1,6 @@
-// Dragging the markers of the graph in Picture3. In the box view the F-3dB line and the tuning
+// Dragging the markers of the graph in responseGraph. In the box view the F-3dB line and the tuning
 // lines Fb1 and Fb2 of the response graph; in the filter view the marker of a crossover section.
-// The drag state is the word in Picture3's tag; while the mouse moves a thin line drawn in the
+// The drag state is the word in responseGraph's tag; while the mouse moves a thin line drawn in the
 // inverting mode follows it (drawn twice, a line disappears, so the picture under the old line
 // comes back). On release the new value is kept and the box is recalculated with the F-3dB point
 // and the tunings kept, or the section frequency goes into its box.
@@ -26,7 +26,7 @@ namespace q2k {
 
 namespace {
 
-// The drag states (the text of Picture3's tag).
+// The drag states (the text of responseGraph's tag).
 [[maybe_unused]] constexpr std::string_view kNotDragging = "";
 constexpr std::string_view kF3Line = "drag";
 constexpr std::string_view kFb1Line = "dragfc";
@@ -63,7 +63,7 @@ double within(double x, double lo, double hi) {
 
 bool near(double x, double at, double half) { return at - half < x && x < at + half; }
 
-ui::PictureBox& graph() { return form1().Picture3; }
+ui::PictureBox& graph() { return form1().responseGraph; }
 std::string& dragState() { return graph().tag; }
 
 double f3Point() {
@@ -124,7 +124,7 @@ double fb2Within(double x) {
 // whose handler the frame binds.
 void resetToolbarLooks() {
     Form1& w = form1();
-    if (w.Picture4.onMouseMove) w.Picture4.onMouseMove(0, 0, 0, 0);
+    if (w.workArea.onMouseMove) w.workArea.onMouseMove(0, 0, 0, 0);
 }
 
 // Erases the band drawn last (at dragX) and draws it at x.
@@ -153,7 +153,7 @@ void setPointer(bool sizing) {
 // The F-3dB label follows the line: it shows the value and is centred on x.
 void moveF3Label(double x) {
     ui::PictureBox& pic = graph();
-    ui::Label& label = form1().Label19;
+    ui::Label& label = form1().f3dBUnitLabel;
     stmt([&] { label.setCaption(numberText(std::floor(10 * x + 0.5) / 10)); });
     stmt([&] {
         const ui::PointF p = pic.graphics.toPixels(x, 0);
@@ -165,10 +165,10 @@ void moveF3Label(double x) {
 // with the F-3dB point and the tunings kept.
 void releaseBoxGraphDrag() {
     Form1& w = form1();
-    for (ui::MenuItem* item :
-         {&w.hög, &w.stand, &w.halvbil, &w.låg, &w.storvan, &w.litetrum, &w.stortrum, &w.literlås})
+    for (ui::MenuItem* item : {&w.smallCarItem, &w.sedanCarItem, &w.combiCoupeItem, &w.stationWagonItem,
+                               &w.vanItem, &w.smallRoomItem, &w.largeRoomItem, &w.lockedVolumeItem})
         item->setChecked(false);
-    w.ange.setChecked(true);
+    w.givenF3dBItem.setChecked(true);
     dragState().clear();
     recalcBox(1);
     updateSuitabilityRating();
@@ -183,12 +183,12 @@ struct SectionInput {
 
 SectionInput sectionInput(int n) {
     Form1& w = form1();
-    const std::array<SectionInput, 6> order = {{{&w.Text3, &w.VScroll4},
-                                                {&w.Text2, &w.vscroll3},
-                                                {&w.Text1, &w.vscroll2},
-                                                {&w.Text4, &w.vscroll1},
-                                                {&w.Text5, &w.vscroll5},
-                                                {&w.Text6, &w.vscroll6}}};
+    const std::array<SectionInput, 6> order = {{{&w.depthBox, &w.depthSpinner},
+                                                {&w.widthBox, &w.widthSpinner},
+                                                {&w.heightBox, &w.heightSpinner},
+                                                {&w.extraLengthBox, &w.extraLengthSpinner},
+                                                {&w.angleBox, &w.angleSpinner},
+                                                {&w.sixthSectionBox, &w.sixthSectionSpinner}}};
     int boxes = 0;
     switch (filter().filterType) {
     case 1:
@@ -285,7 +285,7 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
             const double at = crossoverFrequency(shownX);
             const double f = std::floor(markerDragged ? static_cast<double>(toSingle(at)) : at);
             const double level = std::floor(cdiv(y, 3.333) + 0.5);
-            w.panel3d2.setText(numberText(f) + " Hz " + numberText(level) + " dB");
+            w.statusBar.setText(numberText(f) + " Hz " + numberText(level) + " dB");
         });
 }
 
@@ -295,8 +295,8 @@ void mouseUp(int /*button*/, int /*shift*/, double x, double /*y*/) {
 
     if (state == kF3Line) {
         const double at = within(x, kF3Min, kF3Max);
-        for (ui::MenuItem* item : {&w.hård, &w.disc, &w.djup1}) item->setChecked(false);
-        w.all.setChecked(true);
+        for (ui::MenuItem* item : {&w.hardRockItem, &w.discoItem, &w.deepBassItem}) item->setChecked(false);
+        w.allRoundItem.setChecked(true);
         stmt([&] { box().f3dB = numberText(std::floor(10 * at + 0.5) / 10); });
         releaseBoxGraphDrag();
     }
@@ -336,7 +336,7 @@ void mouseUp(int /*button*/, int /*shift*/, double x, double /*y*/) {
 }  // namespace
 
 void bindGraphDragHandlers() {
-    ui::PictureBox& pic = form1().Picture3;
+    ui::PictureBox& pic = form1().responseGraph;
     pic.onMouseDown = [](int button, int shift, double x, double y) { mouseDown(button, shift, x, y); };
     pic.onMouseMove = [](int button, int shift, double x, double y) { mouseMove(button, shift, x, y); };
     pic.onMouseUp = [](int button, int shift, double x, double y) { mouseUp(button, shift, x, y); };

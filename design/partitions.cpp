@@ -205,13 +205,13 @@ double splEstimate(const Form1& f) {
         case 15: spl += 9; break;
         default: break;  // 1, 8, 9, 20, 22
     }
-    if (f.hård.checked()) spl -= 2;
-    if (f.disc.checked()) spl -= 1;
-    if (f.djup1.checked()) spl += 1;
-    if (f.hög.checked()) spl += 1;
-    if (f.stand.checked()) spl += 1;
-    if (f.låg.checked()) spl -= 1;
-    if (f.storvan.checked()) spl -= 3;
+    if (f.hardRockItem.checked()) spl -= 2;
+    if (f.discoItem.checked()) spl -= 1;
+    if (f.deepBassItem.checked()) spl += 1;
+    if (f.smallCarItem.checked()) spl += 1;
+    if (f.sedanCarItem.checked()) spl += 1;
+    if (f.stationWagonItem.checked()) spl -= 1;
+    if (f.vanItem.checked()) spl -= 3;
     if (spl > 140) stmt([&] { spl = cfinite(100 * cpow((spl - 30) / 100, 0.6) + 34.2); });
     return spl;
 }
@@ -230,13 +230,13 @@ void computePartitionsAndStatus() {
     const std::int16_t userType = family.userType();
 
     // Inputs in millimetres.
-    const bool inch = f.tummeny.checked();
+    const bool inch = f.inchItem.checked();
     double t = 0, D = 0, E = 0, W = 0, H = 0;
     stmt([&] { t = leadingNumber(b.materialThickness); });
-    stmt([&] { D = leadingNumber(f.Text3.text()); });
-    stmt([&] { E = leadingNumber(f.Text4.text()); });
-    stmt([&] { W = leadingNumber(f.Text2.text()); });
-    stmt([&] { H = leadingNumber(f.Text1.text()); });
+    stmt([&] { D = leadingNumber(f.depthBox.text()); });
+    stmt([&] { E = leadingNumber(f.extraLengthBox.text()); });
+    stmt([&] { W = leadingNumber(f.widthBox.text()); });
+    stmt([&] { H = leadingNumber(f.heightBox.text()); });
     if (inch) {
         stmt([&] { D = cfinite(D * kMmPerInch); });
         stmt([&] { E = cfinite(E * kMmPerInch); });
@@ -279,14 +279,14 @@ void computePartitionsAndStatus() {
 
     const bool english = shell().englishUi != 0;
     stmt([&] {
-        if (const auto text = summaryText(userType, english, inch, qtc)) f.panel3d2.setText(*text);
+        if (const auto text = summaryText(userType, english, inch, qtc)) f.statusBar.setText(*text);
     });
 
     family.restore();
 
     stmt([&] {
         const double spl = splEstimate(f);
-        f.panel3d2.setText(f.panel3d2.text() + " Spl:" + numberText(std::floor(spl + 0.5)) + "dB");
+        f.statusBar.setText(f.statusBar.text() + " Spl:" + numberText(std::floor(spl + 0.5)) + "dB");
     });
 }
 

@@ -1,5 +1,5 @@
 // The suitability rating: how well the chosen box type suits the driver and the music, as a
-// percentage in Label5 over a coloured bar in Picture5, and the rating panel Frame1 of 52 bars
+// percentage in ratingPercentLabel over a coloured bar in ratingBox, and the rating panel ratingPanel of 52 bars
 // (one row per box type, one bar per music character). A click on a bar chooses that type and
 // character, a click on a row's icon the type.
 #include <array>
@@ -73,8 +73,8 @@ constexpr std::array<RatingRow, 19> kTypeRatings{{
 }};
 
 // The music-character items, one per column.
-constexpr std::array<ui::MenuItem Form1::*, 4> kCharacterItems{&Form1::hård, &Form1::disc, &Form1::all,
-                                                               &Form1::djup1};
+constexpr std::array<ui::MenuItem Form1::*, 4> kCharacterItems{&Form1::hardRockItem, &Form1::discoItem,
+                                                               &Form1::allRoundItem, &Form1::deepBassItem};
 
 // The driver figure E = Fs / Qts within 50..100 (50 when it cannot be computed), and the two
 // bases S = E - 25 and D = 125 - E.
@@ -130,8 +130,8 @@ void fillRatingBars() {
     for (std::size_t row = 0; row < kPanelRows.size(); ++row)
         for (std::size_t c = 0; c < 4; ++c) {
             const int k = static_cast<int>(row * 4 + c + 1);
-            if (f.ProgressBar1.has(k))
-                f.ProgressBar1[k].setValue(baseOf(kPanelRows[row], fig) + kPanelRows[row].offsets[c]);
+            if (f.ratingBars.has(k))
+                f.ratingBars[k].setValue(baseOf(kPanelRows[row], fig) + kPanelRows[row].offsets[c]);
         }
 }
 
@@ -139,7 +139,7 @@ void updateSuitabilityRating() {
     Form1& f = form1();
     const BoxDesign& bx = box();
     const BoxResults& res = results();
-    ui::Graphics& g = f.Picture5.graphics;
+    ui::Graphics& g = f.ratingBox.graphics;
 
     g.setAutoRedraw(true);
     g.cls();
@@ -162,13 +162,13 @@ void updateSuitabilityRating() {
         applyPortPenalty(rating, bx.port1Count, bx.port1Diameter, res.port1RecommendedArea);
     }
 
-    const bool targetGiven = f.ange.checked() || f.literlås.checked();
+    const bool targetGiven = f.givenF3dBItem.checked() || f.lockedVolumeItem.checked();
     if (targetGiven) rating = 0;
 
-    stmt([&] { f.Label5.setCaption(targetGiven ? std::string("?%") : formatPattern(rating, "00") + "%"); });
+    stmt([&] { f.ratingPercentLabel.setCaption(targetGiven ? std::string("?%") : formatPattern(rating, "00") + "%"); });
     stmt([&] {
-        const double innerWidth = f.Picture5.pixelWidth() * f.Picture5.twipsPerPixelX();
-        f.Label5.setLeft(roundHalfEven32(innerWidth / 2 - f.Label5.width() / 2.0));
+        const double innerWidth = f.ratingBox.pixelWidth() * f.ratingBox.twipsPerPixelX();
+        f.ratingPercentLabel.setLeft(roundHalfEven32(innerWidth / 2 - f.ratingPercentLabel.width() / 2.0));
     });
 
     g.box(0, 0, rating, 100, ratingColour(rating), true);

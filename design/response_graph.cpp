@@ -1,4 +1,4 @@
-// The response graph in Picture3: grids, numbers, markers, the eight caption labels and the
+// The response graph in responseGraph: grids, numbers, markers, the eight caption labels and the
 // predicted response of the box with the cabin or room gain; the enlarged graph and the
 // cabin-gain check box.
 #include "design/response_graph.h"
@@ -136,14 +136,14 @@ ResponseFamily responseFamily(int boxType) {
 
 double listeningSpaceConstant() {
     Form1& w = form1();
-    if (checked(w.hög)) return 2;
-    if (checked(w.stand)) return 1.8;
-    if (checked(w.halvbil)) return 2.5;
-    if (checked(w.låg)) return 3;
-    if (checked(w.storvan)) return 4;
-    if (checked(w.ange)) return 5;
-    if (checked(w.litetrum)) return 12;
-    if (checked(w.stortrum)) return 100;
+    if (checked(w.smallCarItem)) return 2;
+    if (checked(w.sedanCarItem)) return 1.8;
+    if (checked(w.combiCoupeItem)) return 2.5;
+    if (checked(w.stationWagonItem)) return 3;
+    if (checked(w.vanItem)) return 4;
+    if (checked(w.givenF3dBItem)) return 5;
+    if (checked(w.smallRoomItem)) return 12;
+    if (checked(w.largeRoomItem)) return 100;
     return 10;  // "Lås liter"
 }
 
@@ -161,7 +161,7 @@ ResponseInputs readResponseInputs() {
     in.fb1 = results().fb1;
     in.fb2 = results().fb2;
     stmt([&] { in.cabinVolume = add(listeningSpaceConstant(), -cdiv(in.totalVolume, 1000)); });
-    in.cabinGain = form1().Check3d1.value() == 1;
+    in.cabinGain = form1().gainCheck.value() == 1;
     return in;
 }
 
@@ -252,7 +252,7 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in) {
 
 namespace {
 
-// Converts between graph units and the twips in which the labels inside Picture3 are placed.
+// Converts between graph units and the twips in which the labels inside responseGraph are placed.
 struct LabelPlacer {
     ui::PictureBox& picture;
 
@@ -261,7 +261,8 @@ struct LabelPlacer {
 };
 
 std::array<ui::Label*, 8> graphLabels(Form1& w) {
-    return {&w.Label14, &w.Label19, &w.Label22, &w.Label23, &w.Label24, &w.Label7, &w.Label9, &w.Label11};
+    return {&w.f3dBLabel,   &w.f3dBUnitLabel,  &w.lowFrequencyLabel, &w.highFrequencyLabel,
+            &w.zeroDbLabel, &w.minus15DbLabel, &w.plus15DbLabel,     &w.dbUnitLabel};
 }
 
 void verticalMarker(ui::Graphics& g, double x, int colour) {
@@ -364,7 +365,8 @@ struct GraphLayoutInput {
     double f3 = 0;
     bool enlarged = false;
     double labelPoints = 0, numberPoints = 0;
-    // Label14, Label19, Label22, Label23, Label24, Label7, Label9, Label11, in this order.
+    // f3dBLabel, f3dBUnitLabel, lowFrequencyLabel, highFrequencyLabel, zeroDbLabel, minus15DbLabel,
+    // plus15DbLabel, dbUnitLabel, in this order.
     std::array<ui::Font, 8> labelFonts;
     std::array<std::string, 8> captions;
 };
@@ -682,11 +684,11 @@ void startGraphDrawing(Form1& w, ui::Graphics& g) {
 // g_graphTexts for printGraphNumbers.
 void layOutGraphTexts(Form1& w, const ResponseInputs& in, double heightTwips, bool enlarged,
                       const ui::Canvas& probe) {
-    ui::PictureBox& pic = w.Picture3;
+    ui::PictureBox& pic = w.responseGraph;
     const ui::Graphics& g = pic.graphics;
     const LabelPlacer placer{pic};
-    w.Label14.setCaption("F-3dB");
-    stmt([&] { w.Label19.setCaption(numberText(in.f3) + "Hz"); });
+    w.f3dBLabel.setCaption("F-3dB");
+    stmt([&] { w.f3dBUnitLabel.setCaption(numberText(in.f3) + "Hz"); });
     GraphLayoutInput layout;
     layout.pixelWidth = pic.pixelWidth();
     layout.pixelHeight = pic.pixelHeight();
@@ -754,7 +756,7 @@ void drawFineGrid(ui::Graphics& g) {
     }
 }
 
-// The dB numbers beside their lines (the 0 is Label24) and the Hz numbers under theirs, where
+// The dB numbers beside their lines (the 0 is zeroDbLabel) and the Hz numbers under theirs, where
 // the layout put them.
 void printGraphNumbers(ui::Graphics& g) {
     for (const GraphText& t : g_graphTexts) {
@@ -827,8 +829,8 @@ void drawResponseGraph() {
     // The inputs with their repairs (driverUnits 0 and qts 0).
     const ResponseInputs in = readResponseInputs();
 
-    ui::Graphics& g = w.Picture3.graphics;
-    const double heightTwips = w.Picture3.height();
+    ui::Graphics& g = w.responseGraph.graphics;
+    const double heightTwips = w.responseGraph.height();
     const bool enlarged = graphEnlarged();
     ui::ImageCanvas probe(1, 1);
 
@@ -855,12 +857,12 @@ void forgetResponseGraphTexts() { g_graphTexts.clear(); }
 
 namespace {
 
-// Double-click on Picture3: the enlarged graph on and off.
+// Double-click on responseGraph: the enlarged graph on and off.
 void toggleEnlargedGraph() {
     Form1& w = form1();
-    ui::PictureBox& graph = w.Picture3;
-    const int workWidth = w.Picture4.width();
-    const int workHeight = w.Picture4.height();
+    ui::PictureBox& graph = w.responseGraph;
+    const int workWidth = w.workArea.width();
+    const int workHeight = w.workArea.height();
     if (mainView() == MainView::FilterView) {
         // Filter view: the crossover graph takes the whole work area, the driver slots giving
         // way, or its lower half again below the slots.
@@ -872,13 +874,13 @@ void toggleEnlargedGraph() {
         graph.graphics.setAutoRedraw(true);
         graph.graphics.cls();
         graph.graphics.setAutoRedraw(false);
-        graph.move(workWidth / 2 + 300, w.Picture2.top(), w.Picture2.width() - w.Picture2.left(),
-                   w.Picture2.height());
+        graph.move(workWidth / 2 + 300, w.sideView.top(), w.sideView.width() - w.sideView.left(),
+                   w.sideView.height());
         if (enlarge) graph.move(100, 100, workWidth - 200, workHeight - 200);
         // The front and side views give way to the enlarged graph and come back with the normal
         // one (a resize while enlarged hides them).
-        w.Picture1.setVisible(!enlarge);
-        w.Picture2.setVisible(!enlarge);
+        w.frontView.setVisible(!enlarge);
+        w.sideView.setVisible(!enlarge);
     }
     callUp(upcalls().redrawViews);
     drawResponseGraph();
@@ -888,8 +890,8 @@ void toggleEnlargedGraph() {
 
 void bindResponseGraphHandlers() {
     Form1& w = form1();
-    w.Picture3.onDblClick = [] { toggleEnlargedGraph(); };
-    w.Check3d1.onClick = [] { drawResponseGraph(); };
+    w.responseGraph.onDblClick = [] { toggleEnlargedGraph(); };
+    w.gainCheck.onClick = [] { drawResponseGraph(); };
 }
 
 }  // namespace q2k

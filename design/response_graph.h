@@ -1,5 +1,5 @@
 // The response graph's model: the predicted low-frequency response of the designed box, point by
-// point, as drawResponseGraph (design.h) draws it in Picture3. Kept apart from the drawing so
+// point, as drawResponseGraph (design.h) draws it in responseGraph. Kept apart from the drawing so
 // that the printed graph and the tests can reach the same numbers.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace q2k {
 
-// Graph coordinates of Picture3: x is the frequency in Hz, y grows upwards.
+// Graph coordinates of responseGraph: x is the frequency in Hz, y grows upwards.
 inline constexpr double kGraphLeft = 0, kGraphRight = 130, kGraphTop = 60, kGraphBottom = -60;
 // The plotting area.
 inline constexpr double kPlotLeft = 10, kPlotRight = 120, kPlotBottom = -50, kPlotTop = 50;
@@ -28,7 +28,7 @@ struct ResponseInputs {
     double totalVolume = 70;  // litres
     double fb1 = 0, fb2 = 0;  // Hz
     double cabinVolume = 0;   // net interior volume of the car or room, m³
-    bool cabinGain = false;   // Check3d1 ticked
+    bool cabinGain = false;   // gainCheck ticked
 };
 
 // Which model a box type is drawn with.

@@ -44,10 +44,10 @@ void solveBoxDimensions() {
     BoxResults& r = results();
 
     // Inputs in millimetres; the board thickness is millimetres in both units.
-    const bool inch = f.tummeny.checked();
+    const bool inch = f.inchItem.checked();
     double t = 0, D = 0, E = 0, W = 0, H = 0;
     stmt([&] { t = leadingNumber(b.materialThickness); });
-    stmt([&] { D = leadingNumber(f.Text3.text()); });
+    stmt([&] { D = leadingNumber(f.depthBox.text()); });
     stmt([&] { E = b.extraLength.value(); });
     stmt([&] { W = b.boxWidth.value(); });
     stmt([&] { H = b.boxHeight.value(); });
@@ -61,7 +61,7 @@ void solveBoxDimensions() {
     if (E != 0) stmt([&] { r.slantAngle = toSingle(catan(cdiv(H, E))); });
     auto alpha = [&] { return static_cast<double>(r.slantAngle); };
 
-    if (f.Option1.value()) {
+    if (f.depthOption.value()) {
         // Depth. With a slope the cavity's sloped part is a triangle of the extra depth
         // (less the boards) by the inner height.
         double depth = 0;
@@ -79,12 +79,12 @@ void solveBoxDimensions() {
             });
         }
         if (solved) {
-            stmt([&] { f.Text3.setText(numberText(depth)); });
-            if (inch) stmt([&] { f.Text3.setText(numberText(toInchesOneDecimal(depth))); });
+            stmt([&] { f.depthBox.setText(numberText(depth)); });
+            if (inch) stmt([&] { f.depthBox.setText(numberText(toInchesOneDecimal(depth))); });
         }
     }
 
-    if (f.Option3.value()) {
+    if (f.widthOption.value()) {
         // Width from the inner side section.
         double width = 0;
         const bool solved = stmt([&] {
@@ -105,7 +105,7 @@ void solveBoxDimensions() {
         }
     }
 
-    if (f.Option4.value()) {
+    if (f.heightOption.value()) {
         // Height. With a slope the angle depends on the height: iterate four times from the
         // current height.
         double height = H;
@@ -136,23 +136,25 @@ void solveBoxDimensions() {
     }
 
     // The solved dimension's box and spinner.
-    if (f.Option4.value()) showSolved(f.Text1, f.vscroll2, b.boxHeight);
-    if (f.Option3.value()) showSolved(f.Text2, f.vscroll3, b.boxWidth);
-    if (f.Option1.value()) showSolved(f.Text3, f.VScroll4, TextOrNumber(f.Text3.text()));
+    if (f.heightOption.value()) showSolved(f.heightBox, f.heightSpinner, b.boxHeight);
+    if (f.widthOption.value()) showSolved(f.widthBox, f.widthSpinner, b.boxWidth);
+    if (f.depthOption.value()) showSolved(f.depthBox, f.depthSpinner, TextOrNumber(f.depthBox.text()));
 
     // The angle box, in whole degrees from the texts in the current unit; its handler is
     // muted while it is written.
-    f.Text5.tag = "False";
-    if (f.Text4.text() == "0") {
-        stmt([&] { f.Text5.setText("90"); });
+    f.angleBox.tag = "False";
+    if (f.extraLengthBox.text() == "0") {
+        stmt([&] { f.angleBox.setText("90"); });
     } else {
         stmt([&] {
-            const double deg = catan(cdiv(leadingNumber(f.Text1.text()), leadingNumber(f.Text4.text()))) / kPi * 180;
-            f.Text5.setText(formatPattern(deg, "##"));
+            const double deg =
+                catan(cdiv(leadingNumber(f.heightBox.text()), leadingNumber(f.extraLengthBox.text()))) / kPi *
+                180;
+            f.angleBox.setText(formatPattern(deg, "##"));
         });
     }
-    f.Text5.tag = "True";
-    stmt([&] { f.vscroll5.setValue(toInt32(leadingNumber(f.Text5.text()))); });
+    f.angleBox.tag = "True";
+    stmt([&] { f.angleSpinner.setValue(toInt32(leadingNumber(f.angleBox.text()))); });
 }
 
 }  // namespace q2k

@@ -44,7 +44,7 @@ constexpr std::int16_t kCavityColour = 51;
 constexpr std::int16_t kBoardColour = 2;
 constexpr std::int16_t kTextHeight = kDrawingTextHeight;
 
-bool inchMode() { return form1().tummeny.checked(); }
+bool inchMode() { return form1().inchItem.checked(); }
 
 // ---------------------------------------------------------------------------------------
 // Shapes of the front section.
@@ -167,25 +167,25 @@ private:
 void FrontSection::families() {
     const BoxDesign& b = box();
     const std::int16_t fam = b.boxType;
-    const int typ = b.baffleType1 != 0 ? 1 : b.baffleType2 != 0 ? 2 : b.baffleType3 != 0 ? 3 : 0;
+    const int placement = b.baffleType1 != 0 ? 1 : b.baffleType2 != 0 ? 2 : b.baffleType3 != 0 ? 3 : 0;
     const double t2 = driver().subT2;
 
     switch (fam) {
         case 0: case 1:
-            if (typ == 1) ringsPerUnit(fam, RingSet::DriverFace);
-            if (typ == 2) ringsPerUnit(fam, RingSet::Slanted);
-            if (typ == 3) perUnit(fam, [&](double x) { driverSection(x, H + t2, 0); });
+            if (placement == 1) ringsPerUnit(fam, RingSet::DriverFace);
+            if (placement == 2) ringsPerUnit(fam, RingSet::Slanted);
+            if (placement == 3) perUnit(fam, [&](double x) { driverSection(x, H + t2, 0); });
             break;
         case 6:
-            if (typ == 1) ringsPerUnit(fam, RingSet::PairFace);
-            if (typ == 2) ringsPerUnit(fam, RingSet::Slanted);
-            if (typ == 3) perUnit(fam, [&](double x) {
+            if (placement == 1) ringsPerUnit(fam, RingSet::PairFace);
+            if (placement == 2) ringsPerUnit(fam, RingSet::Slanted);
+            if (placement == 3) perUnit(fam, [&](double x) {
                 driverSection(x, H - t, 0);
                 driverSection(x, H, kPi);
             });
             break;
         case 2: case 7: case 9:
-            if (typ == 1) {
+            if (placement == 1) {
                 const double h = chamberHeight();
                 perUnit(fam, [&](double x) {
                     driverSection(x, h + 2 * t + t2, 0);
@@ -193,7 +193,7 @@ void FrontSection::families() {
                     heightOfChamber(h);
                 });
             }
-            if (typ == 2) {
+            if (placement == 2) {
                 const double w2 = chamberWidth();
                 driverSection(w2 + t - t2, H / 2, kRightAngle);
                 emitBlockStart();
@@ -203,10 +203,10 @@ void FrontSection::families() {
                 widthOfChamber(w2);
                 emitBlockEnd();
             }
-            if (typ == 3) ringsPerUnit(fam, RingSet::Slanted);
+            if (placement == 3) ringsPerUnit(fam, RingSet::Slanted);
             break;
         case 4: case 10:
-            if (typ == 1) {
+            if (placement == 1) {
                 const double h = chamberHeight();
                 const auto pair = [&](double x) {
                     driverSection(x, h + t, 0);
@@ -222,7 +222,7 @@ void FrontSection::families() {
                     heightOfChamber(h);
                 }
             }
-            if (typ == 2) {
+            if (placement == 2) {
                 const double w2 = chamberWidth();
                 driverSection(w2 + 2 * t, H / 2, kRightAngle);
                 driverSection(w2 + t, H / 2, -kRightAngle);
@@ -231,7 +231,7 @@ void FrontSection::families() {
                 widthOfChamber(w2);
                 emitBlockEnd();
             }
-            if (typ == 3) ringsPerUnit(fam, RingSet::SlantedPair);
+            if (placement == 3) ringsPerUnit(fam, RingSet::SlantedPair);
             break;
         case 3: {
             const double w3 = outerChamberWidth();
@@ -329,7 +329,7 @@ void titleBlock(double t) {
     const std::int16_t X0 = drawingField(static_cast<double>(d.drawingMaxX) + 70);
     const std::int16_t Y0 = drawingField(static_cast<double>(d.drawingMinY) + 160);
     const bool english = shell().englishUi != 0;
-    const SummaryLines summary = splitSummary(form1().panel3d2.text(), box().boxType);
+    const SummaryLines summary = splitSummary(form1().statusBar.text(), box().boxType);
     const OwnerDetails& o = owner();
 
     const std::string texts[10] = {
@@ -462,7 +462,7 @@ DrawingMeasures readDrawingMeasures() {
     const double k = inchMode() ? kMmPerInch : 1.0;
     const BoxDesign& b = box();
     DrawingMeasures m;
-    m.D = cfinite(leadingNumber(form1().Text3.text()) * k);
+    m.D = cfinite(leadingNumber(form1().depthBox.text()) * k);
     m.E = cfinite(b.extraLength.value() * k);
     m.W = cfinite(b.boxWidth.value() * k);
     m.H = cfinite(b.boxHeight.value() * k);
@@ -543,7 +543,7 @@ void emitRingSet(RingSet set, double x, double y0, bool side) {
 DrawingOutcome buildDrawingFile() { return buildWhole(); }
 
 void bindDrawingHandlers() {
-    form1().expdxf.onClick = [] { exportDxf(); };
+    form1().exportDxfItem.onClick = [] { exportDxf(); };
 }
 
 }  // namespace q2k

@@ -15,9 +15,9 @@ void redrawViews();
 void drawSideView();
 void drawFrontPorts();
 void drawSidePorts();
-void wrmlbox(std::int32_t xw1, std::int32_t yw1, std::int32_t xw2, std::int32_t yw2, std::int32_t xw3,
-             std::int32_t yw3, std::int32_t xw4, std::int32_t yw4, std::int16_t djup);
-void vrmlfil();
+void addMeshBox(std::int32_t xw1, std::int32_t yw1, std::int32_t xw2, std::int32_t yw2, std::int32_t xw3,
+             std::int32_t yw3, std::int32_t xw4, std::int32_t yw4, std::int16_t boxDepth);
+void writeMeshFile();
 
 // The millimetre window of a box view (the least area shown, same scale on both axes) and the
 // pixel transform of mapQuadToPixels; clears the picture with retained drawing on.

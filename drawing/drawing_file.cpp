@@ -122,7 +122,7 @@ void bound(double x, double y) {
 // The shift of the side section: the box width, read anew (inches turned into millimetres), + 100.
 double sideWidth() {
     double w = box().boxWidth.value();
-    if (form1().tummeny.checked()) w *= kMmPerInch;
+    if (form1().inchItem.checked()) w *= kMmPerInch;
     return cfinite(w);
 }
 

@@ -27,8 +27,8 @@ constexpr int kDrawingFile = 1;
 
 // The picture of a screen mode; nullptr for the drawing-file modes and unknown modes.
 ui::PictureBox* modePicture(std::int16_t mode) {
-    if (mode == code(DriverSectionMode::FrontPicture)) return &form1().Picture1;
-    if (mode == code(DriverSectionMode::SidePicture)) return &form1().Picture2;
+    if (mode == code(DriverSectionMode::FrontPicture)) return &form1().frontView;
+    if (mode == code(DriverSectionMode::SidePicture)) return &form1().sideView;
     return nullptr;
 }
 

@@ -1,7 +1,7 @@
 // The mesh file: the box cavity as a prism in the text form of the .x mesh format, written to
 // "quarnel.x" after every complete redraw of the box views. The side view hands its first
-// quadrilateral of each redraw (the cavity's side section) to wrmlbox, which extrudes it across
-// the box width; vrmlfil then writes the stored vertices, the faces (each in both windings, so
+// quadrilateral of each redraw (the cavity's side section) to addMeshBox, which extrudes it across
+// the box width; writeMeshFile then writes the stored vertices, the faces (each in both windings, so
 // that the cavity shows from inside and outside) and one white material.
 #include <string>
 #include <vector>
@@ -37,8 +37,8 @@ std::string faceLine(int a, int b, int c, int e, bool last) {
 
 }  // namespace
 
-void wrmlbox(std::int32_t xw1, std::int32_t yw1, std::int32_t xw2, std::int32_t yw2, std::int32_t xw3,
-             std::int32_t yw3, std::int32_t xw4, std::int32_t yw4, std::int16_t djup) {
+void addMeshBox(std::int32_t xw1, std::int32_t yw1, std::int32_t xw2, std::int32_t yw2, std::int32_t xw3,
+             std::int32_t yw3, std::int32_t xw4, std::int32_t yw4, std::int16_t boxDepth) {
     DrawingState& d = drawing();
     // Only the first quadrilateral of a redraw (the cavity) becomes the mesh.
     if (d.meshCount > 1) return;
@@ -51,17 +51,17 @@ void wrmlbox(std::int32_t xw1, std::int32_t yw1, std::int32_t xw2, std::int32_t 
         const int a = e, b = (e + 1) % 4, base = n + 5 + 4 * e;
         storeVertex(d, base, px[a], py[a], 0);
         storeVertex(d, base + 1, px[b], py[b], 0);
-        storeVertex(d, base + 2, px[b], py[b], djup);
-        storeVertex(d, base + 3, px[a], py[a], djup);
+        storeVertex(d, base + 2, px[b], py[b], boxDepth);
+        storeVertex(d, base + 3, px[a], py[a], boxDepth);
     }
-    for (int k = 0; k < 4; ++k) storeVertex(d, n + 21 + k, px[k], py[k], djup);
+    for (int k = 0; k < 4; ++k) storeVertex(d, n + 21 + k, px[k], py[k], boxDepth);
     d.meshCount = static_cast<std::int16_t>(n + 24);
 }
 
 // The layout of a valid text .x file: the vertex list, the face list, then the material list
 // inside the mesh; each list ends with ";;". A file that cannot be written is left as it was;
 // nothing is reported.
-void vrmlfil() {
+void writeMeshFile() {
     const DrawingState& d = drawing();
     const int vertices = d.meshCount > 0 ? d.meshCount : 0;
     const int faces = vertices / kFaceVertices;  // each listed twice, once in each winding

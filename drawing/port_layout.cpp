@@ -122,9 +122,9 @@ PortInputs readPortInputs() {
     PortInputs in;
     in.W = b.boxWidth.value();
     in.H = b.boxHeight.value();
-    in.D = leadingNumber(f.Text3.text());
+    in.D = leadingNumber(f.depthBox.text());
     in.E = b.extraLength.value();
-    if (f.tummeny.checked()) {
+    if (f.inchItem.checked()) {
         in.W = cfinite(in.W * kMmPerInch);
         in.H = cfinite(in.H * kMmPerInch);
         in.D = cfinite(in.D * kMmPerInch);

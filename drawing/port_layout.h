@@ -46,7 +46,7 @@ struct PortInputs {
     int maxTubes = kMaxTubesPerSpread;  // cap of one spread (see above)
 };
 
-// Reads the inputs from the design state and the main window (depth from Text3; dimensions
+// Reads the inputs from the design state and the main window (depth from depthBox; dimensions
 // times 25.4 when "Tum" is checked). A value that fails to convert throws StatementFailed.
 PortInputs readPortInputs();
 

@@ -1,5 +1,5 @@
 // The vent tubes in the two box views of the main window: drawFrontPorts into the front view
-// (Picture1), drawSidePorts into the side view (Picture2). Where the tubes go is the layout's
+// (frontView), drawSidePorts into the side view (sideView). Where the tubes go is the layout's
 // (port_layout.cpp); this file stores and draws the shapes.
 //
 // The two routines have no error handling of their own: a computation that fails ends the
@@ -74,8 +74,8 @@ void drawPortShapes(ui::PictureBox& picture, const PortLayout& layout) {
     }
 }
 
-void drawFrontPorts() { drawPorts(form1().Picture1, PortPicture::FrontView); }
+void drawFrontPorts() { drawPorts(form1().frontView, PortPicture::FrontView); }
 
-void drawSidePorts() { drawPorts(form1().Picture2, PortPicture::SideView); }
+void drawSidePorts() { drawPorts(form1().sideView, PortPicture::SideView); }
 
 }  // namespace q2k

@@ -1,4 +1,4 @@
-// The drawing preview: the work area Picture4 shows the whole construction drawing instead of the
+// The drawing preview: the work area workArea shows the whole construction drawing instead of the
 // box views and the graph, plotted from the compact drawing file record by record.
 //
 // The plot runs with errors ignored: a failing statement is skipped and the plot goes on.
@@ -79,7 +79,7 @@ void plotRecords(ui::Graphics& g, const std::vector<DrawingRecord>& records) {
 // The plot of the drawing file's text (its bytes as stored); nullopt when it could not be read.
 void plotPreview(std::optional<std::string_view> fileBytes) {
     Form1& f = form1();
-    ui::PictureBox& pic = f.Picture4;
+    ui::PictureBox& pic = f.workArea;
     ui::Graphics& g = pic.graphics;
 
     ui::setBusyPointer(true);
@@ -133,23 +133,23 @@ void togglePreview() {
     }
 
     if (mainView() == MainView::DrawingPreview) {
-        f.Picture3.setVisible(true);
-        f.Picture2.setVisible(true);
-        f.Picture1.setVisible(true);
-        ui::Graphics& g = f.Picture4.graphics;
+        f.responseGraph.setVisible(true);
+        f.sideView.setVisible(true);
+        f.frontView.setVisible(true);
+        ui::Graphics& g = f.workArea.graphics;
         g.setAutoRedraw(true);
         g.cls();
         g.setAutoRedraw(false);
-        g.scale(0, 0, f.Picture4.width(), f.Picture4.height());
+        g.scale(0, 0, f.workArea.width(), f.workArea.height());
         setMainView(graphEnlarged() ? MainView::EnlargedGraph : MainView::BoxView);
         redrawViews();
         drawResponseGraph();
         return;
     }
 
-    f.Picture3.setVisible(false);
-    f.Picture2.setVisible(false);
-    f.Picture1.setVisible(false);
+    f.responseGraph.setVisible(false);
+    f.sideView.setVisible(false);
+    f.frontView.setVisible(false);
     // The build's failure ends the build only; the preview shows what the file holds.
     stmt([] { buildDrawingFile(); });
     plotDrawingPreview();

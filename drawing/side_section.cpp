@@ -113,8 +113,8 @@ private:
     double S() const { return csin(results().slantAngle); }
     double C() const { return ccos(results().slantAngle); }
 
-    void rectangular(std::int16_t fam, int typ);
-    void sloped(std::int16_t fam, int typ);
+    void rectangular(std::int16_t fam, int placement);
+    void sloped(std::int16_t fam, int placement);
     void slopedPartitionPanel(double h);
 
     double D, E, W, H, t;
@@ -122,14 +122,14 @@ private:
 
 void SideSection::bodyAndFamilies() {
     const BoxDesign& b = box();
-    const int typ = b.baffleType1 != 0 ? 1 : b.baffleType2 != 0 ? 2 : b.baffleType3 != 0 ? 3 : 0;
+    const int placement = b.baffleType1 != 0 ? 1 : b.baffleType2 != 0 ? 2 : b.baffleType3 != 0 ? 3 : 0;
     if (E == 0)
-        rectangular(b.boxType, typ);
+        rectangular(b.boxType, placement);
     else
-        sloped(b.boxType, typ);
+        sloped(b.boxType, placement);
 }
 
-void SideSection::rectangular(std::int16_t fam, int typ) {
+void SideSection::rectangular(std::int16_t fam, int placement) {
     const double t2 = driver().subT2;
     const double a = results().slantAngle;
 
@@ -144,27 +144,27 @@ void SideSection::rectangular(std::int16_t fam, int typ) {
 
     switch (fam) {
         case 0: case 1:
-            if (typ == 1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
-            if (typ == 2) driverSection(-t2, H / 2, a);
-            if (typ == 3) driverSection(D / 2 + E, H + t2, 0);
+            if (placement == 1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
+            if (placement == 2) driverSection(-t2, H / 2, a);
+            if (placement == 3) driverSection(D / 2 + E, H + t2, 0);
             break;
         case 6:
-            if (typ == 1) {
+            if (placement == 1) {
                 driverSection(D + E - t, H / 2, kThreeQuarterTurn);
                 driverSection(D + E, H / 2, kRightAngle);
             }
-            if (typ == 2) {
+            if (placement == 2) {
                 driverSection(E / 2 + t, H / 2, a);
                 driverSection(E / 2, H / 2, kPi + a);
             }
-            if (typ == 3) {
+            if (placement == 3) {
                 driverSection(D / 2 + E, H - t, 0);
                 driverSection(D / 2 + E, H, kPi);
             }
             break;
         case 2: case 9: case 4: case 10: {
             const bool iso = fam == 4 || fam == 10;
-            if (typ == 1) {
+            if (placement == 1) {
                 const double h = chamberHeight();
                 if (iso) {
                     driverSection(D / 2, h + t, 0);
@@ -174,8 +174,8 @@ void SideSection::rectangular(std::int16_t fam, int typ) {
                 }
                 panelBlock(t, t + h, t, 2 * t + h, D - t, 2 * t + h, D - t, t + h);
             }
-            if (typ == 2) ringsPerUnit(iso ? RingSet::PairFace : RingSet::DriverFace);
-            if (typ == 3) {
+            if (placement == 2) ringsPerUnit(iso ? RingSet::PairFace : RingSet::DriverFace);
+            if (placement == 3) {
                 const double d = chamberDepth();
                 if (iso) {
                     driverSection(D - d - t, H / 2, kRightAngle);
@@ -204,7 +204,7 @@ void SideSection::slopedPartitionPanel(double h) {
     panelBlock(x1, y1, x2, y2, D - t + E, y2, D - t + E, y1);
 }
 
-void SideSection::sloped(std::int16_t fam, int typ) {
+void SideSection::sloped(std::int16_t fam, int placement) {
     const double t2 = driver().subT2;
     const double a = results().slantAngle;
     const double Tn = T(), Sn = S(), Cn = C();
@@ -221,27 +221,27 @@ void SideSection::sloped(std::int16_t fam, int typ) {
 
     switch (fam) {
         case 0: case 1:
-            if (typ == 1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
-            if (typ == 2) driverSection(E / 2 - t2 * Sn, H / 2 + t2 * Cn, a);
-            if (typ == 3) driverSection(D / 2 + E, H + t2, 0);
+            if (placement == 1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
+            if (placement == 2) driverSection(E / 2 - t2 * Sn, H / 2 + t2 * Cn, a);
+            if (placement == 3) driverSection(D / 2 + E, H + t2, 0);
             break;
         case 6:
-            if (typ == 1) {
+            if (placement == 1) {
                 driverSection(D + E - t, H / 2, kThreeQuarterTurn);
                 driverSection(D + E, H / 2, kRightAngle);
             }
-            if (typ == 2) {
+            if (placement == 2) {
                 driverSection(E / 2 + t * Sn, H / 2 + t2 * Cn, a);
                 driverSection(E / 2, H / 2, kPi + a);
             }
-            if (typ == 3) {
+            if (placement == 3) {
                 driverSection(D / 2 + E, H - t, 0);
                 driverSection(D / 2 + E, H, kPi);
             }
             break;
         case 2: case 9: case 4: case 10: {
             const bool iso = fam == 4 || fam == 10;
-            if (typ == 1) {
+            if (placement == 1) {
                 const double h = chamberHeight();
                 if (iso) {
                     driverSection(3 * E / 4 + D / 2, h + 2 * t, kPi);
@@ -251,8 +251,8 @@ void SideSection::sloped(std::int16_t fam, int typ) {
                 }
                 slopedPartitionPanel(h);
             }
-            if (typ == 2) ringsPerUnit(iso ? RingSet::PairFace : RingSet::DriverFace);
-            if (typ == 3) {
+            if (placement == 2) ringsPerUnit(iso ? RingSet::PairFace : RingSet::DriverFace);
+            if (placement == 3) {
                 // The upright partition parallel to the sloped front, d from the back board.
                 const double d = chamberDepth();
                 const double X = D + E - d - t;

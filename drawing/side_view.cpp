@@ -1,4 +1,4 @@
-// The side view of the box (Picture2): the cavity, the boards, the partitions that the view
+// The side view of the box (sideView): the cavity, the boards, the partitions that the view
 // sees edge-on and the drivers, then the side view's ports; its first quad, the cavity, becomes
 // the mesh of the box that is written at the end.
 //
@@ -53,7 +53,7 @@ struct Window {
 
 class SideView {
 public:
-    SideView() : f_(form1()), pic_(f_.Picture2), g_(pic_.graphics) {}
+    SideView() : f_(form1()), pic_(f_.sideView), g_(pic_.graphics) {}
 
     void draw();
 
@@ -77,7 +77,7 @@ private:
     // Hands the stored quad to the mesh, maps it to pixels and fills it.
     void drawStored() {
         const GeometryQuad& g = drawing().geometryPoints;
-        stmt([&] { wrmlbox(g[1].x, g[1].y, g[2].x, g[2].y, g[3].x, g[3].y, g[4].x, g[4].y, toInt16(W_)); });
+        stmt([&] { addMeshBox(g[1].x, g[1].y, g[2].x, g[2].y, g[3].x, g[3].y, g[4].x, g[4].y, toInt16(W_)); });
         stmt([&] { mapQuadToPixels(); });
         stmt([&] { fillGeometryQuad(pic_); });
     }
@@ -149,8 +149,8 @@ private:
 };
 
 void SideView::readDimensions() {
-    const bool inch = f_.tummeny.checked();
-    stmt([&] { D_ = leadingNumber(f_.Text3.text()); });
+    const bool inch = f_.inchItem.checked();
+    stmt([&] { D_ = leadingNumber(f_.depthBox.text()); });
     stmt([&] { E_ = box().extraLength.value(); });
     stmt([&] { W_ = box().boxWidth.value(); });
     stmt([&] { H_ = box().boxHeight.value(); });
@@ -414,7 +414,7 @@ void SideView::draw() {
 
     drawSidePorts();
     g_.setAutoRedraw(false);
-    vrmlfil();
+    writeMeshFile();
 }
 
 }  // namespace

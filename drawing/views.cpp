@@ -1,4 +1,4 @@
-// The redraw of the main window's work area, and the front view of the box (Picture1).
+// The redraw of the main window's work area, and the front view of the box (frontView).
 //
 // By the work area's mode the redraw hands over to the crossover graph or to the drawing
 // preview, or it draws the box views: the front view here, then the front view's ports, then
@@ -56,7 +56,7 @@ void readStored(const TextOrNumber& stored, double factor, double& out) {
 
 class FrontView {
 public:
-    FrontView() : f_(form1()), pic_(f_.Picture1), g_(pic_.graphics) {}
+    FrontView() : f_(form1()), pic_(f_.frontView), g_(pic_.graphics) {}
 
     // The front view in the drawing family of the box type, from the coordinate window to the
     // drivers; false when the box is too small to draw (the picture stays cleared).
@@ -213,10 +213,10 @@ void FrontView::setWindow(double left, double top, double right, double bottom) 
 }
 
 void FrontView::readDimensions() {
-    const bool inch = f_.tummeny.checked();
+    const bool inch = f_.inchItem.checked();
     const double k = inch ? kMmPerInch : 1.0;
     const BoxDesign& b = box();
-    stmt([&] { D_ = cfinite(leadingNumber(f_.Text3.text()) * k); });
+    stmt([&] { D_ = cfinite(leadingNumber(f_.depthBox.text()) * k); });
     stmt([&] { W_ = cfinite(b.boxWidth.value() * k); });
     stmt([&] { H_ = cfinite(b.boxHeight.value() * k); });
     stmt([&] { E_ = cfinite(b.extraLength.value() * k); });
@@ -395,7 +395,7 @@ void redrawViews() {
     if (!front.draw(family)) return;  // the size test: the other views stay as they were
 
     stmt([] { drawFrontPorts(); });
-    f.Picture1.graphics.setAutoRedraw(false);
+    f.frontView.graphics.setAutoRedraw(false);
     stmt([] { drawSideView(); });
 }
 

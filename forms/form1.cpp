@@ -36,45 +36,46 @@ void applyDesignLayout(ui::Control& c) {
 // is named by its command (the caption of the menu item that runs the same command, where there
 // is one), the graph's check box by the label beside it.
 void nameUncaptionedControls(Form1& f, bool english) {
-    f.Image15.setAccessibleName(english ? "Box types" : "Lådtyper");
-    f.Image1.setAccessibleName(f.getpar.caption());
-    f.Image16.setAccessibleName(f.OPENBOX.caption());
-    f.Image17.setAccessibleName(f.sparabox.caption());
-    f.Image19.setAccessibleName(f.newpar.caption());
-    f.Image20.setAccessibleName(english ? "Drawing preview" : "Visa ritning");
-    f.Image21.setAccessibleName(f.skriv2.caption());
-    f.Image25.setAccessibleName(english ? "Crossover" : "Delningsfilter");
-    f.Check3d1.setAccessibleName(f.Label28.caption());
+    f.galleryButton.setAccessibleName(english ? "Box types" : "Lådtyper");
+    f.getParametersButton.setAccessibleName(f.getParametersItem.caption());
+    f.openBoxButton.setAccessibleName(f.openBoxItem.caption());
+    f.saveBoxButton.setAccessibleName(f.saveBoxItem.caption());
+    f.parameterDialogButton.setAccessibleName(f.editParametersItem.caption());
+    f.drawingPreviewButton.setAccessibleName(english ? "Drawing preview" : "Visa ritning");
+    f.printButton.setAccessibleName(f.printDialogItem.caption());
+    f.filterViewButton.setAccessibleName(english ? "Crossover" : "Delningsfilter");
+    f.gainCheck.setAccessibleName(f.curveAdjustLabel.caption());
     // The filter types of the crossover palette: the crossover panels are Swedish in both languages.
     static constexpr const char* kFilterTypeNames[6] = {"Högpassfilter", "Lågpassfilter", "Bandpassfilter",
                                                         "Tvåvägsfilter", "Trevägsfilter", "Fyrvägsfilter"};
-    for (int i = 0; i < 6; ++i) f.Image22[i].setAccessibleName(kFilterTypeNames[i]);
+    for (int i = 0; i < 6; ++i) f.filterTypeButtons[i].setAccessibleName(kFilterTypeNames[i]);
     // The filter view's controls say which section or driver slot they belong to; the visible
     // captions stay as they are.
     const std::string section = english ? "Section " : "Sektion ";
     for (auto& caption : f.orderCaption) {
         const int row = caption->index() / 3 + 1;
-        f.Option2[caption->index()].setAccessibleName(section + std::to_string(row) + ": " + caption->caption() +
+        f.orderButtons[caption->index()].setAccessibleName(section + std::to_string(row) + ": " + caption->caption() +
                                                      " dB");
     }
     nameDimensionBoxes(f);
     for (int k = 0; k < 4; ++k) {
         const std::string slot = std::to_string(k + 1);
-        f.Command1[k].setAccessibleName(english ? "Impedance of driver " + slot : "Impedans för element " + slot);
-        f.Image27[k].setAccessibleName(english ? "Schematic of driver " + slot
+        f.impedanceButtons[k].setAccessibleName(english ? "Impedance of driver " + slot
+                                                        : "Impedans för element " + slot);
+        f.schematicSlots[k].setAccessibleName(english ? "Schematic of driver " + slot
                                                : "Kopplingsschema för element " + slot);
-        f.Picture14[k].setAccessibleName(english ? "Values of driver " + slot : "Värden för element " + slot);
+        f.valuePanels[k].setAccessibleName(english ? "Values of driver " + slot : "Värden för element " + slot);
     }
-    f.HScroll3.setAccessibleName(english ? "L-pad attenuation (dB)" : "L-pad dämpning (dB)");
-    f.HScroll1.setAccessibleName(english ? "Number of woofers" : "Antal element");
-    f.hscroll2.setAccessibleName(english ? "Board thickness (mm)" : "Materialtjocklek (mm)");
-    f.Picture3.setAccessibleName(english ? "Graph" : "Kurva");
+    f.lpadScroll.setAccessibleName(english ? "L-pad attenuation (dB)" : "L-pad dämpning (dB)");
+    f.driverCountSpinner.setAccessibleName(english ? "Number of woofers" : "Antal element");
+    f.boardThicknessSpinner.setAccessibleName(english ? "Board thickness (mm)" : "Materialtjocklek (mm)");
+    f.responseGraph.setAccessibleName(english ? "Graph" : "Kurva");
     // The type icons of the rating panel (index 100 is the small closed box), after the type each
     // stands for.
     for (const BoxTypeInfo& t : kBoxTypes) {
         const int index = t.code == -1 ? 100 : t.code;
-        if (f.Picture6.has(index) && !t.swedish.empty())
-            f.Picture6[index].setAccessibleName(std::string(english ? t.english : t.swedish));
+        if (f.ratingTypeIcons.has(index) && !t.swedish.empty())
+            f.ratingTypeIcons[index].setAccessibleName(std::string(english ? t.english : t.swedish));
     }
 }
 
@@ -98,47 +99,47 @@ void setDimensionRange(ui::Spinner& s, int larger, int smaller, int step, int va
 Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     // ---- Menu captions from the vocabularies' tables.
     for (const BoxTypeInfo& t : kBoxTypes)
-        if (!t.menuItem.empty()) setItemCaption(typ, t.menuItem, t.swedish);
-    for (const MusicCharacterInfo& m : kMusicCharacters) setItemCaption(kara, m.menuItem, m.swedish);
-    for (const ListeningSpaceInfo& l : kListeningSpaces) setItemCaption(f3, l.menuItem, l.swedish);
-    for (const BafflePlacementInfo& b : kBafflePlacements) setItemCaption(baff, b.menuItem, b.swedish);
+        if (!t.menuItem.empty()) setItemCaption(boxTypeMenu, t.menuItem, t.swedish);
+    for (const MusicCharacterInfo& m : kMusicCharacters) setItemCaption(musicMenu, m.menuItem, m.swedish);
+    for (const ListeningSpaceInfo& l : kListeningSpaces) setItemCaption(listeningSpaceMenu, l.menuItem, l.swedish);
+    for (const BafflePlacementInfo& b : kBafflePlacements) setItemCaption(baffleMenu, b.menuItem, b.swedish);
     for (const PortPresetInfo& p : kPortPresets) {
-        setItemCaption(rör1, p.port1Item, p.swedish);
-        setItemCaption(rör2, p.port2Item, p.swedish);
+        setItemCaption(port1Menu, p.port1Item, p.swedish);
+        setItemCaption(port2Menu, p.port2Item, p.swedish);
     }
-    for (const LengthUnitInfo& u : kLengthUnits) setItemCaption(egen, u.menuItem, u.swedish);
+    for (const LengthUnitInfo& u : kLengthUnits) setItemCaption(optionsMenu, u.menuItem, u.swedish);
 
     // ---- Control arrays.
     for (int i = 0; i <= 22; ++i)
-        if (i != 18 && i != 19) Image26.add(this, "Image26", i).setVisible(false);
+        if (i != 18 && i != 19) schematicPictures.add(this, "Image26", i).setVisible(false);
 
-    for (int i : {100, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14}) Picture6.add(&Frame1, "Picture6", i);
-    for (int k = 1; k <= 52; ++k) ProgressBar1.add(&Frame1, "ProgressBar1", k).setRange(0, 100);
+    for (int i : {100, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14}) ratingTypeIcons.add(&ratingPanel, "Picture6", i);
+    for (int k = 1; k <= 52; ++k) ratingBars.add(&ratingPanel, "ProgressBar1", k).setRange(0, 100);
 
-    for (int i = 0; i < 6; ++i) Image22.add(&Frame2, "Image22", i).setStretch(true);
+    for (int i = 0; i < 6; ++i) filterTypeButtons.add(&crossoverPalette, "Image22", i).setStretch(true);
 
     // Order rows: each row's three buttons and their captions; the "6" button starts chosen.
-    ui::PictureBox* rows[6] = {&Picture7, &Picture9, &Picture10, &Picture11, &Picture12, &Picture13};
+    ui::PictureBox* rows[6] = {&orderRow1, &orderRow2, &orderRow3, &orderRow4, &orderRow5, &orderRow6};
     const char* orderTexts[3] = {"6", "12", "18"};
     for (int row = 0; row < 6; ++row) {
         rows[row]->setBorderStyle(0);
         rows[row]->setVisible(false);
         for (int order = 0; order < 3; ++order) {
             const int index = row == 0 ? order : row * 3 + 2 - order;
-            Option2.add(rows[row], "Option2", index, "");
+            orderButtons.add(rows[row], "Option2", index, "");
             orderCaption.add(rows[row], "orderCaption", index, orderTexts[order]);
         }
     }
-    for (int row = 0; row < 6; ++row) Option2[row == 0 ? 0 : row * 3 + 2].setValue(true);
+    for (int row = 0; row < 6; ++row) orderButtons[row == 0 ? 0 : row * 3 + 2].setValue(true);
 
     // Driver slots of the filter view (hidden in the box view).
     for (int k = 0; k < 4; ++k) {
-        ui::ImageBox& schematic = Image27.add(&Picture4, "Image27", k);
+        ui::ImageBox& schematic = schematicSlots.add(&workArea, "Image27", k);
         schematic.setStretch(true);
         schematic.setVisible(false);
-        ui::PictureBox& panel = Picture14.add(&Picture4, "Picture14", k);
+        ui::PictureBox& panel = valuePanels.add(&workArea, "Picture14", k);
         panel.setVisible(false);
-        ui::CommandButton& button = Command1.add(&panel, "Command1", k, "Impedans");
+        ui::CommandButton& button = impedanceButtons.add(&panel, "Command1", k, "Impedans");
         ui::Font f = button.font();
         f.name = "Arial";
         f.size = 6;
@@ -146,75 +147,83 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     }
 
     // Driver sizes of the crossover palette; 6,5" is chosen at start.
-    Option5.add(&Frame2, "Option5", 5, "5\"");
-    Option5.add(&Frame2, "Option5", 6, "6,5\"");
-    Option5.add(&Frame2, "Option5", 8, "8\"");
-    Option5.add(&Frame2, "Option5", 10, "10\"");
-    Option5.add(&Frame2, "Option5", 12, "12\"");
-    Option5.add(&Frame2, "Option5", 15, "15\"");
-    Option5[6].setValue(true);
+    filterDriverSizeOptions.add(&crossoverPalette, "Option5", 5, "5\"");
+    filterDriverSizeOptions.add(&crossoverPalette, "Option5", 6, "6,5\"");
+    filterDriverSizeOptions.add(&crossoverPalette, "Option5", 8, "8\"");
+    filterDriverSizeOptions.add(&crossoverPalette, "Option5", 10, "10\"");
+    filterDriverSizeOptions.add(&crossoverPalette, "Option5", 12, "12\"");
+    filterDriverSizeOptions.add(&crossoverPalette, "Option5", 15, "15\"");
+    filterDriverSizeOptions[6].setValue(true);
 
     // ---- Controls hidden at design.
-    for (ui::ImageBox* holder : {&Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9,
-                                 &Image10, &Image11, &Image12, &Image13, &Image14, &Image18, &Image23,
-                                 &Image24, &Image28})
+    for (ui::ImageBox* holder :
+         {&openBoxNormalLook, &saveBoxNormalLook, &parameterDialogNormalLook, &drawingPreviewNormalLook,
+          &printNormalLook, &galleryNormalLook, &openBoxHoverLook, &saveBoxHoverLook,
+          &parameterDialogHoverLook, &getParametersHoverLook, &drawingPreviewHoverLook, &printHoverLook,
+          &galleryHoverLook, &getParametersNormalLook, &filterViewOnLook, &filterViewOffLook,
+          &blankSchematic})
         holder->setVisible(false);
-    Picture4.setVisible(false);  // shown the first time a redraw request is served
-    Frame2.setVisible(false);
-    Text6.setVisible(false);
-    vscroll6.setVisible(false);
-    Check1.setVisible(false);
+    workArea.setVisible(false);  // shown the first time a redraw request is served
+    crossoverPalette.setVisible(false);
+    sixthSectionBox.setVisible(false);
+    sixthSectionSpinner.setVisible(false);
+    filterViewCheck.setVisible(false);
 
     // ---- Design properties.
-    for (ui::ImageBox* button : {&Image15, &Image1, &Image16, &Image17, &Image19, &Image20, &Image21, &Image25})
+    for (ui::ImageBox* button :
+         {&galleryButton, &getParametersButton, &openBoxButton, &saveBoxButton, &parameterDialogButton,
+          &drawingPreviewButton, &printButton, &filterViewButton})
         button->setStretch(true);
     // Captions sit on the window's own background.
-    for (ui::Label* caption : {&Label13, &Label27, &Label26, &Label16, &Label6, &Label1, &Label28, &Label2, &Label30})
+    for (ui::Label* caption : {&totalVolumeLabel, &depthLabel, &widthLabel, &heightLabel, &extraLengthLabel,
+                               &angleLabel, &curveAdjustLabel, &driverCountLabel, &boardThicknessLabel})
         caption->setTransparent(true);
     for (auto& caption : orderCaption) caption->setTransparent(true);
-    Label5.setTransparent(true);
-    Label5.setAlignment(ui::Label::Align::Centre);
-    Label13.setAutoSize(false);
-    Picture5.setBorderStyle(1);
-    Picture4.setBorderStyle(0);
-    for (ui::Label* graphLabel : {&Label14, &Label19, &Label22, &Label23, &Label24, &Label7, &Label9, &Label11})
+    ratingPercentLabel.setTransparent(true);
+    ratingPercentLabel.setAlignment(ui::Label::Align::Centre);
+    totalVolumeLabel.setAutoSize(false);
+    ratingBox.setBorderStyle(1);
+    workArea.setBorderStyle(0);
+    for (ui::Label* graphLabel : {&f3dBLabel, &f3dBUnitLabel, &lowFrequencyLabel, &highFrequencyLabel,
+                                  &zeroDbLabel, &minus15DbLabel, &plus15DbLabel, &dbUnitLabel})
         graphLabel->setTransparent(true);
-    Label14.setAutoSize(true);
+    f3dBLabel.setAutoSize(true);
 
     // Dimension boxes: five characters at most; millimetre steps and ranges of the spinners.
-    for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6}) t->setMaxLength(5);
-    Text1.setText("480");
-    Text2.setText("800");
-    Text3.setText("500");
-    Text4.setText("100");
-    Text5.setText("78");
-    setDimensionRange(VScroll4, 1000, 100, 10, 500);
-    setDimensionRange(vscroll3, 1000, 100, 10, 800);
-    setDimensionRange(vscroll2, 1000, 100, 10, 480);
-    setDimensionRange(vscroll1, 1000, 0, 10, 100);
-    setDimensionRange(vscroll5, 90, 10, 1, 78);
-    setDimensionRange(vscroll6, 20000, 20, 10, 5000);
-    // No computed dimension is chosen at design: the load chooses the depth (Option1), which runs
+    for (ui::TextBox* t : {&heightBox, &widthBox, &depthBox, &extraLengthBox, &angleBox, &sixthSectionBox})
+        t->setMaxLength(5);
+    heightBox.setText("480");
+    widthBox.setText("800");
+    depthBox.setText("500");
+    extraLengthBox.setText("100");
+    angleBox.setText("78");
+    setDimensionRange(depthSpinner, 1000, 100, 10, 500);
+    setDimensionRange(widthSpinner, 1000, 100, 10, 800);
+    setDimensionRange(heightSpinner, 1000, 100, 10, 480);
+    setDimensionRange(extraLengthSpinner, 1000, 0, 10, 100);
+    setDimensionRange(angleSpinner, 90, 10, 1, 78);
+    setDimensionRange(sixthSectionSpinner, 20000, 20, 10, 5000);
+    // No computed dimension is chosen at design: the load chooses the depth (depthOption), which runs
     // its click handler.
 
     // Driver count and board thickness.
     // The thickness spinner starts at its minimum, so that the load's write of the stored
     // thickness runs its handler (label, thickness text, redraw request).
-    HScroll1.setMin(1);
-    HScroll1.setMax(40);
-    HScroll1.setValue(2);
-    hscroll2.setMin(1);
-    hscroll2.setMax(100);
-    hscroll2.setValue(1);
+    driverCountSpinner.setMin(1);
+    driverCountSpinner.setMax(40);
+    driverCountSpinner.setValue(2);
+    boardThicknessSpinner.setMin(1);
+    boardThicknessSpinner.setMax(100);
+    boardThicknessSpinner.setValue(1);
 
     // L-pad attenuation of the crossover palette.
-    HScroll3.setMin(1);
-    HScroll3.setMax(24);
-    HScroll3.setLargeChange(3);
-    HScroll3.setSmallChange(1);
-    HScroll3.setValue(1);
+    lpadScroll.setMin(1);
+    lpadScroll.setMax(24);
+    lpadScroll.setLargeChange(3);
+    lpadScroll.setSmallChange(1);
+    lpadScroll.setValue(1);
 
-    Timer3.setInterval(50);
+    redrawTimer.setInterval(50);
 
     nameUncaptionedControls(*this, false);
 
@@ -225,81 +234,81 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     // Exit: "Avsluta" or the close box unloads the window; the unload (bound by the shell with
     // the load, bindLoadAndExitHandlers) writes the settings and ends the program. Nothing asks
     // for confirmation.
-    sluta.onClick = [this] { unload(); };
+    exitItem.onClick = [this] { unload(); };
 }
 
 ui::MenuItem* Form1::boxTypeItem(int code) {
     const BoxTypeInfo* t = findBoxType(code);
     if (!t || t->menuItem.empty()) return nullptr;
-    return findChildItem(typ, t->menuItem);
+    return findChildItem(boxTypeMenu, t->menuItem);
 }
 
 ui::MenuItem* Form1::portItem(int portSet, int preset) {
     if (preset < 0 || preset >= static_cast<int>(kPortPresets.size())) return nullptr;
     const PortPresetInfo& p = kPortPresets[static_cast<std::size_t>(preset)];
-    return portSet == 1 ? findChildItem(rör1, p.port1Item) : portSet == 2 ? findChildItem(rör2, p.port2Item)
+    return portSet == 1 ? findChildItem(port1Menu, p.port1Item) : portSet == 2 ? findChildItem(port2Menu, p.port2Item)
                                                                           : nullptr;
 }
 
 void Form1::applyEnglishCaptions() {
-    ark.setCaption("File");
-    typ.setCaption(std::string(kBoxTypeMenuEnglish));
-    kara.setCaption(std::string(kMusicMenuEnglish));
-    f3.setCaption(std::string(kListeningSpaceMenuEnglish));
-    baff.setCaption(std::string(kBaffleMenuEnglish));
-    rör1.setCaption(std::string(kPort1MenuEnglish));
-    rör2.setCaption(std::string(kPort2MenuEnglish));
-    egen.setCaption(std::string(kOptionsMenuEnglish));
+    fileMenu.setCaption("File");
+    boxTypeMenu.setCaption(std::string(kBoxTypeMenuEnglish));
+    musicMenu.setCaption(std::string(kMusicMenuEnglish));
+    listeningSpaceMenu.setCaption(std::string(kListeningSpaceMenuEnglish));
+    baffleMenu.setCaption(std::string(kBaffleMenuEnglish));
+    port1Menu.setCaption(std::string(kPort1MenuEnglish));
+    port2Menu.setCaption(std::string(kPort2MenuEnglish));
+    optionsMenu.setCaption(std::string(kOptionsMenuEnglish));
 
-    OPENBOX.setCaption("Open");
-    sparabox.setCaption("Save As...");
-    getpar.setCaption("Get parameters");
-    newpar.setCaption("Change/save param.");
-    nylev.setCaption("New brand");
-    subbm.setCaption("Give speak. measure");
-    ägaruppg.setCaption("Owner details...");
-    skrivinst.setCaption("Printer Setup...");
-    skriv2.setCaption("Print...");
-    expdxf.setCaption("Export to DXF");
-    tippsa.setCaption("Show knowledge");
-    sluta.setCaption("Exit");
-    omprog.setCaption("About Quarnel");
+    openBoxItem.setCaption("Open");
+    saveBoxItem.setCaption("Save As...");
+    getParametersItem.setCaption("Get parameters");
+    editParametersItem.setCaption("Change/save param.");
+    newBrandItem.setCaption("New brand");
+    subMeasuresItem.setCaption("Give speak. measure");
+    ownerDetailsItem.setCaption("Owner details...");
+    printerSetupItem.setCaption("Printer Setup...");
+    printDialogItem.setCaption("Print...");
+    exportDxfItem.setCaption("Export to DXF");
+    showTipsItem.setCaption("Show knowledge");
+    exitItem.setCaption("Exit");
+    aboutItem.setCaption("About Quarnel");
 
     for (const BoxTypeInfo& t : kBoxTypes)
-        if (!t.menuItem.empty()) setItemCaption(typ, t.menuItem, t.english);
-    for (const MusicCharacterInfo& m : kMusicCharacters) setItemCaption(kara, m.menuItem, m.english);
-    for (const ListeningSpaceInfo& l : kListeningSpaces) setItemCaption(f3, l.menuItem, l.english);
-    for (const BafflePlacementInfo& b : kBafflePlacements) setItemCaption(baff, b.menuItem, b.english);
-    for (const LengthUnitInfo& u : kLengthUnits) setItemCaption(egen, u.menuItem, u.english);
+        if (!t.menuItem.empty()) setItemCaption(boxTypeMenu, t.menuItem, t.english);
+    for (const MusicCharacterInfo& m : kMusicCharacters) setItemCaption(musicMenu, m.menuItem, m.english);
+    for (const ListeningSpaceInfo& l : kListeningSpaces) setItemCaption(listeningSpaceMenu, l.menuItem, l.english);
+    for (const BafflePlacementInfo& b : kBafflePlacements) setItemCaption(baffleMenu, b.menuItem, b.english);
+    for (const LengthUnitInfo& u : kLengthUnits) setItemCaption(optionsMenu, u.menuItem, u.english);
     const PortPresetInfo& custom = kPortPresets[code(PortPreset::CustomCount)];
-    setItemCaption(rör1, custom.port1Item, custom.english);
-    setItemCaption(rör2, custom.port2Item, custom.english);
+    setItemCaption(port1Menu, custom.port1Item, custom.english);
+    setItemCaption(port2Menu, custom.port2Item, custom.english);
 
-    Label27.setCaption(" Depth");
-    Label26.setCaption(" Width");
-    Label16.setCaption(" Height");
-    Label6.setCaption(" Extra in mm");
-    Label1.setCaption(" Extra in °");
-    Label28.setCaption("Adj. curve");
-    Label2.setCaption("# of woofers");
-    Check3.setCaption("Impedance eq");
+    depthLabel.setCaption(" Depth");
+    widthLabel.setCaption(" Width");
+    heightLabel.setCaption(" Height");
+    extraLengthLabel.setCaption(" Extra in mm");
+    angleLabel.setCaption(" Extra in °");
+    curveAdjustLabel.setCaption("Adj. curve");
+    driverCountLabel.setCaption("# of woofers");
+    conjugateCheck.setCaption("Impedance eq");
     // The option buttons that choose the computed dimension carry their labels' words.
-    Option1.setCaption("Depth");
-    Option3.setCaption("Width");
-    Option4.setCaption("Height");
+    depthOption.setCaption("Depth");
+    widthOption.setCaption("Width");
+    heightOption.setCaption("Height");
     nameUncaptionedControls(*this, true);
 }
 
 void Form1::applyInchCaptions() {
     const bool english = shell().englishUi != 0;
-    Label27.setCaption(english ? "Depth in in" : "Djup i tum");
-    Label26.setCaption(english ? "Width in in" : "Bredd i tum");
-    Label16.setCaption(english ? "Height in in" : "Höjd i tum");
-    Label6.setCaption(english ? "Extra in in" : "Extra i tum");
+    depthLabel.setCaption(english ? "Depth in in" : "Djup i tum");
+    widthLabel.setCaption(english ? "Width in in" : "Bredd i tum");
+    heightLabel.setCaption(english ? "Height in in" : "Höjd i tum");
+    extraLengthLabel.setCaption(english ? "Extra in in" : "Extra i tum");
     for (const PortPresetInfo& p : kPortPresets) {
         if (p.inchCaption.empty()) continue;  // "Ange antal" keeps its caption
-        setItemCaption(rör1, p.port1Item, p.inchCaption);
-        setItemCaption(rör2, p.port2Item, p.inchCaption);
+        setItemCaption(port1Menu, p.port1Item, p.inchCaption);
+        setItemCaption(port2Menu, p.port2Item, p.inchCaption);
     }
     nameDimensionBoxes(*this);
 }
@@ -314,16 +323,19 @@ namespace {
 
 // Each box's spinner is named by what the box holds.
 void nameSpinners(Form1& f) {
-    ui::TextBox* boxes[6] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
-    ui::Spinner* spinners[6] = {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5, &f.vscroll6};
+    ui::TextBox* boxes[6] = {&f.depthBox,       &f.widthBox, &f.heightBox,
+                             &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
+    ui::Spinner* spinners[6] = {&f.depthSpinner,       &f.widthSpinner, &f.heightSpinner,
+                                &f.extraLengthSpinner, &f.angleSpinner, &f.sixthSectionSpinner};
     for (int s = 0; s < 6; ++s) spinners[s]->setAccessibleName(boxes[s]->accessibleName());
 }
 
 }  // namespace
 
 void nameDimensionBoxes(Form1& f) {
-    ui::TextBox* boxes[6] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
-    if (f.Check1.value() == 1) {
+    ui::TextBox* boxes[6] = {&f.depthBox,       &f.widthBox, &f.heightBox,
+                             &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
+    if (f.filterViewCheck.value() == 1) {
         // The filter view: each box holds a section frequency.
         const bool english = shell().englishUi != 0;
         for (int s = 0; s < 6; ++s)
@@ -333,18 +345,18 @@ void nameDimensionBoxes(Form1& f) {
         return;
     }
     // The box view: each box is named by the label above it.
-    ui::Label* labels[6] = {&f.Label27, &f.Label26, &f.Label16, &f.Label6, &f.Label1, nullptr};
+    ui::Label* labels[6] = {&f.depthLabel, &f.widthLabel, &f.heightLabel, &f.extraLengthLabel, &f.angleLabel, nullptr};
     for (int s = 0; s < 6; ++s) boxes[s]->setAccessibleName(labels[s] ? trimmed(labels[s]->caption()) : "");
     nameSpinners(f);
 }
 
 void disableComputedDimensionBox(Form1& f) {
-    if (f.Option1.value()) f.Text3.setEnabled(false);
-    if (f.Option3.value()) f.Text2.setEnabled(false);
-    if (f.Option4.value()) f.Text1.setEnabled(false);
-    f.VScroll4.setEnabled(!f.Option1.value());
-    f.vscroll3.setEnabled(!f.Option3.value());
-    f.vscroll2.setEnabled(!f.Option4.value());
+    if (f.depthOption.value()) f.depthBox.setEnabled(false);
+    if (f.widthOption.value()) f.widthBox.setEnabled(false);
+    if (f.heightOption.value()) f.heightBox.setEnabled(false);
+    f.depthSpinner.setEnabled(!f.depthOption.value());
+    f.widthSpinner.setEnabled(!f.widthOption.value());
+    f.heightSpinner.setEnabled(!f.heightOption.value());
 }
 
 }  // namespace q2k

@@ -33,37 +33,37 @@ Form10::Form10() : ui::Form("Form10", "Skriv ut") {
     setUpFixedDialog(*this, {.width = kWidth, .height = kHeight, .controlBox = true, .font = dialogFont()});
 
     const ui::Font font = dialogFont();
-    Frame3d1.setFont(font);
-    Frame3d1.move(90, 30, 2610, 1000);
-    ui::CheckBox* ticks[] = {&Check1, &Check2, &Check3};
+    printoutFrame.setFont(font);
+    printoutFrame.move(90, 30, 2610, 1000);
+    ui::CheckBox* ticks[] = {&drawingCheck, &calculationCheck, &buildingTipsCheck};
     for (int i = 0; i < 3; ++i) {
         ticks[i]->setFont(font);
         ticks[i]->move(90, 240 + i * 250, 2430, 240);
     }
-    Command1.setFont(font);
-    Command1.move(90, 1080, 2610, 300);
-    Command3d2.setFont(font);
-    Command3d2.move(90, 1410, 1260, 300);
-    Command3d2.setCancel(true);
-    Command3d1.setFont(font);
-    Command3d1.move(1440, 1410, 1260, 300);
-    Command3d1.setDefault(true);
+    printerSetupButton.setFont(font);
+    printerSetupButton.move(90, 1080, 2610, 300);
+    cancelButton.setFont(font);
+    cancelButton.move(90, 1410, 1260, 300);
+    cancelButton.setCancel(true);
+    okButton.setFont(font);
+    okButton.move(1440, 1410, 1260, 300);
+    okButton.setDefault(true);
 
     onLoad = [this] {
         placeFixedDialog(*this, DialogPlacement::BesideMainWindow);
         // The ticks of the last "OK".
         const ShellState& sh = shell();
-        Check1.setValue(tick(sh.printDrawingTicked));
-        Check2.setValue(tick(sh.printCalculationTicked));
-        Check3.setValue(tick(sh.printTipsTicked));
+        drawingCheck.setValue(tick(sh.printDrawingTicked));
+        calculationCheck.setValue(tick(sh.printCalculationTicked));
+        buildingTipsCheck.setValue(tick(sh.printTipsTicked));
         // The texts of the interface language; the printer set-up keeps its Swedish caption in English.
         const bool english = sh.englishUi != 0;
         setCaption(english ? "Print" : "Skriv ut");
-        Frame3d1.setCaption(english ? "Choose printouts" : "Välj utskrift");
-        Check1.setCaption(english ? "Print construction" : "Konstruktionsritning");
-        Check2.setCaption(english ? "Print calculation" : "Beräkning");
-        Check3.setCaption(english ? "Print Building instruction." : "Byggbeskrivning");
-        Command3d2.setCaption(english ? "Abort" : "Avbryt");
+        printoutFrame.setCaption(english ? "Choose printouts" : "Välj utskrift");
+        drawingCheck.setCaption(english ? "Print construction" : "Konstruktionsritning");
+        calculationCheck.setCaption(english ? "Print calculation" : "Beräkning");
+        buildingTipsCheck.setCaption(english ? "Print Building instruction." : "Byggbeskrivning");
+        cancelButton.setCaption(english ? "Abort" : "Avbryt");
     };
 
     // However the dialog closes, the main window redraws.

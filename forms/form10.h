@@ -13,13 +13,13 @@ class Form10 : public ui::Form {
 public:
     Form10();
 
-    ui::Frame Frame3d1{this, "Frame3d1", "Välj utskrift"};
-    ui::CheckBox Check1{&Frame3d1, "Check1", "Konstruktionsritning"};  // printDrawingTicked
-    ui::CheckBox Check2{&Frame3d1, "Check2", "Beräkning"};             // printCalculationTicked
-    ui::CheckBox Check3{&Frame3d1, "Check3", "Byggbeskrivning"};       // printTipsTicked
-    ui::CommandButton Command1{this, "Command1", "Skrivarinställning"};  // printer set-up
-    ui::CommandButton Command3d2{this, "Command3d2", "Avbryt"};
-    ui::CommandButton Command3d1{this, "Command3d1", "OK"};
+    ui::Frame printoutFrame{this, "Frame3d1", "Välj utskrift"};
+    ui::CheckBox drawingCheck{&printoutFrame, "Check1", "Konstruktionsritning"};  // printDrawingTicked
+    ui::CheckBox calculationCheck{&printoutFrame, "Check2", "Beräkning"};         // printCalculationTicked
+    ui::CheckBox buildingTipsCheck{&printoutFrame, "Check3", "Byggbeskrivning"};  // printTipsTicked
+    ui::CommandButton printerSetupButton{this, "Command1", "Skrivarinställning"};  // printer set-up
+    ui::CommandButton cancelButton{this, "Command3d2", "Avbryt"};
+    ui::CommandButton okButton{this, "Command3d1", "OK"};
 };
 
 // The one print dialog (made on first use; loaded when shown).

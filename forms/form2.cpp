@@ -50,7 +50,7 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
         const int left = kGap + (index % kColumns) * (kSketchWidth + kGap);
         const int top = kGap + (index / kColumns) * (kSketchHeight + kNameHeight + kGap);
 
-        ui::ImageBox& sketch = Image1.add(this, "Image1", index);
+        ui::ImageBox& sketch = typeSketches.add(this, "Image1", index);
         sketch.move(left, top, kSketchWidth, kSketchHeight);
         sketch.setStretch(true);
         const int w = kSketchWidth / 15, h = kSketchHeight / 15;
@@ -58,7 +58,7 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
         sketch.onClick = [index] { chooseFromGallery(index); };
 
         const BoxTypeInfo* info = findBoxType(type);
-        ui::Label& name = Label1.add(this, "Label1", index, info ? std::string(info->swedish) : std::string());
+        ui::Label& name = typeNameLabels.add(this, "Label1", index, info ? std::string(info->swedish) : std::string());
         if (info) sketch.setAccessibleName(std::string(info->swedish));
         name.move(left, top + kSketchHeight, kSketchWidth, kNameHeight);
         name.setAlignment(ui::Label::Align::Centre);
@@ -70,9 +70,9 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
         for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i)
             if (const BoxTypeInfo* info = findBoxType(kGalleryBoxTypes[i])) {
                 const std::string name(shell().englishUi != 0 ? info->english : info->swedish);
-                Label1[static_cast<int>(i)].setCaption(name);
+                typeNameLabels[static_cast<int>(i)].setCaption(name);
                 // A sketch is a picture button: it is named after the type it chooses.
-                Image1[static_cast<int>(i)].setAccessibleName(name);
+                typeSketches[static_cast<int>(i)].setAccessibleName(name);
             }
     };
 }
@@ -87,7 +87,7 @@ void showBoxTypeGallery() {
     // A type the driver count does not allow cannot be chosen here either.
     for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i) {
         const ui::MenuItem* item = itemOf(kGalleryBoxTypes[i]);
-        g.Image1[static_cast<int>(i)].setEnabled(item && item->enabled());
+        g.typeSketches[static_cast<int>(i)].setEnabled(item && item->enabled());
     }
     placeFixedDialog(g, DialogPlacement::CentredOnScreen);
     g.show(true, &form1());

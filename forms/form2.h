@@ -1,5 +1,5 @@
 // The box-type gallery "Lådtyper": our sketches of the fifteen box types that the type menu
-// offers, Image1(0) to Image1(14) in the order of kGalleryBoxTypes (resources/box_type_pictures.h),
+// offers, typeSketches(0) to typeSketches(14) in the order of kGalleryBoxTypes (resources/box_type_pictures.h),
 // each with the type's name below it. A click on a sketch chooses that type as its menu item
 // does; the gallery is opened modally from the toolbar (showBoxTypeGallery).
 #pragma once
@@ -12,8 +12,8 @@ class Form2 : public ui::Form {
 public:
     Form2();
 
-    ui::ControlArray<ui::ImageBox> Image1;  // the sketches 0..14
-    ui::ControlArray<ui::Label> Label1;     // the type's name under the sketch of the same index
+    ui::ControlArray<ui::ImageBox> typeSketches;  // the sketches 0..14
+    ui::ControlArray<ui::Label> typeNameLabels;   // the type's name under the sketch of the same index
 };
 
 // The one gallery window (made on first use, with its pictures; loaded when first shown).

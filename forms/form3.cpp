@@ -23,9 +23,10 @@ Form3::Form3() : ui::Form("Form3", "") {
     showInTaskbar = false;
     setFont({"Arial", 8.25, true});
     setBackColor({0, 0, 128});
-    Command1.setDefault(true);
-    Image1.setVisible(false);
-    Image1.setPicture(ui::Picture::fromSvg(splashFullColourSvg(kPicturePxW, kPicturePxH), kPicturePxW, kPicturePxH));
+    okButton.setDefault(true);
+    fullColourPicture.setVisible(false);
+    fullColourPicture.setPicture(
+        ui::Picture::fromSvg(splashFullColourSvg(kPicturePxW, kPicturePxH), kPicturePxW, kPicturePxH));
     fewColours_ = ui::Picture::fromSvg(splashFewColoursSvg(kPicturePxW, kPicturePxH), kPicturePxW, kPicturePxH);
     applyDesign();
 
@@ -37,41 +38,41 @@ void Form3::applyDesign() {
     move(0, 0, kSplashWidth, kSplashHeight);
 
     // Inside the frame the load draws 9 to 16 pixels in from the edges.
-    Command1.move(6240, 3720, 855, 375);
-    Command1.setVisible(false);
+    okButton.move(6240, 3720, 855, 375);
+    okButton.setVisible(false);
 
     const ui::Color white{255, 255, 255};
-    Label2.move(0, 2880, kSplashWidth, 360);
-    Label2.setFont({"Arial", 8.25, true});
-    Label2.setForeColor(white);
-    Label2.setTransparent(true);
-    Label2.setAlignment(ui::Label::Align::Centre);
-    Label2.setCaption("");
-    Label2.setVisible(false);
+    importProgressLabel.move(0, 2880, kSplashWidth, 360);
+    importProgressLabel.setFont({"Arial", 8.25, true});
+    importProgressLabel.setForeColor(white);
+    importProgressLabel.setTransparent(true);
+    importProgressLabel.setAlignment(ui::Label::Align::Centre);
+    importProgressLabel.setCaption("");
+    importProgressLabel.setVisible(false);
 
-    Label7.move(0, 3360, kSplashWidth, 480);
-    Label7.setFont({"Arial", 15, true});
-    Label7.setForeColor(white);
-    Label7.setTransparent(true);
-    Label7.setAlignment(ui::Label::Align::Centre);
-    Label7.setWordWrap(true);
+    creditLabel.move(0, 3360, kSplashWidth, 480);
+    creditLabel.setFont({"Arial", 15, true});
+    creditLabel.setForeColor(white);
+    creditLabel.setTransparent(true);
+    creditLabel.setAlignment(ui::Label::Align::Centre);
+    creditLabel.setWordWrap(true);
 
     // Above the frame's bottom line (16 pixels up from the bottom edge).
-    Label5.move(120, 3900, kSplashWidth, 300);
-    Label5.setFont({"Arial", 11.25, false});
-    Label5.setForeColor(white);
-    Label5.setTransparent(true);
-    Label5.setAlignment(ui::Label::Align::Centre);
+    noticeLabel.move(120, 3900, kSplashWidth, 300);
+    noticeLabel.setFont({"Arial", 11.25, false});
+    noticeLabel.setForeColor(white);
+    noticeLabel.setTransparent(true);
+    noticeLabel.setAlignment(ui::Label::Align::Centre);
 
-    Image1.move(0, 0, kSplashWidth, kSplashHeight);
+    fullColourPicture.move(0, 0, kSplashWidth, kSplashHeight);
     // The form's own picture: the one for displays of few colours.
     setPicture(fewColours_);
     setTexts(false);
 }
 
 void Form3::setTexts(bool english) {
-    Label7.setCaption(english ? "Published by Tregolt" : "Utgiven av förlaget Tregolt");
-    Label5.setCaption(english ? "© Tregolt. All rights reserved." : "© Tregolt. Alla rättigheter förbehållna.");
+    creditLabel.setCaption(english ? "Published by Tregolt" : "Utgiven av förlaget Tregolt");
+    noticeLabel.setCaption(english ? "© Tregolt. All rights reserved." : "© Tregolt. Alla rättigheter förbehållna.");
 }
 
 Form3& form3() {

@@ -12,12 +12,12 @@ class Form3 : public ui::Form {
 public:
     Form3();
 
-    ui::Timer Timer1{this, "Timer1"};                     // closes the splash (3000 ms, set by the load)
-    ui::CommandButton Command1{this, "Command1", "Ok"};  // About box only
-    ui::Label Label2{this, "Label2"};                     // progress of the register import
-    ui::Label Label7{this, "Label7"};                     // the credit line
-    ui::Label Label5{this, "Label5"};                     // the legal notice
-    ui::ImageBox Image1{this, "Image1"};                  // hidden: the full-colour picture
+    ui::Timer closeTimer{this, "Timer1"};                     // closes the splash (3000 ms, set by the load)
+    ui::CommandButton okButton{this, "Command1", "Ok"};  // About box only
+    ui::Label importProgressLabel{this, "Label2"};   // progress of the register import
+    ui::Label creditLabel{this, "Label7"};           // the credit line
+    ui::Label noticeLabel{this, "Label5"};           // the legal notice
+    ui::ImageBox fullColourPicture{this, "Image1"};  // hidden: the full-colour picture
 
     // The texts of the credit line and the notice in the interface language.
     void setTexts(bool english);

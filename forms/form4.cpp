@@ -51,14 +51,14 @@ void closeDialog() {
 Form4::Form4() : ui::Form("Form4", "Submått") {
     setUpFixedDialog(*this, {.width = kWidth, .height = kHeight});
 
-    Picture1.move(0, 0, 3495, 2295);
-    Picture1.setBackColor({255, 255, 255});
-    Picture1.setBorderStyle(0);
-    Image1.move(0, 0, kSketchWidth, kSketchHeight);
-    Image1.setStretch(true);
+    sketchPanel.move(0, 0, 3495, 2295);
+    sketchPanel.setBackColor({255, 255, 255});
+    sketchPanel.setBorderStyle(0);
+    measuresSketch.move(0, 0, kSketchWidth, kSketchHeight);
+    measuresSketch.setStretch(true);
 
-    ui::Label* labels[] = {&Label1, &Label2, &Label3, &Label4};
-    ui::TextBox* boxes[] = {&Text2, &Text1, &Text3, &Text4};
+    ui::Label* labels[] = {&t1Label, &t2Label, &d1Label, &m1Label};
+    ui::TextBox* boxes[] = {&outerDiameterBox, &flangeThicknessBox, &mountingDepthBox, &magnetDiameterBox};
     for (int i = 0; i < 4; ++i) {
         const int top = 120 + i * 390;
         labels[i]->move(3600, top + 45, 360, 255);
@@ -66,53 +66,53 @@ Form4::Form4() : ui::Form("Form4", "Submått") {
         boxes[i]->move(3990, top, 495, 315);
         boxes[i]->setMaxLength(4);
     }
-    Label5.move(4530, 120 + 45, 300, 255);
+    mmLabel.move(4530, 120 + 45, 300, 255);
 
-    Command2.move(3570, 1680, 600, 345);
-    Command2.setDefault(true);
-    Command1.move(4215, 1680, 615, 345);
-    Command1.setCancel(true);
+    okButton.move(3570, 1680, 600, 345);
+    okButton.setDefault(true);
+    cancelButton.move(4215, 1680, 615, 345);
+    cancelButton.setCancel(true);
 
-    Text2.onChange = [this] { boxChanged(Text2, driver().subT1); };
-    Text1.onChange = [this] { boxChanged(Text1, driver().subT2); };
-    Text3.onChange = [this] { boxChanged(Text3, driver().subD1); };
-    Text4.onChange = [this] { boxChanged(Text4, driver().subM1); };
+    outerDiameterBox.onChange = [this] { boxChanged(outerDiameterBox, driver().subT1); };
+    flangeThicknessBox.onChange = [this] { boxChanged(flangeThicknessBox, driver().subT2); };
+    mountingDepthBox.onChange = [this] { boxChanged(mountingDepthBox, driver().subD1); };
+    magnetDiameterBox.onChange = [this] { boxChanged(magnetDiameterBox, driver().subM1); };
 
     onLoad = [this] {
         DriverParameters& drv = driver();
         // The captions of the interface language.
         if (shell().englishUi != 0) {
-            Command1.setCaption("Abort");
+            cancelButton.setCaption("Abort");
             setCaption("Speaker measures");
         } else {
-            Command1.setCaption("Avbryt");
+            cancelButton.setCaption("Avbryt");
             setCaption("Submått");
         }
         // Over the main window, where its other dialogs open.
         placeRelativeTo(form1(), kDialogOffsetX, kDialogOffsetY);
         // The sketch (ours), centred in its panel.
-        if (Image1.picture().isNull())
-            Image1.setPicture(ui::Picture::fromSvg(driverMeasuresSvg(kSketchWidth / 15, kSketchHeight / 15),
+        if (measuresSketch.picture().isNull())
+            measuresSketch.setPicture(ui::Picture::fromSvg(driverMeasuresSvg(kSketchWidth / 15, kSketchHeight / 15),
                                                    kSketchWidth / 15, kSketchHeight / 15));
-        Image1.setLeft((Picture1.width() - Image1.width()) / 2);
-        Image1.setTop((Picture1.height() - Image1.height()) / 2);
+        measuresSketch.setLeft((sketchPanel.width() - measuresSketch.width()) / 2);
+        measuresSketch.setTop((sketchPanel.height() - measuresSketch.height()) / 2);
         // The values as the dialog opens, for "Avbryt" to put back.
         drv.savedSubT1 = drv.subT1;
         drv.savedSubT2 = drv.subT2;
         drv.savedSubM1 = drv.subM1;
         drv.savedSubD1 = drv.subD1;
         // The boxes (not on view yet: their handlers store the same values, nothing more).
-        stmt([&] { Text2.setText(numberText(drv.subT1)); });
-        stmt([&] { Text1.setText(numberText(drv.subT2)); });
-        stmt([&] { Text3.setText(numberText(drv.subD1)); });
-        stmt([&] { Text4.setText(numberText(drv.subM1)); });
+        stmt([&] { outerDiameterBox.setText(numberText(drv.subT1)); });
+        stmt([&] { flangeThicknessBox.setText(numberText(drv.subT2)); });
+        stmt([&] { mountingDepthBox.setText(numberText(drv.subD1)); });
+        stmt([&] { magnetDiameterBox.setText(numberText(drv.subM1)); });
     };
 
-    Command2.onClick = [] {
+    okButton.onClick = [] {
         applyMeasures();
         closeDialog();
     };
-    Command1.onClick = [] {
+    cancelButton.onClick = [] {
         DriverParameters& drv = driver();
         drv.subT1 = drv.savedSubT1;
         drv.subT2 = drv.savedSubT2;
@@ -134,8 +134,8 @@ void showSubMeasuresDialog() { form4().show(true, &form1()); }
 
 void bindTipsAndMeasuresHandlers() {
     Form1& f = form1();
-    f.tippsa.onClick = [] { showTipsWindow(); };
-    f.subbm.onClick = [] { openSubMeasuresDialog(); };
+    f.showTipsItem.onClick = [] { showTipsWindow(); };
+    f.subMeasuresItem.onClick = [] { openSubMeasuresDialog(); };
 }
 
 }  // namespace q2k

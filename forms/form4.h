@@ -12,19 +12,19 @@ class Form4 : public ui::Form {
 public:
     Form4();
 
-    ui::PictureBox Picture1{this, "Picture1"};  // the white panel holding the sketch
-    ui::ImageBox Image1{&Picture1, "Image1"};  // the sketch of the measures
-    ui::Label Label1{this, "Label1", "t1="};
-    ui::Label Label2{this, "Label2", "t2="};
-    ui::Label Label3{this, "Label3", "d1="};
-    ui::Label Label4{this, "Label4", "m1="};
-    ui::TextBox Text2{this, "Text2"};  // t1: subT1 (top)
-    ui::TextBox Text1{this, "Text1"};  // t2: subT2
-    ui::TextBox Text3{this, "Text3"};  // d1: subD1
-    ui::TextBox Text4{this, "Text4"};  // m1: subM1 (bottom)
-    ui::Label Label5{this, "Label5", "mm"};
-    ui::CommandButton Command2{this, "Command2", "OK"};
-    ui::CommandButton Command1{this, "Command1", "Avbryt"};
+    ui::PictureBox sketchPanel{this, "Picture1"};  // the white panel holding the sketch
+    ui::ImageBox measuresSketch{&sketchPanel, "Image1"};  // the sketch of the measures
+    ui::Label t1Label{this, "Label1", "t1="};
+    ui::Label t2Label{this, "Label2", "t2="};
+    ui::Label d1Label{this, "Label3", "d1="};
+    ui::Label m1Label{this, "Label4", "m1="};
+    ui::TextBox outerDiameterBox{this, "Text2"};    // t1: subT1 (top)
+    ui::TextBox flangeThicknessBox{this, "Text1"};  // t2: subT2
+    ui::TextBox mountingDepthBox{this, "Text3"};    // d1: subD1
+    ui::TextBox magnetDiameterBox{this, "Text4"};   // m1: subM1 (bottom)
+    ui::Label mmLabel{this, "Label5", "mm"};
+    ui::CommandButton okButton{this, "Command2", "OK"};
+    ui::CommandButton cancelButton{this, "Command1", "Avbryt"};
 };
 
 // The one sub-measures dialog (made on first use).

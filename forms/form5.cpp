@@ -68,12 +68,12 @@ constexpr int kWidth = 7155, kHeight = 5460;
 // The texts of each language; the load sets them for the interface language.
 void setTexts(Form5& w, bool en) {
     w.setCaption(en ? "Welcome" : "Välkommen");
-    w.Label1.setCaption(en ? "Welcome to Quarnel" : "Välkommen till Quarnel 2k");
-    w.Label3.setCaption(en ? "Did you know..." : "Visste du att...");
-    w.Check1.setCaption(en ? "Show this the next time you start Quarnel 2k" : "Visa vid start");
-    w.Command3.setCaption(en ? "Previous" : "< Föregående");
-    w.Command1.setCaption(en ? "Next" : "Nästa >");
-    w.Command2.setCaption(en ? "Close" : "Stäng");
+    w.titleLabel.setCaption(en ? "Welcome to Quarnel" : "Välkommen till Quarnel 2k");
+    w.tipHeading.setCaption(en ? "Did you know..." : "Visste du att...");
+    w.showAtStartCheck.setCaption(en ? "Show this the next time you start Quarnel 2k" : "Visa vid start");
+    w.previousButton.setCaption(en ? "Previous" : "< Föregående");
+    w.nextButton.setCaption(en ? "Next" : "Nästa >");
+    w.closeButton.setCaption(en ? "Close" : "Stäng");
 }
 
 }  // namespace
@@ -88,31 +88,31 @@ const std::string& tipText(bool en, int number) {
 Form5::Form5() : ui::Form("Form5", "Välkommen") {
     setUpFixedDialog(*this, {.width = kWidth, .height = kHeight});
 
-    Label1.move(240, 180, 6600, 420);
-    Label1.setFont({"Times New Roman", 12, true});
-    Label1.setTransparent(true);
+    titleLabel.move(240, 180, 6600, 420);
+    titleLabel.setFont({"Times New Roman", 12, true});
+    titleLabel.setTransparent(true);
 
-    Picture1.move(240, 720, 6600, 3000);
-    Picture1.setBackColor({255, 255, 255});
-    Image1.move(180, 180, 480, 480);
-    Image1.setStretch(true);
-    Label3.move(840, 240, 5520, 360);
-    Label3.setFontSize(12);
-    Label3.setFontBold(true);
-    Label3.setBackColor({255, 255, 255});
-    Label4.move(840, 780, 5520, 2040);
-    Label4.setWordWrap(true);
-    Label4.setFontSize(10);
-    Label4.setBackColor({255, 255, 255});
+    tipPanel.move(240, 720, 6600, 3000);
+    tipPanel.setBackColor({255, 255, 255});
+    tipIcon.move(180, 180, 480, 480);
+    tipIcon.setStretch(true);
+    tipHeading.move(840, 240, 5520, 360);
+    tipHeading.setFontSize(12);
+    tipHeading.setFontBold(true);
+    tipHeading.setBackColor({255, 255, 255});
+    tipTextLabel.move(840, 780, 5520, 2040);
+    tipTextLabel.setWordWrap(true);
+    tipTextLabel.setFontSize(10);
+    tipTextLabel.setBackColor({255, 255, 255});
 
-    Shape1.move(0, 3960, kWidth, 1080);
-    Shape1.setBackColor({192, 192, 192});
-    Check1.move(240, 4140, 6600, 300);
-    Command3.move(2640, 4500, 1320, 375);
-    Command1.move(4020, 4500, 1320, 375);
-    Command2.move(5520, 4500, 1320, 375);
-    Command2.setCancel(true);
-    Command1.setDefault(true);
+    bottomBand.move(0, 3960, kWidth, 1080);
+    bottomBand.setBackColor({192, 192, 192});
+    showAtStartCheck.move(240, 4140, 6600, 300);
+    previousButton.move(2640, 4500, 1320, 375);
+    nextButton.move(4020, 4500, 1320, 375);
+    closeButton.move(5520, 4500, 1320, 375);
+    closeButton.setCancel(true);
+    nextButton.setDefault(true);
 
     onLoad = [this] {
         ShellState& sh = shell();
@@ -121,29 +121,29 @@ Form5::Form5() : ui::Form("Form5", "Välkommen") {
         // The pictures (ours), made at the first load.
         if (picture().isNull())
             setPicture(ui::Picture::fromSvg(tipsBackgroundSvg(kWidth / 15, kHeight / 15), kWidth / 15, kHeight / 15));
-        if (Image1.picture().isNull()) Image1.setPicture(ui::Picture::fromSvg(tipsIconSvg(32), 32, 32));
+        if (tipIcon.picture().isNull()) tipIcon.setPicture(ui::Picture::fromSvg(tipsIconSvg(32), 32, 32));
         // Each opening steps on to the next tip (a number at the 16-bit limit starts the list again
         // in showTip).
         sh.tipNumber = static_cast<std::int16_t>(sh.tipNumber < INT16_MAX ? sh.tipNumber + 1 : 1);
         // The start-up choice as kept.
-        Check1.setValue(sh.showTipsAtStart != 0 ? 1 : 0);
+        showAtStartCheck.setValue(sh.showTipsAtStart != 0 ? 1 : 0);
         showTip();
         // The texts of the interface language.
         setTexts(*this, english());
     };
 
-    Command1.onClick = [this] {
+    nextButton.onClick = [this] {
         ShellState& sh = shell();
         sh.tipNumber = static_cast<std::int16_t>(sh.tipNumber < INT16_MAX ? sh.tipNumber + 1 : 1);
         showTip();
     };
-    Command3.onClick = [this] {
+    previousButton.onClick = [this] {
         ShellState& sh = shell();
         sh.tipNumber = static_cast<std::int16_t>(sh.tipNumber - 1 <= 0 ? 1 : sh.tipNumber - 1);
         showTip();
     };
-    Command2.onClick = [this] {
-        shell().showTipsAtStart = Check1.value() == 1 ? -1 : 0;
+    closeButton.onClick = [this] {
+        shell().showTipsAtStart = showAtStartCheck.value() == 1 ? -1 : 0;
         // Unloaded, so that the next opening loads it afresh and steps on to the next tip.
         unload();
     };
@@ -155,7 +155,7 @@ void Form5::showTip() {
     // Past the last tip the list starts again; a number below 1 (a damaged settings line)
     // starts it too.
     if (sh.tipNumber > tipCount(en) || sh.tipNumber < 1) sh.tipNumber = 1;
-    Label4.setCaption(tipText(en, sh.tipNumber));
+    tipTextLabel.setCaption(tipText(en, sh.tipNumber));
 }
 
 Form5& form5() {

@@ -14,18 +14,18 @@ class Form5 : public ui::Form {
 public:
     Form5();
 
-    ui::Label Label1{this, "Label1", "Välkommen till Quarnel 2k"};  // the title
-    ui::Label Shape1{this, "Shape1"};                                 // the grey band at the bottom
-    ui::PictureBox Picture1{this, "Picture1"};                        // the white tip panel
-    ui::ImageBox Image1{&Picture1, "Image1"};                         // its icon
-    ui::Label Label3{&Picture1, "Label3", "Visste du att..."};        // the tip's heading
-    ui::Label Label4{&Picture1, "Label4"};                            // the tip itself
-    ui::CheckBox Check1{this, "Check1", "Visa vid start"};
-    ui::CommandButton Command3{this, "Command3", "< Föregående"};
-    ui::CommandButton Command1{this, "Command1", "Nästa >"};
-    ui::CommandButton Command2{this, "Command2", "Stäng"};
+    ui::Label titleLabel{this, "Label1", "Välkommen till Quarnel 2k"};  // the title
+    ui::Label bottomBand{this, "Shape1"};                           // the grey band at the bottom
+    ui::PictureBox tipPanel{this, "Picture1"};                      // the white tip panel
+    ui::ImageBox tipIcon{&tipPanel, "Image1"};                      // its icon
+    ui::Label tipHeading{&tipPanel, "Label3", "Visste du att..."};  // the tip's heading
+    ui::Label tipTextLabel{&tipPanel, "Label4"};                    // the tip itself
+    ui::CheckBox showAtStartCheck{this, "Check1", "Visa vid start"};
+    ui::CommandButton previousButton{this, "Command3", "< Föregående"};
+    ui::CommandButton nextButton{this, "Command1", "Nästa >"};
+    ui::CommandButton closeButton{this, "Command2", "Stäng"};
 
-    // Puts the tip of tipNumber into Label4, first turning a number past the language's last
+    // Puts the tip of tipNumber into tipTextLabel, first turning a number past the language's last
     // tip (or below the first) into 1.
     void showTip();
 };

@@ -10,23 +10,23 @@ namespace q2k {
 
 MainView mainView() {
     Form1& f = form1();
-    if (f.Check1.value() != 0 || f.Image25.borderStyle() == 1) return MainView::FilterView;
+    if (f.filterViewCheck.value() != 0 || f.filterViewButton.borderStyle() == 1) return MainView::FilterView;
     if (drawing().drawingViewShown == -1) return MainView::DrawingPreview;
-    if (f.Picture1.tag == kEnlargedGraphTag) return MainView::EnlargedGraph;
+    if (f.frontView.tag == kEnlargedGraphTag) return MainView::EnlargedGraph;
     return MainView::BoxView;
 }
 
-bool graphEnlarged() { return form1().Picture1.tag == kEnlargedGraphTag; }
+bool graphEnlarged() { return form1().frontView.tag == kEnlargedGraphTag; }
 
 void setGraphEnlarged(bool enlarged) {
-    form1().Picture1.tag = enlarged ? std::string(kEnlargedGraphTag) : std::string();
+    form1().frontView.tag = enlarged ? std::string(kEnlargedGraphTag) : std::string();
 }
 
 void setMainView(MainView view) {
     Form1& f = form1();
     const bool filterView = view == MainView::FilterView;
-    f.Check1.setValue(filterView ? 1 : 0);
-    f.Image25.setBorderStyle(filterView ? 1 : 0);
+    f.filterViewCheck.setValue(filterView ? 1 : 0);
+    f.filterViewButton.setBorderStyle(filterView ? 1 : 0);
     drawing().drawingViewShown = view == MainView::DrawingPreview ? -1 : 0;
     if (view == MainView::BoxView) setGraphEnlarged(false);
     if (view == MainView::EnlargedGraph) setGraphEnlarged(true);

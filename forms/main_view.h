@@ -1,9 +1,9 @@
 // Which view the main window's work area shows: the box view, the filter view, the drawing
 // preview or the enlarged response graph. Four flags tell it, and setMainView keeps them in
 // agreement:
-//   the filter view     Check1 ticked (value 1) and Image25 with border style 1;
+//   the filter view     filterViewCheck ticked (value 1) and filterViewButton with border style 1;
 //   the drawing preview drawingViewShown -1 (DrawingState, model/state.h);
-//   the enlarged graph  "stor" in Picture1's Tag (kEnlargedGraphTag, model/enums.h).
+//   the enlarged graph  "stor" in frontView's Tag (kEnlargedGraphTag, model/enums.h).
 // Every routine that asks which view is showing asks mainView(); the routines that change the
 // view (the filter-view switch, the preview switch, the double-click on the graph) switch it
 // with setMainView and then lay out and draw the work area themselves.
@@ -22,10 +22,10 @@ MainView mainView();
 bool graphEnlarged();
 
 // Sets the flags of a view, nothing more (no layout, no drawing):
-//   BoxView         Check1 unticked, Image25 border 0, drawingViewShown 0, Picture1's Tag "";
-//   EnlargedGraph   as BoxView, with "stor" in Picture1's Tag;
-//   FilterView      Check1 ticked, Image25 border 1, drawingViewShown 0 (the Tag is kept);
-//   DrawingPreview  Check1 unticked, Image25 border 0, drawingViewShown -1 (the Tag is kept).
+//   BoxView         filterViewCheck unticked, filterViewButton border 0, drawingViewShown 0, frontView's Tag "";
+//   EnlargedGraph   as BoxView, with "stor" in frontView's Tag;
+//   FilterView      filterViewCheck ticked, filterViewButton border 1, drawingViewShown 0 (the Tag is kept);
+//   DrawingPreview  filterViewCheck unticked, filterViewButton border 0, drawingViewShown -1 (the Tag is kept).
 void setMainView(MainView view);
 
 // The enlarged-graph flag alone, as the double-click on the graph in the filter view sets it.

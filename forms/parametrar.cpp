@@ -23,16 +23,17 @@ const char* const kHelpEnglish =
 Parametrar::Parametrar() : ui::Form("Parametrar", "Ange parametrar") {
     setUpFixedDialog(*this, {.width = kWidth, .height = kHeight, .controlBox = true});
 
-    Label6.move(120, 60, 3900, 600);
-    Label6.setWordWrap(true);
+    helpLabel.move(120, 60, 3900, 600);
+    helpLabel.setWordWrap(true);
 
-    Frame3d1.move(120, 720, 1860, 1320);
+    parametersFrame.move(120, 720, 1860, 1320);
     struct Row {
         ui::Label* name;
         ui::TextBox* box;
         ui::Label* unit;
     };
-    const Row rows[] = {{&Label1, &Text1, &Label4}, {&Label2, &Text2, &Label5}, {&Label3, &Text3, nullptr}};
+    const Row rows[] = {
+        {&vasLabel, &vasBox, &vasUnitLabel}, {&fsLabel, &fsBox, &fsUnitLabel}, {&qtsLabel, &qtsBox, nullptr}};
     for (int i = 0; i < 3; ++i) {
         const int top = 270 + i * 345;
         rows[i].name->move(90, top + 30, 420, 255);
@@ -40,39 +41,40 @@ Parametrar::Parametrar() : ui::Form("Parametrar", "Ange parametrar") {
         if (rows[i].unit) rows[i].unit->move(1320, top + 30, 480, 255);
     }
 
-    Label7.move(2100, 720, 1980, 255);
+    sizeLabel.move(2100, 720, 1980, 255);
     // Two columns of sizes, "Annan:" with its box below them.
     for (int i = 0; i < 6; ++i) {
         const int size = kDriverSizeOptions[i];
-        ui::OptionButton& o = Option3d1.add(this, "Option3d1", size, std::to_string(size));
+        ui::OptionButton& o = sizeOptions.add(this, "Option3d1", size, std::to_string(size));
         o.move(i < 3 ? 2100 : 3060, 1020 + (i % 3) * 300, 900, 270);
     }
-    Option3d1.add(this, "Option3d1", 0, "Annan:").move(2100, 1920, 960, 270);
-    Text4.move(3090, 1905, 600, 300);
+    sizeOptions.add(this, "Option3d1", 0, "Annan:").move(2100, 1920, 960, 270);
+    otherSizeBox.move(3090, 1905, 600, 300);
 
-    Command3d2.move(120, 2220, 1200, 375);
-    Command3d2.setCancel(true);
-    Command3d1.move(1500, 2220, 1200, 375);
-    Command3d3.move(2880, 2220, 1200, 375);
-    Command3d3.setDefault(true);
+    cancelButton.move(120, 2220, 1200, 375);
+    cancelButton.setCancel(true);
+    saveButton.move(1500, 2220, 1200, 375);
+    okButton.move(2880, 2220, 1200, 375);
+    okButton.setDefault(true);
 
     // Captions sit on the dialog's and the frame's own background.
-    for (ui::Label* l : {&Label6, &Label1, &Label2, &Label3, &Label4, &Label5, &Label7}) l->setTransparent(true);
+    for (ui::Label* l : {&helpLabel, &vasLabel, &fsLabel, &qtsLabel, &vasUnitLabel, &fsUnitLabel, &sizeLabel})
+        l->setTransparent(true);
 
     setTexts(false);
 }
 
 void Parametrar::setTexts(bool english) {
-    Label7.setCaption(english ? "Speaker size in in" : "Elementets storlek i tum");
-    Label6.setCaption(english ? kHelpEnglish : kHelpSwedish);
+    sizeLabel.setCaption(english ? "Speaker size in in" : "Elementets storlek i tum");
+    helpLabel.setCaption(english ? kHelpEnglish : kHelpSwedish);
     for (int i = 0; i < 6; ++i) {
         const int size = kDriverSizeOptions[i];
-        Option3d1[size].setCaption(std::to_string(size) + (english ? "in" : ""));
+        sizeOptions[size].setCaption(std::to_string(size) + (english ? "in" : ""));
     }
-    Option3d1[0].setCaption(english ? "Other in" : "Annan:");
-    Command3d1.setCaption(english ? "Save" : "Spara");
-    Command3d2.setCaption(english ? "Exit" : "Avbryt");
-    Label4.setCaption(english ? "Liters" : "Liter");
+    sizeOptions[0].setCaption(english ? "Other in" : "Annan:");
+    saveButton.setCaption(english ? "Save" : "Spara");
+    cancelButton.setCaption(english ? "Exit" : "Avbryt");
+    vasUnitLabel.setCaption(english ? "Liters" : "Liter");
 }
 
 Parametrar& parametrar() {

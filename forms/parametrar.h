@@ -12,22 +12,22 @@ class Parametrar : public ui::Form {
 public:
     Parametrar();
 
-    ui::Label Label6{this, "Label6"};  // the help text
-    ui::Frame Frame3d1{this, "Frame3d1", "Parametrar"};
-    ui::Label Label1{&Frame3d1, "Label1", "Vas"};
-    ui::TextBox Text1{&Frame3d1, "Text1"};  // Vas
-    ui::Label Label4{&Frame3d1, "Label4", "Liter"};
-    ui::Label Label2{&Frame3d1, "Label2", "Fs"};
-    ui::TextBox Text2{&Frame3d1, "Text2"};  // Fs
-    ui::Label Label5{&Frame3d1, "Label5", "Hz"};
-    ui::Label Label3{&Frame3d1, "Label3", "Qts"};
-    ui::TextBox Text3{&Frame3d1, "Text3"};  // Qts
-    ui::Label Label7{this, "Label7", "Elementets storlek i tum"};
-    ui::ControlArray<ui::OptionButton> Option3d1;  // sizes 6, 8, 10, 12, 15, 18; 0 = "Annan:"
-    ui::TextBox Text4{this, "Text4", "32"};        // the size typed under "Annan:"
-    ui::CommandButton Command3d2{this, "Command3d2", "Avbryt"};
-    ui::CommandButton Command3d1{this, "Command3d1", "Spara"};
-    ui::CommandButton Command3d3{this, "Command3d3", "Ok"};
+    ui::Label helpLabel{this, "Label6"};  // the help text
+    ui::Frame parametersFrame{this, "Frame3d1", "Parametrar"};
+    ui::Label vasLabel{&parametersFrame, "Label1", "Vas"};
+    ui::TextBox vasBox{&parametersFrame, "Text1"};  // Vas
+    ui::Label vasUnitLabel{&parametersFrame, "Label4", "Liter"};
+    ui::Label fsLabel{&parametersFrame, "Label2", "Fs"};
+    ui::TextBox fsBox{&parametersFrame, "Text2"};  // Fs
+    ui::Label fsUnitLabel{&parametersFrame, "Label5", "Hz"};
+    ui::Label qtsLabel{&parametersFrame, "Label3", "Qts"};
+    ui::TextBox qtsBox{&parametersFrame, "Text3"};  // Qts
+    ui::Label sizeLabel{this, "Label7", "Elementets storlek i tum"};
+    ui::ControlArray<ui::OptionButton> sizeOptions;  // sizes 6, 8, 10, 12, 15, 18; 0 = "Annan:"
+    ui::TextBox otherSizeBox{this, "Text4", "32"};   // the size typed under "Annan:"
+    ui::CommandButton cancelButton{this, "Command3d2", "Avbryt"};
+    ui::CommandButton saveButton{this, "Command3d1", "Spara"};
+    ui::CommandButton okButton{this, "Command3d3", "Ok"};
 
     // The captions of the interface language.
     void setTexts(bool english);

@@ -1,4 +1,4 @@
-// The request words of the deferred redraw, in the Tags of the main window and its Timer3.
+// The request words of the deferred redraw, in the Tags of the main window and its redrawTimer.
 #include "forms/redraw_request.h"
 
 #include <string>
@@ -14,7 +14,7 @@ namespace {
 // The Tag that carries the request, and the word it is posted as.
 std::string& carrier(RedrawRequest request) {
     Form1& f = form1();
-    return request == RedrawRequest::ViewsAndGraph ? f.Timer3.tag : f.tag;
+    return request == RedrawRequest::ViewsAndGraph ? f.redrawTimer.tag : f.tag;
 }
 
 std::string_view word(RedrawRequest request) {

@@ -1,5 +1,5 @@
 // The main window's deferred redraw. A request is a word in a control's Tag that the frame's
-// timer (Timer3) serves on its next tick, and the window's request also on activation (the frame,
+// timer (redrawTimer) serves on its next tick, and the window's request also on activation (the frame,
 // shell/frame.cpp). Every routine that asks for a redraw, or holds one back, goes through here.
 #pragma once
 
@@ -8,7 +8,7 @@ namespace q2k {
 enum class RedrawRequest {
     // The window's request ("rita" in Form1's Tag): the views once.
     Views,
-    // The timer's request ("rita" in Timer3's Tag), posted after a resize or a dimension change:
+    // The timer's request ("rita" in redrawTimer's Tag), posted after a resize or a dimension change:
     // the views and the response graph, and the work area comes on view.
     ViewsAndGraph,
     // "rita inte" in Form1's Tag while a box file is read: nothing is served meanwhile, and a
@@ -19,7 +19,7 @@ enum class RedrawRequest {
 // Posts the request (Hold holds every request back until it is cleared).
 void requestRedraw(RedrawRequest request);
 // Withdraws it: Views and Hold both clear Form1's Tag (the one word it holds), ViewsAndGraph
-// clears Timer3's.
+// clears redrawTimer's.
 void clearRedrawRequest(RedrawRequest request);
 // True while the request is posted.
 bool redrawRequested(RedrawRequest request);

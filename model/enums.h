@@ -43,7 +43,7 @@ enum class BoxType : std::int16_t {
     FifthOrderHifiIsobaric = 22,
 };
 
-// Which of the port menus `rör1` and `rör2` a box type enables.
+// Which of the port menus `port1Menu` and `port2Menu` a box type enables.
 enum class PortMenus : std::int16_t { None, Port1, Port2, Both };
 
 struct BoxTypeInfo {
@@ -210,7 +210,7 @@ inline constexpr std::array<BafflePlacementInfo, 3> kBafflePlacements{{
 }};
 
 // ---------------------------------------------------------------------------------------
-// Port presets (menus `rör1` and `rör2`).
+// Port presets (menus `port1Menu` and `port2Menu`).
 
 enum class PortPreset : std::int16_t {
     OneTube7cm,
@@ -228,8 +228,8 @@ enum class PortPreset : std::int16_t {
 
 struct PortPresetInfo {
     PortPreset preset;
-    std::string_view port1Item;  // item of the menu `rör1`
-    std::string_view port2Item;  // item of the menu `rör2`
+    std::string_view port1Item;  // item of the menu `port1Menu`
+    std::string_view port2Item;  // item of the menu `port2Menu`
     std::string_view swedish;    // caption in millimetre mode
     std::string_view english;
     // Caption of the tube presets in inch mode, both languages (the inch mark is the
@@ -261,7 +261,7 @@ inline constexpr std::array<PortPresetInfo, 11> kPortPresets{{
 }};
 
 // ---------------------------------------------------------------------------------------
-// The dimension the solver computes (option buttons `Option1`, `Option3`, `Option4`).
+// The dimension the solver computes (option buttons `depthOption`, `widthOption`, `heightOption`).
 
 enum class ComputedDimension : std::int16_t { SolveDepth, SolveWidth, SolveHeight };
 
@@ -295,7 +295,7 @@ enum class DriverSize : std::int16_t {
 };
 inline constexpr DriverSize kDefaultDriverSize = DriverSize::Inch12;
 
-// The crossover palette's size options `Option5`(index); the value is the option's index.
+// The crossover palette's size options `filterDriverSizeOptions`(index); the value is the option's index.
 enum class FilterDriverSize : std::int16_t {
     Size5 = 5,
     Size6Half = 6,
@@ -329,7 +329,7 @@ enum class SectionOrder : std::int16_t { FirstOrder = 1, SecondOrder = 2, ThirdO
 // EnlargedGraph: the box view with the response graph over the whole work area.
 enum class MainView : std::int16_t { BoxView, FilterView, DrawingPreview, EnlargedGraph };
 
-// The text in Picture1's Tag while the graph is enlarged (in the box view or the filter view).
+// The text in frontView's Tag while the graph is enlarged (in the box view or the filter view).
 inline constexpr std::string_view kEnlargedGraphTag = "stor";
 
 // First argument of drawDriverSection.
@@ -354,7 +354,7 @@ inline constexpr std::string_view Loading = "rita inte";
 inline constexpr std::string_view DxfExport = "dxf";
 }  // namespace MainWindowTag
 
-// The text of `Picture3`'s Tag while the response graph is dragged. CrossoverMarker is
+// The text of `responseGraph`'s Tag while the response graph is dragged. CrossoverMarker is
 // followed by the section number as numberText ("dragdelning 2").
 namespace GraphDragState {
 inline constexpr std::string_view NotDragging = "";

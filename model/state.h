@@ -33,7 +33,7 @@ struct DriverParameters {
     TextOrNumber fs = "25";            // Hz
     float qts = 0.35f;                 // total Q
     std::int16_t driverSizeInch = 12;  // nominal size (DriverSize)
-    std::int16_t driverCount = 2;      // drivers (spinner HScroll1)
+    std::int16_t driverCount = 2;      // drivers (spinner driverCountSpinner)
     std::int16_t driverUnits = 1;      // driverCount / drivers per unit of the box type
     float subT1 = 306.0f;              // mm, outer (frame) diameter: 25.5 x size
     float subT2 = 12.0f;               // mm, flange thickness: size
@@ -52,10 +52,10 @@ struct DriverParameters {
 struct BoxDesign {
     std::int16_t boxType = 1;       // BoxType code
     std::int16_t savedBoxType = 0;  // user's type while a routine uses a family sibling
-    TextOrNumber boxWidth = "800";      // current unit (mirrors Text2)
-    TextOrNumber boxHeight = "480";     // current unit (mirrors Text1)
+    TextOrNumber boxWidth = "800";   // current unit (mirrors widthBox)
+    TextOrNumber boxHeight = "480";  // current unit (mirrors heightBox)
     // Not stored here (Form1's controls hold them): boxDepth, solvedDimension, inchUnits, f3Choice, musicCharacter.
-    TextOrNumber extraLength = "100";   // current unit (mirrors Text4); 0 = rectangular
+    TextOrNumber extraLength = "100";   // current unit (mirrors extraLengthBox); 0 = rectangular
     std::string materialThickness = "19";  // mm, board thickness
     std::int16_t baffleType1 = -1;  // BafflePlacement flags: exactly one is -1
     std::int16_t baffleType2 = 0;
@@ -92,7 +92,7 @@ struct FilterDesign {
     std::array<float, 11> sectionOrder{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};     // SectionOrder
     std::array<float, 11> driverImpedance{0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};  // ohm, drivers 1..4
     std::int16_t firstCurvePoint = 0;  // flag: -1 before each filter curve is drawn
-    // Texts of Text3, Text2, Text1, Text4, Text5 kept while the filter view borrows them.
+    // Texts of depthBox, widthBox, heightBox, extraLengthBox, angleBox kept while the filter view borrows them.
     std::string savedDepthText;
     std::string savedWidthText;
     std::string savedHeightText;

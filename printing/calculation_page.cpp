@@ -198,7 +198,7 @@ CalculationPageInputs readCalculationPageInputs() {
     const BoxResults& r = results();
     CalculationPageInputs in;
     in.english = shell().englishUi != 0;
-    in.inch = f.tummeny.checked();
+    in.inch = f.inchItem.checked();
     in.boxType = b.boxType;
     in.totalVolume = r.totalVolume;
     in.chamber1Volume = r.chamber1Volume;
@@ -227,31 +227,34 @@ CalculationPageInputs readCalculationPageInputs() {
         ui::MenuItem* item;
         PrintedSpace space;
     };
-    for (const SpaceItem& s : {SpaceItem{&f.hög, PrintedSpace::Car}, SpaceItem{&f.stand, PrintedSpace::Car},
-                               SpaceItem{&f.halvbil, PrintedSpace::Car}, SpaceItem{&f.låg, PrintedSpace::Car},
-                               SpaceItem{&f.storvan, PrintedSpace::Car}, SpaceItem{&f.literlås, PrintedSpace::LockedVolume},
-                               SpaceItem{&f.ange, PrintedSpace::GivenF3dB}, SpaceItem{&f.litetrum, PrintedSpace::SmallRoom},
-                               SpaceItem{&f.stortrum, PrintedSpace::LargeRoom}}) {
+    for (const SpaceItem& s :
+         {SpaceItem{&f.smallCarItem, PrintedSpace::Car}, SpaceItem{&f.sedanCarItem, PrintedSpace::Car},
+          SpaceItem{&f.combiCoupeItem, PrintedSpace::Car}, SpaceItem{&f.stationWagonItem, PrintedSpace::Car},
+          SpaceItem{&f.vanItem, PrintedSpace::Car},
+          SpaceItem{&f.lockedVolumeItem, PrintedSpace::LockedVolume},
+          SpaceItem{&f.givenF3dBItem, PrintedSpace::GivenF3dB},
+          SpaceItem{&f.smallRoomItem, PrintedSpace::SmallRoom},
+          SpaceItem{&f.largeRoomItem, PrintedSpace::LargeRoom}}) {
         if (s.item->checked()) {
             in.space = s.space;
             in.spaceCaption = s.item->caption();
             break;
         }
     }
-    for (ui::MenuItem* m : {&f.hård, &f.disc, &f.all, &f.djup1})
+    for (ui::MenuItem* m : {&f.hardRockItem, &f.discoItem, &f.allRoundItem, &f.deepBassItem})
         if (m->checked()) {
             in.musicCaption = m->caption();
             break;
         }
-    in.cabinGain = f.Check3d1.value() == 1;
+    in.cabinGain = f.gainCheck.value() == 1;
     for (const BoxTypeInfo& row : kBoxTypes)
         if (ui::MenuItem* item = row.menuItem.empty() ? nullptr : f.boxTypeItem(row.code))
             if (item->checked()) {
                 in.boxTypeCaption = item->caption();
                 break;
             }
-    in.ratingCaption = f.Label5.caption();
-    in.statusText = f.panel3d2.text();
+    in.ratingCaption = f.ratingPercentLabel.caption();
+    in.statusText = f.statusBar.text();
     return in;
 }
 
@@ -366,7 +369,7 @@ void printResponseGraph() {
 
     // The inputs with the graph's repairs; "Ange F-3dB-punkt" takes 4.5 m³ on paper.
     ResponseInputs in = readResponseInputs();
-    if (f.ange.checked()) stmt([&] { in.cabinVolume = cfinite(4.5 - in.totalVolume / 1000); });
+    if (f.givenF3dBItem.checked()) stmt([&] { in.cabinVolume = cfinite(4.5 - in.totalVolume / 1000); });
 
     // The graph's own scale over the page.
     g.scale(-20, -240, 286, 240);
@@ -389,18 +392,18 @@ void printResponseGraph() {
     const double f3x = std::clamp(std::isfinite(in.f3) ? in.f3 : kPageLeft, kPageLeft, kPageRight) - 5;
     label(g, f3x, -50, "F-3dB");
     stmt([&] { label(g, f3x, 60, numberText(in.f3) + " Hz"); });
-    label(g, 15, 60, f.Label22.caption());
-    label(g, 112, 60, f.Label23.caption());
+    label(g, 15, 60, f.lowFrequencyLabel.caption());
+    label(g, 112, 60, f.highFrequencyLabel.caption());
     // The labels left of the grid end clear of its left border.
     auto leftLabel = [&](double y, const std::string& text) {
         double x = 5;
         stmt([&] { x = std::min(x, kPageLeft - kLabelGap - cfinite(g.textWidth(text))); });
         label(g, x, y, text);
     };
-    leftLabel(10, f.Label24.caption());
-    leftLabel(60, f.Label7.caption());
-    leftLabel(-45, f.Label9.caption());
-    leftLabel(-40, f.Label11.caption());
+    leftLabel(10, f.zeroDbLabel.caption());
+    leftLabel(60, f.minus15DbLabel.caption());
+    leftLabel(-45, f.plus15DbLabel.caption());
+    leftLabel(-40, f.dbUnitLabel.caption());
 
     // The box type's markers, then its curve over them.
     const ResponseFamily family = responseFamily(in.boxType);

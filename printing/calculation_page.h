@@ -34,12 +34,12 @@ struct CalculationPageInputs {
     std::string userName, userCompany;
     std::string date;               // today, in short form
     PrintedSpace space = PrintedSpace::None;
-    std::string spaceCaption;       // the checked listening-space item's caption
-    std::string musicCaption;       // the checked music-character item's caption
-    bool cabinGain = false;         // Check3d1 ticked
-    std::string boxTypeCaption;     // the checked box-type item's caption ("" for 9 to 12)
-    std::string ratingCaption;      // Label5
-    std::string statusText;         // the status bar's text
+    std::string spaceCaption;    // the checked listening-space item's caption
+    std::string musicCaption;    // the checked music-character item's caption
+    bool cabinGain = false;      // gainCheck ticked
+    std::string boxTypeCaption;  // the checked box-type item's caption ("" for 9 to 12)
+    std::string ratingCaption;   // ratingPercentLabel
+    std::string statusText;      // the status bar's text
 };
 
 // Reads the inputs from the design state and the main window.

@@ -99,9 +99,9 @@ void printTickedPrintouts() {
         dlg.unload();
         return;
     }
-    const int drawingTick = dlg.Check1.value() == 1 ? 1 : 0;
-    const int calculationTick = dlg.Check2.value() == 1 ? 1 : 0;
-    const int tipsTick = dlg.Check3.value() == 1 ? 1 : 0;
+    const int drawingTick = dlg.drawingCheck.value() == 1 ? 1 : 0;
+    const int calculationTick = dlg.calculationCheck.value() == 1 ? 1 : 0;
+    const int tipsTick = dlg.buildingTipsCheck.value() == 1 ? 1 : 0;
     DrawingOutcome drawingBuilt = DrawingOutcome::Written;
     {
         JobScope job;
@@ -140,12 +140,12 @@ void closePrintDialog() {
 
 void bindPrintHandlers() {
     Form1& f = form1();
-    f.skriv2.onClick = [] { runPrintCommand(); };
-    f.skrivinst.onClick = [] { showPrinterSetup(); };
+    f.printDialogItem.onClick = [] { runPrintCommand(); };
+    f.printerSetupItem.onClick = [] { showPrinterSetup(); };
     Form10& dlg = form10();
-    dlg.Command3d1.onClick = [] { printTickedPrintouts(); };
-    dlg.Command1.onClick = [] { showPrinterSetup(); };
-    dlg.Command3d2.onClick = [] {
+    dlg.okButton.onClick = [] { printTickedPrintouts(); };
+    dlg.printerSetupButton.onClick = [] { showPrinterSetup(); };
+    dlg.cancelButton.onClick = [] {
         requestRedraw(RedrawRequest::Views);
         form10().unload();
     };

@@ -23,7 +23,7 @@ void flipDrawingFile();
 const std::vector<std::string>& buildingTipsAdvice(bool english);
 std::vector<std::string> buildingTipsLines(bool english, const OwnerDetails& owner);
 
-// The print command (toolbar Image21, menu item skriv2): the print dialog in the box view, the
+// The print command (toolbar printButton, menu item printDialogItem): the print dialog in the box view, the
 // filter sheet at once in the filter view (through Upcalls::printFilterSheet, model/upcalls.h).
 // Does nothing while a print job is being built.
 void runPrintCommand();
@@ -33,7 +33,7 @@ void runPrintCommand();
 void printTickedPrintouts();
 // True while a print job is being built.
 bool printJobRunning();
-// The system's printer set-up (Form10's Command1 and the menu item skrivinst); its choice holds
+// The system's printer set-up (Form10's printerSetupButton and the menu item printerSetupItem); its choice holds
 // for the following jobs of the run.
 void showPrinterSetup();
 // Closes the print dialog when it is open (entering the filter view calls it).

@@ -19,7 +19,7 @@ inline constexpr int kBoxTypeSketchHeight = 90;
 // to that size's proportions, so that the sketch keeps its own when rendered at that size.
 std::string boxTypeSketchSvg(int boxType, int pictureWidth = 0, int pictureHeight = 0);
 
-// The box-type gallery's pictures Image1(0) to Image1(14) show these types, in this order.
+// The box-type gallery's pictures typeSketches(0) to typeSketches(14) show these types, in this order.
 inline constexpr std::array<std::int16_t, 15> kGalleryBoxTypes{-1, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14, 20, 22};
 
 // The gallery index of a box type; -1 for a type without a gallery picture.

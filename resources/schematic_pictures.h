@@ -13,7 +13,7 @@
 
 namespace q2k {
 
-// The schematic pictures Image26(i) that exist: 0 to 17 and 20 to 22.
+// The schematic pictures schematicPictures(i) that exist: 0 to 17 and 20 to 22.
 inline constexpr std::array<int, 21> kSchematicPictures{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                                         11, 12, 13, 14, 15, 16, 17, 20, 21, 22};
 bool isSchematicPicture(int i);

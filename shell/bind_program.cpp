@@ -30,8 +30,8 @@ namespace {
 // The File menu's box-file items run what the toolbar's open and save buttons run.
 void bindBoxFileMenu() {
     Form1& f = form1();
-    f.OPENBOX.onClick = [] { openBox(); };
-    f.sparabox.onClick = [] { saveBox(); };
+    f.openBoxItem.onClick = [] { openBox(); };
+    f.saveBoxItem.onClick = [] { saveBox(); };
 }
 
 }  // namespace

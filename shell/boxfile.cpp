@@ -68,18 +68,18 @@ constexpr std::array<FileLine, 38> kBoxLines{{
     {28, kDriverSizeText},
     {29, stored<&DriverParameters::qts>},
     {30, stored<&DriverParameters::driverCount>},
-    {31, checkMark<&Form1::ange>},
-    {32, checkMark<&Form1::hög>},
-    {33, checkMark<&Form1::stand>},
-    {34, checkMark<&Form1::halvbil>},
-    {35, checkMark<&Form1::låg>},
-    {36, checkMark<&Form1::storvan>},
+    {31, checkMark<&Form1::givenF3dBItem>},
+    {32, checkMark<&Form1::smallCarItem>},
+    {33, checkMark<&Form1::sedanCarItem>},
+    {34, checkMark<&Form1::combiCoupeItem>},
+    {35, checkMark<&Form1::stationWagonItem>},
+    {36, checkMark<&Form1::vanItem>},
     {37, stored<&BoxResults::fb1>},
     {38, stored<&BoxResults::fb2>},
-    {39, checkMark<&Form1::hård>},
-    {40, checkMark<&Form1::disc>},
-    {41, checkMark<&Form1::all>},
-    {42, checkMark<&Form1::djup1>},
+    {39, checkMark<&Form1::hardRockItem>},
+    {40, checkMark<&Form1::discoItem>},
+    {41, checkMark<&Form1::allRoundItem>},
+    {42, checkMark<&Form1::deepBassItem>},
     {43, stored<&DriverParameters::speakerBrand>},
     {44, stored<&DriverParameters::speakerFileTitle>},
     {45, stored<&BoxDesign::materialThickness>},
@@ -90,7 +90,7 @@ constexpr std::array<FileLine, 38> kBoxLines{{
     {50, stored<&BoxResults::baseFb2>},
     {51, stored<&BoxResults::port2Length>},
     {52, stored<&BoxResults::port1Length>},
-    {53, checkMark<&Form1::literlås>},
+    {53, checkMark<&Form1::lockedVolumeItem>},
     {54, volumeText},
     {55, kUnusedLine},
     {56, stored<&BoxDesign::lockedLitres>},
@@ -100,8 +100,8 @@ constexpr std::array<FileLine, 38> kBoxLines{{
     {60, stored<&DriverParameters::subM1>},
     {61, volumeText},
     {62, statusText},
-    {63, checkMark<&Form1::litetrum>},
-    {64, checkMark<&Form1::stortrum>},
+    {63, checkMark<&Form1::smallRoomItem>},
+    {64, checkMark<&Form1::largeRoomItem>},
 }};
 static_assert(filelines::numberedFrom(kBoxLines, 27) && 26 + kBoxLines.size() == kBoxFileLines);
 
@@ -204,7 +204,7 @@ void openBoxText(std::optional<std::string_view> fileBytes) {
     clearRedrawRequest(RedrawRequest::Hold);
     updateBoxTypeUi();
     markPortMenus();
-    checkaantal();
+    applyDriverCountToTypeMenu();
 
     // The dimension spinners and the angle of the sloped side, as the load writes them.
     syncDimensionSpinners();
@@ -212,10 +212,13 @@ void openBoxText(std::optional<std::string_view> fileBytes) {
 
     // Driver count and board thickness: a changed value runs the spinner's handler (new ports
     // and a recalculation); an unchanged one keeps the stored results.
-    f.HScroll1.setValue(drv.driverCount);
+    f.driverCountSpinner.setValue(drv.driverCount);
     updateBoxTypeUi();
-    stmt([&] { f.HScroll1.setMin(roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5))); });
-    stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(bx.materialThickness))); });
+    stmt([&] {
+        f.driverCountSpinner.setMin(
+            roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5)));
+    });
+    stmt([&] { f.boardThicknessSpinner.setValue(roundHalfEven32(leadingNumber(bx.materialThickness))); });
 
     // The drawings run again: the graph, the rating and the views of the design read.
     sh.loadingDone = -1;

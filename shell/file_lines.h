@@ -180,14 +180,14 @@ inline constexpr LineField checkMark{
 
 // The volume text of the main window.
 inline constexpr LineField volumeText{
-    [](const Form1& f) { return f.Label13.caption(); },
-    [](LineReading& r, const std::string& s) { r.f.Label13.setCaption(s); }};
+    [](const Form1& f) { return f.totalVolumeLabel.caption(); },
+    [](LineReading& r, const std::string& s) { r.f.totalVolumeLabel.setCaption(s); }};
 
 // The status summary; a read one is noted, as the load keeps a summary read back.
 inline constexpr LineField statusText{
-    [](const Form1& f) { return f.panel3d2.text(); },
+    [](const Form1& f) { return f.statusBar.text(); },
     [](LineReading& r, const std::string& s) {
-        r.f.panel3d2.setText(s);
+        r.f.statusBar.setText(s);
         r.statusTextRead = true;
     }};
 

@@ -1,6 +1,6 @@
 // The main window's frame: the layout of the work area and the panels around it when the window
 // changes size, the system colours, the deferred redraw (the request words in the window's and
-// Timer3's tags, served by the timer and on activation) and the toolbar of picture buttons.
+// redrawTimer's tags, served by the timer and on activation) and the toolbar of picture buttons.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -74,15 +74,15 @@ void setTop(ui::Control& c, double v) { stmt([&] { c.setTop(posTwips(v)); }); }
 // Work area in the filter view: the graph below four driver slots (schematic over value panel),
 // or the enlarged graph over the whole work area with the slots hidden.
 void layoutFilterView(Form1& f, double W, double H) {
-    for (int k = 0; k < 4; ++k) f.Image27[k].setVisible(false);
+    for (int k = 0; k < 4; ++k) f.schematicSlots[k].setVisible(false);
     placeDriverSlots(W, H);
     placeCrossoverGraph();
 }
 
 // Work area in the box view: front view on top, side view and graph below; or the enlarged graph.
 void layoutBoxView(Form1& f, double W, double H) {
-    ui::PictureBox& graph = f.Picture3;
-    ui::PictureBox& side = f.Picture2;
+    ui::PictureBox& graph = f.responseGraph;
+    ui::PictureBox& side = f.sideView;
     setTop(graph, side.top());
     setHeight(graph, side.height());
     setWidth(graph, side.width() - side.left());
@@ -90,8 +90,8 @@ void layoutBoxView(Form1& f, double W, double H) {
     if (!graphEnlarged()) return;
 
     graph.graphics.setAutoRedraw(false);
-    f.Picture2.setVisible(false);
-    f.Picture1.setVisible(false);
+    f.sideView.setVisible(false);
+    f.frontView.setVisible(false);
     setLeft(graph, 100);
     setTop(graph, 100);
     setWidth(graph, W - 200);
@@ -109,8 +109,8 @@ void onFormResize() {
     // The volume text and the rating box follow the width even when nothing else is laid out
     // (the filter view keeps both hidden: they belong to the box view).
     if (mainView() != MainView::FilterView) {
-        f.Label13.setVisible(width >= kVolumeTextMinWidth);
-        f.Picture5.setVisible(width >= kRatingBoxMinWidth);
+        f.totalVolumeLabel.setVisible(width >= kVolumeTextMinWidth);
+        f.ratingBox.setVisible(width >= kRatingBoxMinWidth);
     }
 
     // A minimised, hidden or too small window keeps its layout.
@@ -120,38 +120,38 @@ void onFormResize() {
     if (width < kLayoutMinWidth) return;
 
     // The work area measures in twips from its top-left corner.
-    ui::PictureBox& work = f.Picture4;
+    ui::PictureBox& work = f.workArea;
     stmt([&] { work.graphics.scale(0, 0, work.width(), work.height()); });
 
     // The three views are cleared (retained drawing on).
-    for (ui::PictureBox* view : {&f.Picture3, &f.Picture2, &f.Picture1}) {
+    for (ui::PictureBox* view : {&f.responseGraph, &f.sideView, &f.frontView}) {
         view->graphics.setAutoRedraw(true);
         view->graphics.cls();
     }
 
     // The work area between the left column and the right-hand panels, down to the status bar.
     const double t = shell().twipsPerPixel;
-    const double B = f.ProgressBar1[1].width();
-    const double I = f.Picture6[0].width();
-    const double G = f.ProgressBar1[1].left() - f.Picture6[0].left() - I;
+    const double B = f.ratingBars[1].width();
+    const double I = f.ratingTypeIcons[0].width();
+    const double G = f.ratingBars[1].left() - f.ratingTypeIcons[0].left() - I;
     setWidth(work, width - work.left() - 11 * t - B - I - 2 * G);
     stmt([&] {
         const int panelLeft = posTwips(work.width() + work.left() + G - t);
-        f.Frame2.setLeft(panelLeft);
-        f.Frame1.setLeft(panelLeft);
+        f.crossoverPalette.setLeft(panelLeft);
+        f.ratingPanel.setLeft(panelLeft);
     });
-    f.panel3d2.setVisible(false);
-    f.panel3d2.setVisible(true);
-    setHeight(work, f.panel3d2.top() - work.top() - 5 * t);
+    f.statusBar.setVisible(false);
+    f.statusBar.setVisible(true);
+    setHeight(work, f.statusBar.top() - work.top() - 5 * t);
 
     // Front view and side view, from the work area's new size.
     const double W = work.width();
     const double H = work.height();
-    setWidth(f.Picture1, W - 300);
-    setHeight(f.Picture1, H / 2 - 300);
-    setTop(f.Picture2, H / 2);
-    setWidth(f.Picture2, W / 2 - 300);
-    setHeight(f.Picture2, H / 2 - 300);
+    setWidth(f.frontView, W - 300);
+    setHeight(f.frontView, H / 2 - 300);
+    setTop(f.sideView, H / 2);
+    setWidth(f.sideView, W / 2 - 300);
+    setHeight(f.sideView, H / 2 - 300);
 
     // The rest of the work area by view.
     if (mainView() == MainView::FilterView)
@@ -163,8 +163,8 @@ void onFormResize() {
     requestRedraw(RedrawRequest::ViewsAndGraph);
 
     // The rating box at the top right, the volume text up to it.
-    setLeft(f.Picture5, width - f.Picture5.width() - 12 * t - f.Frame1.width());
-    setWidth(f.Label13, width - f.Label13.left() - 1.2 * f.Picture5.width() - f.Frame1.width());
+    setLeft(f.ratingBox, width - f.ratingBox.width() - 12 * t - f.ratingPanel.width());
+    setWidth(f.totalVolumeLabel, width - f.totalVolumeLabel.left() - 1.2 * f.ratingBox.width() - f.ratingPanel.width());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -179,7 +179,7 @@ void keepBackColor(C& c, ui::Color colour) {
 void onFormActivate() {
     Form1& f = form1();
     keepBackColor(f, ui::systemColor(15));
-    keepBackColor(f.Picture4, ui::systemColor(5));
+    keepBackColor(f.workArea, ui::systemColor(5));
     // The window's request is served and stays posted (the next tick serves it again).
     if (redrawRequested(RedrawRequest::Views) && !g_serving) {
         ServingScope serving;
@@ -206,7 +206,7 @@ void onTimer3() {
     if (mainView() != MainView::DrawingPreview) drawResponseGraph();
 
     // The work area comes on view with the first redraw of the timer's request.
-    f.Picture4.setVisible(true);
+    f.workArea.setVisible(true);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -221,13 +221,17 @@ struct ToolButton {
 };
 
 constexpr std::array<ToolButton, 7> kToolButtons = {{
-    {&Form1::Image15, &Form1::Image7, &Form1::Image14, ToolbarPicture::BoxTypeGallery},
-    {&Form1::Image1, &Form1::Image18, &Form1::Image11, ToolbarPicture::SpeakerParameters},
-    {&Form1::Image16, &Form1::Image2, &Form1::Image8, ToolbarPicture::OpenBox},
-    {&Form1::Image17, &Form1::Image3, &Form1::Image9, ToolbarPicture::SaveBox},
-    {&Form1::Image19, &Form1::Image4, &Form1::Image10, ToolbarPicture::ParameterDialog},
-    {&Form1::Image20, &Form1::Image5, &Form1::Image12, ToolbarPicture::DrawingPreview},
-    {&Form1::Image21, &Form1::Image6, &Form1::Image13, ToolbarPicture::Print},
+    {&Form1::galleryButton, &Form1::galleryNormalLook, &Form1::galleryHoverLook,
+     ToolbarPicture::BoxTypeGallery},
+    {&Form1::getParametersButton, &Form1::getParametersNormalLook, &Form1::getParametersHoverLook,
+     ToolbarPicture::SpeakerParameters},
+    {&Form1::openBoxButton, &Form1::openBoxNormalLook, &Form1::openBoxHoverLook, ToolbarPicture::OpenBox},
+    {&Form1::saveBoxButton, &Form1::saveBoxNormalLook, &Form1::saveBoxHoverLook, ToolbarPicture::SaveBox},
+    {&Form1::parameterDialogButton, &Form1::parameterDialogNormalLook, &Form1::parameterDialogHoverLook,
+     ToolbarPicture::ParameterDialog},
+    {&Form1::drawingPreviewButton, &Form1::drawingPreviewNormalLook, &Form1::drawingPreviewHoverLook,
+     ToolbarPicture::DrawingPreview},
+    {&Form1::printButton, &Form1::printNormalLook, &Form1::printHoverLook, ToolbarPicture::Print},
 }};
 
 void showPicture(ui::ImageBox& image, const ui::Picture& picture) {
@@ -250,10 +254,10 @@ void loadToolbarPictures(Form1& f) {
         (f.*b.normal).setPicture(renderFor(button, b.picture, ToolbarLook::Normal));
         (f.*b.hover).setPicture(renderFor(button, b.picture, ToolbarLook::Hover));
     }
-    const ui::Picture filterOff = renderFor(f.Image25, ToolbarPicture::FilterView, ToolbarLook::Normal);
-    f.Image25.setPicture(filterOff);
-    f.Image24.setPicture(filterOff);
-    f.Image23.setPicture(renderFor(f.Image25, ToolbarPicture::FilterView, ToolbarLook::Active));
+    const ui::Picture filterOff = renderFor(f.filterViewButton, ToolbarPicture::FilterView, ToolbarLook::Normal);
+    f.filterViewButton.setPicture(filterOff);
+    f.filterViewOffLook.setPicture(filterOff);
+    f.filterViewOnLook.setPicture(renderFor(f.filterViewButton, ToolbarPicture::FilterView, ToolbarLook::Active));
 }
 
 // Every button in its normal look, or the one under the mouse in its hover look.
@@ -279,20 +283,20 @@ void bindToolbar(Form1& f) {
         button.onMouseMove = [self](int, int, double, double) { showToolbarLooks(self); };
     }
     f.onMouseMove = [](int, int, double, double) { leaveToolbar(); };
-    f.Picture4.onMouseMove = [](int, int, double, double) { leaveToolbar(); };
-    f.Label13.onMouseMove = [](int, int, double, double) { leaveToolbar(); };
+    f.workArea.onMouseMove = [](int, int, double, double) { leaveToolbar(); };
+    f.totalVolumeLabel.onMouseMove = [](int, int, double, double) { leaveToolbar(); };
 
-    f.Image15.onClick = [] { showBoxTypeGallery(); };
-    f.Image1.onClick = [] { loadSpeakerParameters(); };
-    f.Image16.onClick = [] { openBox(); };
-    f.Image17.onClick = [] { saveBox(); };
-    f.Image19.onClick = [] {
+    f.galleryButton.onClick = [] { showBoxTypeGallery(); };
+    f.getParametersButton.onClick = [] { loadSpeakerParameters(); };
+    f.openBoxButton.onClick = [] { openBox(); };
+    f.saveBoxButton.onClick = [] { saveBox(); };
+    f.parameterDialogButton.onClick = [] {
         showParameterDialog();
         redrawViews();
     };
-    f.Image20.onClick = [] { togglePreview(); };
-    f.Image21.onClick = [] { runPrintCommand(); };
-    f.Image25.onClick = [] { toggleFilterView(); };
+    f.drawingPreviewButton.onClick = [] { togglePreview(); };
+    f.printButton.onClick = [] { runPrintCommand(); };
+    f.filterViewButton.onClick = [] { toggleFilterView(); };
 }
 
 }  // namespace
@@ -315,7 +319,7 @@ void bindFrameHandlers() {
     loadToolbarPictures(f);
     f.onResize = [] { onFormResize(); };
     f.onActivate = [] { onFormActivate(); };
-    f.Timer3.onTimer = [] { onTimer3(); };
+    f.redrawTimer.onTimer = [] { onTimer3(); };
     bindToolbar(f);
     ui::Application::setEndedFromOutside([] { saveSettingsWhenEndedFromOutside(); });
 }

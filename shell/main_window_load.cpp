@@ -51,10 +51,11 @@ std::string joinedArguments() {
 
 // Fonts of the check boxes and labels.
 void setLabelFonts(Form1& f) {
-    setArialThenTahoma(f.Check2);
-    setArialThenTahoma(f.Check3);
-    for (ui::Label* l : {&f.Label13, &f.Label30, &f.Label2, &f.Label1, &f.Label6, &f.Label14, &f.Label16,
-                         &f.Label26, &f.Label27, &f.Label28})
+    setArialThenTahoma(f.lpadCheck);
+    setArialThenTahoma(f.conjugateCheck);
+    for (ui::Label* l : {&f.totalVolumeLabel, &f.boardThicknessLabel, &f.driverCountLabel, &f.angleLabel,
+                         &f.extraLengthLabel, &f.f3dBLabel, &f.heightLabel, &f.widthLabel, &f.depthLabel,
+                         &f.curveAdjustLabel})
         setArialThenTahoma(*l);
 }
 
@@ -79,31 +80,34 @@ void setStartingDriverAndPorts() {
 
 // Fonts of the dimension boxes, and their spinners' words.
 void setDimensionControls(Form1& f) {
-    for (ui::TextBox* t : {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5}) setArialThenTahoma(*t);
-    for (ui::Spinner* s : {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5}) s->tag = "True";
+    for (ui::TextBox* t : {&f.depthBox, &f.widthBox, &f.heightBox, &f.extraLengthBox, &f.angleBox})
+        setArialThenTahoma(*t);
+    for (ui::Spinner* s :
+         {&f.extraLengthSpinner, &f.heightSpinner, &f.widthSpinner, &f.depthSpinner, &f.angleSpinner})
+        s->tag = "True";
 }
 
 // Toolbar: every visible button takes the picture of its normal-look holder.
 void showToolbarNormalLooks(Form1& f) {
-    f.Image15.setPicture(f.Image7.picture());
-    f.Image16.setPicture(f.Image2.picture());
-    f.Image17.setPicture(f.Image3.picture());
-    f.Image19.setPicture(f.Image4.picture());
-    f.Image20.setPicture(f.Image5.picture());
-    f.Image21.setPicture(f.Image6.picture());
-    f.Image1.setPicture(f.Image18.picture());
+    f.galleryButton.setPicture(f.galleryNormalLook.picture());
+    f.openBoxButton.setPicture(f.openBoxNormalLook.picture());
+    f.saveBoxButton.setPicture(f.saveBoxNormalLook.picture());
+    f.parameterDialogButton.setPicture(f.parameterDialogNormalLook.picture());
+    f.drawingPreviewButton.setPicture(f.drawingPreviewNormalLook.picture());
+    f.printButton.setPicture(f.printNormalLook.picture());
+    f.getParametersButton.setPicture(f.getParametersNormalLook.picture());
 }
 
 // The rating box (the percentage text centred in height, the 0..100 scale) and the system
 // colours: button face for the window, window background for the work area.
 void setRatingBoxAndColours(Form1& f) {
     stmt([&] {
-        f.Label5.setTop(
-            roundHalfEven32(f.Picture5.height() / 2.0 - f.Label5.height() / 2.0 - 2.0 * shell().twipsPerPixel));
+        f.ratingPercentLabel.setTop(roundHalfEven32(
+            f.ratingBox.height() / 2.0 - f.ratingPercentLabel.height() / 2.0 - 2.0 * shell().twipsPerPixel));
     });
-    f.Picture5.graphics.scale(0, 0, 100, 100);
+    f.ratingBox.graphics.scale(0, 0, 100, 100);
     f.setBackColor(ui::systemColor(15));
-    f.Picture4.setBackColor(ui::systemColor(5));
+    f.workArea.setBackColor(ui::systemColor(5));
 }
 
 // The music character "Allt", baffle placement Type 1 with the depth computed, the dimension
@@ -111,23 +115,25 @@ void setRatingBoxAndColours(Form1& f) {
 // listening space "Sedanbil".
 void setStartingChoices(Form1& f) {
     BoxDesign& bx = box();
-    f.all.setChecked(true);
-    f.Option1.setValue(true);
+    f.allRoundItem.setChecked(true);
+    f.depthOption.setValue(true);
     bx.baffleType1 = -1;
-    f.Option3.setValue(false);
-    f.Option4.setValue(false);
+    f.widthOption.setValue(false);
+    f.heightOption.setValue(false);
     bx.baffleType2 = 0;
     bx.baffleType3 = 0;
-    f.Text1.setText("480");
-    f.Text2.setText("800");
-    f.Text4.setText("100");
-    f.Text1.setEnabled(true);
-    f.Text2.setEnabled(true);
-    f.Text4.setEnabled(true);
-    f.Text3.setEnabled(false);
+    f.heightBox.setText("480");
+    f.widthBox.setText("800");
+    f.extraLengthBox.setText("100");
+    f.heightBox.setEnabled(true);
+    f.widthBox.setEnabled(true);
+    f.extraLengthBox.setEnabled(true);
+    f.depthBox.setEnabled(false);
     f.setCaption("Namnlös");
-    f.stand.setChecked(true);
-    for (ui::MenuItem* m : {&f.ange, &f.hög, &f.halvbil, &f.låg, &f.storvan, &f.literlås}) m->setChecked(false);
+    f.sedanCarItem.setChecked(true);
+    for (ui::MenuItem* m : {&f.givenF3dBItem, &f.smallCarItem, &f.combiCoupeItem, &f.stationWagonItem,
+                            &f.vanItem, &f.lockedVolumeItem})
+        m->setChecked(false);
 }
 
 // The design: its texts, both port sets as numbers, the board thickness, a vented box and two
@@ -166,7 +172,7 @@ void applyLoadDefaults() {
     setLabelFonts(f);
     setStartingDriverAndPorts();
     // The unit switch is not running.
-    f.tummeny.tag = "False";
+    f.inchItem.tag = "False";
     setDimensionControls(f);
     showToolbarNormalLooks(f);
     setRatingBoxAndColours(f);
@@ -211,12 +217,12 @@ void applyUnitAndZeroFixUps() {
     BoxResults& res = results();
 
     // Unit captions, with the unit switch's handler muted.
-    f.tummeny.tag = "True";
-    if (f.tummeny.checked())
+    f.inchItem.tag = "True";
+    if (f.inchItem.checked())
         f.applyInchCaptions();
     else
-        f.milimeter.setChecked(true);
-    f.tummeny.tag = "False";
+        f.millimetreItem.setChecked(true);
+    f.inchItem.tag = "False";
 
     // Results that came back as 0.
     if (res.totalVolume == 0) res.totalVolume = 70;
@@ -232,27 +238,27 @@ void applyUnitAndZeroFixUps() {
 
 void syncDimensionSpinners() {
     Form1& f = form1();
-    stmt([&] { f.vscroll1.setValue(roundHalfEven32(leadingNumber(f.Text4.text()))); });
-    stmt([&] { f.vscroll2.setValue(roundHalfEven32(leadingNumber(f.Text1.text()))); });
-    stmt([&] { f.vscroll3.setValue(roundHalfEven32(leadingNumber(f.Text2.text()))); });
-    stmt([&] { f.VScroll4.setValue(roundHalfEven32(leadingNumber(f.Text3.text()))); });
+    stmt([&] { f.extraLengthSpinner.setValue(roundHalfEven32(leadingNumber(f.extraLengthBox.text()))); });
+    stmt([&] { f.heightSpinner.setValue(roundHalfEven32(leadingNumber(f.heightBox.text()))); });
+    stmt([&] { f.widthSpinner.setValue(roundHalfEven32(leadingNumber(f.widthBox.text()))); });
+    stmt([&] { f.depthSpinner.setValue(roundHalfEven32(leadingNumber(f.depthBox.text()))); });
 }
 
 void writeAngleText() {
     Form1& f = form1();
     // Angle of the sloped side, written with its handler muted (opening a box file writes it so too).
-    f.Text5.tag = "False";
+    f.angleBox.tag = "False";
     stmt([&] {
-        if (f.Text4.text() == "0") {
-            f.Text5.setText("90");
+        if (f.extraLengthBox.text() == "0") {
+            f.angleBox.setText("90");
         } else {
-            const double h = leadingNumber(f.Text1.text());
-            const double e = leadingNumber(f.Text4.text());
-            f.Text5.setText(formatPattern(catan(cdiv(h, e)) / kPi * 180.0, "##"));
+            const double h = leadingNumber(f.heightBox.text());
+            const double e = leadingNumber(f.extraLengthBox.text());
+            f.angleBox.setText(formatPattern(catan(cdiv(h, e)) / kPi * 180.0, "##"));
         }
     });
-    f.Text5.tag = "True";
-    stmt([&] { f.vscroll5.setValue(roundHalfEven32(leadingNumber(f.Text5.text()))); });
+    f.angleBox.tag = "True";
+    stmt([&] { f.angleSpinner.setValue(roundHalfEven32(leadingNumber(f.angleBox.text()))); });
 }
 
 void form1Load() {
@@ -269,8 +275,8 @@ namespace {
 // The driver-count and board-thickness spinners, the menu marks, the box-type controls and the
 // rating, all still with the drawings held back.
 void showDriverAndMarks(Form1& f) {
-    f.HScroll1.setValue(driver().driverCount);
-    stmt([&] { f.hscroll2.setValue(roundHalfEven32(leadingNumber(box().materialThickness))); });
+    f.driverCountSpinner.setValue(driver().driverCount);
+    stmt([&] { f.boardThicknessSpinner.setValue(roundHalfEven32(leadingNumber(box().materialThickness))); });
     markBaffleMenu();
     markPortMenus();
     updateBoxTypeUi();
@@ -282,10 +288,10 @@ void showDriverCount(Form1& f) {
     const DriverParameters& drv = driver();
     stmt([&] {
         const int step = roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5));
-        f.HScroll1.setSmallChange(step);
-        f.HScroll1.setLargeChange(step);
+        f.driverCountSpinner.setSmallChange(step);
+        f.driverCountSpinner.setLargeChange(step);
     });
-    f.Label2.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
+    f.driverCountLabel.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
                                                : "Element:" + numberText(drv.driverCount));
 }
 
@@ -294,14 +300,14 @@ void showDriverCount(Form1& f) {
 void writeVolumeAndStatus(Form1& f, bool statusTextRead) {
     const BoxDesign& bx = box();
     const BoxResults& res = results();
-    stmt([&] { f.Label13.setCaption(" Vbtot:" + formatPattern(res.totalVolume, "##")); });
+    stmt([&] { f.totalVolumeLabel.setCaption(" Vbtot:" + formatPattern(res.totalVolume, "##")); });
     if (statusTextRead) return;
     stmt([&] {
         const std::string n = numberText(std::floor(res.totalVolume + 0.5));
         const std::string c = numberText(bx.port1Count.value());
         const std::string l = numberText(std::floor(res.port1Length + 0.5) * 10);
         const std::string d = numberText(bx.port1Diameter.value());
-        f.panel3d2.setText(shell().englishUi != 0
+        f.statusBar.setText(shell().englishUi != 0
                                ? "Vented box volume" + n + " l," + c + " tube(s)" + l + "x ø" + d + " mm."
                                : "Basreflex totalvolym" + n + " l," + c + " rör" + l + "x ø" + d + " mm.");
     });
@@ -321,7 +327,7 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
     writeAngleText();
 
     // First run (nothing restored): a vented box with default ports.
-    if (f.panel3d2.text().empty()) {
+    if (f.statusBar.text().empty()) {
         box().boxType = 1;
         updateBoxTypeUi();
         setupBoxType();
@@ -334,7 +340,7 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
 
     // The first calculation, unless settings were restored; then the views of the design as it
     // now stands.
-    checkaantal();
+    applyDriverCountToTypeMenu();
     if (!restored.settingsRead) recalcBox(0);
     redrawViews();
 

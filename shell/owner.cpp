@@ -79,7 +79,7 @@ void editOwnerDetails() {
 }
 
 void bindOwnerHandlers() {
-    form1().ägaruppg.onClick = [] { editOwnerDetails(); };
+    form1().ownerDetailsItem.onClick = [] { editOwnerDetails(); };
 }
 
 }  // namespace q2k

@@ -142,24 +142,24 @@ std::string importReportText(const ImportReport& r, bool english) {
     return text;
 }
 
-ImportReport lagg2() { return importRegisterList(ui::programFolder()); }
+ImportReport importRegisterFromProgramFolder() { return importRegisterList(ui::programFolder()); }
 
-void laggupp() {
+void importSpeakerRegister() {
     Form3& splash = form3();
     const bool english = shell().englishUi != 0;
     // The progress line, painted before the work starts.
-    setProgressLook(splash.Label2, true);
-    splash.Label2.setCaption(english ? "Building speaker register..." : "Genererar Högtalarregister...");
-    splash.Label2.setVisible(true);
+    setProgressLook(splash.importProgressLabel, true);
+    splash.importProgressLabel.setCaption(english ? "Building speaker register..." : "Genererar Högtalarregister...");
+    splash.importProgressLabel.setVisible(true);
     ui::doEvents();
     // The list, then the table.
-    ImportReport report = lagg2();
+    ImportReport report = importRegisterFromProgramFolder();
     report += importRegisterTable(ui::programFolder());
     // The progress line goes, unless it has something to report.
-    setProgressLook(splash.Label2, false);
+    setProgressLook(splash.importProgressLabel, false);
     const std::string said = importReportText(report, english);
-    splash.Label2.setCaption(said);
-    splash.Label2.setVisible(!said.empty());
+    splash.importProgressLabel.setCaption(said);
+    splash.importProgressLabel.setVisible(!said.empty());
     ui::doEvents();
 }
 

@@ -39,8 +39,8 @@ ImportReport importRegisterTable(const std::filesystem::path& programFolder);
 std::string importReportText(const ImportReport& report, bool english);
 
 // The splash window's import (läggupp): the progress line, the list (lägg2), then the table.
-void laggupp();
-// The list's part of the import, called by laggupp.
-ImportReport lagg2();
+void importSpeakerRegister();
+// The list's part of the import, called by importSpeakerRegister.
+ImportReport importRegisterFromProgramFolder();
 
 }  // namespace q2k

@@ -44,7 +44,7 @@ void editOwnerDetails();  // the four owner fields asked one after the other (Ca
 void bindOwnerHandlers();  // the owner-details menu item
 void showParameterDialog();  // the parameter dialog Parametrar, modal (the caller redraws after it)
 void bindSpeakerHandlers();  // the menu items "Hämta parametrar", "Ändra/spara param." and "Nytt märke"
-void bindFrameHandlers();  // the main window's frame: resize, activation, Timer3 and the toolbar
+void bindFrameHandlers();  // the main window's frame: resize, activation, redrawTimer and the toolbar
 
 // ---- The main window
 // Binds the handlers of every subsystem to the window's controls (once, from form1(), through its hook).

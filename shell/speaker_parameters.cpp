@@ -60,9 +60,9 @@ bool parametersGiven(Parametrar& d, bool englishMessages) {
         const char* swedish;
         const char* english;
     };
-    const Check checks[] = {{&d.Text1, "Du måste ange ett vas-värde!", "You have to give vas!"},
-                            {&d.Text2, "Du måste ange ett fs-värde!", "You have to give fs!"},
-                            {&d.Text3, "Du måste ange ett qts-värde!", "You have to give qts!"}};
+    const Check checks[] = {{&d.vasBox, "Du måste ange ett vas-värde!", "You have to give vas!"},
+                            {&d.fsBox, "Du måste ange ett fs-värde!", "You have to give fs!"},
+                            {&d.qtsBox, "Du måste ange ett qts-värde!", "You have to give qts!"}};
     for (const Check& c : checks) {
         if (!c.box->text().empty()) continue;
         ui::host().messageBox(englishMessages ? c.english : c.swedish, "Quarnel 2000", ui::MsgButtons::Ok,
@@ -74,10 +74,10 @@ bool parametersGiven(Parametrar& d, bool englishMessages) {
 
 // The chosen size: the option's value, or the number typed under "Annan:".
 double chosenSize(Parametrar& d, bool& typed) {
-    typed = d.Option3d1[0].value();
-    if (typed) return leadingNumber(d.Text4.text());
+    typed = d.sizeOptions[0].value();
+    if (typed) return leadingNumber(d.otherSizeBox.text());
     for (int size : kDriverSizeOptions)
-        if (size != 0 && d.Option3d1[size].value()) return size;
+        if (size != 0 && d.sizeOptions[size].value()) return size;
     return driver().driverSizeInch;
 }
 
@@ -87,18 +87,18 @@ void dialogLoad() {
     Parametrar& d = parametrar();
     const DriverParameters& drv = driver();
     placeFixedDialog(d, DialogPlacement::BesideMainWindow);
-    d.Text1.setText(drv.vas.text());
-    d.Text2.setText(drv.fs.text());
-    stmt([&] { d.Text3.setText(numberText(drv.qts)); });
+    d.vasBox.setText(drv.vas.text());
+    d.fsBox.setText(drv.fs.text());
+    stmt([&] { d.qtsBox.setText(numberText(drv.qts)); });
     bool standard = false;
     for (int size : kDriverSizeOptions)
         if (size != 0 && size == drv.driverSizeInch) {
-            d.Option3d1[size].setValue(true);
+            d.sizeOptions[size].setValue(true);
             standard = true;
         }
     if (!standard) {
-        d.Option3d1[0].setValue(true);
-        d.Text4.setText(std::to_string(drv.driverSizeInch));
+        d.sizeOptions[0].setValue(true);
+        d.otherSizeBox.setText(std::to_string(drv.driverSizeInch));
     }
     d.setTexts(english());
 }
@@ -107,16 +107,16 @@ void okClicked() {
     Parametrar& d = parametrar();
     DriverParameters& drv = driver();
     // The checks speak Swedish in both languages here.
-    cubicFeetEntry(d.Text1);
+    cubicFeetEntry(d.vasBox);
     if (!parametersGiven(d, false)) return;
     // The chosen size, and the typed values (commas as points) into the design.
     bool typed = false;
     double size = 0;
     stmt([&] { size = chosenSize(d, typed); });
-    for (ui::TextBox* b : {&d.Text1, &d.Text2, &d.Text3}) commasToPoints(*b);
-    drv.vas = d.Text1.text();
-    drv.fs = d.Text2.text();
-    stmt([&] { drv.qts = toSingle(leadingNumber(d.Text3.text())); });
+    for (ui::TextBox* b : {&d.vasBox, &d.fsBox, &d.qtsBox}) commasToPoints(*b);
+    drv.vas = d.vasBox.text();
+    drv.fs = d.fsBox.text();
+    stmt([&] { drv.qts = toSingle(leadingNumber(d.qtsBox.text())); });
     stmt([&] { drv.driverSizeInch = roundHalfEven16(size); });
     // The design follows (still with the old sub-measures), then the sub-measures of the new size.
     setupBoxType();
@@ -202,7 +202,7 @@ void adoptSavedSpeaker(const fs::path& file, const std::string& fileTitle, const
 void saveClicked() {
     Parametrar& d = parametrar();
     DriverParameters& drv = driver();
-    cubicFeetEntry(d.Text1);
+    cubicFeetEntry(d.vasBox);
     if (!parametersGiven(d, english())) return;
     TypedParameters typed;
     stmt([&] { typed.size = chosenSize(d, typed.sizeTyped); });
@@ -210,13 +210,13 @@ void saveClicked() {
     offerSubMeasures();
     // The texts are kept as typed (with points) for the file; the design meanwhile takes Vas in
     // litres when it was typed in cubic feet.
-    for (ui::TextBox* b : {&d.Text1, &d.Text2, &d.Text3}) commasToPoints(*b);
-    typed.vas = d.Text1.text();
-    typed.fs = d.Text2.text();
-    typed.qts = d.Text3.text();
-    cubicFeetEntry(d.Text1);
-    drv.vas = d.Text1.text();
-    drv.fs = d.Text2.text();
+    for (ui::TextBox* b : {&d.vasBox, &d.fsBox, &d.qtsBox}) commasToPoints(*b);
+    typed.vas = d.vasBox.text();
+    typed.fs = d.fsBox.text();
+    typed.qts = d.qtsBox.text();
+    cubicFeetEntry(d.vasBox);
+    drv.vas = d.vasBox.text();
+    drv.fs = d.fsBox.text();
     const std::optional<ui::FileDialogResult> chosen = chooseSpeakerFile();
     if (!chosen) return;
     // The file first: only a written file becomes the speaker.
@@ -228,14 +228,14 @@ void saveClicked() {
 void bindDialog() {
     Parametrar& d = parametrar();
     d.onLoad = [] { dialogLoad(); };
-    for (ui::TextBox* b : {&d.Text1, &d.Text2, &d.Text3})
+    for (ui::TextBox* b : {&d.vasBox, &d.fsBox, &d.qtsBox})
         b->onGotFocus = [b] { b->setSelection(0, static_cast<int>(b->text().size())); };
-    d.Text4.onChange = [] { parametrar().Option3d1[0].setValue(true); };
-    d.Text4.onGotFocus = [] { parametrar().Option3d1[0].setValue(true); };
-    d.Text1.onLostFocus = [] { cubicFeetEntry(parametrar().Text1); };
-    d.Command3d3.onClick = [] { okClicked(); };
-    d.Command3d1.onClick = [] { saveClicked(); };
-    d.Command3d2.onClick = [] { closeDialog(); };
+    d.otherSizeBox.onChange = [] { parametrar().sizeOptions[0].setValue(true); };
+    d.otherSizeBox.onGotFocus = [] { parametrar().sizeOptions[0].setValue(true); };
+    d.vasBox.onLostFocus = [] { cubicFeetEntry(parametrar().vasBox); };
+    d.okButton.onClick = [] { okClicked(); };
+    d.saveButton.onClick = [] { saveClicked(); };
+    d.cancelButton.onClick = [] { closeDialog(); };
 }
 
 // Makes the folder of a new brand in the program folder; a name that cannot be one folder
@@ -335,12 +335,12 @@ void showParameterDialog() {
 
 void bindSpeakerHandlers() {
     Form1& f = form1();
-    f.getpar.onClick = [] { loadSpeakerParameters(); };
-    f.newpar.onClick = [] {
+    f.getParametersItem.onClick = [] { loadSpeakerParameters(); };
+    f.editParametersItem.onClick = [] {
         showParameterDialog();
         redrawViews();
     };
-    f.nylev.onClick = [] { newBrand(); };
+    f.newBrandItem.onClick = [] { newBrand(); };
 }
 
 }  // namespace q2k

@@ -40,13 +40,13 @@ void scaleSplash(Form3& s, double f) {
         s.setWidth(w);
         s.setHeight(h);
         // The lines of text keep their left and span the splash (the progress line as well).
-        for (ui::Label* l : {&s.Label2, &s.Label5, &s.Label7}) {
+        for (ui::Label* l : {&s.importProgressLabel, &s.noticeLabel, &s.creditLabel}) {
             l->setFontSize(l->font().size * f);
             l->setTop(roundHalfEven32(l->top() * f));
             l->setWidth(w);
         }
         // "Ok" keeps its place within the frame, which keeps its size in pixels.
-        ui::CommandButton& ok = s.Command1;
+        ui::CommandButton& ok = s.okButton;
         ok.move(roundHalfEven32(ok.left() * f), roundHalfEven32(ok.top() * f), roundHalfEven32(ok.width() * f),
                 roundHalfEven32(ok.height() * f));
     });
@@ -72,7 +72,7 @@ void drawSplashFrame(Form3& s) {
 void onTimer1() {
     Form3& s = form3();
     // Never in the middle of its own load; in About mode "Ok" closes it.
-    if (splashLoading() || s.Command1.visible()) return;
+    if (splashLoading() || s.okButton.visible()) return;
     s.unload();
 }
 
@@ -122,9 +122,9 @@ void prepareSplash() {
     sh.englishUi = -1;
     sh.settingsPath = (ui::windowsDirectory() / "quarnel2000.ini").string();
     // The splash closes itself 3 seconds after the load.
-    s.Timer1.setInterval(3000);
+    s.closeTimer.setInterval(3000);
     // Fonts of the labels: Tahoma where the system has it, Arial otherwise.
-    for (ui::Label* l : {&s.Label2, &s.Label5, &s.Label7}) {
+    for (ui::Label* l : {&s.importProgressLabel, &s.noticeLabel, &s.creditLabel}) {
         setFontName(*l, "Arial");
         setFontName(*l, "Tahoma");
     }
@@ -136,7 +136,7 @@ void prepareSplash() {
     scaleSplash(s, sh.twipsPerPixel / 15.0);
     placeFixedDialog(s, DialogPlacement::CentredOnScreen);
     // Displays of more than 30 colours show the full-colour picture.
-    if (ui::colorCount() > 30) s.setPicture(s.Image1.picture());
+    if (ui::colorCount() > 30) s.setPicture(s.fullColourPicture.picture());
     // The frame is drawn last, over the picture.
     drawSplashFrame(s);
 }
@@ -149,7 +149,7 @@ void showSplashAndImport() {
     ui::doEvents();
     s.setTopmost(true);
     s.show();
-    laggupp();
+    importSpeakerRegister();
     // The splash is shown again once the import is done.
     s.show();
     // A start that took longer than half a second marks a slow machine (the toolbar then
@@ -174,7 +174,7 @@ void splashLoad() {
     showSplashAndImport();
     // The About box ends here, with its "Ok".
     if (shell().aboutMode == -1) {
-        s.Command1.setVisible(true);
+        s.okButton.setVisible(true);
         return;
     }
     // Otherwise the start goes on with the main window's load.
@@ -198,8 +198,8 @@ void lowerSplash() {
 void bindSplashHandlers() {
     Form3& s = form3();
     s.onLoad = [] { splashLoad(); };
-    s.Timer1.onTimer = [] { onTimer1(); };
-    s.Command1.onClick = [] { form3().unload(); };
+    s.closeTimer.onTimer = [] { onTimer1(); };
+    s.okButton.onClick = [] { form3().unload(); };
 }
 
 void startUp() {
@@ -219,7 +219,7 @@ void showAbout() {
 }
 
 void bindAboutHandler() {
-    form1().omprog.onClick = [] { showAbout(); };
+    form1().aboutItem.onClick = [] { showAbout(); };
 }
 
 }  // namespace q2k

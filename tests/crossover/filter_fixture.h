@@ -24,26 +24,26 @@ protected:
     void SetUp() override {
         // A case that ended in the filter view leaves the window so: every case starts in the
         // box view.
-        if (form1().Check1.value() == 1 || form1().Image25.borderStyle() == 1) toggleFilterView();
+        if (form1().filterViewCheck.value() == 1 || form1().filterViewButton.borderStyle() == 1) toggleFilterView();
         WindowFixture::SetUp();
         resetPalette();
         setRegionalDecimalMark('.');
         shell().loadingDone = -1;
         // The work area as the first served redraw request leaves it: on view, so that the
         // slots' buttons and pictures answer the user.
-        f.Picture4.setVisible(true);
+        f.workArea.setVisible(true);
     }
 
     // The order buttons and the palette as a new start of the program leaves them (they keep
     // their state for the whole run, so a case would otherwise see the choices of the last one).
     void resetPalette() {
         for (int i = 0; i < 18; ++i)
-            if (orderButtonOrder(i) == 1) quietly(f.Option2[i].onClick, [&] { f.Option2[i].setValue(true); });
-        quietly(f.Check2.onClick, [&] { f.Check2.setValue(0); });
-        quietly(f.Check3.onClick, [&] { f.Check3.setValue(0); });
-        quietly(f.HScroll3.onChange, [&] { f.HScroll3.setValue(1); });
-        quietly(f.Option5[6].onClick, [&] { f.Option5[6].setValue(true); });
-        f.Check2.setCaption("Lpad -dB:");
+            if (orderButtonOrder(i) == 1) quietly(f.orderButtons[i].onClick, [&] { f.orderButtons[i].setValue(true); });
+        quietly(f.lpadCheck.onClick, [&] { f.lpadCheck.setValue(0); });
+        quietly(f.conjugateCheck.onClick, [&] { f.conjugateCheck.setValue(0); });
+        quietly(f.lpadScroll.onChange, [&] { f.lpadScroll.setValue(1); });
+        quietly(f.filterDriverSizeOptions[6].onClick, [&] { f.filterDriverSizeOptions[6].setValue(true); });
+        f.lpadCheck.setCaption("Lpad -dB:");
     }
 
     // Runs a write with the control's handler detached.
@@ -56,25 +56,30 @@ protected:
     }
     void TearDown() override { setRegionalDecimalMark('.'); }
 
-    bool filterViewOn() { return f.Check1.value() == 1; }
+    bool filterViewOn() { return f.filterViewCheck.value() == 1; }
 
     // A filter-type button clicked.
-    void chooseType(int type) { f.Image22[type - 1].userClick(); }
+    void chooseType(int type) { f.filterTypeButtons[type - 1].userClick(); }
 
-    // The picture index Image26(i) that a slot shows, -1 for the blank picture (or any other).
+    // The picture index schematicPictures(i) that a slot shows, -1 for the blank picture (or any other).
     int slotPicture(int slot) {
         for (int i = 0; i <= 22; ++i)
-            if (f.Image26.has(i) && f.Image27[slot].picture().data == f.Image26[i].picture().data) return i;
+            if (f.schematicPictures.has(i) &&
+                f.schematicSlots[slot].picture().data == f.schematicPictures[i].picture().data)
+                return i;
         return -1;
     }
 
     // The section boxes in section order.
-    std::array<ui::TextBox*, 6> sectionBoxes() { return {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6}; }
+    std::array<ui::TextBox*, 6> sectionBoxes() {
+        return {&f.depthBox, &f.widthBox, &f.heightBox, &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
+    }
     std::array<ui::Spinner*, 6> sectionSpinners() {
-        return {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5, &f.vscroll6};
+        return {&f.depthSpinner,       &f.widthSpinner, &f.heightSpinner,
+                &f.extraLengthSpinner, &f.angleSpinner, &f.sixthSectionSpinner};
     }
     std::array<ui::PictureBox*, 6> orderRows() {
-        return {&f.Picture7, &f.Picture9, &f.Picture10, &f.Picture11, &f.Picture12, &f.Picture13};
+        return {&f.orderRow1, &f.orderRow2, &f.orderRow3, &f.orderRow4, &f.orderRow5, &f.orderRow6};
     }
 
     // Pixels of a picture box's visible image that differ from its background.

@@ -28,44 +28,45 @@ class FilterView : public q2k::testing::FilterViewFixture {};
 
 TEST_F(FilterView, FirstEntryShowsTheHighPassTypeAt500) {
     ASSERT_EQ(filter().filterType, 0);
-    f.Image25.userClick();
+    f.filterViewButton.userClick();
 
     EXPECT_TRUE(filterViewOn());
-    EXPECT_EQ(f.Image25.borderStyle(), 1);
-    EXPECT_EQ(f.Image25.picture().data, f.Image23.picture().data);
-    EXPECT_EQ(f.Check1.tag, "");  // the busy word is gone again
+    EXPECT_EQ(f.filterViewButton.borderStyle(), 1);
+    EXPECT_EQ(f.filterViewButton.picture().data, f.filterViewOnLook.picture().data);
+    EXPECT_EQ(f.filterViewCheck.tag, "");  // the busy word is gone again
     EXPECT_EQ(filter().filterType, 1);
     EXPECT_EQ(filter().sectionCount, 1);
     EXPECT_FLOAT_EQ(filter().sectionFreq[1], 500);
-    EXPECT_EQ(f.Text3.text(), "500");
-    EXPECT_EQ(f.VScroll4.value(), 500);
+    EXPECT_EQ(f.depthBox.text(), "500");
+    EXPECT_EQ(f.depthSpinner.value(), 500);
     // The palette in place of the rating panel; the high-pass picture in slot 0 only.
-    EXPECT_TRUE(f.Frame2.visible());
-    EXPECT_FALSE(f.Frame1.visible());
-    EXPECT_FALSE(f.Label13.visible());
-    EXPECT_FALSE(f.Picture5.visible());
+    EXPECT_TRUE(f.crossoverPalette.visible());
+    EXPECT_FALSE(f.ratingPanel.visible());
+    EXPECT_FALSE(f.totalVolumeLabel.visible());
+    EXPECT_FALSE(f.ratingBox.visible());
     EXPECT_EQ(slotPicture(0), 0);
-    for (int k = 1; k < 4; ++k) EXPECT_EQ(f.Image27[k].picture().data, f.Image28.picture().data) << k;
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(f.schematicSlots[k].picture().data, f.blankSchematic.picture().data) << k;
     for (int k = 0; k < 4; ++k) {
-        EXPECT_TRUE(f.Image27[k].visible()) << k;
-        EXPECT_TRUE(f.Picture14[k].visible()) << k;
+        EXPECT_TRUE(f.schematicSlots[k].visible()) << k;
+        EXPECT_TRUE(f.valuePanels[k].visible()) << k;
     }
     // The graph in the lower half of the work area, the box views hidden.
-    const int W = f.Picture4.width(), H = f.Picture4.height();
-    EXPECT_EQ(f.Picture3.top(), H / 2);
-    EXPECT_EQ(f.Picture3.left(), 100);
-    EXPECT_EQ(f.Picture3.width(), W - 200);
-    EXPECT_FALSE(f.Picture1.visible());
-    EXPECT_FALSE(f.Picture2.visible());
+    const int W = f.workArea.width(), H = f.workArea.height();
+    EXPECT_EQ(f.responseGraph.top(), H / 2);
+    EXPECT_EQ(f.responseGraph.left(), 100);
+    EXPECT_EQ(f.responseGraph.width(), W - 200);
+    EXPECT_FALSE(f.frontView.visible());
+    EXPECT_FALSE(f.sideView.visible());
     // The box view's captions and driver-count and thickness spinners give way.
-    for (ui::Control* c : std::vector<ui::Control*>{&f.Option3, &f.Label26, &f.Option4, &f.Label16, &f.Label6,
-                                                    &f.Label1, &f.Label28, &f.Label2, &f.Label30, &f.HScroll1,
-                                                    &f.hscroll2, &f.Check3d1})
+    for (ui::Control* c : std::vector<ui::Control*>{
+             &f.widthOption, &f.widthLabel, &f.heightOption, &f.heightLabel, &f.extraLengthLabel,
+             &f.angleLabel, &f.curveAdjustLabel, &f.driverCountLabel, &f.boardThicknessLabel,
+             &f.driverCountSpinner, &f.boardThicknessSpinner, &f.gainCheck})
         EXPECT_FALSE(c->visible()) << c->name();
     // Every section box can be typed in, the depth too though it is the computed dimension.
-    ASSERT_TRUE(f.Option1.value());
-    EXPECT_TRUE(f.Text3.enabled());
-    EXPECT_TRUE(f.VScroll4.enabled());
+    ASSERT_TRUE(f.depthOption.value());
+    EXPECT_TRUE(f.depthBox.enabled());
+    EXPECT_TRUE(f.depthSpinner.enabled());
 }
 
 TEST_F(FilterView, EnteringFromTheDrawingPreviewEndsItAndThePreviewSwitchThenOnlyBeeps) {
@@ -73,7 +74,7 @@ TEST_F(FilterView, EnteringFromTheDrawingPreviewEndsItAndThePreviewSwitchThenOnl
     toggleFilterView();
     EXPECT_EQ(drawing().drawingViewShown, 0);
     const int beeps = host.beeps;
-    f.Image20.userClick();
+    f.drawingPreviewButton.userClick();
     EXPECT_EQ(host.beeps, beeps + 1);
     EXPECT_EQ(drawing().drawingViewShown, 0);
 }
@@ -101,7 +102,7 @@ TEST_P(FilterTypes, ShowTheirSectionBoxesOrderRowsAndImpedanceButtons) {
         EXPECT_EQ(sectionSpinners()[s]->visible(), shown) << "spinner of section " << s + 1;
         EXPECT_EQ(orderRows()[s]->visible(), shown) << "order row of section " << s + 1;
     }
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(f.Command1[k].visible(), k < t.impedanceButtons) << "slot " << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(f.impedanceButtons[k].visible(), k < t.impedanceButtons) << "slot " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSix, FilterTypes,
@@ -142,9 +143,9 @@ TEST_F(FilterView, ASectionAtZeroGetsTheDefaultAgainAtTheNextSetUp) {
     toggleFilterView();
     chooseType(3);
     filter().sectionFreq[2] = 0;  // as the graph stores an emptied box
-    f.Text2.setText("");
+    f.widthBox.setText("");
     chooseType(4);
-    EXPECT_EQ(f.Text2.text(), "1000");
+    EXPECT_EQ(f.widthBox.text(), "1000");
 }
 
 // ---------------------------------------------------------------- the section boxes
@@ -157,40 +158,40 @@ TEST_F(FilterView, SpinnersSpan20To20000HzInTheViewAndTakeTheBoxViewsBoundsBackO
         EXPECT_EQ(s->max(), 20) << s->name();
     }
     // One arrow step on a 3000 Hz section moves it by one step, not into the box view's range.
-    f.Text2.setText("3000");
-    ASSERT_EQ(f.vscroll3.value(), 3000);
-    f.vscroll3.userStep(+1);
-    EXPECT_EQ(std::abs(f.vscroll3.value() - 3000), f.vscroll3.smallChange());
-    EXPECT_EQ(leadingNumber(f.Text2.text()), f.vscroll3.value());
+    f.widthBox.setText("3000");
+    ASSERT_EQ(f.widthSpinner.value(), 3000);
+    f.widthSpinner.userStep(+1);
+    EXPECT_EQ(std::abs(f.widthSpinner.value() - 3000), f.widthSpinner.smallChange());
+    EXPECT_EQ(leadingNumber(f.widthBox.text()), f.widthSpinner.value());
 
     toggleFilterView();
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) {
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner}) {
         EXPECT_EQ(s->min(), 1000) << s->name();
         EXPECT_EQ(s->max(), 100) << s->name();
     }
-    EXPECT_EQ(f.vscroll1.min(), 1000);
-    EXPECT_EQ(f.vscroll1.max(), 0);
-    EXPECT_EQ(f.vscroll5.min(), 90);
-    EXPECT_EQ(f.vscroll5.max(), 10);
-    EXPECT_EQ(f.vscroll5.smallChange(), 1);
+    EXPECT_EQ(f.extraLengthSpinner.min(), 1000);
+    EXPECT_EQ(f.extraLengthSpinner.max(), 0);
+    EXPECT_EQ(f.angleSpinner.min(), 90);
+    EXPECT_EQ(f.angleSpinner.max(), 10);
+    EXPECT_EQ(f.angleSpinner.smallChange(), 1);
     // Each spinner stands at its box's number again.
     for (auto [box, spinner] : boxesAndSpinners())
         EXPECT_EQ(spinner->value(), roundHalfEven32(leadingNumber(box->text()))) << box->name();
 }
 
 TEST_F(FilterView, InInchesLeavingGivesTheInchBounds) {
-    f.tummeny.userClick();
-    ASSERT_TRUE(f.tummeny.checked());
-    const std::string depth = f.Text3.text();
+    f.inchItem.userClick();
+    ASSERT_TRUE(f.inchItem.checked());
+    const std::string depth = f.depthBox.text();
     toggleFilterView();
     toggleFilterView();
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) {
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner}) {
         EXPECT_EQ(s->min(), 100) << s->name();
         EXPECT_EQ(s->max(), 1) << s->name();
     }
-    EXPECT_EQ(f.vscroll1.min(), 100);
-    EXPECT_EQ(f.Text3.text(), depth);
-    EXPECT_EQ(f.VScroll4.value(), roundHalfEven32(leadingNumber(depth)));
+    EXPECT_EQ(f.extraLengthSpinner.min(), 100);
+    EXPECT_EQ(f.depthBox.text(), depth);
+    EXPECT_EQ(f.depthSpinner.value(), roundHalfEven32(leadingNumber(depth)));
 }
 
 TEST_F(FilterView, WithADecimalCommaAFrequencyWithAFractionReadsBackAsStored) {
@@ -198,8 +199,8 @@ TEST_F(FilterView, WithADecimalCommaAFrequencyWithAFractionReadsBackAsStored) {
     toggleFilterView();
     filter().sectionFreq[1] = 500.5f;  // as the graph stores a typed 500.5
     chooseType(2);
-    EXPECT_EQ(f.Text3.text(), "500.5");
-    EXPECT_FLOAT_EQ(static_cast<float>(leadingNumber(f.Text3.text())), 500.5f);
+    EXPECT_EQ(f.depthBox.text(), "500.5");
+    EXPECT_FLOAT_EQ(static_cast<float>(leadingNumber(f.depthBox.text())), 500.5f);
     EXPECT_EQ(sectionFrequencyText(1234.25f), "1234.25");
     EXPECT_EQ(sectionFrequencyText(0.5f), "0.5");
 }
@@ -219,35 +220,35 @@ TEST_F(FilterView, TypingASectionFrequencyMovesItsSpinnerOnly) {
     EXPECT_EQ(filter().savedWidthText, width);
     EXPECT_FALSE(recalculated());
     // A number the spinner cannot take leaves it as it was.
-    f.Text6.userSetText("99999");
-    EXPECT_EQ(f.vscroll6.value(), 5700);
+    f.sixthSectionBox.userSetText("99999");
+    EXPECT_EQ(f.sixthSectionSpinner.value(), 5700);
     // Stepping the sixth spinner writes its box.
-    f.vscroll6.userStep(-1);
-    EXPECT_EQ(leadingNumber(f.Text6.text()), f.vscroll6.value());
+    f.sixthSectionSpinner.userStep(-1);
+    EXPECT_EQ(leadingNumber(f.sixthSectionBox.text()), f.sixthSectionSpinner.value());
 }
 
 TEST_F(FilterView, TheSixthBoxDoesNothingInTheBoxView) {
-    const int before = f.vscroll6.value();
-    f.Text6.setText("1234");
-    EXPECT_EQ(f.vscroll6.value(), before);
+    const int before = f.sixthSectionSpinner.value();
+    f.sixthSectionBox.setText("1234");
+    EXPECT_EQ(f.sixthSectionSpinner.value(), before);
 }
 
 // ---------------------------------------------------------------- leaving
 
 TEST_F(FilterView, LeavingRestoresTheFiveTextsWithoutSolvingAndRedrawsTheBoxViews) {
-    f.Text3.setText("512");  // depth, the computed dimension
-    f.Text2.setText("777");
-    f.Text1.setText("444");
-    f.Text5.setText("80");
-    const std::array<std::string, 5> kept{f.Text3.text(), f.Text2.text(), f.Text1.text(), f.Text4.text(),
-                                          f.Text5.text()};
+    f.depthBox.setText("512");  // depth, the computed dimension
+    f.widthBox.setText("777");
+    f.heightBox.setText("444");
+    f.angleBox.setText("80");
+    const std::array<std::string, 5> kept{f.depthBox.text(), f.widthBox.text(), f.heightBox.text(),
+                                          f.extraLengthBox.text(), f.angleBox.text()};
     const TextOrNumber width = box().boxWidth, height = box().boxHeight, extra = box().extraLength;
 
     toggleFilterView();
     chooseType(6);
     for (std::size_t s = 0; s < 6; ++s) sectionBoxes()[s]->userSetText(std::to_string(2000 + s));
     // The views are blank now; leaving must draw them again.
-    for (ui::PictureBox* p : {&f.Picture1, &f.Picture3}) {
+    for (ui::PictureBox* p : {&f.frontView, &f.responseGraph}) {
         p->graphics.setAutoRedraw(true);
         p->graphics.cls();
     }
@@ -255,60 +256,76 @@ TEST_F(FilterView, LeavingRestoresTheFiveTextsWithoutSolvingAndRedrawsTheBoxView
     toggleFilterView();
 
     EXPECT_FALSE(filterViewOn());
-    EXPECT_EQ(f.Image25.borderStyle(), 0);
-    EXPECT_EQ(f.Image25.picture().data, f.Image24.picture().data);
-    EXPECT_EQ(f.Check1.tag, "");
-    EXPECT_EQ(f.Text3.text(), kept[0]);
-    EXPECT_EQ(f.Text2.text(), kept[1]);
-    EXPECT_EQ(f.Text1.text(), kept[2]);
-    EXPECT_EQ(f.Text4.text(), kept[3]);
-    EXPECT_EQ(f.Text5.text(), kept[4]);
-    EXPECT_FALSE(f.Text6.visible());
-    EXPECT_FALSE(f.vscroll6.visible());
+    EXPECT_EQ(f.filterViewButton.borderStyle(), 0);
+    EXPECT_EQ(f.filterViewButton.picture().data, f.filterViewOffLook.picture().data);
+    EXPECT_EQ(f.filterViewCheck.tag, "");
+    EXPECT_EQ(f.depthBox.text(), kept[0]);
+    EXPECT_EQ(f.widthBox.text(), kept[1]);
+    EXPECT_EQ(f.heightBox.text(), kept[2]);
+    EXPECT_EQ(f.extraLengthBox.text(), kept[3]);
+    EXPECT_EQ(f.angleBox.text(), kept[4]);
+    EXPECT_FALSE(f.sixthSectionBox.visible());
+    EXPECT_FALSE(f.sixthSectionSpinner.visible());
     // Nothing was solved or recalculated, the box's fields are as they were.
     EXPECT_FALSE(recalculated());
     EXPECT_EQ(box().boxWidth, width);
     EXPECT_EQ(box().boxHeight, height);
     EXPECT_EQ(box().extraLength, extra);
     // The computed depth is disabled again; width and height stay enabled.
-    EXPECT_FALSE(f.Text3.enabled());
-    EXPECT_FALSE(f.VScroll4.enabled());
-    EXPECT_TRUE(f.Text2.enabled());
-    EXPECT_TRUE(f.vscroll3.enabled());
-    EXPECT_TRUE(f.Text1.enabled());
-    EXPECT_TRUE(f.vscroll2.enabled());
+    EXPECT_FALSE(f.depthBox.enabled());
+    EXPECT_FALSE(f.depthSpinner.enabled());
+    EXPECT_TRUE(f.widthBox.enabled());
+    EXPECT_TRUE(f.widthSpinner.enabled());
+    EXPECT_TRUE(f.heightBox.enabled());
+    EXPECT_TRUE(f.heightSpinner.enabled());
     // The box view is back: views, panel, captions; the slots and order rows are hidden.
-    EXPECT_TRUE(f.Frame1.visible());
-    EXPECT_FALSE(f.Frame2.visible());
-    EXPECT_TRUE(f.Picture1.visible());
-    EXPECT_TRUE(f.Picture2.visible());
+    EXPECT_TRUE(f.ratingPanel.visible());
+    EXPECT_FALSE(f.crossoverPalette.visible());
+    EXPECT_TRUE(f.frontView.visible());
+    EXPECT_TRUE(f.sideView.visible());
     for (int k = 0; k < 4; ++k) {
-        EXPECT_FALSE(f.Image27[k].visible()) << k;
-        EXPECT_FALSE(f.Picture14[k].visible()) << k;
+        EXPECT_FALSE(f.schematicSlots[k].visible()) << k;
+        EXPECT_FALSE(f.valuePanels[k].visible()) << k;
     }
     for (ui::PictureBox* row : orderRows()) EXPECT_FALSE(row->visible()) << row->name();
-    for (ui::Control* c : std::vector<ui::Control*>{&f.Option3, &f.Label26, &f.Option4, &f.Label16, &f.Label6,
-                                                    &f.Label1, &f.Label28, &f.Label2, &f.Label30, &f.HScroll1,
-                                                    &f.hscroll2, &f.Check3d1, &f.Text2, &f.Text1, &f.Text4,
-                                                    &f.Text5, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5})
+    for (ui::Control* c : std::vector<ui::Control*>{&f.widthOption,
+                                                    &f.widthLabel,
+                                                    &f.heightOption,
+                                                    &f.heightLabel,
+                                                    &f.extraLengthLabel,
+                                                    &f.angleLabel,
+                                                    &f.curveAdjustLabel,
+                                                    &f.driverCountLabel,
+                                                    &f.boardThicknessLabel,
+                                                    &f.driverCountSpinner,
+                                                    &f.boardThicknessSpinner,
+                                                    &f.gainCheck,
+                                                    &f.widthBox,
+                                                    &f.heightBox,
+                                                    &f.extraLengthBox,
+                                                    &f.angleBox,
+                                                    &f.widthSpinner,
+                                                    &f.heightSpinner,
+                                                    &f.extraLengthSpinner,
+                                                    &f.angleSpinner})
         EXPECT_TRUE(c->visible()) << c->name();
-    EXPECT_EQ(f.Picture3.left(), f.Picture4.width() / 2 + 300);
-    EXPECT_EQ(f.Picture3.top(), f.Picture2.top());
+    EXPECT_EQ(f.responseGraph.left(), f.workArea.width() / 2 + 300);
+    EXPECT_EQ(f.responseGraph.top(), f.sideView.top());
     // Front view and response graph drawn again.
-    EXPECT_GT(inkedPixels(f.Picture1), 100);
-    EXPECT_GT(inkedPixels(f.Picture3), 100);
+    EXPECT_GT(inkedPixels(f.frontView), 100);
+    EXPECT_GT(inkedPixels(f.responseGraph), 100);
 }
 
 TEST_F(FilterView, ComingBackShowsTheSameTypeAndFrequencies) {
     toggleFilterView();
     chooseType(5);
-    f.Text1.userSetText("4200");
+    f.heightBox.userSetText("4200");
     filter().sectionFreq[3] = 4200;  // as the graph reads it back
     toggleFilterView();
     toggleFilterView();
     EXPECT_EQ(filter().filterType, 5);
-    EXPECT_EQ(f.Text1.text(), "4200");
-    EXPECT_EQ(f.Text3.text(), "500");
+    EXPECT_EQ(f.heightBox.text(), "4200");
+    EXPECT_EQ(f.depthBox.text(), "500");
 }
 
 // ---------------------------------------------------------------- the work area's layout
@@ -333,15 +350,15 @@ protected:
     // The names of the controls on view in the work area that cover part of the graph.
     std::vector<std::string> coveringTheGraph() {
         std::vector<std::string> out;
-        for (ui::Control* c : f.Picture4.children())
-            if (c != &f.Picture3 && c->visible() && c->width() > 0 && c->height() > 0 &&
-                overlap(c->geometry(), f.Picture3.geometry()))
+        for (ui::Control* c : f.workArea.children())
+            if (c != &f.responseGraph && c->visible() && c->width() > 0 && c->height() > 0 &&
+                overlap(c->geometry(), f.responseGraph.geometry()))
                 out.push_back(c->name() + "(" + std::to_string(c->index()) + ")");
         return out;
     }
     std::array<ui::Rect, 4> buttons() {
         std::array<ui::Rect, 4> r;
-        for (int k = 0; k < 4; ++k) r[static_cast<std::size_t>(k)] = f.Command1[k].geometry();
+        for (int k = 0; k < 4; ++k) r[static_cast<std::size_t>(k)] = f.impedanceButtons[k].geometry();
         return r;
     }
 };
@@ -358,9 +375,9 @@ TEST_F(FilterViewLayout, EveryEntryPutsEachImpedanceButtonInItsPanelsCorner) {
         entered = buttons();
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(k);
-            const ui::PictureBox& panel = f.Picture14[k];
+            const ui::PictureBox& panel = f.valuePanels[k];
             const ui::Rect b = entered[static_cast<std::size_t>(k)];
-            ASSERT_TRUE(f.Command1[k].visible());
+            ASSERT_TRUE(f.impedanceButtons[k].visible());
             // Flush with the corner inside the panel's border.
             EXPECT_GE(b.left, 0);
             EXPECT_GE(b.top, 0);
@@ -380,26 +397,26 @@ TEST_F(FilterViewLayout, TheEnlargedGraphIsSeenWhole) {
     chooseType(5);
     ASSERT_EQ(coveringTheGraph(), std::vector<std::string>{});
 
-    f.Picture3.onDblClick();
-    EXPECT_EQ(f.Picture3.geometry(), (ui::Rect{0, 0, f.Picture4.width(), f.Picture4.height()}));
+    f.responseGraph.onDblClick();
+    EXPECT_EQ(f.responseGraph.geometry(), (ui::Rect{0, 0, f.workArea.width(), f.workArea.height()}));
     EXPECT_EQ(coveringTheGraph(), std::vector<std::string>{});
     for (int width : {16000, 8160}) {
         SCOPED_TRACE(width);
         resize(width, 9000);
-        EXPECT_EQ(f.Picture3.geometry(), (ui::Rect{0, 0, f.Picture4.width(), f.Picture4.height()}));
+        EXPECT_EQ(f.responseGraph.geometry(), (ui::Rect{0, 0, f.workArea.width(), f.workArea.height()}));
         EXPECT_EQ(coveringTheGraph(), std::vector<std::string>{});
     }
 
-    f.Picture3.onDblClick();
-    const int W = f.Picture4.width(), H = f.Picture4.height();
-    EXPECT_EQ(f.Picture3.geometry(), (ui::Rect{0, H / 2, W, H / 2}));
+    f.responseGraph.onDblClick();
+    const int W = f.workArea.width(), H = f.workArea.height();
+    EXPECT_EQ(f.responseGraph.geometry(), (ui::Rect{0, H / 2, W, H / 2}));
     for (int k = 0; k < 4; ++k) {
-        EXPECT_TRUE(f.Image27[k].visible()) << k;
-        EXPECT_TRUE(f.Picture14[k].visible()) << k;
+        EXPECT_TRUE(f.schematicSlots[k].visible()) << k;
+        EXPECT_TRUE(f.valuePanels[k].visible()) << k;
     }
     EXPECT_EQ(coveringTheGraph(), std::vector<std::string>{});
     resize(12000, 9000);
-    for (int k = 0; k < 4; ++k) EXPECT_TRUE(f.Picture14[k].visible()) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(f.valuePanels[k].visible()) << k;
     EXPECT_EQ(coveringTheGraph(), std::vector<std::string>{});
 }
 
@@ -421,10 +438,10 @@ protected:
 };
 
 TEST_F(FilterViewSettings, ChangingEverythingInTheViewKeepsTheBoxDesignAndTheSettingsKeepTheBoxTexts) {
-    f.Text3.setText("505");
-    f.Text2.setText("808");
-    f.Text1.setText("484");
-    f.Text4.setText("120");
+    f.depthBox.setText("505");
+    f.widthBox.setText("808");
+    f.heightBox.setText("484");
+    f.extraLengthBox.setText("120");
     redrawViews();  // the box view as it stands before the switch (the views fill in a zero tuning)
     const std::vector<std::string> before = settingsLines();
     ASSERT_EQ(before.size(), 77u);
@@ -433,13 +450,13 @@ TEST_F(FilterViewSettings, ChangingEverythingInTheViewKeepsTheBoxDesignAndTheSet
     toggleFilterView();
     for (int t : {3, 4, 5, 6}) chooseType(t);
     for (std::size_t s = 0; s < 6; ++s) sectionBoxes()[s]->userSetText(std::to_string(300 + 700 * s));
-    f.Option2[2].userClick();
-    f.Option2[4].userClick();
-    f.Check2.userClick();
-    f.Check3.userClick();
-    f.Option5[12].userClick();
+    f.orderButtons[2].userClick();
+    f.orderButtons[4].userClick();
+    f.lpadCheck.userClick();
+    f.conjugateCheck.userClick();
+    f.filterDriverSizeOptions[12].userClick();
     host.inputAnswers.push_back("6");
-    f.Command1[1].userClick();
+    f.impedanceButtons[1].userClick();
 
     // Saved in the filter view: the box texts, not the section frequencies.
     const std::vector<std::string> inView = settingsLines();

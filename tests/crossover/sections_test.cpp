@@ -14,7 +14,7 @@ namespace {
 
 class Sections : public q2k::testing::FilterViewFixture {};
 
-// Option2(i): section and order (row 1 numbers its buttons upwards, rows 2 to 6 downwards).
+// orderButtons(i): section and order (row 1 numbers its buttons upwards, rows 2 to 6 downwards).
 struct OrderCase {
     int button, section, order;
 };
@@ -30,9 +30,9 @@ TEST_P(OrderButtons, SetTheirSectionsOrder) {
     // Choose another order of the row first, so that the button's click is a change.
     const int other = c.order == 1 ? 2 : 1;
     for (int i = 0; i < 18; ++i)
-        if (orderButtonSection(i) == c.section && orderButtonOrder(i) == other) f.Option2[i].userClick();
+        if (orderButtonSection(i) == c.section && orderButtonOrder(i) == other) f.orderButtons[i].userClick();
     ASSERT_FLOAT_EQ(filter().sectionOrder[static_cast<std::size_t>(c.section)], static_cast<float>(other));
-    f.Option2[c.button].userClick();
+    f.orderButtons[c.button].userClick();
     EXPECT_FLOAT_EQ(filter().sectionOrder[static_cast<std::size_t>(c.section)], static_cast<float>(c.order));
 }
 
@@ -45,14 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{16, 6, 2}, OrderCase{17, 6, 1}));
 
 TEST_F(Sections, TheSixButtonOfEveryRowStartsChosen) {
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(f.Option2[i].value(), orderButtonOrder(i) == 1) << i;
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(f.orderButtons[i].value(), orderButtonOrder(i) == 1) << i;
 }
 
 TEST_F(Sections, OrderClicksChangeTheSchematics) {
     toggleFilterView();
     chooseType(6);
     // Orders 3, 2, 1, 3, 2, 2 for sections 1 to 6.
-    for (int button : {2, 4, 8, 9, 13, 16}) f.Option2[button].userClick();
+    for (int button : {2, 4, 8, 9, 13, 16}) f.orderButtons[button].userClick();
     EXPECT_EQ(slotPicture(0), 5);
     EXPECT_EQ(slotPicture(1), 11);
     EXPECT_EQ(slotPicture(2), 13);
@@ -64,31 +64,31 @@ TEST_F(Sections, OrderClicksChangeTheSchematics) {
 TEST_F(Sections, TickingAndUntickingTheLPadSetsThreeDecibelsAndSwapsTheHighPassPicture) {
     toggleFilterView();
     chooseType(5);
-    f.Option2[10].userClick();  // section 4, the high-pass of slot 2: order 2
-    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:");
-    f.HScroll3.setValue(10);
-    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:10");
+    f.orderButtons[10].userClick();  // section 4, the high-pass of slot 2: order 2
+    EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:");
+    f.lpadScroll.setValue(10);
+    EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:10");
     EXPECT_EQ(slotPicture(2), 1);
 
-    f.Check2.userClick();
-    EXPECT_EQ(f.Check2.value(), 1);
-    EXPECT_EQ(f.HScroll3.value(), 3);
-    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:3");
+    f.lpadCheck.userClick();
+    EXPECT_EQ(f.lpadCheck.value(), 1);
+    EXPECT_EQ(f.lpadScroll.value(), 3);
+    EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:3");
     EXPECT_EQ(slotPicture(2), 21);
     EXPECT_EQ(slotPicture(0), 3);  // the low-pass has no L-pad
 
-    f.HScroll3.setValue(7);
-    f.Check2.userClick();
-    EXPECT_EQ(f.HScroll3.value(), 3);
-    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:3");
+    f.lpadScroll.setValue(7);
+    f.lpadCheck.userClick();
+    EXPECT_EQ(f.lpadScroll.value(), 3);
+    EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:3");
     EXPECT_EQ(slotPicture(2), 1);
 }
 
 TEST_F(Sections, MovingTheAttenuationChangesOnlyTheCaption) {
     toggleFilterView();
-    f.HScroll3.setValue(7);
-    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:7");
-    EXPECT_EQ(f.Check2.value(), 0);
+    f.lpadScroll.setValue(7);
+    EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:7");
+    EXPECT_EQ(f.lpadCheck.value(), 0);
     EXPECT_EQ(slotPicture(0), 0);
 }
 
@@ -97,20 +97,20 @@ TEST_F(Sections, MovingTheAttenuationChangesOnlyTheCaption) {
 TEST_F(Sections, TheConjugateLinkSwapsTheLowPassPictureOnly) {
     toggleFilterView();
     chooseType(4);
-    f.Option2[1].userClick();  // section 1, the low-pass of slot 0: order 2
+    f.orderButtons[1].userClick();  // section 1, the low-pass of slot 0: order 2
     EXPECT_EQ(slotPicture(0), 4);
-    f.Check3.userClick();
+    f.conjugateCheck.userClick();
     EXPECT_EQ(slotPicture(0), 16);
     EXPECT_EQ(slotPicture(1), 0);
     // A driver size changes no picture.
-    f.Option5[15].userClick();
+    f.filterDriverSizeOptions[15].userClick();
     EXPECT_EQ(slotPicture(0), 16);
     // The band-pass has neither option.
     chooseType(3);
     EXPECT_EQ(slotPicture(0), 11);  // orders 2 (section 1) and 1 (section 2)
-    f.Check2.userClick();
+    f.lpadCheck.userClick();
     EXPECT_EQ(slotPicture(0), 11);
-    f.Check3.userClick();
+    f.conjugateCheck.userClick();
     EXPECT_EQ(slotPicture(0), 11);
 }
 
@@ -128,7 +128,7 @@ TEST_P(ImpedanceAnswers, AreStoredAsTheirLeadingNumber) {
     toggleFilterView();
     chooseType(6);
     host.inputAnswers.push_back(c.answer);
-    f.Command1[2].userClick();
+    f.impedanceButtons[2].userClick();
     EXPECT_FLOAT_EQ(filter().driverImpedance[3], c.stored);
     EXPECT_FLOAT_EQ(filter().driverImpedance[2], 4);
 }
@@ -145,23 +145,23 @@ TEST_F(Sections, TheButtonAsksInTheUiLanguageAndTheSchematicAlwaysInSwedish) {
     filter().driverImpedance[1] = 6.5f;
     shell().englishUi = -1;
     host.inputAnswers.push_back("8");
-    f.Command1[0].userClick();
+    f.impedanceButtons[0].userClick();
     ASSERT_EQ(host.log.size(), 1u);
     EXPECT_EQ(host.log[0], "input::input this speakers impedance in Ohms");
     EXPECT_EQ(host.defaults.back(), "6.5");
     EXPECT_FLOAT_EQ(filter().driverImpedance[1], 8);
 
-    f.Image27[1].onDblClick();
+    f.schematicSlots[1].onDblClick();
     EXPECT_EQ(host.log.back(), "input::Ange elementets impedans i Ohm");
     shell().englishUi = 0;
-    f.Command1[1].userClick();
+    f.impedanceButtons[1].userClick();
     EXPECT_EQ(host.log.back(), "input::Ange elementets impedans i Ohm");
 }
 
 TEST_F(Sections, ABlankSlotStillTakesItsDriversImpedance) {
     toggleFilterView();  // the high-pass: slot 3 is blank
     host.inputAnswers.push_back("12");
-    f.Image27[3].onDblClick();
+    f.schematicSlots[3].onDblClick();
     EXPECT_FLOAT_EQ(filter().driverImpedance[4], 12);
 }
 
@@ -170,36 +170,36 @@ TEST_F(Sections, ABlankSlotStillTakesItsDriversImpedance) {
 TEST_F(Sections, ThePanelsLinesAreTheirAccessibleText) {
     if (!filterViewOn()) toggleFilterView();
     chooseType(4);  // two-way: slots 0 and 1
-    const std::string before = f.Picture14[1].accessibleText();
+    const std::string before = f.valuePanels[1].accessibleText();
     EXPECT_NE(before.find("Impedans 4Ohm"), std::string::npos) << before;
-    EXPECT_EQ(f.Picture14[2].accessibleText(), "");
+    EXPECT_EQ(f.valuePanels[2].accessibleText(), "");
 
     host.inputAnswers.push_back("8");
-    f.Command1[1].userClick();
-    const std::string after = f.Picture14[1].accessibleText();
+    f.impedanceButtons[1].userClick();
+    const std::string after = f.valuePanels[1].accessibleText();
     EXPECT_NE(after.find("Impedans 8Ohm"), std::string::npos) << after;
     EXPECT_NE(after, before);
 
     chooseType(1);  // the high-pass: slot 1 is blank again
-    EXPECT_EQ(f.Picture14[1].accessibleText(), "");
-    EXPECT_NE(f.Picture14[0].accessibleText(), "");
+    EXPECT_EQ(f.valuePanels[1].accessibleText(), "");
+    EXPECT_NE(f.valuePanels[0].accessibleText(), "");
 }
 
 // The L-pad's track and arrows step its attenuation as the caption shows: a track click 3 dB,
 // an arrow 1 dB, and a released thumb where it stops.
 TEST_F(Sections, TheLPadBarStepsByItsTrackAndArrows) {
     if (!filterViewOn()) toggleFilterView();
-    f.HScroll3.setValue(2);
-    f.HScroll3.setValue(1);
-    f.HScroll3.userPage(+1);
-    EXPECT_EQ(f.HScroll3.value(), 4);
-    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:4");
-    f.HScroll3.userStep(-1);
-    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:3");
-    f.HScroll3.userRelease(30);
-    EXPECT_EQ(f.Check2.caption(), "Lpad -dB:24");
-    f.HScroll3.userPage(+1);  // at the end: nothing changes
-    EXPECT_EQ(f.HScroll3.value(), 24);
+    f.lpadScroll.setValue(2);
+    f.lpadScroll.setValue(1);
+    f.lpadScroll.userPage(+1);
+    EXPECT_EQ(f.lpadScroll.value(), 4);
+    EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:4");
+    f.lpadScroll.userStep(-1);
+    EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:3");
+    f.lpadScroll.userRelease(30);
+    EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:24");
+    f.lpadScroll.userPage(+1);  // at the end: nothing changes
+    EXPECT_EQ(f.lpadScroll.value(), 24);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// The crossover graph in the graph box Picture3 of the filter view, with the value panels it
+// The crossover graph in the graph box responseGraph of the filter view, with the value panels it
 // writes at its end, and a scripted drag of a section marker: the window is shown headless with
-// its own handlers, the filter view set up directly as the filter-view set-up leaves it (Check1
+// its own handlers, the filter view set up directly as the filter-view set-up leaves it (filterViewCheck
 // ticked, the filter type, the section boxes).
 #include <gtest/gtest.h>
 
@@ -39,14 +39,14 @@ protected:
         folders.create("q2k-xgraph-");
         resetDesignState();
         testing::detachHandlers(f, {.frame = true, .check1 = true});
-        f.Picture4.move(1500, 600, 14000, 7200);
-        f.Picture3.move(100, 3600, 13800, 3600);
+        f.workArea.move(1500, 600, 14000, 7200);
+        f.responseGraph.move(100, 3600, 13800, 3600);
         for (int k = 0; k < 4; ++k) {
-            f.Picture14[k].move(k * 3500, 2400, 3500, 1200);
-            f.Picture14[k].setVisible(true);
+            f.valuePanels[k].move(k * 3500, 2400, 3500, 1200);
+            f.valuePanels[k].setVisible(true);
         }
-        f.Check1.setValue(1);
-        f.Check1.tag.clear();
+        f.filterViewCheck.setValue(1);
+        f.filterViewCheck.tag.clear();
         f.show();
         shell().loadingDone = -1;
     }
@@ -57,16 +57,17 @@ protected:
         FilterDesign& fd = filter();
         fd.filterType = static_cast<std::int16_t>(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
-        f.Check1.tag = "nej";
-        ui::TextBox* boxes[] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
+        f.filterViewCheck.tag = "nej";
+        ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,
+                                &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
         int i = 0;
         for (const char* t : texts) boxes[i++]->setText(t);
-        f.Check1.tag.clear();
+        f.filterViewCheck.tag.clear();
     }
 
-    // The pixel columns of Picture3 that hold the colour somewhere.
+    // The pixel columns of responseGraph that hold the colour somewhere.
     std::set<int> columnsOf(ui::Color c) const {
-        const ui::ImageCanvas& img = f.Picture3.visibleImage();
+        const ui::ImageCanvas& img = f.responseGraph.visibleImage();
         std::set<int> cols;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -74,7 +75,7 @@ protected:
         return cols;
     }
     bool markerAt(int section, double freq) const {
-        const double px = f.Picture3.graphics.toPixels(X(freq), 0).x;
+        const double px = f.responseGraph.graphics.toPixels(X(freq), 0).x;
         for (int c : columnsOf(ui::paletteColor(section)))
             if (std::abs(c - px) <= 2) return true;
         return false;
@@ -87,9 +88,9 @@ protected:
         return false;
     }
     void clearPicture3() {
-        f.Picture3.graphics.setAutoRedraw(true);
-        f.Picture3.graphics.cls();
-        f.Picture3.graphics.setAutoRedraw(false);
+        f.responseGraph.graphics.setAutoRedraw(true);
+        f.responseGraph.graphics.cls();
+        f.responseGraph.graphics.setAutoRedraw(false);
     }
 };
 
@@ -104,15 +105,15 @@ TEST_F(FilterViewGraph, DrawsTheSectionsReadFromTheBoxesAndWritesThePanels) {
     EXPECT_FALSE(columnsOf(ui::paletteColor(3)).empty()) << "the high-pass curve";
     EXPECT_FALSE(columnsOf(ui::paletteColor(4)).empty()) << "the low-pass curve";
     // The two-way filter's panels are written; the other two are clear.
-    EXPECT_TRUE(inked(f.Picture14[0]));
-    EXPECT_TRUE(inked(f.Picture14[1]));
-    EXPECT_FALSE(inked(f.Picture14[2]));
-    EXPECT_FALSE(inked(f.Picture14[3]));
+    EXPECT_TRUE(inked(f.valuePanels[0]));
+    EXPECT_TRUE(inked(f.valuePanels[1]));
+    EXPECT_FALSE(inked(f.valuePanels[2]));
+    EXPECT_FALSE(inked(f.valuePanels[3]));
     // The panel lines never overlap: a line of text fits in the 3 units between lines.
-    EXPECT_LE(f.Picture14[0].graphics.textHeight(), 3.0 + 1e-9);
+    EXPECT_LE(f.valuePanels[0].graphics.textHeight(), 3.0 + 1e-9);
 
     // A typed frequency reaches the graph through the box's handler and the redraw.
-    f.Text2.setText("8000");
+    f.widthBox.setText("8000");
     EXPECT_EQ(filter().sectionFreq[2], 8000.0f);
     EXPECT_TRUE(markerAt(2, 8000));
     EXPECT_FALSE(markerAt(2, 3000));
@@ -120,8 +121,8 @@ TEST_F(FilterViewGraph, DrawsTheSectionsReadFromTheBoxesAndWritesThePanels) {
     // A filter type without a slot 1 clears that panel.
     setUpFilter(1, 1, {"500"});
     drawCrossoverGraph();
-    EXPECT_TRUE(inked(f.Picture14[0]));
-    EXPECT_FALSE(inked(f.Picture14[1]));
+    EXPECT_TRUE(inked(f.valuePanels[0]));
+    EXPECT_FALSE(inked(f.valuePanels[1]));
 }
 
 // Every number of the graph is drawn whole, with its sign, inside the picture, in a legible
@@ -146,12 +147,12 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
     setUpFilter(6, 6, {"80", "250", "1000", "2500", "5000", "9000"});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        f.Picture1.tag = c.enlarged ? "stor" : "";
-        f.Picture3.move(100, 100, c.width, c.height);
+        f.frontView.tag = c.enlarged ? "stor" : "";
+        f.responseGraph.move(100, 100, c.width, c.height);
         drawCrossoverGraph();
         const std::vector<GraphText>& texts = crossoverGraphTexts();
-        const ui::Graphics& g = f.Picture3.graphics;
-        const double W = f.Picture3.pixelWidth(), H = f.Picture3.pixelHeight();
+        const ui::Graphics& g = f.responseGraph.graphics;
+        const double W = f.responseGraph.pixelWidth(), H = f.responseGraph.pixelHeight();
 
         std::vector<std::string> seen;
         for (const GraphText& t : texts) seen.push_back(t.text);
@@ -159,7 +160,7 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
         EXPECT_EQ(seen, expected);
 
         ui::ImageCanvas probe(1, 1);
-        const ui::ImageCanvas& img = f.Picture3.visibleImage();
+        const ui::ImageCanvas& img = f.responseGraph.visibleImage();
         for (std::size_t a = 0; a < texts.size(); ++a) {
             const GraphText& t = texts[a];
             EXPECT_GE(t.left, -0.01) << t.text;
@@ -193,7 +194,7 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
         for (std::size_t k = 0; k < 6; ++k) EXPECT_LE(texts[k].left + texts[k].width, g.toPixels(X(20), 0).x) << k;
         for (std::size_t k = 13; k < texts.size(); ++k) EXPECT_LT(texts[k - 1].left, texts[k].left) << k;
     }
-    f.Picture1.tag.clear();
+    f.frontView.tag.clear();
 }
 
 TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {
@@ -201,7 +202,7 @@ TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {
     drawCrossoverGraph();
     EXPECT_EQ(filter().sectionFreq[1], 1000.0f);
     EXPECT_EQ(filter().sectionCount, 1);
-    EXPECT_EQ(f.Text3.text(), "") << "the box keeps its text";
+    EXPECT_EQ(f.depthBox.text(), "") << "the box keeps its text";
     EXPECT_TRUE(markerAt(1, 1000));
 }
 
@@ -216,17 +217,17 @@ TEST_F(FilterViewGraph, NothingIsDrawnWhileLoadingOrUnderTheBusyWord) {
     };
     for (const Case& c : {Case{"loading", 0, ""}, Case{"busy word", -1, "nej"}}) {
         clearPicture3();
-        f.Text3.tag.clear();
-        f.Check1.tag = "nej";
-        f.Text3.setText("700");
-        f.Check1.tag = c.busy;
+        f.depthBox.tag.clear();
+        f.filterViewCheck.tag = "nej";
+        f.depthBox.setText("700");
+        f.filterViewCheck.tag = c.busy;
         shell().loadingDone = c.loadingDone;
         drawCrossoverGraph();
-        EXPECT_FALSE(inked(f.Picture3)) << c.name;
+        EXPECT_FALSE(inked(f.responseGraph)) << c.name;
         EXPECT_EQ(filter().sectionFreq[1], 500.0f) << c.name << ": the boxes are not read";
-        f.Check1.tag.clear();
+        f.filterViewCheck.tag.clear();
         shell().loadingDone = -1;
-        f.Text3.setText("500");
+        f.depthBox.setText("500");
     }
 }
 
@@ -236,44 +237,44 @@ TEST_F(FilterViewGraph, ZeroAndNegativeSectionsDrawTheRestOfTheGraph) {
     EXPECT_TRUE(markerAt(1, 1000));
     EXPECT_TRUE(columnsOf(ui::paletteColor(2)).empty()) << "no marker for a section below 0 Hz";
     EXPECT_FALSE(columnsOf(ui::paletteColor(3)).empty()) << "its high-pass passes everything";
-    EXPECT_TRUE(inked(f.Picture14[1])) << "its panel keeps the heading and the impedance";
+    EXPECT_TRUE(inked(f.valuePanels[1])) << "its panel keeps the heading and the impedance";
 }
 
-// A drag of a section marker, as the window system delivers it: in pixels of Picture3.
+// A drag of a section marker, as the window system delivers it: in pixels of responseGraph.
 TEST_F(FilterViewGraph, DraggingASectionMarkerWritesItsBoxAndRedraws) {
     setUpFilter(4, 2, {"500", "3000"});
     drawCrossoverGraph();
     ASSERT_TRUE(markerAt(2, 3000));
     auto mouse = [&](int event, double x, double y = -20) {
-        const ui::PointF p = f.Picture3.graphics.toPixels(x, y);
-        f.Picture3.userMouse(event, ui::LeftButton, 0, p.x, p.y);
+        const ui::PointF p = f.responseGraph.graphics.toPixels(x, y);
+        f.responseGraph.userMouse(event, ui::LeftButton, 0, p.x, p.y);
     };
     mouse(0, X(3000) + 30);
-    EXPECT_EQ(f.Picture3.tag, "dragdelning 2");
+    EXPECT_EQ(f.responseGraph.tag, "dragdelning 2");
     mouse(1, X(6000));
     EXPECT_NEAR(shell().dragX, X(6000), 10) << "the band follows the mouse across the whole graph";
-    EXPECT_EQ(f.Picture3.mousePointer(), ui::MousePointer::SizeWE);
+    EXPECT_EQ(f.responseGraph.mousePointer(), ui::MousePointer::SizeWE);
     mouse(1, X(8000));
     mouse(2, X(8000));
-    EXPECT_EQ(f.Picture3.tag, "");
+    EXPECT_EQ(f.responseGraph.tag, "");
     const double stored = filter().sectionFreq[2];
     EXPECT_NEAR(stored, 8000, 40);
-    EXPECT_EQ(f.Text2.text(), std::to_string(static_cast<int>(std::floor(stored))));
+    EXPECT_EQ(f.widthBox.text(), std::to_string(static_cast<int>(std::floor(stored))));
     // Redrawn: the marker stands at the new frequency only, and the bands are gone.
     EXPECT_TRUE(markerAt(2, stored));
     EXPECT_FALSE(markerAt(2, 3000));
     EXPECT_TRUE(markerAt(1, 500)) << "the other section stays";
 
     // A drag that ends on the frequency the box already shows still redraws, so no band stays.
-    const int bandColumn = static_cast<int>(std::lround(f.Picture3.graphics.toPixels(X(stored) + 400, 0).x));
-    const int row = static_cast<int>(std::lround(f.Picture3.graphics.toPixels(0, -45).y));
-    const ui::Color before = f.Picture3.visibleImage().pixel(bandColumn, row);
+    const int bandColumn = static_cast<int>(std::lround(f.responseGraph.graphics.toPixels(X(stored) + 400, 0).x));
+    const int row = static_cast<int>(std::lround(f.responseGraph.graphics.toPixels(0, -45).y));
+    const ui::Color before = f.responseGraph.visibleImage().pixel(bandColumn, row);
     mouse(0, X(stored));
     mouse(1, X(stored) + 400);
-    ASSERT_NE(f.Picture3.visibleImage().pixel(bandColumn, row), before) << "the band is on view";
+    ASSERT_NE(f.responseGraph.visibleImage().pixel(bandColumn, row), before) << "the band is on view";
     mouse(2, X(stored));
-    EXPECT_EQ(f.Text2.text(), std::to_string(static_cast<int>(std::floor(stored))));
-    EXPECT_EQ(f.Picture3.visibleImage().pixel(bandColumn, row), before);
+    EXPECT_EQ(f.widthBox.text(), std::to_string(static_cast<int>(std::floor(stored))));
+    EXPECT_EQ(f.responseGraph.visibleImage().pixel(bandColumn, row), before);
 }
 
 }  // namespace

@@ -48,11 +48,11 @@ protected:
         folders.create("q2k-xsheet-");
         resetDesignState();
         testing::detachHandlers(f, {.frame = true, .check1 = true});
-        f.Picture3.move(100, 3600, 13800, 3600);
-        f.Label14.setHeight(270);
-        f.Check1.setValue(1);
+        f.responseGraph.move(100, 3600, 13800, 3600);
+        f.f3dBLabel.setHeight(270);
+        f.filterViewCheck.setValue(1);
         shell().loadingDone = -1;
-        for (int k = 0; k < 4; ++k) f.Image27[k].setPicture(schematic());
+        for (int k = 0; k < 4; ++k) f.schematicSlots[k].setPicture(schematic());
         printer.useRecorder(true);
     }
     void TearDown() override { printer.useRecorder(false); }
@@ -61,15 +61,16 @@ protected:
         FilterDesign& fd = filter();
         fd.filterType = static_cast<std::int16_t>(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
-        f.Check1.tag = "nej";
-        ui::TextBox* boxes[] = {&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5, &f.Text6};
+        f.filterViewCheck.tag = "nej";
+        ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,
+                                &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
         int i = 0;
         for (const char* t : texts) {
             boxes[i]->setText(t);
             filter().sectionFreq[static_cast<std::size_t>(i + 1)] = std::stof(t);
             ++i;
         }
-        f.Check1.tag.clear();
+        f.filterViewCheck.tag.clear();
     }
 
     const ui::RecordingCanvas& page() const { return *printer.recordedPage(0); }
@@ -152,9 +153,9 @@ TEST_F(FilterSheet, TwoWaySheetListsThePanelsLinesWithTheGraph) {
     filter().sectionOrder[2] = 2;
     filter().driverImpedance[1] = 8;
     filter().driverImpedance[2] = 8;
-    f.Check2.setValue(1);
-    f.HScroll3.setValue(3);
-    f.Check3.setValue(1);
+    f.lpadCheck.setValue(1);
+    f.lpadScroll.setValue(3);
+    f.conjugateCheck.setValue(1);
     printFilterSheet();
     ASSERT_EQ(printer.pagesRecorded(), 1);
 
@@ -244,7 +245,7 @@ TEST_F(FilterSheet, ZeroFrequencyAndImpedanceLeaveTheirLinesOut) {
 
 TEST_F(FilterSheet, PrintingTwiceGivesTheSamePageAndKeepsTheState) {
     setUpFilter(5, 4, {"500", "500", "5000", "5000"});
-    f.Check2.setValue(1);
+    f.lpadCheck.setValue(1);
     const FilterDesign before = filter();
     printFilterSheet();
     printFilterSheet();
@@ -275,8 +276,8 @@ TEST_F(FilterSheet, LongValueLinesStayInTheirColumns) {
         printer.useRecorder(true);
         setUpFilter(c.type, c.sections, c.freqs);
         for (int d = 1; d <= 4; ++d) filter().driverImpedance[static_cast<std::size_t>(d)] = c.impedance;
-        f.Check2.setValue(1);
-        f.Check3.setValue(1);
+        f.lpadCheck.setValue(1);
+        f.conjugateCheck.setValue(1);
         printFilterSheet();
         ASSERT_EQ(printer.pagesRecorded(), 1);
         const std::array<PanelLines, 4> panels = crossoverPanelLines(readCrossoverInputs());
@@ -332,7 +333,7 @@ TEST_F(FilterSheet, GraphNumbersStandApart) {
 
 TEST_F(FilterSheet, UnderTheBusyWordTheGraphIsLeftOff) {
     setUpFilter(1, 1, {"500"});
-    f.Check1.tag = "nej";
+    f.filterViewCheck.tag = "nej";
     printFilterSheet();
     ASSERT_EQ(printer.pagesRecorded(), 1);
     EXPECT_TRUE(lineAt("Högpass filter 6dB 500Hz", 10, 60));
@@ -345,8 +346,8 @@ TEST_F(FilterSheet, ARealJobWritesOnePdfPage) {
     const std::string pdf = (folders.data() / "utskrift.pdf").string();
     printer.setPdfFallbackPath(pdf);
     setUpFilter(6, 6, {"250", "250", "1000", "1000", "5000", "5000"});
-    f.Check2.setValue(1);
-    f.Check3.setValue(1);
+    f.lpadCheck.setValue(1);
+    f.conjugateCheck.setValue(1);
     printFilterSheet();
     QFile file(QString::fromStdString(pdf));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

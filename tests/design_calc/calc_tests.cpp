@@ -42,11 +42,11 @@ protected:
     }
 
     ui::MenuItem& spaceItem(const std::string& name) {
-        if (ui::MenuItem* m = findItem(f.f3, name)) return *m;
+        if (ui::MenuItem* m = findItem(f.listeningSpaceMenu, name)) return *m;
         throw std::runtime_error("no listening-space item " + name);
     }
     ui::MenuItem& musicItem(const std::string& name) {
-        if (ui::MenuItem* m = findItem(f.kara, name)) return *m;
+        if (ui::MenuItem* m = findItem(f.musicMenu, name)) return *m;
         throw std::runtime_error("no music item " + name);
     }
 
@@ -81,7 +81,7 @@ TEST_F(RecalcFixture, FirstRunDefaultDesign) {
     EXPECT_EQ(results().baseFb1, 40);
     EXPECT_EQ(results().fb1, 40);
     EXPECT_EQ(results().port1Length, 12);
-    EXPECT_EQ(f.Label13.caption(), " Vbtot:51");
+    EXPECT_EQ(f.totalVolumeLabel.caption(), " Vbtot:51");
     EXPECT_EQ(driver().driverCount, 2);
     EXPECT_EQ(host.beeps, 0);
 }
@@ -91,7 +91,7 @@ TEST_F(RecalcFixture, FirstRunDefaultDesign) {
 //   port = rhe(17900 x 49 / (29^2 x 136.58)) = rhe(7.64) = 8 cm; + 0.235 l port + 2.986 l driver
 //   Vb = 139.80 l -> Vb1 140.
 TEST_F(RecalcFixture, GivenF3dB31WithOneTubeGives140Litres) {
-    checkOnly(f.f3, f.ange);
+    checkOnly(f.listeningSpaceMenu, f.givenF3dBItem);
     box().f3dB = "31";
     recalcBox(0);
     EXPECT_EQ(box().f3dB.text(), " 31");
@@ -99,7 +99,7 @@ TEST_F(RecalcFixture, GivenF3dB31WithOneTubeGives140Litres) {
     EXPECT_EQ(results().chamber1Volume, 140);
     EXPECT_EQ(results().baseFb1, 29);
     EXPECT_EQ(results().port1Length, 8);
-    EXPECT_EQ(f.Label13.caption(), " Vbtot:140");
+    EXPECT_EQ(f.totalVolumeLabel.caption(), " Vbtot:140");
 }
 
 // Full calculations (mode 0) of the types whose partition routine adds no boards, each with
@@ -122,8 +122,8 @@ TEST_P(FullCalculation, VolumesTuningsAndPorts) {
     const FullRow& r = GetParam();
     box().boxType = static_cast<std::int16_t>(r.type);
     driver().driverUnits = static_cast<std::int16_t>(r.units);
-    checkOnly(f.f3, spaceItem(r.space));
-    checkOnly(f.kara, musicItem(r.music));
+    checkOnly(f.listeningSpaceMenu, spaceItem(r.space));
+    checkOnly(f.musicMenu, musicItem(r.music));
     recalcBox(0);
     EXPECT_EQ(box().f3dB.text(), r.f3dB);
     EXPECT_NEAR(results().totalVolume, r.total, 1e-3);
@@ -133,7 +133,7 @@ TEST_P(FullCalculation, VolumesTuningsAndPorts) {
     EXPECT_EQ(results().fb2, r.fb2);
     EXPECT_EQ(results().port1Length, r.len1);
     EXPECT_EQ(results().port2Length, r.len2);
-    EXPECT_EQ(f.Label13.caption(), r.label);
+    EXPECT_EQ(f.totalVolumeLabel.caption(), r.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,7 +299,7 @@ TEST(TypeRecipes, EveryBoxTypeHasOneRecipe) {
 // ---------------------------------------------------------------------------------------
 // Locked litres through recalcBox: no estimate, the volume stays LL, F-3dB ends in a half.
 TEST_F(RecalcFixture, LockedLitresTwoChamber) {
-    checkOnly(f.f3, f.literlås);
+    checkOnly(f.listeningSpaceMenu, f.lockedVolumeItem);
     box().lockedLitres = 100;
     box().boxType = 2;
     recalcBox(0);
@@ -352,7 +352,7 @@ TEST_F(RecalcFixture, ModeOneKeepsTunings) {
     EXPECT_EQ(results().chamber2Volume, 40);
     EXPECT_EQ(results().port1Length, 0);
     EXPECT_EQ(results().port2Length, 6);
-    EXPECT_EQ(f.Label13.caption(), "Vb2:40 Vb1:48 Vbtot:88");
+    EXPECT_EQ(f.totalVolumeLabel.caption(), "Vb2:40 Vb1:48 Vbtot:88");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -364,8 +364,8 @@ struct Snapshot {
     static Snapshot take(Form1& f) {
         const BoxResults& r = results();
         return {r.totalVolume, r.chamber1Volume, r.chamber2Volume, r.port1Length, r.port2Length, r.fb1, r.fb2,
-                r.baseFb1, r.baseFb2, driver().driverCount, box().f3dB.text(), f.Label13.caption(),
-                f.panel3d2.text()};
+                r.baseFb1, r.baseFb2, driver().driverCount, box().f3dB.text(), f.totalVolumeLabel.caption(),
+                f.statusBar.text()};
     }
     void expectSame(const Snapshot& o) const {
         EXPECT_EQ(total, o.total);
@@ -394,14 +394,14 @@ TEST_F(RecalcFixture, HiddenWindowChangesNothing) {
 }
 
 TEST_F(RecalcFixture, FilterViewChangesNothing) {
-    f.Check1.setValue(1);
+    f.filterViewCheck.setValue(1);
     const Snapshot before = Snapshot::take(f);
     recalcBox(0);
     recalcBox(1);
     Snapshot::take(f).expectSame(before);
-    f.Check1.setValue(0);
+    f.filterViewCheck.setValue(0);
     recalcBox(0);
-    EXPECT_EQ(f.Label13.caption(), " Vbtot:51");
+    EXPECT_EQ(f.totalVolumeLabel.caption(), " Vbtot:51");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -416,7 +416,7 @@ TEST_F(RecalcFixture, PortRuleWithDiameterZeroEnds) {
     EXPECT_EQ(box().port1Count.text(), " 121");
     EXPECT_EQ(host.beeps, 100);
     EXPECT_EQ(results().port1Length, 0);
-    EXPECT_EQ(f.Label13.caption().rfind(" Vbtot:", 0), 0u);
+    EXPECT_EQ(f.totalVolumeLabel.caption().rfind(" Vbtot:", 0), 0u);
     expectFinite();
 }
 
@@ -469,7 +469,7 @@ TEST_F(RecalcFixture, TypeElevenDoublesPortTwoOnce) {
 // With F3 40: Vb = 82.03 + port 0.273 (9 cm) + driver 2.986 = 85.29 l, fb1 rhe(33.77) = 34.
 TEST_F(RecalcFixture, FailedEstimateDoesNotDrift) {
     driver().driverSizeInch = 0;
-    checkOnly(f.kara, f.hård);
+    checkOnly(f.musicMenu, f.hardRockItem);
     for (int call = 0; call < 3; ++call) {
         recalcBox(0);
         EXPECT_EQ(box().f3dB.text(), " 40");
@@ -545,19 +545,19 @@ TEST_P(HostileInputs, EndFiniteWithoutCrash) {
     box().port1Diameter = r.diameter;
     box().port2Diameter = r.diameter;
     if (std::string(r.space).empty()) {
-        for (ui::Control* c : f.f3.children())
+        for (ui::Control* c : f.listeningSpaceMenu.children())
             if (auto* m = dynamic_cast<ui::MenuItem*>(c)) m->setChecked(false);
     } else {
-        checkOnly(f.f3, spaceItem(r.space));
+        checkOnly(f.listeningSpaceMenu, spaceItem(r.space));
     }
     if (r.locked >= 0) {
-        checkOnly(f.f3, f.literlås);
+        checkOnly(f.listeningSpaceMenu, f.lockedVolumeItem);
         box().lockedLitres = static_cast<std::int16_t>(r.locked);
     }
     recalcBox(0);
     recalcBox(1);
     expectFinite();
-    const std::string label = f.Label13.caption();
+    const std::string label = f.totalVolumeLabel.caption();
     EXPECT_EQ(label.find("nan"), std::string::npos) << label;
     EXPECT_EQ(label.find("inf"), std::string::npos) << label;
 }
@@ -592,16 +592,16 @@ TEST(VolumeLabel, Forms) {
 }
 
 TEST_F(RecalcFixture, InchLabelAfterCalculation) {
-    checkOnly(f.egen, f.tummeny);
-    f.Text1.setText("18.9");
-    f.Text2.setText("31.5");
-    f.Text4.setText("3.9");
+    checkOnly(f.optionsMenu, f.inchItem);
+    f.heightBox.setText("18.9");
+    f.widthBox.setText("31.5");
+    f.extraLengthBox.setText("3.9");
     box().boxWidth = "31.5";
     box().boxHeight = "18.9";
     box().extraLength = "3.9";
     recalcBox(0);
     // 50.577 / 28.3 = 1.787 -> 1.79.
-    EXPECT_EQ(f.Label13.caption(), "Vbtot 1.79f³");
+    EXPECT_EQ(f.totalVolumeLabel.caption(), "Vbtot 1.79f³");
 }
 
 }  // namespace

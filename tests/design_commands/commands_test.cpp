@@ -28,7 +28,7 @@ TEST_F(WindowFixture, EveryPortPresetStoresItsCountAndDiameterInItsOwnSet) {
             box().port1Diameter = 9;
             box().port2Count = 9;
             box().port2Diameter = 9;
-            ui::MenuItem& menu = set == 1 ? f.rör1 : f.rör2;
+            ui::MenuItem& menu = set == 1 ? f.port1Menu : f.port2Menu;
             item(menu, std::string(set == 1 ? p.port1Item : p.port2Item)).userClick();
             const TextOrNumber& count = set == 1 ? box().port1Count : box().port2Count;
             const TextOrNumber& diameter = set == 1 ? box().port1Diameter : box().port2Diameter;
@@ -40,27 +40,27 @@ TEST_F(WindowFixture, EveryPortPresetStoresItsCountAndDiameterInItsOwnSet) {
         }
     }
     // The "10cm" tubes are 103 mm.
-    f.e2x10.userClick();
+    f.port1TwoTubes10cmItem.userClick();
     EXPECT_EQ(box().port1Diameter, "103");
 }
 
 TEST_F(WindowFixture, PortPresetKeepsTheF3dBPointWhileAngeAntalEstimatesItAnew) {
     box().f3dB = "77";
     markResultsUntouched();
-    f.e1x16.userClick();
+    f.port1OneTube16cmItem.userClick();
     EXPECT_TRUE(recalculated());
     EXPECT_DOUBLE_EQ(box().f3dB.value(), 77);
 
     host.inputAnswers = {"2", "160"};
-    f.ant1.userClick();
+    f.port1CustomCountItem.userClick();
     EXPECT_NE(box().f3dB.value(), 77);
 }
 
 TEST_F(WindowFixture, PortPresetInInchModeStoresMillimetres) {
-    f.tummeny.userClick();
-    ASSERT_TRUE(f.tummeny.checked());
-    EXPECT_EQ(f.r1x20.caption(), "1x8\"");
-    f.r1x20.userClick();
+    f.inchItem.userClick();
+    ASSERT_TRUE(f.inchItem.checked());
+    EXPECT_EQ(f.port2OneTube20cmItem.caption(), "1x8\"");
+    f.port2OneTube20cmItem.userClick();
     EXPECT_EQ(box().port2Count, "1");
     EXPECT_EQ(box().port2Diameter, "200");
 }
@@ -86,13 +86,13 @@ class AngeAntal : public WindowFixture, public ::testing::WithParamInterface<Cou
 TEST_P(AngeAntal, StoresTheTypedCountAndDiameter) {
     const CountRow& r = GetParam();
     shell().englishUi = r.english ? -1 : 0;
-    if (r.inch) f.tummeny.userClick();
+    if (r.inch) f.inchItem.userClick();
     box().port1Count = 5;
     box().port1Diameter = 90;
     box().port2Count = 6;
     box().port2Diameter = 110;
     host.inputAnswers = {r.countAnswer, r.diameterAnswer};
-    (r.set == 1 ? f.ant1 : f.ant2).userClick();
+    (r.set == 1 ? f.port1CustomCountItem : f.port2CustomCountItem).userClick();
     const TextOrNumber& count = r.set == 1 ? box().port1Count : box().port2Count;
     const TextOrNumber& diameter = r.set == 1 ? box().port1Diameter : box().port2Diameter;
     EXPECT_EQ(count.text(), r.count);
@@ -133,11 +133,11 @@ TEST_F(WindowFixture, AngeAntalAsksInTheLanguageAndUnitOfEachSet) {
     };
     for (const Case& c : cases) {
         shell().englishUi = c.english ? -1 : 0;
-        f.tummeny.setChecked(c.inch);
-        f.milimeter.setChecked(!c.inch);
+        f.inchItem.setChecked(c.inch);
+        f.millimetreItem.setChecked(!c.inch);
         host.log.clear();
         host.inputAnswers = {"1", "70"};
-        (c.set == 1 ? f.ant1 : f.ant2).userClick();
+        (c.set == 1 ? f.port1CustomCountItem : f.port2CustomCountItem).userClick();
         EXPECT_EQ(host.log, c.log) << "set " << c.set << " inch " << c.inch << " english " << c.english;
     }
 }
@@ -148,20 +148,20 @@ TEST_F(WindowFixture, AngeAntalOffersTheOwnSetsCountAndDiameter) {
     box().port2Count = " 3";
     box().port2Diameter = "160";
     host.inputAnswers = {" 3", "160"};
-    f.ant2.userClick();
+    f.port2CustomCountItem.userClick();
     EXPECT_EQ(host.defaults, (std::vector<std::string>{" 3", "160"}));
 
     // Inch mode offers whole inches: 103 mm is 4 in, 160 mm is 6 in.
-    f.tummeny.userClick();
+    f.inchItem.userClick();
     box().port1Diameter = "103";
     host.defaults.clear();
     host.inputAnswers = {"4", "4"};
-    f.ant1.userClick();
+    f.port1CustomCountItem.userClick();
     EXPECT_EQ(host.defaults, (std::vector<std::string>{" 4", "4"}));
     EXPECT_EQ(box().port1Diameter, " 102");
     host.defaults.clear();
     host.inputAnswers = {"3", "6"};
-    f.ant2.userClick();
+    f.port2CustomCountItem.userClick();
     EXPECT_EQ(host.defaults, (std::vector<std::string>{" 3", "6"}));
 }
 
@@ -169,26 +169,27 @@ TEST_F(WindowFixture, AngeAntalOffersTheOwnSetsCountAndDiameter) {
 // Music character and listening space.
 
 TEST_F(WindowFixture, MusicItemChecksItselfOnlyAndRecalculates) {
-    for (ui::MenuItem* m : {&f.hård, &f.disc, &f.djup1, &f.all}) {
+    for (ui::MenuItem* m : {&f.hardRockItem, &f.discoItem, &f.deepBassItem, &f.allRoundItem}) {
         markResultsUntouched();
         m->userClick();
-        EXPECT_EQ(checkedItems(f.kara), (std::vector<std::string>{m->name()}));
+        EXPECT_EQ(checkedItems(f.musicMenu), (std::vector<std::string>{m->name()}));
         EXPECT_TRUE(recalculated()) << m->name();
     }
 }
 
 TEST_F(WindowFixture, ListeningSpaceChecksItselfOnlyAndEndsEitherTarget) {
-    for (ui::MenuItem* m : {&f.hög, &f.stand, &f.halvbil, &f.låg, &f.storvan, &f.litetrum, &f.stortrum}) {
-        checkOnly(f.f3, m == &f.hög ? f.literlås : f.ange);
+    for (ui::MenuItem* m : {&f.smallCarItem, &f.sedanCarItem, &f.combiCoupeItem, &f.stationWagonItem,
+                            &f.vanItem, &f.smallRoomItem, &f.largeRoomItem}) {
+        checkOnly(f.listeningSpaceMenu, m == &f.smallCarItem ? f.lockedVolumeItem : f.givenF3dBItem);
         markResultsUntouched();
         m->userClick();
-        EXPECT_EQ(checkedItems(f.f3), (std::vector<std::string>{m->name()}));
+        EXPECT_EQ(checkedItems(f.listeningSpaceMenu), (std::vector<std::string>{m->name()}));
         EXPECT_TRUE(recalculated()) << m->name();
     }
     // A larger cabin gives a deeper estimate than the sedan's.
-    f.stand.userClick();
+    f.sedanCarItem.userClick();
     const double sedan = box().f3dB.value();
-    f.stortrum.userClick();
+    f.largeRoomItem.userClick();
     EXPECT_LT(box().f3dB.value(), sedan);
 }
 
@@ -203,23 +204,23 @@ TEST_F(WindowFixture, GivenF3dBIsClampedAndTheMenuSwitchesEvenOnCancel) {
     const Case cases[] = {{"10", 15}, {"200", 150}, {"33", 33}, {"-5", 15}, {"", 40}, {"abc", 40}};
     for (const Case& c : cases) {
         box().f3dB = "40";
-        checkOnly(f.f3, f.litetrum);
+        checkOnly(f.listeningSpaceMenu, f.smallRoomItem);
         markResultsUntouched();
         host.inputAnswers = {c.answer};
-        f.ange.userClick();
+        f.givenF3dBItem.userClick();
         EXPECT_DOUBLE_EQ(box().f3dB.value(), c.stored) << "answer '" << c.answer << "'";
-        EXPECT_EQ(checkedItems(f.f3), (std::vector<std::string>{"ange"})) << c.answer;
+        EXPECT_EQ(checkedItems(f.listeningSpaceMenu), (std::vector<std::string>{"ange"})) << c.answer;
         EXPECT_TRUE(recalculated()) << c.answer;
     }
     host.inputAnswers = {"10"};
-    f.ange.userClick();
+    f.givenF3dBItem.userClick();
     EXPECT_EQ(box().f3dB.text(), " 15");
     EXPECT_EQ(host.log.back(), "input:F-3dB:Mata in ny F-3dB frekvens i Hz");
     EXPECT_EQ(host.defaults.back(), " 40");  // the value in force
     shell().englishUi = -1;
     box().f3dB = "45";
     host.inputAnswers = {"200"};
-    f.ange.userClick();
+    f.givenF3dBItem.userClick();
     EXPECT_EQ(box().f3dB.text(), " 150");
     EXPECT_EQ(host.log.back(), "input:F-3dB:Input F-3dB frequency in Hz");
     EXPECT_EQ(host.defaults.back(), "45");
@@ -235,12 +236,12 @@ TEST_F(WindowFixture, LockedLitresClampsAndRoundsHalfToEven) {
     };
     const Case cases[] = {{"0.4", 1}, {"20000", 10000}, {"2.5", 2}, {"3.5", 4}, {"-7", 1}, {"120", 120}};
     for (const Case& c : cases) {
-        checkOnly(f.f3, f.stand);
+        checkOnly(f.listeningSpaceMenu, f.sedanCarItem);
         markResultsUntouched();
         host.inputAnswers = {c.answer};
-        f.literlås.userClick();
+        f.lockedVolumeItem.userClick();
         EXPECT_EQ(box().lockedLitres, c.litres) << c.answer;
-        EXPECT_EQ(checkedItems(f.f3), (std::vector<std::string>{"literlås"})) << c.answer;
+        EXPECT_EQ(checkedItems(f.listeningSpaceMenu), (std::vector<std::string>{"literlås"})) << c.answer;
         EXPECT_TRUE(recalculated()) << c.answer;
     }
     EXPECT_FLOAT_EQ(results().totalVolume, 120);
@@ -251,16 +252,16 @@ TEST_F(WindowFixture, LockedLitresClampsAndRoundsHalfToEven) {
 TEST_F(WindowFixture, LockedLitresCancelChangesNothing) {
     box().lockedLitres = 55;
     for (const char* answer : {"", "0", "none"}) {
-        checkOnly(f.f3, f.halvbil);
+        checkOnly(f.listeningSpaceMenu, f.combiCoupeItem);
         markResultsUntouched();
         host.inputAnswers = {answer};
-        f.literlås.userClick();
+        f.lockedVolumeItem.userClick();
         EXPECT_EQ(box().lockedLitres, 55) << answer;
-        EXPECT_EQ(checkedItems(f.f3), (std::vector<std::string>{"halvbil"})) << answer;
+        EXPECT_EQ(checkedItems(f.listeningSpaceMenu), (std::vector<std::string>{"halvbil"})) << answer;
         EXPECT_FALSE(recalculated()) << answer;
     }
     shell().englishUi = -1;
-    f.literlås.userClick();
+    f.lockedVolumeItem.userClick();
     EXPECT_EQ(host.log.back(), "input:Input volume(F-3dB):Input required volume in liters");
     EXPECT_EQ(host.defaults.back(), " 55");
 }
@@ -269,7 +270,8 @@ TEST_F(WindowFixture, LockedLitresCancelChangesNothing) {
 // Baffle placement.
 
 TEST_F(WindowFixture, BafflePlacementSetsOneFlagAndDoesNotRecalculate) {
-    const std::pair<ui::MenuItem*, int> cases[] = {{&f.typ2, 2}, {&f.typ3, 3}, {&f.typ1, 1}, {&f.typ3, 3}};
+    const std::pair<ui::MenuItem*, int> cases[] = {
+        {&f.baffleType2Item, 2}, {&f.baffleType3Item, 3}, {&f.baffleType1Item, 1}, {&f.baffleType3Item, 3}};
     for (const auto& [menuItem, placement] : cases) {
         markResultsUntouched();
         menuItem->userClick();

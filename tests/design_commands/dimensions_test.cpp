@@ -43,12 +43,12 @@ class TypedDimension : public WindowFixture, public ::testing::WithParamInterfac
 
 TEST_P(TypedDimension, CascadeAsTyped) {
     const TypedRow& r = GetParam();
-    if (r.solved == 3) f.Option3.userClick();
-    if (r.solved == 4) f.Option4.userClick();
-    if (r.inch) f.tummeny.userClick();
+    if (r.solved == 3) f.widthOption.userClick();
+    if (r.solved == 4) f.heightOption.userClick();
+    if (r.inch) f.inchItem.userClick();
     // The solver leaves "True" in the angle box's tag (these rows do not touch the angle).
-    f.Text5.tag = "not solved";
-    f.Timer3.tag = "";
+    f.angleBox.tag = "not solved";
+    f.redrawTimer.tag = "";
     ui::TextBox& b = f.*r.box;
     if (r.byCode)
         b.setText(r.typed);
@@ -62,10 +62,10 @@ TEST_P(TypedDimension, CascadeAsTyped) {
     EXPECT_EQ((f.*r.spinner).value(), r.spinnerValue);
     EXPECT_EQ(host.beeps, r.beeps);
     // Width and height post the redraw to the timer; the depth redraws at once.
-    if (r.box != &Form1::Text3) {
-        EXPECT_EQ(f.Timer3.tag, r.solvedAndPosted ? "rita" : "");
+    if (r.box != &Form1::depthBox) {
+        EXPECT_EQ(f.redrawTimer.tag, r.solvedAndPosted ? "rita" : "");
     }
-    EXPECT_EQ(f.Text5.tag == "True", r.solvedAndPosted);
+    EXPECT_EQ(f.angleBox.tag == "True", r.solvedAndPosted);
     // The caret stands after the last character once a comma was rewritten.
     if (std::string(r.typed).find(',') != std::string::npos) {
         EXPECT_EQ(b.selStart(), static_cast<int>(b.text().size()));
@@ -74,53 +74,76 @@ TEST_P(TypedDimension, CascadeAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TypedDimension,
-    ::testing::Values(
-        TypedRow{"width", 1, false, &Form1::Text2, "1000", false, "1000", &BoxDesign::boxWidth, " 1000", &Form1::vscroll3, 1000, 0, true},
-        TypedRow{"width too small", 1, false, &Form1::Text2, "50", false, "50", &BoxDesign::boxWidth, "100", &Form1::vscroll3, 800, 0, false},
-        TypedRow{"width too large", 1, false, &Form1::Text2, "6000", false, "6000", &BoxDesign::boxWidth, "5000", &Form1::vscroll3, 800, 0, false},
-        TypedRow{"width comma", 1, false, &Form1::Text2, "900,5", false, "900.5", &BoxDesign::boxWidth, " 900.5", &Form1::vscroll3, 900, 0, true},
-        TypedRow{"width 6 characters", 1, false, &Form1::Text2, "654321", true, "6543", &BoxDesign::boxWidth, "5000", &Form1::vscroll3, 800, 1, false},
-        TypedRow{"width 6 characters kept 4", 1, false, &Form1::Text2, "123456", true, "1234", &BoxDesign::boxWidth, " 1234", &Form1::vscroll3, 800, 1, true},
-        TypedRow{"width comma then 6 characters", 1, false, &Form1::Text2, "12,345", true, "12.3", &BoxDesign::boxWidth, "100", &Form1::vscroll3, 800, 1, false},
-        TypedRow{"width empty", 1, false, &Form1::Text2, "", false, "", &BoxDesign::boxWidth, "100", &Form1::vscroll3, 800, 0, false},
-        TypedRow{"width solved: not stored", 3, false, &Form1::Text2, "700", true, "700", &BoxDesign::boxWidth, "800", &Form1::vscroll3, 800, 0, false},
-        TypedRow{"height", 1, false, &Form1::Text1, "600", false, "600", &BoxDesign::boxHeight, " 600", &Form1::vscroll2, 600, 0, true},
-        TypedRow{"height exponent", 1, false, &Form1::Text1, "4,5e2", false, "4.5e2", &BoxDesign::boxHeight, " 450", &Form1::vscroll2, 450, 0, true},
-        TypedRow{"height too small", 1, false, &Form1::Text1, "99", false, "99", &BoxDesign::boxHeight, "100", &Form1::vscroll2, 480, 0, false},
-        TypedRow{"height 7 characters", 1, false, &Form1::Text1, "4800000", true, "4800", &BoxDesign::boxHeight, " 4800", &Form1::vscroll2, 480, 1, true},
-        TypedRow{"inch height comma", 1, true, &Form1::Text1, "1,5", false, "1.5", &BoxDesign::boxHeight, " 1.5", &Form1::vscroll2, 2, 0, true},
-        TypedRow{"inch width too large", 1, true, &Form1::Text2, "150", false, "150", &BoxDesign::boxWidth, "100", &Form1::vscroll3, 32, 0, false},
-        TypedRow{"inch width too small", 1, true, &Form1::Text2, "0,5", false, "0.5", &BoxDesign::boxWidth, "1", &Form1::vscroll3, 32, 0, false},
-        TypedRow{"depth", 3, false, &Form1::Text3, "600", false, "600", nullptr, "", &Form1::VScroll4, 600, 0, true},
-        TypedRow{"depth 20 mm: solved, spinner out of its range", 3, false, &Form1::Text3, "20", false, "20", nullptr, "", &Form1::VScroll4, 500, 0, true},
-        TypedRow{"depth 5 mm ignored", 3, false, &Form1::Text3, "5", false, "5", nullptr, "", &Form1::VScroll4, 500, 0, false},
-        TypedRow{"depth too large ignored", 3, false, &Form1::Text3, "15001", false, "15001", nullptr, "", &Form1::VScroll4, 500, 0, false},
-        TypedRow{"depth comma, ignored", 4, false, &Form1::Text3, "6,5", false, "6.5", nullptr, "", &Form1::VScroll4, 500, 0, false},
-        TypedRow{"depth computed: not typed", 1, false, &Form1::Text3, "700", true, "700", nullptr, "", &Form1::VScroll4, 500, 0, false},
-        TypedRow{"inch depth", 3, true, &Form1::Text3, "50", false, "50", nullptr, "", &Form1::VScroll4, 50, 0, true},
-        TypedRow{"inch depth too small", 3, true, &Form1::Text3, "0,5", false, "0.5", nullptr, "", &Form1::VScroll4, 20, 0, false}),
+    ::testing::Values(TypedRow{"width", 1, false, &Form1::widthBox, "1000", false, "1000",
+                               &BoxDesign::boxWidth, " 1000", &Form1::widthSpinner, 1000, 0, true},
+                      TypedRow{"width too small", 1, false, &Form1::widthBox, "50", false, "50",
+                               &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 800, 0, false},
+                      TypedRow{"width too large", 1, false, &Form1::widthBox, "6000", false, "6000",
+                               &BoxDesign::boxWidth, "5000", &Form1::widthSpinner, 800, 0, false},
+                      TypedRow{"width comma", 1, false, &Form1::widthBox, "900,5", false, "900.5",
+                               &BoxDesign::boxWidth, " 900.5", &Form1::widthSpinner, 900, 0, true},
+                      TypedRow{"width 6 characters", 1, false, &Form1::widthBox, "654321", true, "6543",
+                               &BoxDesign::boxWidth, "5000", &Form1::widthSpinner, 800, 1, false},
+                      TypedRow{"width 6 characters kept 4", 1, false, &Form1::widthBox, "123456", true,
+                               "1234", &BoxDesign::boxWidth, " 1234", &Form1::widthSpinner, 800, 1, true},
+                      TypedRow{"width comma then 6 characters", 1, false, &Form1::widthBox, "12,345", true,
+                               "12.3", &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 800, 1, false},
+                      TypedRow{"width empty", 1, false, &Form1::widthBox, "", false, "", &BoxDesign::boxWidth,
+                               "100", &Form1::widthSpinner, 800, 0, false},
+                      TypedRow{"width solved: not stored", 3, false, &Form1::widthBox, "700", true, "700",
+                               &BoxDesign::boxWidth, "800", &Form1::widthSpinner, 800, 0, false},
+                      TypedRow{"height", 1, false, &Form1::heightBox, "600", false, "600",
+                               &BoxDesign::boxHeight, " 600", &Form1::heightSpinner, 600, 0, true},
+                      TypedRow{"height exponent", 1, false, &Form1::heightBox, "4,5e2", false, "4.5e2",
+                               &BoxDesign::boxHeight, " 450", &Form1::heightSpinner, 450, 0, true},
+                      TypedRow{"height too small", 1, false, &Form1::heightBox, "99", false, "99",
+                               &BoxDesign::boxHeight, "100", &Form1::heightSpinner, 480, 0, false},
+                      TypedRow{"height 7 characters", 1, false, &Form1::heightBox, "4800000", true, "4800",
+                               &BoxDesign::boxHeight, " 4800", &Form1::heightSpinner, 480, 1, true},
+                      TypedRow{"inch height comma", 1, true, &Form1::heightBox, "1,5", false, "1.5",
+                               &BoxDesign::boxHeight, " 1.5", &Form1::heightSpinner, 2, 0, true},
+                      TypedRow{"inch width too large", 1, true, &Form1::widthBox, "150", false, "150",
+                               &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 32, 0, false},
+                      TypedRow{"inch width too small", 1, true, &Form1::widthBox, "0,5", false, "0.5",
+                               &BoxDesign::boxWidth, "1", &Form1::widthSpinner, 32, 0, false},
+                      TypedRow{"depth", 3, false, &Form1::depthBox, "600", false, "600", nullptr, "",
+                               &Form1::depthSpinner, 600, 0, true},
+                      TypedRow{"depth 20 mm: solved, spinner out of its range", 3, false, &Form1::depthBox,
+                               "20", false, "20", nullptr, "", &Form1::depthSpinner, 500, 0, true},
+                      TypedRow{"depth 5 mm ignored", 3, false, &Form1::depthBox, "5", false, "5", nullptr, "",
+                               &Form1::depthSpinner, 500, 0, false},
+                      TypedRow{"depth too large ignored", 3, false, &Form1::depthBox, "15001", false, "15001",
+                               nullptr, "", &Form1::depthSpinner, 500, 0, false},
+                      TypedRow{"depth comma, ignored", 4, false, &Form1::depthBox, "6,5", false, "6.5",
+                               nullptr, "", &Form1::depthSpinner, 500, 0, false},
+                      TypedRow{"depth computed: not typed", 1, false, &Form1::depthBox, "700", true, "700",
+                               nullptr, "", &Form1::depthSpinner, 500, 0, false},
+                      TypedRow{"inch depth", 3, true, &Form1::depthBox, "50", false, "50", nullptr, "",
+                               &Form1::depthSpinner, 50, 0, true},
+                      TypedRow{"inch depth too small", 3, true, &Form1::depthBox, "0,5", false, "0.5",
+                               nullptr, "", &Form1::depthSpinner, 20, 0, false}),
     [](const ::testing::TestParamInfo<TypedRow>& info) { return "row" + std::to_string(info.index); });
 
 TEST_F(WindowFixture, RectangularBoxSolvesTheDepthFromTheVolume) {
-    f.Text4.userSetText("0");
+    f.extraLengthBox.userSetText("0");
     results().totalVolume = 70;
-    f.Text2.userSetText("800.0");
+    f.widthBox.userSetText("800.0");
     // D = floor(70 / (762 x 442 / 1000000) + 38 + 0.5) = 246
-    EXPECT_EQ(f.Text3.text(), "246");
-    EXPECT_EQ(f.VScroll4.value(), 246);
+    EXPECT_EQ(f.depthBox.text(), "246");
+    EXPECT_EQ(f.depthSpinner.value(), 246);
     EXPECT_EQ(box().boxWidth, " 800");
-    EXPECT_EQ(f.Text5.text(), "90");
+    EXPECT_EQ(f.angleBox.text(), "90");
 }
 
 TEST_F(WindowFixture, HiddenWindowIgnoresTypedDimensions) {
     f.hide();
-    f.Text2.userSetText("900");
-    f.Text1.userSetText("300");
-    f.Text4.userSetText("0");
+    f.widthBox.userSetText("900");
+    f.heightBox.userSetText("300");
+    f.extraLengthBox.userSetText("0");
     EXPECT_EQ(box().boxWidth, "800");
     EXPECT_EQ(box().boxHeight, "480");
     EXPECT_EQ(box().extraLength, "100");
-    EXPECT_EQ(f.Text5.text(), "78");
+    EXPECT_EQ(f.angleBox.text(), "78");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -128,14 +151,14 @@ TEST_F(WindowFixture, HiddenWindowIgnoresTypedDimensions) {
 
 TEST_F(WindowFixture, ExtraLengthOfZeroOrLessIsARightAngle) {
     for (const char* typed : {"0", "-5", "abc"}) {
-        f.Text4.setText("100");
-        f.Text5.setText("78");
+        f.extraLengthBox.setText("100");
+        f.angleBox.setText("78");
         markResultsUntouched();
-        f.Text4.userSetText(typed);
-        EXPECT_EQ(f.Text4.text(), "0") << typed;
+        f.extraLengthBox.userSetText(typed);
+        EXPECT_EQ(f.extraLengthBox.text(), "0") << typed;
         EXPECT_EQ(box().extraLength, " 0") << typed;
-        EXPECT_EQ(f.Text5.text(), "90") << typed;
-        EXPECT_EQ(f.vscroll5.value(), 90) << typed;
+        EXPECT_EQ(f.angleBox.text(), "90") << typed;
+        EXPECT_EQ(f.angleSpinner.value(), 90) << typed;
         // The angle's handler turns the right angle into a recalculation.
         EXPECT_TRUE(recalculated()) << typed;
     }
@@ -151,68 +174,68 @@ TEST_F(WindowFixture, ExtraLengthWritesTheAngleAndSolves) {
     };
     const Case cases[] = {{"200", "200", " 200", 200, "67"}, {"150,5", "150.5", " 150.5", 150, "73"}, {"480", "480", " 480", 480, "45"}};
     for (const Case& c : cases) {
-        f.Timer3.tag = "";
-        const std::string depthBefore = f.Text3.text();
-        f.Text4.userSetText(c.typed);
-        EXPECT_EQ(f.Text4.text(), c.text);
+        f.redrawTimer.tag = "";
+        const std::string depthBefore = f.depthBox.text();
+        f.extraLengthBox.userSetText(c.typed);
+        EXPECT_EQ(f.extraLengthBox.text(), c.text);
         EXPECT_EQ(box().extraLength, c.stored);
-        EXPECT_EQ(f.vscroll1.value(), c.spinner);
-        EXPECT_EQ(f.Text5.text(), c.angle);
-        EXPECT_EQ(f.vscroll5.value(), std::stoi(c.angle));
-        EXPECT_EQ(f.Text5.tag, "True");
-        EXPECT_EQ(f.Timer3.tag, "rita");
-        EXPECT_NE(f.Text3.text(), depthBefore) << c.typed;
+        EXPECT_EQ(f.extraLengthSpinner.value(), c.spinner);
+        EXPECT_EQ(f.angleBox.text(), c.angle);
+        EXPECT_EQ(f.angleSpinner.value(), std::stoi(c.angle));
+        EXPECT_EQ(f.angleBox.tag, "True");
+        EXPECT_EQ(f.redrawTimer.tag, "rita");
+        EXPECT_NE(f.depthBox.text(), depthBefore) << c.typed;
     }
 }
 
 TEST_F(WindowFixture, AngleGivesTheExtraLength) {
-    f.Text1.userSetText("400");
-    f.Timer3.tag = "";
+    f.heightBox.userSetText("400");
+    f.redrawTimer.tag = "";
     markResultsUntouched();
-    f.Text5.userSetText("45");
-    EXPECT_EQ(f.Text4.text(), "400");
+    f.angleBox.userSetText("45");
+    EXPECT_EQ(f.extraLengthBox.text(), "400");
     EXPECT_EQ(box().extraLength, " 400");
-    EXPECT_EQ(f.Text5.text(), "45");
-    EXPECT_EQ(f.vscroll5.value(), 45);
-    EXPECT_EQ(f.Timer3.tag, "rita");
+    EXPECT_EQ(f.angleBox.text(), "45");
+    EXPECT_EQ(f.angleSpinner.value(), 45);
+    EXPECT_EQ(f.redrawTimer.tag, "rita");
     EXPECT_FALSE(recalculated());
 
     // 90 degrees: an empty extra-length text, which turns into "0", and a recalculation.
-    f.Text5.userSetText("90");
-    EXPECT_EQ(f.Text4.text(), "0");
+    f.angleBox.userSetText("90");
+    EXPECT_EQ(f.extraLengthBox.text(), "0");
     EXPECT_EQ(box().extraLength, " 0");
-    EXPECT_EQ(f.Text5.text(), "90");
+    EXPECT_EQ(f.angleBox.text(), "90");
     EXPECT_TRUE(recalculated());
 
     // 0 degrees has no extra length: the box keeps its text.
-    f.Text4.userSetText("100");
-    f.Text5.userSetText("0");
-    EXPECT_EQ(f.Text4.text(), "100");
-    EXPECT_EQ(f.Text5.text(), "0");
+    f.extraLengthBox.userSetText("100");
+    f.angleBox.userSetText("0");
+    EXPECT_EQ(f.extraLengthBox.text(), "100");
+    EXPECT_EQ(f.angleBox.text(), "0");
 }
 
 TEST_F(WindowFixture, AngleInInchesHasOneDecimalWhateverTheDecimalMark) {
-    f.tummeny.userClick();
-    ASSERT_EQ(f.Text1.text(), "18.9");
+    f.inchItem.userClick();
+    ASSERT_EQ(f.heightBox.text(), "18.9");
     for (char mark : {'.', ','}) {
         setRegionalDecimalMark(mark);
-        f.Text4.userSetText("5");
-        f.Text5.userSetText("60");
+        f.extraLengthBox.userSetText("5");
+        f.angleBox.userSetText("60");
         // E = 18.9 / tan(60 degrees) = 10.91
-        EXPECT_EQ(f.Text4.text(), "10.9") << mark;
+        EXPECT_EQ(f.extraLengthBox.text(), "10.9") << mark;
         EXPECT_EQ(box().extraLength, " 10.9") << mark;
-        EXPECT_EQ(f.Text5.text(), "60") << mark;
+        EXPECT_EQ(f.angleBox.text(), "60") << mark;
     }
     setRegionalDecimalMark('.');
 }
 
 TEST_F(WindowFixture, AngleIsMutedUnlessItsTagReadsTrue) {
     for (const char* tag : {"", "False"}) {
-        f.Text5.tag = tag;
-        f.Text5.userSetText("45");
-        EXPECT_EQ(f.Text4.text(), "100") << "tag '" << tag << "'";
+        f.angleBox.tag = tag;
+        f.angleBox.userSetText("45");
+        EXPECT_EQ(f.extraLengthBox.text(), "100") << "tag '" << tag << "'";
         EXPECT_EQ(box().extraLength, "100");
-        f.Text5.setText("78");
+        f.angleBox.setText("78");
     }
 }
 
@@ -220,23 +243,23 @@ TEST_F(WindowFixture, AngleIsMutedUnlessItsTagReadsTrue) {
 // Spinners bound to their boxes.
 
 TEST_F(WindowFixture, SpinnerStepWritesItsBoxAndTheBoxDoesTheWork) {
-    const std::string depthBefore = f.Text3.text();
-    f.vscroll3.userStep(1);
-    EXPECT_EQ(std::abs(f.vscroll3.value() - 800), 10);
-    EXPECT_EQ(f.Text2.text(), std::to_string(f.vscroll3.value()));
-    EXPECT_EQ(box().boxWidth.text(), " " + std::to_string(f.vscroll3.value()));
-    EXPECT_EQ(f.Timer3.tag, "rita");
-    EXPECT_NE(f.Text3.text(), depthBefore);
+    const std::string depthBefore = f.depthBox.text();
+    f.widthSpinner.userStep(1);
+    EXPECT_EQ(std::abs(f.widthSpinner.value() - 800), 10);
+    EXPECT_EQ(f.widthBox.text(), std::to_string(f.widthSpinner.value()));
+    EXPECT_EQ(box().boxWidth.text(), " " + std::to_string(f.widthSpinner.value()));
+    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    EXPECT_NE(f.depthBox.text(), depthBefore);
 
     // The angle spinner: a new angle, and so a new extra length.
-    f.vscroll5.userStep(1);
-    EXPECT_EQ(f.Text5.text(), std::to_string(f.vscroll5.value()));
-    EXPECT_NE(f.Text4.text(), "100");
+    f.angleSpinner.userStep(1);
+    EXPECT_EQ(f.angleBox.text(), std::to_string(f.angleSpinner.value()));
+    EXPECT_NE(f.extraLengthBox.text(), "100");
 
     // The spinner of the computed dimension is disabled.
-    const int depthSpinner = f.VScroll4.value();
-    f.VScroll4.userStep(1);
-    EXPECT_EQ(f.VScroll4.value(), depthSpinner);
+    const int depthSpinner = f.depthSpinner.value();
+    f.depthSpinner.userStep(1);
+    EXPECT_EQ(f.depthSpinner.value(), depthSpinner);
 }
 
 // An arrow press steps from the number the box shows, by the spinner's step, within the numbers
@@ -259,28 +282,28 @@ class ArrowPress : public WindowFixture, public ::testing::WithParamInterface<Ar
 
 TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
     const ArrowRow& r = GetParam();
-    if (r.solved == 3) f.Option3.userClick();
-    if (r.inch) f.tummeny.userClick();
+    if (r.solved == 3) f.widthOption.userClick();
+    if (r.inch) f.inchItem.userClick();
     ui::TextBox& b = f.*r.box;
     ui::Spinner& s = f.*r.spinner;
     b.userSetText(r.typed);
-    f.Timer3.tag = "";
+    f.redrawTimer.tag = "";
     // The arrow towards the spinner's larger bound raises the number.
     const int towardsLarger = s.min() > s.max() ? -1 : +1;
     s.userStep(r.raise ? towardsLarger : -towardsLarger);
     EXPECT_EQ(b.text(), r.text);
-    if (r.box == &Form1::Text2) {
+    if (r.box == &Form1::widthBox) {
         EXPECT_EQ(box().boxWidth.text(), " " + std::string(r.text));
     }
-    if (r.box == &Form1::Text1) {
+    if (r.box == &Form1::heightBox) {
         EXPECT_EQ(box().boxHeight.text(), " " + std::string(r.text));
     }
-    if (r.box == &Form1::Text4) {
+    if (r.box == &Form1::extraLengthBox) {
         EXPECT_EQ(box().extraLength.text(), " " + std::string(r.text));
     }
 
     // The solver worked from the stepped number: typing that number solves the same box.
-    ui::TextBox& solvedBox = r.solved == 3 ? f.Text2 : f.Text3;
+    ui::TextBox& solvedBox = r.solved == 3 ? f.widthBox : f.depthBox;
     const std::string solvedAfterPress = solvedBox.text();
     b.userSetText(r.typed);
     b.userSetText(r.text);
@@ -290,50 +313,55 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ArrowPress,
     ::testing::Values(
-        ArrowRow{"width 1200 up", 1, false, &Form1::Text2, &Form1::vscroll3, "1200", true, "1210"},
-        ArrowRow{"width 1200 down", 1, false, &Form1::Text2, &Form1::vscroll3, "1200", false, "1190"},
-        ArrowRow{"width 4995 up stops at 5000", 1, false, &Form1::Text2, &Form1::vscroll3, "4995", true, "5000"},
-        ArrowRow{"width 6000 down comes into range", 1, false, &Form1::Text2, &Form1::vscroll3, "6000", false, "5000"},
-        ArrowRow{"width 50 up comes into range", 1, false, &Form1::Text2, &Form1::vscroll3, "50", true, "100"},
-        ArrowRow{"width 812.4 up", 1, false, &Form1::Text2, &Form1::vscroll3, "812.4", true, "822.4"},
-        ArrowRow{"height 1500 up", 1, false, &Form1::Text1, &Form1::vscroll2, "1500", true, "1510"},
-        ArrowRow{"depth 1200 up", 3, false, &Form1::Text3, &Form1::VScroll4, "1200", true, "1210"},
-        ArrowRow{"extra 1500 down", 1, false, &Form1::Text4, &Form1::vscroll1, "1500", false, "1490"},
-        ArrowRow{"inch width 13.8 up", 1, true, &Form1::Text2, &Form1::vscroll3, "13.8", true, "14.8"},
-        ArrowRow{"inch height 100 up stays", 1, true, &Form1::Text1, &Form1::vscroll2, "100", true, "100"}),
+        ArrowRow{"width 1200 up", 1, false, &Form1::widthBox, &Form1::widthSpinner, "1200", true, "1210"},
+        ArrowRow{"width 1200 down", 1, false, &Form1::widthBox, &Form1::widthSpinner, "1200", false, "1190"},
+        ArrowRow{"width 4995 up stops at 5000", 1, false, &Form1::widthBox, &Form1::widthSpinner, "4995",
+                 true, "5000"},
+        ArrowRow{"width 6000 down comes into range", 1, false, &Form1::widthBox, &Form1::widthSpinner, "6000",
+                 false, "5000"},
+        ArrowRow{"width 50 up comes into range", 1, false, &Form1::widthBox, &Form1::widthSpinner, "50", true,
+                 "100"},
+        ArrowRow{"width 812.4 up", 1, false, &Form1::widthBox, &Form1::widthSpinner, "812.4", true, "822.4"},
+        ArrowRow{"height 1500 up", 1, false, &Form1::heightBox, &Form1::heightSpinner, "1500", true, "1510"},
+        ArrowRow{"depth 1200 up", 3, false, &Form1::depthBox, &Form1::depthSpinner, "1200", true, "1210"},
+        ArrowRow{"extra 1500 down", 1, false, &Form1::extraLengthBox, &Form1::extraLengthSpinner, "1500",
+                 false, "1490"},
+        ArrowRow{"inch width 13.8 up", 1, true, &Form1::widthBox, &Form1::widthSpinner, "13.8", true, "14.8"},
+        ArrowRow{"inch height 100 up stays", 1, true, &Form1::heightBox, &Form1::heightSpinner, "100", true,
+                 "100"}),
     [](const ::testing::TestParamInfo<ArrowRow>& info) { return "row" + std::to_string(info.index); });
 
 TEST_F(WindowFixture, SpinnerKeptInStepByItsBoxDoesNotRewriteTheBox) {
-    f.Text1.userSetText("1,5");  // out of range in millimetres: stored as 100, box keeps it
-    EXPECT_EQ(f.Text1.text(), "1.5");
-    f.Text2.userSetText("812.4");
-    EXPECT_EQ(f.Text2.text(), "812.4");
-    EXPECT_EQ(f.vscroll3.value(), 812);
+    f.heightBox.userSetText("1,5");  // out of range in millimetres: stored as 100, box keeps it
+    EXPECT_EQ(f.heightBox.text(), "1.5");
+    f.widthBox.userSetText("812.4");
+    EXPECT_EQ(f.widthBox.text(), "812.4");
+    EXPECT_EQ(f.widthSpinner.value(), 812);
 }
 
 // ---------------------------------------------------------------------------------------
 // Filter view: the boxes hold section frequencies.
 
 TEST_F(WindowFixture, FilterViewOnlyKeepsTheSpinnersInStep) {
-    f.Check1.setValue(1);
-    f.Image25.setBorderStyle(1);
-    f.VScroll4.setMax(20);
-    f.VScroll4.setMin(20000);
-    f.Text3.setEnabled(true);  // the filter view enables every section box
-    f.Timer3.tag = "";
+    f.filterViewCheck.setValue(1);
+    f.filterViewButton.setBorderStyle(1);
+    f.depthSpinner.setMax(20);
+    f.depthSpinner.setMin(20000);
+    f.depthBox.setEnabled(true);  // the filter view enables every section box
+    f.redrawTimer.tag = "";
     markResultsUntouched();
-    f.Text3.userSetText("5000");
-    f.Text2.userSetText("500");
-    f.Text4.userSetText("0");
-    f.Text5.userSetText("3000");
-    EXPECT_EQ(f.VScroll4.value(), 5000);
-    EXPECT_EQ(f.vscroll3.value(), 500);
-    EXPECT_EQ(f.Text4.text(), "0");
-    EXPECT_EQ(f.Text5.text(), "3000");
-    EXPECT_EQ(f.vscroll5.value(), 78);  // outside the angle spinner's range
+    f.depthBox.userSetText("5000");
+    f.widthBox.userSetText("500");
+    f.extraLengthBox.userSetText("0");
+    f.angleBox.userSetText("3000");
+    EXPECT_EQ(f.depthSpinner.value(), 5000);
+    EXPECT_EQ(f.widthSpinner.value(), 500);
+    EXPECT_EQ(f.extraLengthBox.text(), "0");
+    EXPECT_EQ(f.angleBox.text(), "3000");
+    EXPECT_EQ(f.angleSpinner.value(), 78);  // outside the angle spinner's range
     EXPECT_EQ(box().boxWidth, "800");
     EXPECT_EQ(box().extraLength, "100");
-    EXPECT_EQ(f.Timer3.tag, "");
+    EXPECT_EQ(f.redrawTimer.tag, "");
     EXPECT_EQ(host.beeps, 0);
     EXPECT_FALSE(recalculated());
 }
@@ -346,17 +374,19 @@ TEST_F(WindowFixture, ComputedDimensionDisablesItsBoxAndSpinnerOnly) {
         ui::OptionButton* option;
         bool depth, width, height;  // enabled
     };
-    const Case cases[] = {{&f.Option3, true, false, true}, {&f.Option4, true, true, false}, {&f.Option1, false, true, true}};
+    const Case cases[] = {{&f.widthOption, true, false, true},
+                          {&f.heightOption, true, true, false},
+                          {&f.depthOption, false, true, true}};
     for (const Case& c : cases) {
         c.option->userClick();
-        EXPECT_EQ(f.Text3.enabled(), c.depth) << c.option->name();
-        EXPECT_EQ(f.Text2.enabled(), c.width) << c.option->name();
-        EXPECT_EQ(f.Text1.enabled(), c.height) << c.option->name();
-        EXPECT_EQ(f.VScroll4.enabled(), c.depth) << c.option->name();
-        EXPECT_EQ(f.vscroll3.enabled(), c.width) << c.option->name();
-        EXPECT_EQ(f.vscroll2.enabled(), c.height) << c.option->name();
+        EXPECT_EQ(f.depthBox.enabled(), c.depth) << c.option->name();
+        EXPECT_EQ(f.widthBox.enabled(), c.width) << c.option->name();
+        EXPECT_EQ(f.heightBox.enabled(), c.height) << c.option->name();
+        EXPECT_EQ(f.depthSpinner.enabled(), c.depth) << c.option->name();
+        EXPECT_EQ(f.widthSpinner.enabled(), c.width) << c.option->name();
+        EXPECT_EQ(f.heightSpinner.enabled(), c.height) << c.option->name();
         // Nothing is solved: the choice takes effect at the next solve.
-        EXPECT_EQ(f.Text3.text(), "500");
+        EXPECT_EQ(f.depthBox.text(), "500");
         EXPECT_EQ(box().boxWidth, "800");
         EXPECT_EQ(box().boxHeight, "480");
     }
@@ -366,8 +396,8 @@ TEST_F(WindowFixture, BoardThicknessWritesLabelAndTextAndRecalculates) {
     for (int t : {25, 100, 1}) {
         f.tag = "";
         markResultsUntouched();
-        f.hscroll2.setValue(t);
-        EXPECT_EQ(f.Label30.caption(), "Material: " + std::to_string(t));
+        f.boardThicknessSpinner.setValue(t);
+        EXPECT_EQ(f.boardThicknessLabel.caption(), "Material: " + std::to_string(t));
         EXPECT_EQ(box().materialThickness, std::to_string(t));
         EXPECT_EQ(f.tag, "rita");
         EXPECT_TRUE(recalculated()) << t;
@@ -382,8 +412,8 @@ void expectPortCaptions(Form1& f, const std::vector<std::string>& captions) {
         EXPECT_EQ(f.portItem(1, p)->caption(), captions[static_cast<std::size_t>(p)]) << p;
         EXPECT_EQ(f.portItem(2, p)->caption(), captions[static_cast<std::size_t>(p)]) << p;
     }
-    EXPECT_EQ(f.ant1.caption(), "Ange antal");
-    EXPECT_EQ(f.ant2.caption(), "Ange antal");
+    EXPECT_EQ(f.port1CustomCountItem.caption(), "Ange antal");
+    EXPECT_EQ(f.port2CustomCountItem.caption(), "Ange antal");
 }
 
 const std::vector<std::string> kMmCaptions{"1x7cm", "1x10cm", "2x7cm", "2x10cm", "3x7cm",
@@ -392,139 +422,140 @@ const std::vector<std::string> kInchCaptions{"1x3\"", "1x4\"", "2x3\"", "2x4\"",
                                              "3x4\"", "4x3\"", "1x6\"", "2x6\"", "1x8\""};
 
 TEST_F(WindowFixture, InchConvertsTheBoxesWithoutRecalculating) {
-    f.Text3.setText("350");
+    f.depthBox.setText("350");
     markResultsUntouched();
-    f.tummeny.userClick();
-    EXPECT_EQ(f.Text3.text(), "13.8");
-    EXPECT_EQ(f.Text2.text(), "31.5");
-    EXPECT_EQ(f.Text1.text(), "18.9");
-    EXPECT_EQ(f.Text4.text(), "3.9");
-    EXPECT_EQ(f.Text5.text(), "78");
+    f.inchItem.userClick();
+    EXPECT_EQ(f.depthBox.text(), "13.8");
+    EXPECT_EQ(f.widthBox.text(), "31.5");
+    EXPECT_EQ(f.heightBox.text(), "18.9");
+    EXPECT_EQ(f.extraLengthBox.text(), "3.9");
+    EXPECT_EQ(f.angleBox.text(), "78");
     EXPECT_EQ(box().boxWidth, " 31.5");
     EXPECT_EQ(box().boxHeight, " 18.9");
     EXPECT_EQ(box().extraLength, " 3.9");
-    EXPECT_EQ(f.VScroll4.value(), 14);
-    EXPECT_EQ(f.vscroll3.value(), 32);
-    EXPECT_EQ(f.vscroll2.value(), 19);
-    EXPECT_EQ(f.vscroll1.value(), 4);
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) {
+    EXPECT_EQ(f.depthSpinner.value(), 14);
+    EXPECT_EQ(f.widthSpinner.value(), 32);
+    EXPECT_EQ(f.heightSpinner.value(), 19);
+    EXPECT_EQ(f.extraLengthSpinner.value(), 4);
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner}) {
         EXPECT_EQ(s->min(), 100) << s->name();
         EXPECT_EQ(s->max(), 1) << s->name();
     }
-    EXPECT_EQ(f.vscroll1.min(), 100);
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1}) EXPECT_EQ(s->smallChange(), 1) << s->name();
-    EXPECT_EQ(f.Label27.caption(), " Djup i tum");
-    EXPECT_EQ(f.Label26.caption(), " Bredd i tum");
-    EXPECT_EQ(f.Label16.caption(), " Höjd i tum");
-    EXPECT_EQ(f.Label6.caption(), " Extra i tum");
+    EXPECT_EQ(f.extraLengthSpinner.min(), 100);
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner, &f.extraLengthSpinner})
+        EXPECT_EQ(s->smallChange(), 1) << s->name();
+    EXPECT_EQ(f.depthLabel.caption(), " Djup i tum");
+    EXPECT_EQ(f.widthLabel.caption(), " Bredd i tum");
+    EXPECT_EQ(f.heightLabel.caption(), " Höjd i tum");
+    EXPECT_EQ(f.extraLengthLabel.caption(), " Extra i tum");
     expectPortCaptions(f, kInchCaptions);
-    EXPECT_EQ(checkedItems(f.egen), (std::vector<std::string>{"tummeny"}));
-    EXPECT_EQ(f.tummeny.tag, "False");
-    EXPECT_EQ(f.Timer3.tag, "");
+    EXPECT_EQ(checkedItems(f.optionsMenu), (std::vector<std::string>{"tummeny"}));
+    EXPECT_EQ(f.inchItem.tag, "False");
+    EXPECT_EQ(f.redrawTimer.tag, "");
     EXPECT_FALSE(recalculated());
     EXPECT_EQ(host.beeps, 0);
 
     // Chosen again: nothing is converted twice.
-    f.tummeny.userClick();
-    EXPECT_EQ(f.Text2.text(), "31.5");
+    f.inchItem.userClick();
+    EXPECT_EQ(f.widthBox.text(), "31.5");
 }
 
 TEST_F(WindowFixture, MillimetreBringsBackTheBoxWithOneDecimal) {
     shell().englishUi = -1;
-    f.Option4.userClick();  // the height is computed
-    f.Text3.setText("350");
-    f.tummeny.userClick();
-    EXPECT_EQ(f.Label27.caption(), " Depth in in");
-    EXPECT_EQ(f.Label6.caption(), " Extra in in");
-    f.milimeter.userClick();
-    EXPECT_EQ(f.Text3.text(), "350.5");
-    EXPECT_EQ(f.Text2.text(), "800.1");
-    EXPECT_EQ(f.Text4.text(), "99.1");
+    f.heightOption.userClick();  // the height is computed
+    f.depthBox.setText("350");
+    f.inchItem.userClick();
+    EXPECT_EQ(f.depthLabel.caption(), " Depth in in");
+    EXPECT_EQ(f.extraLengthLabel.caption(), " Extra in in");
+    f.millimetreItem.userClick();
+    EXPECT_EQ(f.depthBox.text(), "350.5");
+    EXPECT_EQ(f.widthBox.text(), "800.1");
+    EXPECT_EQ(f.extraLengthBox.text(), "99.1");
     EXPECT_EQ(box().boxWidth, " 800.1");
     EXPECT_EQ(box().extraLength, " 99.1");
-    EXPECT_EQ(f.VScroll4.value(), 350);
-    EXPECT_EQ(f.vscroll3.value(), 800);
-    EXPECT_EQ(f.vscroll1.value(), 99);
+    EXPECT_EQ(f.depthSpinner.value(), 350);
+    EXPECT_EQ(f.widthSpinner.value(), 800);
+    EXPECT_EQ(f.extraLengthSpinner.value(), 99);
     // The solver ran on the millimetre box: the height fits the volume.
-    const std::string height = f.Text1.text();
+    const std::string height = f.heightBox.text();
     solveBoxDimensions();
-    EXPECT_EQ(f.Text1.text(), height);
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2}) {
+    EXPECT_EQ(f.heightBox.text(), height);
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner}) {
         EXPECT_EQ(s->min(), 1000) << s->name();
         EXPECT_EQ(s->max(), 100) << s->name();
     }
-    EXPECT_EQ(f.vscroll1.min(), 1000);
-    for (ui::Spinner* s : {&f.VScroll4, &f.vscroll3, &f.vscroll2, &f.vscroll1, &f.vscroll5})
+    EXPECT_EQ(f.extraLengthSpinner.min(), 1000);
+    for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner, &f.extraLengthSpinner, &f.angleSpinner})
         EXPECT_EQ(s->smallChange(), 10) << s->name();
-    EXPECT_EQ(f.Label27.caption(), " Depth");
-    EXPECT_EQ(f.Label26.caption(), " Width");
-    EXPECT_EQ(f.Label16.caption(), " Height");
-    EXPECT_EQ(f.Label6.caption(), " Extra in mm");
+    EXPECT_EQ(f.depthLabel.caption(), " Depth");
+    EXPECT_EQ(f.widthLabel.caption(), " Width");
+    EXPECT_EQ(f.heightLabel.caption(), " Height");
+    EXPECT_EQ(f.extraLengthLabel.caption(), " Extra in mm");
     expectPortCaptions(f, kMmCaptions);
-    EXPECT_EQ(checkedItems(f.egen), (std::vector<std::string>{"milimeter"}));
-    EXPECT_EQ(f.tummeny.tag, "False");
+    EXPECT_EQ(checkedItems(f.optionsMenu), (std::vector<std::string>{"milimeter"}));
+    EXPECT_EQ(f.inchItem.tag, "False");
 }
 
 TEST_F(WindowFixture, MillimetreSwedishLabels) {
-    f.tummeny.userClick();
-    f.milimeter.userClick();
-    EXPECT_EQ(f.Label27.caption(), " Djup");
-    EXPECT_EQ(f.Label26.caption(), " Bredd");
-    EXPECT_EQ(f.Label16.caption(), " Höjd");
-    EXPECT_EQ(f.Label6.caption(), " Extra");
+    f.inchItem.userClick();
+    f.millimetreItem.userClick();
+    EXPECT_EQ(f.depthLabel.caption(), " Djup");
+    EXPECT_EQ(f.widthLabel.caption(), " Bredd");
+    EXPECT_EQ(f.heightLabel.caption(), " Höjd");
+    EXPECT_EQ(f.extraLengthLabel.caption(), " Extra");
 }
 
 // The computed height of a rectangular box comes back from inches as it went, not 25.4 times
 // over: every box is converted from the value it had when "Mm" was chosen.
 TEST_F(WindowFixture, MillimetreKeepsAComputedHeight) {
-    f.Option4.userClick();
-    f.Text4.userSetText("0");
+    f.heightOption.userClick();
+    f.extraLengthBox.userSetText("0");
     results().totalVolume = 70;
-    f.Text3.userSetText("350");
+    f.depthBox.userSetText("350");
     const double height = box().boxHeight.value();
     ASSERT_GT(height, 100);
-    f.tummeny.userClick();
-    f.milimeter.userClick();
+    f.inchItem.userClick();
+    f.millimetreItem.userClick();
     EXPECT_NEAR(box().boxHeight.value(), height, 1.5);
-    EXPECT_NEAR(leadingNumber(f.Text1.text()), height, 1.5);
-    EXPECT_EQ(f.Text3.text(), "350.5");
-    EXPECT_EQ(f.Text4.text(), "0");
+    EXPECT_NEAR(leadingNumber(f.heightBox.text()), height, 1.5);
+    EXPECT_EQ(f.depthBox.text(), "350.5");
+    EXPECT_EQ(f.extraLengthBox.text(), "0");
 }
 
 TEST_F(WindowFixture, MillimetreInMillimetresChangesNoDimension) {
-    f.milimeter.userClick();
-    EXPECT_EQ(f.Text3.text(), "500");
-    EXPECT_EQ(f.Text2.text(), "800");
-    EXPECT_EQ(f.Text1.text(), "480");
-    EXPECT_EQ(f.Text4.text(), "100");
+    f.millimetreItem.userClick();
+    EXPECT_EQ(f.depthBox.text(), "500");
+    EXPECT_EQ(f.widthBox.text(), "800");
+    EXPECT_EQ(f.heightBox.text(), "480");
+    EXPECT_EQ(f.extraLengthBox.text(), "100");
     EXPECT_EQ(box().boxWidth, "800");
     EXPECT_EQ(box().extraLength, "100");
     EXPECT_EQ(host.beeps, 0);
-    EXPECT_EQ(checkedItems(f.egen), (std::vector<std::string>{"milimeter"}));
+    EXPECT_EQ(checkedItems(f.optionsMenu), (std::vector<std::string>{"milimeter"}));
     expectPortCaptions(f, kMmCaptions);
 }
 
 TEST_F(WindowFixture, UnitSwitchInTheFilterViewOnlyBeeps) {
-    f.Check1.setValue(1);
-    f.Image25.setBorderStyle(1);
-    f.Text3.setText("500");
-    f.tummeny.userClick();
+    f.filterViewCheck.setValue(1);
+    f.filterViewButton.setBorderStyle(1);
+    f.depthBox.setText("500");
+    f.inchItem.userClick();
     EXPECT_EQ(host.beeps, 1);
-    EXPECT_FALSE(f.tummeny.checked());
-    EXPECT_TRUE(f.milimeter.checked());
-    EXPECT_EQ(f.Text2.text(), "800");
+    EXPECT_FALSE(f.inchItem.checked());
+    EXPECT_TRUE(f.millimetreItem.checked());
+    EXPECT_EQ(f.widthBox.text(), "800");
     expectPortCaptions(f, kMmCaptions);
 
     // "Mm" in inch mode would multiply the section frequencies by 25.4 and leave the kept box
     // texts in inches under a millimetre unit: it only beeps too.
-    f.tummeny.setChecked(true);
-    f.milimeter.setChecked(false);
-    f.milimeter.userClick();
+    f.inchItem.setChecked(true);
+    f.millimetreItem.setChecked(false);
+    f.millimetreItem.userClick();
     EXPECT_EQ(host.beeps, 2);
-    EXPECT_TRUE(f.tummeny.checked());
-    EXPECT_FALSE(f.milimeter.checked());
-    EXPECT_EQ(f.Text3.text(), "500");
-    EXPECT_EQ(f.Text2.text(), "800");
+    EXPECT_TRUE(f.inchItem.checked());
+    EXPECT_FALSE(f.millimetreItem.checked());
+    EXPECT_EQ(f.depthBox.text(), "500");
+    EXPECT_EQ(f.widthBox.text(), "800");
 }
 
 }  // namespace

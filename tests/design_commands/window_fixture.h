@@ -38,24 +38,24 @@ protected:
         detachHandlers(f, {.frame = true, .check1 = true});
 
         // While the window is hidden the dimension handlers return at once.
-        f.tummeny.tag = "False";
+        f.inchItem.tag = "False";
         applyLoadMarks();
         applyLoadTexts();
-        f.Text5.setText("78");
-        f.Text5.tag = "True";
+        f.angleBox.setText("78");
+        f.angleBox.tag = "True";
         for (auto [text, spinner] : boxesAndSpinners())
             spinner->setValue(roundHalfEven32(leadingNumber(text->text())));
-        f.hscroll2.setValue(19);
+        f.boardThicknessSpinner.setValue(19);
         f.tag = "";
-        f.Timer3.tag = "";
-        f.panel3d2.setText("");
+        f.redrawTimer.tag = "";
+        f.statusBar.setText("");
         f.show();
         ASSERT_TRUE(f.isVisible());
     }
 
     std::vector<std::pair<ui::TextBox*, ui::Spinner*>> boxesAndSpinners() {
-        return {{&f.Text3, &f.VScroll4}, {&f.Text2, &f.vscroll3}, {&f.Text1, &f.vscroll2},
-                {&f.Text4, &f.vscroll1}, {&f.Text5, &f.vscroll5}};
+        return {{&f.depthBox, &f.depthSpinner}, {&f.widthBox, &f.widthSpinner}, {&f.heightBox, &f.heightSpinner},
+                {&f.extraLengthBox, &f.extraLengthSpinner}, {&f.angleBox, &f.angleSpinner}};
     }
 
     ui::MenuItem& item(ui::MenuItem& menu, const std::string& name) {

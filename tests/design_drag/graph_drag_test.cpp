@@ -26,7 +26,7 @@ namespace {
 constexpr int kLeft = ui::LeftButton;
 constexpr int kRight = ui::RightButton;
 
-// The pixels on view in Picture3, kept to compare with later.
+// The pixels on view in responseGraph, kept to compare with later.
 struct Snapshot {
     int width = 0, height = 0;
     std::vector<ui::Color> pixels;
@@ -34,8 +34,8 @@ struct Snapshot {
 };
 
 // The main window after the load's defaults (a vented box, Sedan, "Allt"), shown headless, with
-// the response graph drawn in Picture3. The frame's, the boxes' and Check1's own handlers are
-// detached; Picture3's mouse handlers are the program's.
+// the response graph drawn in responseGraph. The frame's, the boxes' and filterViewCheck's own handlers are
+// detached; responseGraph's mouse handlers are the program's.
 class GraphDrag : public testing::MainWindowTest {
 protected:
     static void SetUpTestSuite() { testing::ensureGuiApplication("design_drag_tests"); }
@@ -48,7 +48,7 @@ protected:
         folders.create("q2k-drag-");
         resetDesignState();
         testing::detachHandlers(f, {.frame = true, .texts = true, .options = true, .check1 = true});
-        f.Check1.setValue(0);  // the box view, whatever view the last case ended in
+        f.filterViewCheck.setValue(0);  // the box view, whatever view the last case ended in
         applyLoadDesign();
         applyLoadFigures();
         applyLoadMarks();
@@ -58,23 +58,23 @@ protected:
         results().baseFb2 = 60;
         results().fb1 = 35;
         results().fb2 = 70;
-        f.Picture3.move(8300, 5000, 7950, 4700);
+        f.responseGraph.move(8300, 5000, 7950, 4700);
         f.show();
         drawResponseGraph();
-        f.Picture3.tag.clear();
+        f.responseGraph.tag.clear();
     }
 
     // The mouse at (x, y) in graph units, delivered as the window system does: in pixels.
     void mouse(int event, int button, double x, double y = 0) {
-        const ui::PointF p = f.Picture3.graphics.toPixels(x, y);
-        f.Picture3.userMouse(event, button, 0, p.x, p.y);
+        const ui::PointF p = f.responseGraph.graphics.toPixels(x, y);
+        f.responseGraph.userMouse(event, button, 0, p.x, p.y);
     }
     void press(double x, int button = kLeft) { mouse(0, button, x); }
     void moveTo(double x, double y = 0) { mouse(1, 0, x, y); }
     void release(double x) { mouse(2, kLeft, x); }
 
     Snapshot snapshot() const {
-        const ui::ImageCanvas& img = f.Picture3.visibleImage();
+        const ui::ImageCanvas& img = f.responseGraph.visibleImage();
         Snapshot s{img.width(), img.height(), {}};
         for (int y = 0; y < s.height; ++y)
             for (int x = 0; x < s.width; ++x) s.pixels.push_back(img.pixel(x, y));
@@ -83,7 +83,7 @@ protected:
 
     // The pixel columns that differ from the snapshot.
     std::set<int> changedColumns(const Snapshot& before) const {
-        const ui::ImageCanvas& img = f.Picture3.visibleImage();
+        const ui::ImageCanvas& img = f.responseGraph.visibleImage();
         std::set<int> columns;
         for (int y = 0; y < before.height; ++y)
             for (int x = 0; x < before.width; ++x)
@@ -95,7 +95,7 @@ protected:
     // each of those values has a changed column.
     ::testing::AssertionResult columnsAt(const std::set<int>& columns, std::vector<double> xs) const {
         std::vector<double> px;
-        for (double x : xs) px.push_back(f.Picture3.graphics.toPixels(x, 0).x);
+        for (double x : xs) px.push_back(f.responseGraph.graphics.toPixels(x, 0).x);
         for (int c : columns) {
             bool onLine = false;
             for (double p : px) onLine = onLine || std::abs(c - p) <= 1.5;
@@ -110,8 +110,8 @@ protected:
     }
 
     bool greenNear(double x) const {
-        const ui::ImageCanvas& img = f.Picture3.visibleImage();
-        const ui::PointF p = f.Picture3.graphics.toPixels(x, 0);
+        const ui::ImageCanvas& img = f.responseGraph.visibleImage();
+        const ui::PointF p = f.responseGraph.graphics.toPixels(x, 0);
         for (int dx = -2; dx <= 2; ++dx) {
             const int c = static_cast<int>(std::lround(p.x)) + dx;
             if (c >= 0 && c < img.width() && img.pixel(c, static_cast<int>(p.y)) == ui::paletteColor(2)) return true;
@@ -152,18 +152,18 @@ TEST_F(GraphDrag, PressStartsTheDragOfTheMarkerHit) {
         box().f3dB = c.f3;
         results().fb1 = static_cast<std::int16_t>(c.fb1);
         results().fb2 = static_cast<std::int16_t>(c.fb2);
-        f.Picture3.tag.clear();
+        f.responseGraph.tag.clear();
         shell().dragX = -1;
         press(c.x, c.button);
-        EXPECT_EQ(f.Picture3.tag, c.state) << c.name;
+        EXPECT_EQ(f.responseGraph.tag, c.state) << c.name;
         EXPECT_NEAR(shell().dragX, c.dragX, 1e-9) << c.name;
     }
 }
 
 TEST_F(GraphDrag, PressThatHitsNothingKeepsTheState) {
-    f.Picture3.tag = "dragfc";
+    f.responseGraph.tag = "dragfc";
     press(100);
-    EXPECT_EQ(f.Picture3.tag, "dragfc");
+    EXPECT_EQ(f.responseGraph.tag, "dragfc");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -187,31 +187,31 @@ TEST_F(GraphDrag, PointerSizesOverTheMarkersThatCanBeDragged) {
     for (const Case& c : cases) {
         box().boxType = static_cast<std::int16_t>(c.type);
         moveTo(c.x);
-        EXPECT_EQ(f.Picture3.mousePointer(), c.pointer) << "type " << c.type << " x " << c.x;
+        EXPECT_EQ(f.responseGraph.mousePointer(), c.pointer) << "type " << c.type << " x " << c.x;
     }
 }
 
 TEST_F(GraphDrag, MovesDrawTheBandAndEraseTheOldOne) {
     const Snapshot before = snapshot();
     press(40);
-    ASSERT_EQ(f.Picture3.tag, "drag");
+    ASSERT_EQ(f.responseGraph.tag, "drag");
     EXPECT_TRUE(changedColumns(before).empty());  // a press draws nothing
 
     // The first move inverts the marker the drag took over and draws the band.
     moveTo(57.3);
     EXPECT_TRUE(columnsAt(changedColumns(before), {40, 57.3}));
     EXPECT_NEAR(shell().dragX, 57.3, 1e-9);
-    EXPECT_EQ(f.Label19.caption(), " 57.3");
+    EXPECT_EQ(f.f3dBUnitLabel.caption(), " 57.3");
 
     // The next move gives the picture back where the band was.
     moveTo(63.7);
     EXPECT_TRUE(columnsAt(changedColumns(before), {40, 63.7}));
-    EXPECT_EQ(f.Label19.caption(), " 63.7");
+    EXPECT_EQ(f.f3dBUnitLabel.caption(), " 63.7");
 
     // Beyond the limits the band stops at 80 (and at 25).
     moveTo(110);
     EXPECT_TRUE(columnsAt(changedColumns(before), {40, 80}));
-    EXPECT_EQ(f.Label19.caption(), " 80");
+    EXPECT_EQ(f.f3dBUnitLabel.caption(), " 80");
     moveTo(2);
     EXPECT_TRUE(columnsAt(changedColumns(before), {40, 25}));
 
@@ -223,8 +223,8 @@ TEST_F(GraphDrag, MovesDrawTheBandAndEraseTheOldOne) {
 TEST_F(GraphDrag, TheLabelFollowsTheF3Band) {
     press(40);
     moveTo(60);
-    const double centre = f.Picture3.graphics.toPixels(60, 0).x * f.Picture3.twipsPerPixelX();
-    EXPECT_NEAR(f.Label19.left() + f.Label19.width() / 2.0, centre, 1);
+    const double centre = f.responseGraph.graphics.toPixels(60, 0).x * f.responseGraph.twipsPerPixelX();
+    EXPECT_NEAR(f.f3dBUnitLabel.left() + f.f3dBUnitLabel.width() / 2.0, centre, 1);
 }
 
 TEST_F(GraphDrag, MovesWithoutADragDrawNothing) {
@@ -238,18 +238,18 @@ TEST_F(GraphDrag, MovesWithoutADragDrawNothing) {
 // Mouse-up: what the release keeps.
 
 TEST_F(GraphDrag, ReleasingTheF3LineKeepsItAndRecalculates) {
-    checkOnly(f.kara, f.hård);
+    checkOnly(f.musicMenu, f.hardRockItem);
     press(40);
     moveTo(52.34);
     release(52.34);
 
-    EXPECT_EQ(f.Picture3.tag, "");
+    EXPECT_EQ(f.responseGraph.tag, "");
     EXPECT_EQ(box().f3dB.text(), " 52.3");
-    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"all"});
-    EXPECT_EQ(checkedItems(f.f3), std::vector<std::string>{"ange"});
+    EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"all"});
+    EXPECT_EQ(checkedItems(f.listeningSpaceMenu), std::vector<std::string>{"ange"});
     // Recalculated with the point kept: the volume now follows the given F-3dB point.
     EXPECT_NE(results().totalVolume, 70.0f);
-    EXPECT_EQ(f.Label5.caption(), "?%");
+    EXPECT_EQ(f.ratingPercentLabel.caption(), "?%");
     // The graph was drawn anew: the band is gone and the green marker stands at the new point.
     EXPECT_TRUE(greenNear(52.3));
     EXPECT_FALSE(greenNear(40));
@@ -265,7 +265,7 @@ TEST_F(GraphDrag, TheF3PointStaysWithin25And80) {
         press(40);
         release(c.x);  // no move needed
         EXPECT_EQ(box().f3dB.text(), c.f3) << c.x;
-        EXPECT_EQ(f.Label5.caption(), "?%");
+        EXPECT_EQ(f.ratingPercentLabel.caption(), "?%");
     }
 }
 
@@ -295,16 +295,16 @@ TEST_F(GraphDrag, ReleasingATuningLineKeepsItWithinTheTypesRange) {
         results().baseFb2 = 60;
         results().fb1 = 33;
         results().fb2 = 66;
-        checkOnly(f.f3, f.stand);
+        checkOnly(f.listeningSpaceMenu, f.sedanCarItem);
         const double start = c.second ? 66 : 33;
         press(start);
-        ASSERT_EQ(f.Picture3.tag, c.second ? "dragfc2" : "dragfc") << c.name;
+        ASSERT_EQ(f.responseGraph.tag, c.second ? "dragfc2" : "dragfc") << c.name;
         moveTo(c.to);
         release(c.to);
-        EXPECT_EQ(f.Picture3.tag, "") << c.name;
+        EXPECT_EQ(f.responseGraph.tag, "") << c.name;
         // Recalculated with mode 1: the dragged tuning is kept.
         EXPECT_EQ(c.second ? results().fb2 : results().fb1, c.expected) << c.name;
-        EXPECT_EQ(checkedItems(f.f3), std::vector<std::string>{"ange"}) << c.name;
+        EXPECT_EQ(checkedItems(f.listeningSpaceMenu), std::vector<std::string>{"ange"}) << c.name;
         EXPECT_EQ(box().f3dB.value(), 40) << c.name;  // the point kept
     }
 }
@@ -313,12 +313,12 @@ TEST_F(GraphDrag, ReleaseWithoutADragDoesNothing) {
     release(50);
     EXPECT_EQ(box().f3dB.text(), "40");
     EXPECT_EQ(results().fb1, 35);
-    EXPECT_EQ(checkedItems(f.f3), std::vector<std::string>{"stand"});
+    EXPECT_EQ(checkedItems(f.listeningSpaceMenu), std::vector<std::string>{"stand"});
     EXPECT_EQ(results().totalVolume, 70.0f);  // no recalculation
 }
 
 // ---------------------------------------------------------------------------------------
-// The crossover marker (filter view: Check1 ticked; x = 1025 f^0.3).
+// The crossover marker (filter view: filterViewCheck ticked; x = 1025 f^0.3).
 
 double markerX(double f) { return 1025 * std::pow(f, 0.3); }
 
@@ -331,26 +331,26 @@ TEST_F(GraphDrag, CrossoverMarkerDragStoresTheSectionFrequency) {
         const char* text;
     };
     const Case cases[] = {
-        {"two-way, section 2 beyond the right edge", 4, 2, 2, 30000, &Form1::Text2, "19999"},
-        {"high-pass, left edge", 1, 1, 1, 100, &Form1::Text3, "19"},
-        {"three-way, section 3", 5, 4, 3, markerX(2000.5), &Form1::Text1, "2000"},
-        {"four-way, section 6", 6, 6, 6, 20000, &Form1::Text6, "19999"},
+        {"two-way, section 2 beyond the right edge", 4, 2, 2, 30000, &Form1::widthBox, "19999"},
+        {"high-pass, left edge", 1, 1, 1, 100, &Form1::depthBox, "19"},
+        {"three-way, section 3", 5, 4, 3, markerX(2000.5), &Form1::heightBox, "2000"},
+        {"four-way, section 6", 6, 6, 6, 20000, &Form1::sixthSectionBox, "19999"},
     };
-    f.Check1.setValue(1);
+    f.filterViewCheck.setValue(1);
     for (const Case& c : cases) {
         filter().filterType = static_cast<std::int16_t>(c.filterType);
         filter().sectionCount = static_cast<std::int16_t>(c.sections);
         for (int k = 1; k <= 6; ++k) filter().sectionFreq[static_cast<std::size_t>(k)] = 50.0f * static_cast<float>(std::pow(4, k));
         const double at = markerX(filter().sectionFreq[static_cast<std::size_t>(c.n)]);
-        f.Picture3.onMouseDown(kRight, 0, at + 20, 0);  // any button
-        EXPECT_EQ(f.Picture3.tag, "dragdelning" + numberText(c.n)) << c.name;
+        f.responseGraph.onMouseDown(kRight, 0, at + 20, 0);  // any button
+        EXPECT_EQ(f.responseGraph.tag, "dragdelning" + numberText(c.n)) << c.name;
         EXPECT_NEAR(shell().dragX, at + 20, 1e-9) << c.name;
-        f.Picture3.onMouseMove(kRight, 0, c.to, 0);
-        EXPECT_EQ(f.Picture3.mousePointer(), ui::MousePointer::SizeWE) << c.name;
+        f.responseGraph.onMouseMove(kRight, 0, c.to, 0);
+        EXPECT_EQ(f.responseGraph.mousePointer(), ui::MousePointer::SizeWE) << c.name;
         EXPECT_GE(shell().dragX, 2500) << c.name;
         EXPECT_LE(shell().dragX, 20000) << c.name;
-        f.Picture3.onMouseUp(kRight, 0, c.to, 0);
-        EXPECT_EQ(f.Picture3.tag, "") << c.name;
+        f.responseGraph.onMouseUp(kRight, 0, c.to, 0);
+        EXPECT_EQ(f.responseGraph.tag, "") << c.name;
         EXPECT_EQ((f.*c.box).text(), c.text) << c.name;
     }
     // The release stores the dragged frequency, then writing the section's box runs its
@@ -373,44 +373,44 @@ TEST_F(GraphDrag, StatusBarDuringAMarkerDragReadsTheFrequencyTheReleaseStores) {
         {"far past the left edge", -500, " 19 Hz -3 dB"},
         {"inside", markerX(2000.5), " 2000 Hz -3 dB"},
     };
-    f.Check1.setValue(1);
+    f.filterViewCheck.setValue(1);
     filter().filterType = 4;
     filter().sectionCount = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         filter().sectionFreq[1] = 400;
         filter().sectionFreq[2] = 1000;
-        f.Text2.setText("1000");
-        f.Picture3.onMouseDown(kLeft, 0, markerX(1000), -10);
-        ASSERT_EQ(f.Picture3.tag, "dragdelning 2");
-        f.Picture3.onMouseMove(kLeft, 0, c.to, -10);
-        EXPECT_EQ(f.panel3d2.text(), c.shown);
-        const std::string shown = f.panel3d2.text();
-        f.Picture3.onMouseUp(kLeft, 0, c.to, -10);
+        f.widthBox.setText("1000");
+        f.responseGraph.onMouseDown(kLeft, 0, markerX(1000), -10);
+        ASSERT_EQ(f.responseGraph.tag, "dragdelning 2");
+        f.responseGraph.onMouseMove(kLeft, 0, c.to, -10);
+        EXPECT_EQ(f.statusBar.text(), c.shown);
+        const std::string shown = f.statusBar.text();
+        f.responseGraph.onMouseUp(kLeft, 0, c.to, -10);
         // The box reads the status bar's number.
-        EXPECT_EQ(" " + f.Text2.text() + " Hz -3 dB", shown);
+        EXPECT_EQ(" " + f.widthBox.text() + " Hz -3 dB", shown);
     }
     // Without a drag the status bar reads what lies under the mouse, as far as it reaches.
-    f.Picture3.onMouseMove(kLeft, 0, markerX(3.5), -10);
-    EXPECT_EQ(f.panel3d2.text(), " 3 Hz -3 dB");
-    f.Check1.setValue(0);
+    f.responseGraph.onMouseMove(kLeft, 0, markerX(3.5), -10);
+    EXPECT_EQ(f.statusBar.text(), " 3 Hz -3 dB");
+    f.filterViewCheck.setValue(0);
 }
 
 TEST_F(GraphDrag, StatusBarReadsFrequencyAndLevelInTheFilterView) {
-    f.Check1.setValue(1);
+    f.filterViewCheck.setValue(1);
     filter().filterType = 4;
     filter().sectionCount = 2;
     filter().sectionFreq[1] = 100;
     filter().sectionFreq[2] = 1000;
-    f.Picture3.onMouseDown(kLeft, 0, markerX(1000), 0);
-    f.Picture3.onMouseMove(kLeft, 0, markerX(1000), -10);
-    EXPECT_EQ(f.panel3d2.text(), " 1000 Hz -3 dB");
-    EXPECT_EQ(f.Picture3.mousePointer(), ui::MousePointer::SizeWE);
+    f.responseGraph.onMouseDown(kLeft, 0, markerX(1000), 0);
+    f.responseGraph.onMouseMove(kLeft, 0, markerX(1000), -10);
+    EXPECT_EQ(f.statusBar.text(), " 1000 Hz -3 dB");
+    EXPECT_EQ(f.responseGraph.mousePointer(), ui::MousePointer::SizeWE);
     // In the box view the status bar is left alone.
-    f.Check1.setValue(0);
-    f.panel3d2.setText("summary");
-    f.Picture3.onMouseMove(kLeft, 0, markerX(1000), -10);
-    EXPECT_EQ(f.panel3d2.text(), "summary");
+    f.filterViewCheck.setValue(0);
+    f.statusBar.setText("summary");
+    f.responseGraph.onMouseMove(kLeft, 0, markerX(1000), -10);
+    EXPECT_EQ(f.statusBar.text(), "summary");
 }
 
 }  // namespace

@@ -194,8 +194,9 @@ struct SpaceCase {
 
 ui::MenuItem* spaceItem(const std::string& name) {
     Form1& w = form1();
-    for (ui::MenuItem* m : {&w.hög, &w.stand, &w.halvbil, &w.låg, &w.storvan, &w.litetrum, &w.stortrum,
-                            &w.literlås, &w.ange})
+    for (ui::MenuItem* m :
+         {&w.smallCarItem, &w.sedanCarItem, &w.combiCoupeItem, &w.stationWagonItem, &w.vanItem,
+          &w.smallRoomItem, &w.largeRoomItem, &w.lockedVolumeItem, &w.givenF3dBItem})
         if (m->name() == name) return m;
     return nullptr;
 }
@@ -222,7 +223,7 @@ TEST(ResponseInputsFromState, ConvertsTheTextsAndRepairsUnitsAndQts) {
     driver().vas = "f";    // no number: 0
     driver().driverUnits = 0;
     driver().qts = 0;
-    form1().Check3d1.setValue(1);
+    form1().gainCheck.setValue(1);
     const ResponseInputs in = readResponseInputs();
     EXPECT_DOUBLE_EQ(in.f3, 38.4);
     EXPECT_DOUBLE_EQ(in.fs, 27);

@@ -1,4 +1,4 @@
-// The response graph drawn off-screen in Picture3: the curve, the markers, the labels, the
+// The response graph drawn off-screen in responseGraph: the curve, the markers, the labels, the
 // colour alternation, the guards, the enlarged graph and the cabin-gain check box.
 #include <gtest/gtest.h>
 
@@ -40,17 +40,17 @@ protected:
         Form1& w = form1();
         // The box view, the cabin gain unticked and a blank graph, whatever an earlier test left.
         setMainView(MainView::BoxView);
-        w.Check3d1.setValue(0);
-        w.stand.setChecked(true);
+        w.gainCheck.setValue(0);
+        w.sedanCarItem.setChecked(true);
         // The graph of a window of about 1280 x 800 pixels: 530 x 313 pixels.
-        w.Picture3.move(8300, 5000, 7950, 4700);
-        w.Picture3.graphics.setAutoRedraw(true);
-        w.Picture3.graphics.cls();
-        w.Picture3.graphics.setAutoRedraw(false);
+        w.responseGraph.move(8300, 5000, 7950, 4700);
+        w.responseGraph.graphics.setAutoRedraw(true);
+        w.responseGraph.graphics.cls();
+        w.responseGraph.graphics.setAutoRedraw(false);
         shell().curveOverlay = 0;
     }
 
-    static ui::PictureBox& pic() { return form1().Picture3; }
+    static ui::PictureBox& pic() { return form1().responseGraph; }
 
     static ui::Color pixelAt(int x, int y) { return pic().visibleImage().pixel(x, y); }
 
@@ -101,7 +101,8 @@ protected:
 
     static std::vector<ui::Label*> labels() {
         Form1& w = form1();
-        return {&w.Label14, &w.Label19, &w.Label22, &w.Label23, &w.Label24, &w.Label7, &w.Label9, &w.Label11};
+        return {&w.f3dBLabel,   &w.f3dBUnitLabel,  &w.lowFrequencyLabel, &w.highFrequencyLabel,
+                &w.zeroDbLabel, &w.minus15DbLabel, &w.plus15DbLabel,     &w.dbUnitLabel};
     }
 };
 
@@ -153,24 +154,24 @@ TEST_F(GraphRender, F3MarkerSitsAtTheFrequencyOfItsLabel) {
     box().f3dB = " 38.4";
     drawResponseGraph();
     Form1& w = form1();
-    EXPECT_EQ(w.Label19.caption(), " 38.4Hz");
-    EXPECT_EQ(w.Label14.caption(), "F-3dB");
-    const double f = leadingNumber(w.Label19.caption());
+    EXPECT_EQ(w.f3dBUnitLabel.caption(), " 38.4Hz");
+    EXPECT_EQ(w.f3dBLabel.caption(), "F-3dB");
+    const double f = leadingNumber(w.f3dBUnitLabel.caption());
     EXPECT_DOUBLE_EQ(f, 38.4);
     EXPECT_GE(columnHits(f, kGreen), 8);
     EXPECT_LE(columnHits(f + 3, kGreen), 0);
     // "F-3dB" is centred on the marker and stands on the plot's top edge (51 units, or lower when
     // the picture's top edge would cut it off).
-    EXPECT_NEAR(graphBox(w.Label14).centreX(), f, 1.5 * pixelX());
-    EXPECT_LE(graphBox(w.Label14).bottom, 51 + 1.5 * pixelY());
-    EXPECT_GE(graphBox(w.Label14).bottom, 50 - pixelY());
+    EXPECT_NEAR(graphBox(w.f3dBLabel).centreX(), f, 1.5 * pixelX());
+    EXPECT_LE(graphBox(w.f3dBLabel).bottom, 51 + 1.5 * pixelY());
+    EXPECT_GE(graphBox(w.f3dBLabel).bottom, 50 - pixelY());
     // Under the marker the value would cover the numbers 30 and 40: it stands on the foot of the
     // plotting area instead, just right of the marker, on the picture's background.
-    EXPECT_GT(graphBox(w.Label19).left, f);
-    EXPECT_LT(graphBox(w.Label19).left, f + 6 * pixelX());
-    EXPECT_GE(graphBox(w.Label19).bottom, -50);
-    EXPECT_LE(graphBox(w.Label19).bottom, -50 + 3 * pixelY());
-    EXPECT_FALSE(w.Label19.transparent());
+    EXPECT_GT(graphBox(w.f3dBUnitLabel).left, f);
+    EXPECT_LT(graphBox(w.f3dBUnitLabel).left, f + 6 * pixelX());
+    EXPECT_GE(graphBox(w.f3dBUnitLabel).bottom, -50);
+    EXPECT_LE(graphBox(w.f3dBUnitLabel).bottom, -50 + 3 * pixelY());
+    EXPECT_FALSE(w.f3dBUnitLabel.transparent());
 }
 
 // Where the Hz numbers leave room (a wide, low graph), the value stands centred under its
@@ -180,9 +181,9 @@ TEST_F(GraphRender, F3ValueStandsUnderItsMarkerWhereTheRowHasRoom) {
     box().f3dB = " 35";
     drawResponseGraph();
     Form1& w = form1();
-    EXPECT_NEAR(graphBox(w.Label19).centreX(), 35, 1.5 * pixelX());
-    EXPECT_NEAR(graphBox(w.Label19).top, -50, 1.5 * pixelY());
-    EXPECT_TRUE(w.Label19.transparent());
+    EXPECT_NEAR(graphBox(w.f3dBUnitLabel).centreX(), 35, 1.5 * pixelX());
+    EXPECT_NEAR(graphBox(w.f3dBUnitLabel).top, -50, 1.5 * pixelY());
+    EXPECT_TRUE(w.f3dBUnitLabel.transparent());
 }
 
 TEST_F(GraphRender, LabelsCarryTheirCaptionsAroundThePlot) {
@@ -193,26 +194,26 @@ TEST_F(GraphRender, LabelsCarryTheirCaptionsAroundThePlot) {
         EXPECT_TRUE(l->visible()) << l->name();
         EXPECT_NEAR(l->font().size, size, 1e-9) << l->name();
     }
-    EXPECT_EQ(w.Label22.caption(), "20Hz");
-    EXPECT_EQ(w.Label23.caption(), "120Hz");
-    EXPECT_EQ(w.Label24.caption(), "0");
-    EXPECT_EQ(w.Label7.caption(), "-15");
-    EXPECT_EQ(w.Label9.caption(), "15");
-    EXPECT_EQ(w.Label11.caption(), "dB");
-    EXPECT_EQ(w.Label19.caption(), " 40Hz");
+    EXPECT_EQ(w.lowFrequencyLabel.caption(), "20Hz");
+    EXPECT_EQ(w.highFrequencyLabel.caption(), "120Hz");
+    EXPECT_EQ(w.zeroDbLabel.caption(), "0");
+    EXPECT_EQ(w.minus15DbLabel.caption(), "-15");
+    EXPECT_EQ(w.plus15DbLabel.caption(), "15");
+    EXPECT_EQ(w.dbUnitLabel.caption(), "dB");
+    EXPECT_EQ(w.f3dBUnitLabel.caption(), " 40Hz");
     const double px = 1.5 * pixelX(), py = 1.5 * pixelY();
-    EXPECT_NEAR(graphBox(w.Label22).centreX(), 20, px);
-    EXPECT_NEAR(graphBox(w.Label22).top, -50, py);
-    EXPECT_NEAR(graphBox(w.Label23).centreX(), 120, px);
-    EXPECT_NEAR(graphBox(w.Label23).top, -50, py);
-    EXPECT_NEAR(graphBox(w.Label24).right, 10, px);
-    EXPECT_NEAR(graphBox(w.Label24).centreY(), 0, py);
-    EXPECT_NEAR(graphBox(w.Label7).right, 10, px);
-    EXPECT_NEAR(graphBox(w.Label7).centreY(), -50, py);
-    EXPECT_NEAR(graphBox(w.Label9).right, 10, px);
-    EXPECT_NEAR(graphBox(w.Label9).centreY(), 51, py);
-    EXPECT_NEAR(graphBox(w.Label11).left, 10, px);
-    EXPECT_NEAR(graphBox(w.Label11).bottom, 50, py);
+    EXPECT_NEAR(graphBox(w.lowFrequencyLabel).centreX(), 20, px);
+    EXPECT_NEAR(graphBox(w.lowFrequencyLabel).top, -50, py);
+    EXPECT_NEAR(graphBox(w.highFrequencyLabel).centreX(), 120, px);
+    EXPECT_NEAR(graphBox(w.highFrequencyLabel).top, -50, py);
+    EXPECT_NEAR(graphBox(w.zeroDbLabel).right, 10, px);
+    EXPECT_NEAR(graphBox(w.zeroDbLabel).centreY(), 0, py);
+    EXPECT_NEAR(graphBox(w.minus15DbLabel).right, 10, px);
+    EXPECT_NEAR(graphBox(w.minus15DbLabel).centreY(), -50, py);
+    EXPECT_NEAR(graphBox(w.plus15DbLabel).right, 10, px);
+    EXPECT_NEAR(graphBox(w.plus15DbLabel).centreY(), 51, py);
+    EXPECT_NEAR(graphBox(w.dbUnitLabel).left, 10, px);
+    EXPECT_NEAR(graphBox(w.dbUnitLabel).bottom, 50, py);
 }
 
 // The picture's own numbers never run under a label: the F-3dB value hides no Hz number.
@@ -235,9 +236,9 @@ TEST_F(GraphRender, NumbersKeepClearOfTheLabels) {
         box().f3dB = f3;
         shell().curveOverlay = 0;
         drawResponseGraph();
-        EXPECT_EQ(inkPixelsUnder(form1().Label19, -50), 0);
-        EXPECT_EQ(inkPixelsUnder(form1().Label23, -50), 0);
-        EXPECT_EQ(inkPixelsUnder(form1().Label22, -50), 0);
+        EXPECT_EQ(inkPixelsUnder(form1().f3dBUnitLabel, -50), 0);
+        EXPECT_EQ(inkPixelsUnder(form1().highFrequencyLabel, -50), 0);
+        EXPECT_EQ(inkPixelsUnder(form1().lowFrequencyLabel, -50), 0);
     }
     // The Hz numbers away from the labels are printed: "80" below its grid line.
     const ui::PointF p = pic().graphics.toPixels(80, -52);
@@ -256,7 +257,7 @@ TEST_F(GraphRender, LabelsStayReadableAndInsideAtEverySize) {
     };
     for (const Size s : {Size{2130, 1792, false}, Size{3600, 2400, false}, Size{7950, 4700, false},
                          Size{11000, 7000, true}, Size{27000, 14500, true}}) {
-        form1().Picture1.tag = s.enlarged ? "stor" : "";
+        form1().frontView.tag = s.enlarged ? "stor" : "";
         pic().move(100, 100, s.width, s.height);
         drawResponseGraph();
         const double tpp = pic().twipsPerPixelX();
@@ -299,7 +300,7 @@ TEST_F(GraphRender, EveryNumberAppearsWholeAndApart) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " F3 " + c.f3);
-        form1().Picture1.tag = c.enlarged ? "stor" : "";
+        form1().frontView.tag = c.enlarged ? "stor" : "";
         pic().move(100, 100, c.width, c.height);
         box().f3dB = c.f3;
         shell().curveOverlay = 0;
@@ -385,11 +386,11 @@ TEST_F(GraphRender, KeptLayoutFollowsEveryChangeOfItsInput) {
         {3600, 2400, true, " 98", "Arial"},   {1800, 1600, false, "40", "Arial"},
     };
     auto drawn = [&](const State& s) {
-        form1().Picture1.tag = s.enlarged ? "stor" : "";
+        form1().frontView.tag = s.enlarged ? "stor" : "";
         pic().move(100, 100, s.width, s.height);
         box().f3dB = s.f3;
-        form1().Label22.setFontName(s.rowFace);
-        form1().Label23.setFontName(s.rowFace);
+        form1().lowFrequencyLabel.setFontName(s.rowFace);
+        form1().highFrequencyLabel.setFontName(s.rowFace);
         drawResponseGraph();
         std::string out;
         for (const GraphText& t : responseGraphTexts()) {
@@ -413,12 +414,12 @@ TEST_F(GraphRender, KeptLayoutFollowsEveryChangeOfItsInput) {
 }
 
 TEST_F(GraphRender, EnlargedGraphShrinksTheLabelsAndLowersTheF3Value) {
-    form1().Picture1.tag = "stor";
+    form1().frontView.tag = "stor";
     pic().move(100, 100, 15000, 9000);
     drawResponseGraph();
     for (ui::Label* l : labels()) EXPECT_NEAR(l->font().size, 9000 / 300.0 * (1 - 0.3001), 1e-9) << l->name();
-    EXPECT_NEAR(graphBox(form1().Label19).top, -53, 1.5 * pixelY());
-    EXPECT_NEAR(graphBox(form1().Label22).top, -50, 1.5 * pixelY());
+    EXPECT_NEAR(graphBox(form1().f3dBUnitLabel).top, -53, 1.5 * pixelY());
+    EXPECT_NEAR(graphBox(form1().lowFrequencyLabel).top, -50, 1.5 * pixelY());
 }
 
 TEST_F(GraphRender, NothingIsDrawnWhileLoadingOrInTheFilterView) {
@@ -430,14 +431,14 @@ TEST_F(GraphRender, NothingIsDrawnWhileLoadingOrInTheFilterView) {
     for (const Guard g : {Guard{"loading", 0, 0}, Guard{"filter view", -1, 1}}) {
         SCOPED_TRACE(g.name);
         shell().loadingDone = g.loadingDone;
-        form1().Check1.setValue(g.check1);
+        form1().filterViewCheck.setValue(g.check1);
         driver().driverUnits = 0;
         driver().qts = 0;
-        form1().Label19.setCaption("Hz");
+        form1().f3dBUnitLabel.setCaption("Hz");
         drawResponseGraph();
         EXPECT_EQ(shell().curveOverlay, 0);
         EXPECT_EQ(countColour(kWhite), pic().pixelWidth() * pic().pixelHeight());
-        EXPECT_EQ(form1().Label19.caption(), "Hz");
+        EXPECT_EQ(form1().f3dBUnitLabel.caption(), "Hz");
         // The repairs are not made either.
         EXPECT_EQ(driver().driverUnits, 0);
         EXPECT_EQ(driver().qts, 0.0f);
@@ -476,8 +477,8 @@ TEST_F(GraphRender, MarkersFollowTheBoxType) {
 }
 
 TEST_F(GraphRender, BoxLargerThanTheCarDrawsTheBoxResponseWithoutGain) {
-    results().totalVolume = 5000;  // a sedan holds 1.8 m³
-    form1().Check3d1.userClick();  // ticking the gain draws the graph
+    results().totalVolume = 5000;   // a sedan holds 1.8 m³
+    form1().gainCheck.userClick();  // ticking the gain draws the graph
     EXPECT_EQ(shell().curveOverlay, 1);
     ResponseInputs in = readResponseInputs();
     EXPECT_LT(in.cabinVolume, 0);
@@ -494,56 +495,56 @@ protected:
         GraphRender::SetUp();
         Form1& w = form1();
         bindResponseGraphHandlers();
-        w.Picture4.move(1440, 600, 12000, 9000);
-        w.Picture1.move(150, 150, 11700, 4200);
-        w.Picture2.move(150, 4500, 5700, 4200);
-        w.Picture3.move(6300, 4500, 5550, 4200);
+        w.workArea.move(1440, 600, 12000, 9000);
+        w.frontView.move(150, 150, 11700, 4200);
+        w.sideView.move(150, 4500, 5700, 4200);
+        w.responseGraph.move(6300, 4500, 5550, 4200);
     }
 };
 
 TEST_F(GraphHandlers, DoubleClickEnlargesAndRestoresTheGraphInTheBoxView) {
     Form1& w = form1();
-    w.Picture3.onDblClick();
-    EXPECT_EQ(w.Picture1.tag, "stor");
+    w.responseGraph.onDblClick();
+    EXPECT_EQ(w.frontView.tag, "stor");
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::EnlargedGraph, true));
-    EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{100, 100, 11800, 8800}));
-    EXPECT_FALSE(w.Picture1.visible());
-    EXPECT_FALSE(w.Picture2.visible());
+    EXPECT_EQ(w.responseGraph.geometry(), (ui::Rect{100, 100, 11800, 8800}));
+    EXPECT_FALSE(w.frontView.visible());
+    EXPECT_FALSE(w.sideView.visible());
     EXPECT_EQ(shell().curveOverlay, 1);  // drawn at the new size
-    EXPECT_NEAR(w.Label14.font().size, 8800 / 300.0 * (1 - 0.3001), 1e-9);
+    EXPECT_NEAR(w.f3dBLabel.font().size, 8800 / 300.0 * (1 - 0.3001), 1e-9);
     EXPECT_GT(countColour(kRed), 100);
 
-    w.Picture3.onDblClick();
-    EXPECT_EQ(w.Picture1.tag, "");
+    w.responseGraph.onDblClick();
+    EXPECT_EQ(w.frontView.tag, "");
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::BoxView, false));
     // Beside the side view: left W/2 + 300, the side view's top and height, its width less its left.
-    EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{6300, 4500, 5550, 4200}));
-    EXPECT_TRUE(w.Picture1.visible());
-    EXPECT_TRUE(w.Picture2.visible());
-    EXPECT_NEAR(w.Label14.font().size, 4200 / 300.0, 1e-9);
+    EXPECT_EQ(w.responseGraph.geometry(), (ui::Rect{6300, 4500, 5550, 4200}));
+    EXPECT_TRUE(w.frontView.visible());
+    EXPECT_TRUE(w.sideView.visible());
+    EXPECT_NEAR(w.f3dBLabel.font().size, 4200 / 300.0, 1e-9);
 }
 
 TEST_F(GraphHandlers, DoubleClickInTheFilterViewResizesForTheCrossoverGraph) {
     Form1& w = form1();
-    w.Image25.setBorderStyle(1);
-    w.Check1.setValue(1);
-    w.Picture3.onDblClick();
-    EXPECT_EQ(w.Picture1.tag, "stor");
+    w.filterViewButton.setBorderStyle(1);
+    w.filterViewCheck.setValue(1);
+    w.responseGraph.onDblClick();
+    EXPECT_EQ(w.frontView.tag, "stor");
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::FilterView, true));
-    EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{0, 0, 12000, 9000}));
-    w.Picture3.onDblClick();
-    EXPECT_EQ(w.Picture1.tag, "");
+    EXPECT_EQ(w.responseGraph.geometry(), (ui::Rect{0, 0, 12000, 9000}));
+    w.responseGraph.onDblClick();
+    EXPECT_EQ(w.frontView.tag, "");
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::FilterView, false));
-    EXPECT_EQ(w.Picture3.geometry(), (ui::Rect{0, 4500, 12000, 4500}));
+    EXPECT_EQ(w.responseGraph.geometry(), (ui::Rect{0, 4500, 12000, 4500}));
     EXPECT_EQ(shell().curveOverlay, 0);  // the response graph is not drawn in the filter view
-    EXPECT_TRUE(w.Picture1.visible());
+    EXPECT_TRUE(w.frontView.visible());
 }
 
 TEST_F(GraphHandlers, TickingTheCabinGainRedrawsWithTheGain) {
     Form1& w = form1();
     drawResponseGraph();
     EXPECT_EQ(shell().curveOverlay, 1);
-    w.Check3d1.userClick();  // ticked: drawn over the last curve, in light magenta
+    w.gainCheck.userClick();  // ticked: drawn over the last curve, in light magenta
     EXPECT_EQ(shell().curveOverlay, 0);
     ResponseInputs in = readResponseInputs();
     ASSERT_TRUE(in.cabinGain);
@@ -551,7 +552,7 @@ TEST_F(GraphHandlers, TickingTheCabinGainRedrawsWithTheGain) {
         if (std::abs(p.y) < 59) {
             EXPECT_TRUE(colourNear(p.f, p.y, kMagenta)) << p.f;
         }
-    w.Check3d1.userClick();  // unticked: cleared, the box alone in light red
+    w.gainCheck.userClick();  // unticked: cleared, the box alone in light red
     EXPECT_EQ(shell().curveOverlay, 1);
     EXPECT_EQ(countColour(kMagenta), 0);
     in.cabinGain = false;

@@ -18,21 +18,21 @@ class MainWindowFixture : public MainWindowTest {
 protected:
     void SetUp() override {
         resetDesignState();
-        // Check1 keeps its handler.
+        // filterViewCheck keeps its handler.
         detachHandlers(f, {.frame = true, .texts = true, .spinners = true, .options = true});
         for (ui::Spinner* s : dimensionSpinners(f)) s->tag = "True";
 
         // The load's defaults.
         applyLoadDesign();
         applyLoadFigures();
-        f.tummeny.tag = "False";
+        f.inchItem.tag = "False";
         shell().loadingDone = 0;
         applyLoadMarks();
         applyLoadTexts();
         setBaffle(1);
         f.tag = "";
         shell().englishUi = 0;
-        f.panel3d2.setText("");
+        f.statusBar.setText("");
         f.show();
     }
 };

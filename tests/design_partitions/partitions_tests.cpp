@@ -91,13 +91,13 @@ TEST_F(Partitions, BoardVolumeByTypeAndPlacement) {
         results().chamber1Volume = static_cast<std::int16_t>(c.chamber1);
         box().boxType = static_cast<std::int16_t>(c.type);
         setBaffle(c.placement);
-        f.Text3.setText(c.depth);
-        f.Text2.setText(c.width);
-        f.Text4.setText(c.extra);
+        f.depthBox.setText(c.depth);
+        f.widthBox.setText(c.width);
+        f.extraLengthBox.setText(c.extra);
         computePartitionsAndStatus();
         EXPECT_FLOAT_EQ(results().totalVolume, c.total);
         EXPECT_EQ(box().boxType, c.type);
-        EXPECT_NE(f.panel3d2.text(), "");
+        EXPECT_NE(f.statusBar.text(), "");
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(Partitions, HorizontalPartitionSectionRectangular) {
 
 TEST_F(Partitions, HorizontalPartitionSectionSloped) {
     box().boxType = 2;
-    f.Text4.setText("100");
+    f.extraLengthBox.setText("100");
     computePartitionsAndStatus();
     // slantAngle = atan(480 / 100); c = 100 + 350 - 19 - 19 / tan a - 19 / sin a = 407.63;
     // h = c tan a - sqrt((c tan a)^2 - 2 A tan a) = 133.32
@@ -126,12 +126,12 @@ TEST_F(Partitions, HorizontalPartitionSectionSloped) {
 }
 
 TEST_F(Partitions, InchDimensionsAreConvertedToMillimetres) {
-    checkOnly(f.egen, f.tummeny);
+    checkOnly(f.optionsMenu, f.inchItem);
     // 10 in deep, 30 in wide, 0 extra: D 254, W 762; h = 40e6 / 724 / 216 = 255.78;
     // ((235 - 19) * 2) * 19 / 2 * 724 / 1e6 = 2.971296
     box().boxType = 2;
-    f.Text3.setText("10");
-    f.Text2.setText("30");
+    f.depthBox.setText("10");
+    f.widthBox.setText("30");
     computePartitionsAndStatus();
     EXPECT_FLOAT_EQ(results().totalVolume, 72.971298f);
     EXPECT_EQ(drawing().geometryPoints[3], (GeometryPoint{235, 294}));
@@ -153,7 +153,7 @@ TEST_F(Partitions, UserBoxTypeIsBackAfterEveryMappedType) {
         for (bool english : {false, true})
             for (bool inch : {false, true}) {
                 shell().englishUi = english ? -1 : 0;
-                checkOnly(f.egen, inch ? f.tummeny : f.milimeter);
+                checkOnly(f.optionsMenu, inch ? f.inchItem : f.millimetreItem);
                 computePartitionsAndStatus();
                 EXPECT_EQ(box().boxType, type);
             }
@@ -167,17 +167,17 @@ TEST_F(Partitions, QtcInTheSealedSummaries) {
     // sealed -3, Sedan +1
     box().boxType = 0;
     computePartitionsAndStatus();
-    EXPECT_EQ(f.panel3d2.text(), "Sluten låda totalvolym 70l, Qtc= .93 Spl: 126dB");
+    EXPECT_EQ(f.statusBar.text(), "Sluten låda totalvolym 70l, Qtc= .93 Spl: 126dB");
 
     // isobaric sealed halves Vas: 0.35 * sqrt(105 / 35 + 1) = .7
     box().boxType = 8;
     computePartitionsAndStatus();
-    EXPECT_EQ(f.panel3d2.text(), "Sluten isobarik totalvolym 70l, Qtc= .7 Spl: 129dB");
+    EXPECT_EQ(f.statusBar.text(), "Sluten isobarik totalvolym 70l, Qtc= .7 Spl: 129dB");
 
     // small sealed: the row of 0, SPL -5
     box().boxType = -1;
     computePartitionsAndStatus();
-    EXPECT_EQ(f.panel3d2.text(), "Sluten låda totalvolym 70l, Qtc= .93 Spl: 124dB");
+    EXPECT_EQ(f.statusBar.text(), "Sluten låda totalvolym 70l, Qtc= .93 Spl: 124dB");
 }
 
 TEST_F(Partitions, QtcDividesByTheDriverCountNotTheUnits) {
@@ -187,14 +187,14 @@ TEST_F(Partitions, QtcDividesByTheDriverCountNotTheUnits) {
     driver().driverCount = 4;
     driver().driverUnits = 2;
     computePartitionsAndStatus();
-    EXPECT_EQ(f.panel3d2.text(), "Sluten låda totalvolym 70l, Qtc= 1.26 Spl: 132dB");
+    EXPECT_EQ(f.statusBar.text(), "Sluten låda totalvolym 70l, Qtc= 1.26 Spl: 132dB");
 }
 
 TEST_F(Partitions, FailedQtcStillWritesTheSummary) {
     box().boxType = 0;
     driver().fs = "0";
     computePartitionsAndStatus();
-    EXPECT_EQ(f.panel3d2.text(), "Sluten låda totalvolym 70l, Qtc= 0 Spl: 126dB");
+    EXPECT_EQ(f.statusBar.text(), "Sluten låda totalvolym 70l, Qtc= 0 Spl: 126dB");
 }
 
 // --- Summary texts ----------------------------------------------------------------------
@@ -284,10 +284,10 @@ TEST_F(Partitions, SummaryTextByTypeLanguageAndUnit) {
         results().totalVolume = 75.4f;
         box().boxType = static_cast<std::int16_t>(c.type);
         shell().englishUi = c.english ? -1 : 0;
-        checkOnly(f.egen, c.inch ? f.tummeny : f.milimeter);
-        f.panel3d2.setText("old summary");
+        checkOnly(f.optionsMenu, c.inch ? f.inchItem : f.millimetreItem);
+        f.statusBar.setText("old summary");
         computePartitionsAndStatus();
-        EXPECT_EQ(f.panel3d2.text(), c.text);
+        EXPECT_EQ(f.statusBar.text(), c.text);
         EXPECT_EQ(box().boxType, c.type);
     }
 }
@@ -299,21 +299,21 @@ TEST_F(Partitions, SummaryShowsTheStoredTexts) {
     results().port1Length = 26;
     results().totalVolume = 75.4f;
     computePartitionsAndStatus();
-    EXPECT_EQ(f.panel3d2.text(), "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB");
+    EXPECT_EQ(f.statusBar.text(), "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB");
 
     // A count set by the box-type set-up keeps its blank.
     box().port1Count = " 2";
     box().port1Diameter = "103";
     computePartitionsAndStatus();
-    EXPECT_EQ(f.panel3d2.text(), "Basreflex totalvolym 75l, 2 rör 260x ø103 mm. Spl: 129dB");
+    EXPECT_EQ(f.statusBar.text(), "Basreflex totalvolym 75l, 2 rör 260x ø103 mm. Spl: 129dB");
 }
 
 TEST_F(Partitions, EachCallRewritesTheSummaryWithOneSuffix) {
     box().boxType = 0;
     computePartitionsAndStatus();
-    const std::string first = f.panel3d2.text();
+    const std::string first = f.statusBar.text();
     computePartitionsAndStatus();
-    EXPECT_EQ(f.panel3d2.text(), first);
+    EXPECT_EQ(f.statusBar.text(), first);
 }
 
 // --- SPL ----------------------------------------------------------------------------------
@@ -332,31 +332,31 @@ struct SplCase {
 // spl = Sens + 3 (u^0.9 - 1) + 10 P^0.16 + 8, then type, music and space; above 140 compressed.
 const SplCase kSpl[] = {
     // 88 + 10 * 100^0.16 + 8 = 116.89
-    {"6 inch", 6, 2, 1, 1, &Form1::all, &Form1::halvbil, 117},
-    {"4 inch counts as 6", 4, 2, 1, 1, &Form1::all, &Form1::halvbil, 117},
-    {"8 inch", 8, 2, 1, 1, &Form1::all, &Form1::halvbil, 121},
-    {"10 inch", 10, 2, 1, 1, &Form1::all, &Form1::halvbil, 125},
-    {"12 inch", 12, 2, 1, 1, &Form1::all, &Form1::halvbil, 128},
-    {"15 inch", 15, 2, 1, 1, &Form1::all, &Form1::halvbil, 132},
-    {"18 inch", 18, 2, 1, 1, &Form1::all, &Form1::halvbil, 136},
-    {"21 inch counts as 18", 21, 2, 1, 1, &Form1::all, &Form1::halvbil, 136},
+    {"6 inch", 6, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 117},
+    {"4 inch counts as 6", 4, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 117},
+    {"8 inch", 8, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 121},
+    {"10 inch", 10, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 125},
+    {"12 inch", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 128},
+    {"15 inch", 15, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 132},
+    {"18 inch", 18, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 136},
+    {"21 inch counts as 18", 21, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 136},
     // no power, no sensitivity: 0 + 0 + 0 + 8
-    {"13 inch", 13, 2, 1, 1, &Form1::all, &Form1::halvbil, 8},
-    {"hard rock", 12, 2, 1, 1, &Form1::hård, &Form1::halvbil, 126},
-    {"disco", 12, 2, 1, 1, &Form1::disc, &Form1::halvbil, 127},
-    {"deep bass", 12, 2, 1, 1, &Form1::djup1, &Form1::halvbil, 129},
-    {"small car", 12, 2, 1, 1, &Form1::all, &Form1::hög, 129},
-    {"sedan", 12, 2, 1, 1, &Form1::all, &Form1::stand, 129},
-    {"station wagon", 12, 2, 1, 1, &Form1::all, &Form1::låg, 127},
-    {"van", 12, 2, 1, 1, &Form1::all, &Form1::storvan, 125},
-    {"small room", 12, 2, 1, 1, &Form1::all, &Form1::litetrum, 128},
-    {"large room", 12, 2, 1, 1, &Form1::all, &Form1::stortrum, 128},
-    {"locked volume", 12, 2, 1, 1, &Form1::all, &Form1::literlås, 128},
-    {"given F-3dB", 12, 2, 1, 1, &Form1::all, &Form1::ange, 128},
+    {"13 inch", 13, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 8},
+    {"hard rock", 12, 2, 1, 1, &Form1::hardRockItem, &Form1::combiCoupeItem, 126},
+    {"disco", 12, 2, 1, 1, &Form1::discoItem, &Form1::combiCoupeItem, 127},
+    {"deep bass", 12, 2, 1, 1, &Form1::deepBassItem, &Form1::combiCoupeItem, 129},
+    {"small car", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::smallCarItem, 129},
+    {"sedan", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::sedanCarItem, 129},
+    {"station wagon", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::stationWagonItem, 127},
+    {"van", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::vanItem, 125},
+    {"small room", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::smallRoomItem, 128},
+    {"large room", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::largeRoomItem, 128},
+    {"locked volume", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::lockedVolumeItem, 128},
+    {"given F-3dB", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::givenF3dBItem, 128},
     // 94 + 3 (2^0.9 - 1) + 10 * 800^0.16 + 8 + 7 + 1 = 141.74 -> 100 * 1.1174^0.6 + 34.2 = 141.09
-    {"just above 140 is compressed", 12, 4, 2, 4, &Form1::all, &Form1::stand, 141},
+    {"just above 140 is compressed", 12, 4, 2, 4, &Form1::allRoundItem, &Form1::sedanCarItem, 141},
     // 98 + 41.47 + 47.96 + 8 + 10 + 1 = 206.42 -> 100 * 1.7642^0.6 + 34.2 = 174.78
-    {"far above 140", 18, 40, 20, 5, &Form1::all, &Form1::stand, 175},
+    {"far above 140", 18, 40, 20, 5, &Form1::allRoundItem, &Form1::sedanCarItem, 175},
 };
 
 TEST_F(Partitions, SplEstimate) {
@@ -366,11 +366,11 @@ TEST_F(Partitions, SplEstimate) {
         driver().driverCount = static_cast<std::int16_t>(c.count);
         driver().driverUnits = static_cast<std::int16_t>(c.units);
         box().boxType = static_cast<std::int16_t>(c.type);
-        checkOnly(f.kara, f.*c.music);
-        checkOnly(f.f3, f.*c.space);
+        checkOnly(f.musicMenu, f.*c.music);
+        checkOnly(f.listeningSpaceMenu, f.*c.space);
         computePartitionsAndStatus();
         const std::string suffix = " Spl: " + std::to_string(c.spl) + "dB";
-        const std::string& text = f.panel3d2.text();
+        const std::string& text = f.statusBar.text();
         ASSERT_GE(text.size(), suffix.size()) << text;
         EXPECT_EQ(text.substr(text.size() - suffix.size()), suffix) << text;
     }

@@ -83,18 +83,18 @@ TEST_P(TypeMenu, ChoosingATypeSetsUnitsSpinnerMenusAndPorts) {
     EXPECT_EQ(box().boxType, c.type);
     EXPECT_EQ(driver().driverUnits, c.units);
     EXPECT_EQ(driver().driverCount, c.count);
-    EXPECT_EQ(f.HScroll1.smallChange(), c.step);
-    EXPECT_EQ(f.HScroll1.largeChange(), c.step);
-    EXPECT_EQ(f.HScroll1.min(), c.minimum);
+    EXPECT_EQ(f.driverCountSpinner.smallChange(), c.step);
+    EXPECT_EQ(f.driverCountSpinner.largeChange(), c.step);
+    EXPECT_EQ(f.driverCountSpinner.min(), c.minimum);
     EXPECT_EQ(box().port1Count.text(), c.port1Count);
     EXPECT_EQ(box().port1Diameter.text(), c.port1Diameter);
     EXPECT_EQ(box().port2Count.text(), c.port2Count);
     EXPECT_EQ(box().port2Diameter.text(), c.port2Diameter);
     EXPECT_NEAR(results().port1RecommendedArea, c.area1, 1e-6);
     EXPECT_NEAR(results().port2RecommendedArea, c.area2, 1e-6);
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{c.checkedItem});
-    EXPECT_EQ(f.rör1.enabled(), c.port1Menu);
-    EXPECT_EQ(f.rör2.enabled(), c.port2Menu);
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{c.checkedItem});
+    EXPECT_EQ(f.port1Menu.enabled(), c.port1Menu);
+    EXPECT_EQ(f.port2Menu.enabled(), c.port2Menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypeMenu, ::testing::ValuesIn(kMenuCases),
@@ -120,13 +120,13 @@ TEST_F(TypesFixture, SealedTypesKeepThePortSets) {
         EXPECT_EQ(box().port2Diameter.text(), "88");
         EXPECT_EQ(results().port1RecommendedArea, 12.5);
         EXPECT_EQ(results().port2RecommendedArea, 7.5);
-        EXPECT_FALSE(f.rör1.enabled());
-        EXPECT_FALSE(f.rör2.enabled());
+        EXPECT_FALSE(f.port1Menu.enabled());
+        EXPECT_FALSE(f.port2Menu.enabled());
         // The port menus still show the kept sets.
-        EXPECT_EQ(checkedItems(f.rör1), std::vector<std::string>{"e2x7"});
-        EXPECT_TRUE(checkedItems(f.rör2).empty());
+        EXPECT_EQ(checkedItems(f.port1Menu), std::vector<std::string>{"e2x7"});
+        EXPECT_TRUE(checkedItems(f.port2Menu).empty());
     }
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"slutiso"});
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"slutiso"});
     EXPECT_EQ(driver().driverUnits, 1);
 }
 
@@ -149,15 +149,15 @@ TEST_F(TypesFixture, EveryTypeMarksItsItemAndItsPortMenus) {
     driver().driverCount = 4;  // fits every type
     for (const Row& r : rows) {
         box().boxType = static_cast<std::int16_t>(r.type);
-        f.rör1.setEnabled(false);
-        f.rör2.setEnabled(false);
+        f.port1Menu.setEnabled(false);
+        f.port2Menu.setEnabled(false);
         updateBoxTypeUi();
         EXPECT_EQ(box().boxType, r.type);
         const std::vector<std::string> expected =
             *r.item ? std::vector<std::string>{r.item} : std::vector<std::string>{};
-        EXPECT_EQ(checkedItems(f.typ), expected) << r.type;
-        EXPECT_EQ(f.rör1.enabled(), r.port1) << r.type;
-        EXPECT_EQ(f.rör2.enabled(), r.port2) << r.type;
+        EXPECT_EQ(checkedItems(f.boxTypeMenu), expected) << r.type;
+        EXPECT_EQ(f.port1Menu.enabled(), r.port1) << r.type;
+        EXPECT_EQ(f.port2Menu.enabled(), r.port2) << r.type;
     }
 }
 
@@ -199,10 +199,10 @@ TEST_F(TypesFixture, CountChangeResetsThePortsAndPostsARedraw) {
     box().port1Count = "1";  // the user's own choice, replaced by the defaults
     box().port1Diameter = "70";
 
-    ASSERT_TRUE(f.HScroll1.setValue(3));
+    ASSERT_TRUE(f.driverCountSpinner.setValue(3));
 
     EXPECT_EQ(driver().driverCount, 3);
-    EXPECT_EQ(f.Label2.caption(), "Element: 3");
+    EXPECT_EQ(f.driverCountLabel.caption(), "Element: 3");
     EXPECT_EQ(box().boxType, 2);
     EXPECT_EQ(driver().driverUnits, 3);
     EXPECT_EQ(box().port1Count.text(), " 6");
@@ -213,7 +213,7 @@ TEST_F(TypesFixture, CountChangeResetsThePortsAndPostsARedraw) {
     // The same value again runs nothing.
     f.tag = "";
     box().port1Count = "1";
-    EXPECT_TRUE(f.HScroll1.setValue(3));
+    EXPECT_TRUE(f.driverCountSpinner.setValue(3));
     EXPECT_EQ(f.tag, "");
     EXPECT_EQ(box().port1Count.text(), "1");
 }
@@ -223,23 +223,23 @@ TEST_F(TypesFixture, OddCountForcesTheVentedBoxAndDisablesThePairTypes) {
     choose(4);
     ASSERT_EQ(box().boxType, 4);
 
-    ASSERT_TRUE(f.HScroll1.setValue(3));
+    ASSERT_TRUE(f.driverCountSpinner.setValue(3));
 
     EXPECT_EQ(box().boxType, 1);
     EXPECT_EQ(driver().driverUnits, 3);
-    // checkaantal runs last: step and minimum of the final type.
-    EXPECT_EQ(f.HScroll1.smallChange(), 1);
-    EXPECT_EQ(f.HScroll1.min(), 1);
+    // applyDriverCountToTypeMenu runs last: step and minimum of the final type.
+    EXPECT_EQ(f.driverCountSpinner.smallChange(), 1);
+    EXPECT_EQ(f.driverCountSpinner.min(), 1);
     for (int type : {6, 8, 4, 3, 13, 22, 5, 14}) EXPECT_FALSE(f.boxTypeItem(type)->enabled()) << type;
     for (int type : {-1, 0, 1, 2, 7, 15, 20}) EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << type;
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"reflex"});
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"reflex"});
     EXPECT_EQ(box().port1Count.text(), " 3");
 
     // Back to an even count, then to a multiple of 4.
-    ASSERT_TRUE(f.HScroll1.setValue(6));
+    ASSERT_TRUE(f.driverCountSpinner.setValue(6));
     for (int type : {6, 8, 4, 3, 13, 22}) EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << type;
     for (int type : {5, 14}) EXPECT_FALSE(f.boxTypeItem(type)->enabled()) << type;
-    ASSERT_TRUE(f.HScroll1.setValue(8));
+    ASSERT_TRUE(f.driverCountSpinner.setValue(8));
     for (int type : {5, 14}) EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << type;
 }
 
@@ -247,28 +247,28 @@ TEST_F(TypesFixture, CountOfAQuadTypeEndsWithTheStepOfTheFinalType) {
     setCountQuietly(4);
     choose(5);
     ASSERT_EQ(box().boxType, 5);
-    EXPECT_EQ(f.HScroll1.smallChange(), 4);
-    EXPECT_EQ(f.HScroll1.min(), 4);
+    EXPECT_EQ(f.driverCountSpinner.smallChange(), 4);
+    EXPECT_EQ(f.driverCountSpinner.min(), 4);
 
-    ASSERT_TRUE(f.HScroll1.setValue(6));  // typed past the step
+    ASSERT_TRUE(f.driverCountSpinner.setValue(6));  // typed past the step
 
     EXPECT_EQ(box().boxType, 4);
     EXPECT_EQ(driver().driverUnits, 3);
-    EXPECT_EQ(f.HScroll1.smallChange(), 2);
-    EXPECT_EQ(f.HScroll1.min(), 2);
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"tvåkammarsiso"});
+    EXPECT_EQ(f.driverCountSpinner.smallChange(), 2);
+    EXPECT_EQ(f.driverCountSpinner.min(), 2);
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"tvåkammarsiso"});
 }
 
 TEST_F(TypesFixture, CountLabelInEnglish) {
     shell().englishUi = -1;
-    ASSERT_TRUE(f.HScroll1.setValue(8));
-    EXPECT_EQ(f.Label2.caption(), " 8 woofers");
+    ASSERT_TRUE(f.driverCountSpinner.setValue(8));
+    EXPECT_EQ(f.driverCountLabel.caption(), " 8 woofers");
 }
 
 TEST_F(TypesFixture, CountChangeDoesNothingWhileTheWindowIsHidden) {
     f.hide();
     box().port1Count = "1";
-    ASSERT_TRUE(f.HScroll1.setValue(5));
+    ASSERT_TRUE(f.driverCountSpinner.setValue(5));
     EXPECT_EQ(driver().driverCount, 2);
     EXPECT_EQ(box().port1Count.text(), "1");
     EXPECT_EQ(f.tag, "");
@@ -277,18 +277,18 @@ TEST_F(TypesFixture, CountChangeDoesNothingWhileTheWindowIsHidden) {
 // A count read from a file that the spinner does not show: the new minimum pulls the spinner up,
 // whose handler runs at once inside the routine; the design ends consistent.
 TEST_F(TypesFixture, MinimumThatMovesTheSpinnerRunsTheCountHandlerReentrantly) {
-    ASSERT_EQ(f.HScroll1.value(), 2);
+    ASSERT_EQ(f.driverCountSpinner.value(), 2);
     driver().driverCount = 9;
     box().boxType = 5;
     resetSpinnerSteps();
 
     updateBoxTypeUi();  // u = 2, step floor(9/2 + 0.5) = 5: the minimum moves the spinner to 5
 
-    EXPECT_EQ(f.HScroll1.value(), 5);
+    EXPECT_EQ(f.driverCountSpinner.value(), 5);
     EXPECT_EQ(driver().driverCount, 5);
     EXPECT_EQ(box().boxType, 1);  // 5 drivers: not fours, not pairs
     EXPECT_EQ(driver().driverUnits, 5);
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"reflex"});
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"reflex"});
     EXPECT_EQ(box().port1Count.text(), " 5");
     EXPECT_EQ(f.tag, "rita");
 }
@@ -302,10 +302,10 @@ TEST_F(TypesFixture, CountsBelowOneKeepOneUnit) {
             resetSpinnerSteps();
             updateBoxTypeUi();
             EXPECT_GE(driver().driverUnits, 1) << n << " " << type;
-            checkaantal();
+            applyDriverCountToTypeMenu();
             EXPECT_GE(driver().driverUnits, 1) << n << " " << type;
-            EXPECT_GE(f.HScroll1.smallChange(), 1) << n << " " << type;
-            EXPECT_GE(f.HScroll1.min(), 1) << n << " " << type;
+            EXPECT_GE(f.driverCountSpinner.smallChange(), 1) << n << " " << type;
+            EXPECT_GE(f.driverCountSpinner.min(), 1) << n << " " << type;
             setupBoxType();  // ends; no tube count below 0 for a multiple of the units
             EXPECT_GE(driver().driverUnits, 1);
         }
@@ -314,47 +314,47 @@ TEST_F(TypesFixture, CountsBelowOneKeepOneUnit) {
 
 // ---------------------------------------------------------------- the routines on their own
 
-TEST_F(TypesFixture, CheckaantalFollowsTheCount) {
-    checkOnly(f.typ, f.ordtrekamiso);
+TEST_F(TypesFixture, TypeMenuFollowsTheDriverCount) {
+    checkOnly(f.boxTypeMenu, f.fifthOrderThreeChamberIsobaricItem);
     box().boxType = 1;
     setCountQuietly(3);
-    checkaantal();
+    applyDriverCountToTypeMenu();
     // The mark of the fifth-order three-chamber isobaric box goes for an odd count.
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"reflex"});
-    EXPECT_TRUE(f.ord5trekam.enabled());  // left enabled for any count
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"reflex"});
+    EXPECT_TRUE(f.fifthOrderThreeChamberItem.enabled());  // left enabled for any count
     EXPECT_EQ(driver().driverUnits, 3);
     box().boxType = 14;
-    checkaantal();
+    applyDriverCountToTypeMenu();
     EXPECT_EQ(driver().driverUnits, 1);  // roundHalfEven(3 / 4) = 1
 
     // The current type's item is checked without unchecking others; some types check nothing.
-    checkOnly(f.typ, f.slut);
+    checkOnly(f.boxTypeMenu, f.sealedItem);
     box().boxType = 22;
     setCountQuietly(6);
-    checkaantal();
-    EXPECT_EQ(checkedItems(f.typ), (std::vector<std::string>{"slut", "isohifi"}));
+    applyDriverCountToTypeMenu();
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), (std::vector<std::string>{"slut", "isohifi"}));
     EXPECT_EQ(driver().driverUnits, 3);
-    EXPECT_EQ(f.HScroll1.smallChange(), 2);
-    EXPECT_EQ(f.HScroll1.min(), 2);
+    EXPECT_EQ(f.driverCountSpinner.smallChange(), 2);
+    EXPECT_EQ(f.driverCountSpinner.min(), 2);
     for (const int silent : {-1, 8, 9, 20}) {
-        checkOnly(f.typ, f.slut);
+        checkOnly(f.boxTypeMenu, f.sealedItem);
         box().boxType = static_cast<std::int16_t>(silent);
-        checkaantal();
-        EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"slut"}) << silent;
+        applyDriverCountToTypeMenu();
+        EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"slut"}) << silent;
     }
 }
 
 TEST_F(TypesFixture, UpdateInTheFilterViewOnlyCountsTheDrivers) {
-    f.Image25.setBorderStyle(1);
-    checkOnly(f.typ, f.slut);
+    f.filterViewButton.setBorderStyle(1);
+    checkOnly(f.boxTypeMenu, f.sealedItem);
     box().boxType = 5;
     driver().driverCount = 6;
     resetSpinnerSteps();
     updateBoxTypeUi();
     EXPECT_EQ(box().boxType, 5);
     EXPECT_EQ(driver().driverUnits, 6);
-    EXPECT_EQ(f.HScroll1.smallChange(), 1);
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"slut"});
+    EXPECT_EQ(f.driverCountSpinner.smallChange(), 1);
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"slut"});
 }
 
 TEST_F(TypesFixture, ForcedTypeIsRetunedForItsVolume) {
@@ -388,8 +388,8 @@ TEST_F(TypesFixture, PortMenusMarkTheMatchingPresets) {
         box().port2Count = r.c2;
         box().port2Diameter = r.d2;
         markPortMenus();
-        EXPECT_EQ(checkedItems(f.rör1), r.marks1);
-        EXPECT_EQ(checkedItems(f.rör2), r.marks2);
+        EXPECT_EQ(checkedItems(f.port1Menu), r.marks1);
+        EXPECT_EQ(checkedItems(f.port2Menu), r.marks2);
     }
 }
 
@@ -397,9 +397,9 @@ TEST_F(TypesFixture, BaffleMenuFollowsTheFlags) {
     box().baffleType1 = 0;
     box().baffleType2 = -1;
     box().baffleType3 = 0;
-    f.typ1.setChecked(true);
+    f.baffleType1Item.setChecked(true);
     markBaffleMenu();
-    EXPECT_EQ(checkedItems(f.baff), std::vector<std::string>{"typ2"});
+    EXPECT_EQ(checkedItems(f.baffleMenu), std::vector<std::string>{"typ2"});
 }
 
 TEST_F(TypesFixture, SetupPutsTheHifiTypeBack) {

@@ -58,29 +58,29 @@ TEST_F(Gallery, ShowsTheFifteenSketchesModally) {
     EXPECT_TRUE(g.isVisible());
     EXPECT_TRUE(g.isModalShown());
     EXPECT_EQ(g.caption(), "Lådtyper");
-    ASSERT_EQ(g.Image1.size(), 15u);
+    ASSERT_EQ(g.typeSketches.size(), 15u);
     for (int i = 0; i < 15; ++i) {
-        EXPECT_FALSE(g.Image1[i].picture().isNull()) << i;
-        EXPECT_TRUE(g.Image1[i].enabled()) << i;
+        EXPECT_FALSE(g.typeSketches[i].picture().isNull()) << i;
+        EXPECT_TRUE(g.typeSketches[i].enabled()) << i;
     }
-    EXPECT_EQ(g.Label1[2].caption(), "Basreflex");
-    EXPECT_EQ(g.Label1[14].caption(), "5é ord. Hifi låda isobarik");
+    EXPECT_EQ(g.typeNameLabels[2].caption(), "Basreflex");
+    EXPECT_EQ(g.typeNameLabels[14].caption(), "5é ord. Hifi låda isobarik");
 }
 
 TEST_F(Gallery, EnglishNamesButTheSwedishTitle) {
     shell().englishUi = -1;
     showBoxTypeGallery();
     EXPECT_EQ(form2().caption(), "Lådtyper");
-    EXPECT_EQ(form2().Label1[2].caption(), "Vented box");
-    EXPECT_EQ(form2().Label1[0].caption(), "Small Sealed");
+    EXPECT_EQ(form2().typeNameLabels[2].caption(), "Vented box");
+    EXPECT_EQ(form2().typeNameLabels[0].caption(), "Small Sealed");
 }
 
 TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     showBoxTypeGallery();
-    form2().Image1[galleryIndexOfBoxType(6)].userClick();
+    form2().typeSketches[galleryIndexOfBoxType(6)].userClick();
     EXPECT_FALSE(form2().isVisible());
     EXPECT_EQ(box().boxType, 6);
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"isorflex"});
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"isorflex"});
     EXPECT_EQ(box().port1Count.text(), " 1");
     EXPECT_EQ(box().port1Diameter.text(), "103");
 
@@ -88,19 +88,19 @@ TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     box().port1Count = "4";
     box().port1Diameter = "70";
     showBoxTypeGallery();
-    form2().Image1[galleryIndexOfBoxType(0)].userClick();
+    form2().typeSketches[galleryIndexOfBoxType(0)].userClick();
     EXPECT_EQ(box().boxType, 0);
     EXPECT_EQ(box().port1Count.text(), "4");
-    EXPECT_EQ(checkedItems(f.rör1), std::vector<std::string>{"e4x7"});
+    EXPECT_EQ(checkedItems(f.port1Menu), std::vector<std::string>{"e4x7"});
 }
 
 TEST_F(Gallery, TypesTheCountDoesNotAllowCannotBeChosen) {
-    ASSERT_TRUE(f.HScroll1.setValue(3));  // odd: the pair types' items are disabled
+    ASSERT_TRUE(f.driverCountSpinner.setValue(3));  // odd: the pair types' items are disabled
     const int before = box().boxType;
     showBoxTypeGallery();
-    ui::ImageBox& isobaric = form2().Image1[galleryIndexOfBoxType(6)];
+    ui::ImageBox& isobaric = form2().typeSketches[galleryIndexOfBoxType(6)];
     EXPECT_FALSE(isobaric.enabled());
-    EXPECT_TRUE(form2().Image1[galleryIndexOfBoxType(2)].enabled());
+    EXPECT_TRUE(form2().typeSketches[galleryIndexOfBoxType(2)].enabled());
     isobaric.userClick();
     EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(box().boxType, before);

@@ -28,13 +28,13 @@ class Rating : public TypesFixture {
 protected:
     void SetUp() override {
         TypesFixture::SetUp();
-        f.Picture5.graphics.scale(0, 0, 100, 100);  // as the load sets it
+        f.ratingBox.graphics.scale(0, 0, 100, 100);  // as the load sets it
         results().port1RecommendedArea = 0;
         results().port2RecommendedArea = 0;
     }
 
     ui::MenuItem& character(int column) {
-        ui::MenuItem* items[] = {&f.hård, &f.disc, &f.all, &f.djup1};
+        ui::MenuItem* items[] = {&f.hardRockItem, &f.discoItem, &f.allRoundItem, &f.deepBassItem};
         return *items[column];
     }
 
@@ -42,13 +42,13 @@ protected:
         box().boxType = static_cast<std::int16_t>(type);
         driver().fs = fs;
         driver().qts = qts;
-        checkOnly(f.kara, character(column));
+        checkOnly(f.musicMenu, character(column));
         updateSuitabilityRating();
     }
 
-    // The colour of the bar in Picture5 at a rating of `at` (0..100), halfway up.
+    // The colour of the bar in ratingBox at a rating of `at` (0..100), halfway up.
     ui::Color barAt(double at) {
-        const ui::ImageCanvas& img = f.Picture5.visibleImage();
+        const ui::ImageCanvas& img = f.ratingBox.visibleImage();
         const int x = std::min(img.width() - 1, static_cast<int>(at / 100 * img.width()));
         return img.pixel(x, img.height() / 2);
     }
@@ -95,7 +95,7 @@ class RatingTable : public Rating, public ::testing::WithParamInterface<RatingCa
 TEST_P(RatingTable, PercentageAndBar) {
     const RatingCase& c = GetParam();
     rate(c.type, c.fs, c.qts, c.column);
-    EXPECT_EQ(f.Label5.caption(), c.label);
+    EXPECT_EQ(f.ratingPercentLabel.caption(), c.label);
     const ui::Color expected = c.rating < 30 ? kRed : c.rating < 60 ? kBlue : kGreen;
     if (c.rating >= 2) {
         EXPECT_EQ(barAt(c.rating / 2), expected);
@@ -114,7 +114,7 @@ TEST_F(Rating, SmallerPortsLowerTheRatingLargerOnesDoNot) {
     box().port1Count = "1";
     box().port1Diameter = "70";
     rate(1, "30", 0.4f, kAll);  // 75 x 0.7071 = 53.0
-    EXPECT_EQ(f.Label5.caption(), "53%");
+    EXPECT_EQ(f.ratingPercentLabel.caption(), "53%");
     EXPECT_EQ(barAt(26), kBlue);
     EXPECT_EQ(barAt(58), kWhite);
 
@@ -123,7 +123,7 @@ TEST_F(Rating, SmallerPortsLowerTheRatingLargerOnesDoNot) {
     box().port2Count = " 1";
     box().port2Diameter = "70";
     rate(2, "30", 0.4f, kAll);  // 75 x 0.5 x 0.7071 = 26.5
-    EXPECT_EQ(f.Label5.caption(), "27%");
+    EXPECT_EQ(f.ratingPercentLabel.caption(), "27%");
     EXPECT_EQ(barAt(13), kRed);
 
     // A larger set than recommended leaves the rating.
@@ -131,13 +131,13 @@ TEST_F(Rating, SmallerPortsLowerTheRatingLargerOnesDoNot) {
     results().port1RecommendedArea = k70;
     box().port1Count = "3";
     rate(1, "30", 0.4f, kAll);
-    EXPECT_EQ(f.Label5.caption(), "75%");
+    EXPECT_EQ(f.ratingPercentLabel.caption(), "75%");
 
     // Tubes of no diameter ("Ange antal" accepts it): no area, no rating.
     results().port1RecommendedArea = 83.3;
     box().port1Diameter = "0";
     rate(1, "30", 0.4f, kAll);
-    EXPECT_EQ(f.Label5.caption(), "00%");
+    EXPECT_EQ(f.ratingPercentLabel.caption(), "00%");
 }
 
 // The sealed types keep the port sets they had, but have no ports: those never lower their rating.
@@ -149,15 +149,18 @@ TEST_F(Rating, SealedTypesAreNotRatedByLeftoverPorts) {
     for (const int sealed : {-1, 0, 8}) {
         rate(sealed, "30", 0.4f, kAll);  // D = 50
         const int expected[] = {35, 50, 67};
-        EXPECT_EQ(f.Label5.caption(), std::to_string(expected[sealed == -1 ? 0 : sealed == 0 ? 1 : 2]) + "%");
+        EXPECT_EQ(f.ratingPercentLabel.caption(), std::to_string(expected[sealed == -1  ? 0
+                                                                          : sealed == 0 ? 1
+                                                                                        : 2]) +
+                                                      "%");
     }
 }
 
 TEST_F(Rating, AGivenTargetShowsAQuestionMarkAndAnEmptyBar) {
-    for (ui::MenuItem* target : {&f.literlås, &f.ange}) {
-        checkOnly(f.f3, *target);
+    for (ui::MenuItem* target : {&f.lockedVolumeItem, &f.givenF3dBItem}) {
+        checkOnly(f.listeningSpaceMenu, *target);
         rate(1, "30", 0.4f, kAll);
-        EXPECT_EQ(f.Label5.caption(), "?%");
+        EXPECT_EQ(f.ratingPercentLabel.caption(), "?%");
         EXPECT_EQ(barAt(10), kWhite);
         EXPECT_EQ(barAt(50), kWhite);
     }
@@ -165,8 +168,8 @@ TEST_F(Rating, AGivenTargetShowsAQuestionMarkAndAnEmptyBar) {
 
 TEST_F(Rating, PercentageIsCentredInTheBox) {
     rate(1, "30", 0.4f, kAll);
-    const int inner = f.Picture5.pixelWidth() * 15;
-    EXPECT_NEAR(f.Label5.left() + f.Label5.width() / 2.0, inner / 2.0, 1.0);
+    const int inner = f.ratingBox.pixelWidth() * 15;
+    EXPECT_NEAR(f.ratingPercentLabel.left() + f.ratingPercentLabel.width() / 2.0, inner / 2.0, 1.0);
 }
 
 TEST_F(Rating, PanelBarsFollowTheDriverAlone) {
@@ -180,18 +183,18 @@ TEST_F(Rating, PanelBarsFollowTheDriverAlone) {
     };
     const Bar bars[] = {{1, 60},  {4, 40},  {5, 82}, {8, 48}, {12, 52}, {16, 90}, {20, 52},
                         {25, 10}, {33, 10}, {37, 73}, {44, 73}, {47, 90}, {52, 82}};
-    for (const Bar& b : bars) EXPECT_DOUBLE_EQ(f.ProgressBar1[b.k].value(), b.value) << b.k;
+    for (const Bar& b : bars) EXPECT_DOUBLE_EQ(f.ratingBars[b.k].value(), b.value) << b.k;
 
     // Every bar stays inside 0..100 at both ends of the driver figure.
     for (const char* fs : {"1", "1000"}) {
         driver().fs = fs;
         fillRatingBars();
         for (int k = 1; k <= 52; ++k) {
-            EXPECT_GE(f.ProgressBar1[k].value(), 0) << k;
-            EXPECT_LE(f.ProgressBar1[k].value(), 100) << k;
+            EXPECT_GE(f.ratingBars[k].value(), 0) << k;
+            EXPECT_LE(f.ratingBars[k].value(), 100) << k;
         }
     }
-    EXPECT_DOUBLE_EQ(f.ProgressBar1[4].value(), 0);  // E = 100: D - 25
+    EXPECT_DOUBLE_EQ(f.ratingBars[4].value(), 0);  // E = 100: D - 25
 }
 
 TEST_F(Rating, TheRatingRefreshesTheBarsToo) {
@@ -199,36 +202,36 @@ TEST_F(Rating, TheRatingRefreshesTheBarsToo) {
     driver().qts = 0.5f;
     box().boxType = 22;  // no row of its own
     updateSuitabilityRating();
-    EXPECT_DOUBLE_EQ(f.ProgressBar1[12].value(), 52);
+    EXPECT_DOUBLE_EQ(f.ratingBars[12].value(), 52);
 }
 
 // ---------------------------------------------------------------- clicks
 
 TEST_F(Rating, BarClickChoosesTypeAndCharacter) {
-    checkOnly(f.kara, f.hård);
+    checkOnly(f.musicMenu, f.hardRockItem);
     clickRatingBar(20);
     EXPECT_EQ(box().boxType, 6);
-    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"djup1"});
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"isorflex"});
+    EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"djup1"});
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"isorflex"});
     EXPECT_EQ(driver().driverUnits, 1);
     EXPECT_EQ(box().port1Count.text(), " 1");
     EXPECT_EQ(box().port1Diameter.text(), "103");
 
     clickRatingBar(1);
     EXPECT_EQ(box().boxType, -1);
-    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"hård"});
+    EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"hård"});
     EXPECT_EQ(box().port1Count.text(), "");  // the set-up runs for every row
 
     clickRatingBar(31);  // row 8, Allt
     EXPECT_EQ(box().boxType, 3);
-    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"all"});
+    EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"all"});
 }
 
 TEST_F(Rating, AClickOnTheBarControlChoosesItsRow) {
     bindBoxTypeHandlers();
-    f.ProgressBar1[20].userClick();
+    f.ratingBars[20].userClick();
     EXPECT_EQ(box().boxType, 6);
-    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"djup1"});
+    EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"djup1"});
 }
 
 TEST_F(Rating, BarClickOnAQuadRowFollowsTheCount) {
@@ -242,31 +245,31 @@ TEST_F(Rating, BarClickOnAQuadRowFollowsTheCount) {
 }
 
 TEST_F(Rating, IconClickChoosesTheTypeOnly) {
-    checkOnly(f.kara, f.disc);
-    f.Picture6[100].onClick();
+    checkOnly(f.musicMenu, f.discoItem);
+    f.ratingTypeIcons[100].onClick();
     EXPECT_EQ(box().boxType, -1);
-    EXPECT_EQ(checkedItems(f.typ), std::vector<std::string>{"litslut"});
-    EXPECT_EQ(checkedItems(f.kara), std::vector<std::string>{"disc"});
+    EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"litslut"});
+    EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"disc"});
 
-    f.Picture6[5].onClick();  // 2 drivers: the quad type becomes two-chamber isobaric
+    f.ratingTypeIcons[5].onClick();  // 2 drivers: the quad type becomes two-chamber isobaric
     EXPECT_EQ(box().boxType, 4);
     setCountQuietly(4);
-    f.Picture6[5].onClick();
+    f.ratingTypeIcons[5].onClick();
     EXPECT_EQ(box().boxType, 5);
     EXPECT_EQ(box().port1Count.text(), " 2");
     EXPECT_EQ(box().port2Count.text(), " 1");
-    EXPECT_EQ(checkedItems(f.rör2), std::vector<std::string>{"r1x10"});
+    EXPECT_EQ(checkedItems(f.port2Menu), std::vector<std::string>{"r1x10"});
 }
 
 TEST_F(Rating, EveryIconShowsASketch) {
-    for (auto& icon : f.Picture6) {
+    for (auto& icon : f.ratingTypeIcons) {
         const ui::Picture& p = icon->picture();
         ASSERT_FALSE(p.isNull()) << icon->index();
         EXPECT_EQ(p.width(), icon->pixelWidth());
         EXPECT_EQ(p.height(), icon->pixelHeight());
         EXPECT_NE(p.pixel(p.width() / 2, p.height() / 2), kWhite) << icon->index();  // inside the box
     }
-    EXPECT_EQ(f.Picture6.size(), 13u);
+    EXPECT_EQ(f.ratingTypeIcons.size(), 13u);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
 
         // The load's defaults (not its figures: the cases here do not solve the dimensions).
         applyLoadDesign();
-        f.tummeny.tag = "False";
+        f.inchItem.tag = "False";
         applyLoadMarks();
         applyLoadTexts();
         shell().englishUi = 0;
@@ -38,18 +38,18 @@ protected:
     // The driver count as a file would leave it: the field and the spinner, without the
     // spinner's handler.
     void setCountQuietly(int n) {
-        auto handler = f.HScroll1.onChange;
-        f.HScroll1.onChange = nullptr;
-        f.HScroll1.setValue(n);
-        f.HScroll1.onChange = handler;
+        auto handler = f.driverCountSpinner.onChange;
+        f.driverCountSpinner.onChange = nullptr;
+        f.driverCountSpinner.setValue(n);
+        f.driverCountSpinner.onChange = handler;
         driver().driverCount = static_cast<std::int16_t>(n);
     }
 
     // The spinner as the window is designed: step 1, minimum 1.
     void resetSpinnerSteps() {
-        f.HScroll1.setSmallChange(1);
-        f.HScroll1.setLargeChange(1);
-        f.HScroll1.setMin(1);
+        f.driverCountSpinner.setSmallChange(1);
+        f.driverCountSpinner.setLargeChange(1);
+        f.driverCountSpinner.setMin(1);
     }
 
     void choose(int typeCode) {

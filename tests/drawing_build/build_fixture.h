@@ -46,10 +46,10 @@ protected:
 
         resetDesignState();
         detachHandlers(f, {.frame = true, .texts = true});
-        f.Timer3.onTimer = nullptr;
-        f.tummeny.setChecked(false);
-        f.milimeter.setChecked(true);
-        f.Check1.setValue(0);
+        f.redrawTimer.onTimer = nullptr;
+        f.inchItem.setChecked(false);
+        f.millimetreItem.setChecked(true);
+        f.filterViewCheck.setValue(0);
         f.tag = "";
 
         // A vented box as the program starts with it: two 12-inch drivers, one unit each.
@@ -73,7 +73,7 @@ protected:
         owner().userPostal = "123 45 Tregolt";
         shell().englishUi = 0;
         shell().loadingDone = -1;
-        f.panel3d2.setText(kSummary);
+        f.statusBar.setText(kSummary);
         f.show();
     }
 
@@ -119,7 +119,7 @@ protected:
     }
 
     // The export command, as the menu item runs it.
-    void exportDxf() { f.expdxf.userClick(); }
+    void exportDxf() { f.exportDxfItem.userClick(); }
 
     // A build in the compact form (preview and printout), read back.
     std::vector<CompactRecord> buildCompact() {

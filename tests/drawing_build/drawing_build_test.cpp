@@ -134,8 +134,8 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
                     const std::string name = "t" + std::to_string(type) + "-typ" + std::to_string(typ) + "-e" + extra +
                                              (inch ? "-in" : "");
                     SCOPED_TRACE(name);
-                    f.tummeny.setChecked(inch);
-                    f.milimeter.setChecked(!inch);
+                    f.inchItem.setChecked(inch);
+                    f.millimetreItem.setChecked(!inch);
                     if (inch)
                         setBox(static_cast<std::int16_t>(type), "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
                     else
@@ -537,8 +537,8 @@ TEST_F(DrawingBuild, DimensionTextsRoundTheWidthButNotTheHeight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        f.tummeny.setChecked(c.inch);
-        f.milimeter.setChecked(!c.inch);
+        f.inchItem.setChecked(c.inch);
+        f.millimetreItem.setChecked(!c.inch);
         setBox(1, c.width, c.height, c.depth, c.extra);
         const std::vector<std::string> t = texts(buildCompact());
         ASSERT_GE(t.size(), 3u);
@@ -594,14 +594,14 @@ TEST_F(DrawingBuild, TheTitleBlockCarriesTheDesignAndTheOwner) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shell().englishUi = c.englishUi;
-        f.tummeny.setChecked(c.inch);
-        f.milimeter.setChecked(!c.inch);
+        f.inchItem.setChecked(c.inch);
+        f.millimetreItem.setChecked(!c.inch);
         if (c.inch)
             setBox(1, "31.5", "19", "20", "4");
         else
             setBox(1, "800", "480", "500", "100");
         owner().userCompany = c.company;
-        f.panel3d2.setText(c.summary);
+        f.statusBar.setText(c.summary);
         const std::vector<CompactRecord> records = buildCompact();
         std::vector<const CompactRecord*> title;
         for (const CompactRecord& r : records)

@@ -59,7 +59,7 @@ TEST_F(OwnerDetailsTest, TheMenuItemAsksEachFieldAndCancelKeepsIt) {
     ui::HostScope scope(host);
     owner() = {"Privat", "Anna Berg", "Storgatan 1", "123 45 Tregolt"};
     host.inputAnswers = {"Ljud AB", "", "Lillgatan\r\n2", ""};
-    f.ägaruppg.userClick();
+    f.ownerDetailsItem.userClick();
 
     ASSERT_EQ(host.log.size(), 4u);
     EXPECT_EQ(host.log[0], "input:Ägaruppgifter:Företag (Privat om inget):");
@@ -82,7 +82,7 @@ TEST_F(OwnerDetailsTest, TheMenuItemAsksEachFieldAndCancelKeepsIt) {
     std::filesystem::remove(ownerFile());
     shell().englishUi = -1;
     host.log.clear();
-    f.ägaruppg.userClick();
+    f.ownerDetailsItem.userClick();
     EXPECT_EQ(host.log.front(), "input:Owner details:Company (Privat for none):");
     EXPECT_EQ(owner().userCompany, "Ljud AB");
     EXPECT_FALSE(std::filesystem::exists(ownerFile()));

@@ -43,9 +43,9 @@ TEST_F(PreviewScale, TheTitleBlockKeepsItsLinesApartAndInsideTheFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         f.move(0, 0, c.windowWidth, 9000);
-        f.Picture4.move(1440, 600, c.workWidth, c.workHeight);
+        f.workArea.move(1440, 600, c.workWidth, c.workHeight);
         plotDrawingPreview();
-        const ui::Graphics& g = f.Picture4.graphics;
+        const ui::Graphics& g = f.workArea.graphics;
         // The capitals are as high as the file makes them (22.5); a line of text is no higher
         // than the title block's line pitch.
         const double lineHeight = g.textHeight();
@@ -59,9 +59,9 @@ TEST_F(PreviewScale, TheTitleBlockKeepsItsLinesApartAndInsideTheFrame) {
     }
     // The window's width alone changes nothing.
     f.move(0, 0, 19000, 9000);
-    f.Picture4.move(1440, 600, 4900, 4400);
+    f.workArea.move(1440, 600, 4900, 4400);
     plotDrawingPreview();
-    EXPECT_NEAR(f.Picture4.graphics.font.size, fontAtDesignWidth, 1e-6);
+    EXPECT_NEAR(f.workArea.graphics.font.size, fontAtDesignWidth, 1e-6);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ protected:
         resetDesignState();
         setRegionalDecimalMark('.');
         f.tag.clear();
-        f.tummeny.setChecked(false);
-        f.milimeter.setChecked(true);
+        f.inchItem.setChecked(false);
+        f.millimetreItem.setChecked(true);
         box().boxWidth = "600";
         resetDrawingExtents();
     }

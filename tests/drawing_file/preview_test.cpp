@@ -1,4 +1,4 @@
-// The drawing preview: the compact drawing file plotted onto the work area Picture4, and the
+// The drawing preview: the compact drawing file plotted onto the work area workArea, and the
 // preview switch.
 #include <cmath>
 
@@ -17,10 +17,10 @@ protected:
     void SetUp() override {
         DrawingFileFixture::SetUp();
         // A work area of 400 x 300 pixels inside its border; a main window 9750 twips wide.
-        f.Picture4.setBorderStyle(1);
-        f.Picture4.move(0, 0, 400 * 15 + 60, 300 * 15 + 60);
-        f.Picture4.setBackColor(kWhite);
-        f.Picture4.graphics.foreColor = {0, 0, 0};
+        f.workArea.setBorderStyle(1);
+        f.workArea.move(0, 0, 400 * 15 + 60, 300 * 15 + 60);
+        f.workArea.setBackColor(kWhite);
+        f.workArea.graphics.foreColor = {0, 0, 0};
         f.move(0, 0, 9750, 7000);
     }
 
@@ -38,23 +38,24 @@ protected:
     }
 
     ui::Color at(double x, double y) {
-        const ui::PointF p = f.Picture4.graphics.toPixels(x, y);
-        return f.Picture4.visibleImage().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        const ui::PointF p = f.workArea.graphics.toPixels(x, y);
+        return f.workArea.visibleImage().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
     // Dark pixels near a point given in drawing units (a line may fall on either neighbour).
     bool inkNear(double x, double y) {
-        const ui::PointF p = f.Picture4.graphics.toPixels(x, y);
+        const ui::PointF p = f.workArea.graphics.toPixels(x, y);
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
-                const ui::Color c = f.Picture4.visibleImage().pixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+                const ui::Color c =
+                    f.workArea.visibleImage().pixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
                 if (c.r < 128 && c.g < 128 && c.b < 128) return true;
             }
         return false;
     }
 
     int inkCount() {
-        const ui::ImageCanvas& img = f.Picture4.visibleImage();
+        const ui::ImageCanvas& img = f.workArea.visibleImage();
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
@@ -67,7 +68,7 @@ TEST_F(PreviewTest, AWideDrawingFillsThePictureWidthWithItsLargestYAtTheTop) {
     setExtents(0, 2000, 0, 500);
     writeDrawing("LINE\r\n 0 \r\n 0 \r\n 2000 \r\n 0 \r\n");
     plotDrawingPreview();
-    const ui::Graphics& g = f.Picture4.graphics;
+    const ui::Graphics& g = f.workArea.graphics;
     const double k = 4.0 * 4560 / 6060;  // e x ph / pw
     EXPECT_DOUBLE_EQ(g.scaleLeft(), 0);
     EXPECT_NEAR(g.scaleTop(), 500 * k, 1e-9);
@@ -82,7 +83,7 @@ TEST_F(PreviewTest, ATallDrawingFillsThePictureHeight) {
     setExtents(0, 500, -100, 1900);
     writeDrawing("LINE\r\n 250 \r\n-100 \r\n 250 \r\n 1900 \r\n");
     plotDrawingPreview();
-    const ui::Graphics& g = f.Picture4.graphics;
+    const ui::Graphics& g = f.workArea.graphics;
     const double q = (6060.0 / 4560) / 0.25;
     EXPECT_NEAR(g.scaleLeft(), 0, 1e-9);
     EXPECT_DOUBLE_EQ(g.scaleTop(), 1900);
@@ -114,7 +115,7 @@ TEST_F(PreviewTest, EveryCompactRecordIsPlotted) {
 // Printing a text moves the cursor to the start of the next line below it (texts draw pixels
 // only with a running desktop application, so the cursor tells whether one was printed).
 TEST_F(PreviewTest, ATextNinetyAtXZeroIsNotPlotted) {
-    const ui::Graphics& g = f.Picture4.graphics;
+    const ui::Graphics& g = f.workArea.graphics;
     setExtents(0, 1000, 0, 1000);
     writeDrawing("TEXT\r\n90\r\n 0\r\n 500\r\n");
     plotDrawingPreview();
@@ -143,7 +144,7 @@ TEST_F(PreviewTest, TheFontFollowsTheDrawingScale) {
     setExtents(0, 1000, 0, 1000);
     writeDrawing("");
     plotDrawingPreview();
-    const ui::Graphics& g = f.Picture4.graphics;
+    const ui::Graphics& g = f.workArea.graphics;
     EXPECT_EQ(g.font.name, "Arial");
     EXPECT_FALSE(g.font.bold);
     const double pixelsPerUnit = std::abs(g.pixelsPerUnitY());
@@ -171,7 +172,7 @@ TEST_F(PreviewTest, AMissingFileOrFlatExtentsGiveAnEmptyPlot) {
     setExtents(0, 1000, 0, 0);
     writeDrawing("LINE\r\n 0 \r\n 10 \r\n 6060 \r\n 10 \r\n");
     plotDrawingPreview();
-    const ui::Graphics& g = f.Picture4.graphics;
+    const ui::Graphics& g = f.workArea.graphics;
     EXPECT_DOUBLE_EQ(g.scaleTop(), 0);
     EXPECT_DOUBLE_EQ(g.scaleWidth(), 6060);
     EXPECT_DOUBLE_EQ(g.scaleHeight(), 4560);
@@ -196,22 +197,22 @@ TEST_F(PreviewTest, ACompactBuildPlotsAsWritten) {
 TEST_F(PreviewTest, TheSwitchBeepsInTheFilterView) {
     ui::ScriptedHost host;
     ui::HostScope scope(host);
-    f.Image25.setBorderStyle(1);
+    f.filterViewButton.setBorderStyle(1);
     togglePreview();
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(drawing().drawingViewShown, 0);
-    EXPECT_TRUE(f.Picture1.visible());
-    f.Image25.setBorderStyle(0);
+    EXPECT_TRUE(f.frontView.visible());
+    f.filterViewButton.setBorderStyle(0);
 }
 
 TEST_F(PreviewTest, TheSwitchHidesTheBoxViewsAndBringsThemBackOnAClearedWorkArea) {
-    f.Image25.setBorderStyle(0);
+    f.filterViewButton.setBorderStyle(0);
     togglePreview();
     EXPECT_EQ(drawing().drawingViewShown, -1);
     EXPECT_TRUE(testing::viewFlagsAgree(MainView::DrawingPreview, false));
-    EXPECT_FALSE(f.Picture1.visible());
-    EXPECT_FALSE(f.Picture2.visible());
-    EXPECT_FALSE(f.Picture3.visible());
+    EXPECT_FALSE(f.frontView.visible());
+    EXPECT_FALSE(f.sideView.visible());
+    EXPECT_FALSE(f.responseGraph.visible());
 
     // Something on the work area, then off again.
     setExtents(0, 1000, 0, 1000);
@@ -221,11 +222,11 @@ TEST_F(PreviewTest, TheSwitchHidesTheBoxViewsAndBringsThemBackOnAClearedWorkArea
     togglePreview();
     EXPECT_EQ(drawing().drawingViewShown, 0);
     EXPECT_TRUE(testing::viewFlagsAgree(MainView::BoxView, false));
-    EXPECT_TRUE(f.Picture1.visible());
-    EXPECT_TRUE(f.Picture2.visible());
-    EXPECT_TRUE(f.Picture3.visible());
+    EXPECT_TRUE(f.frontView.visible());
+    EXPECT_TRUE(f.sideView.visible());
+    EXPECT_TRUE(f.responseGraph.visible());
     EXPECT_EQ(inkCount(), 0);
-    const ui::Graphics& g = f.Picture4.graphics;
+    const ui::Graphics& g = f.workArea.graphics;
     EXPECT_DOUBLE_EQ(g.scaleLeft(), 0);
     EXPECT_DOUBLE_EQ(g.scaleTop(), 0);
     EXPECT_DOUBLE_EQ(g.scaleWidth(), 6060);

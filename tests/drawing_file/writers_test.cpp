@@ -170,7 +170,7 @@ TEST_F(WritersTest, TheSideCircleFillsAboutTheShiftedCentre) {
 }
 
 TEST_F(WritersTest, InInchModeTheSideShiftCarriesTheFraction) {
-    f.tummeny.setChecked(true);
+    f.inchItem.setChecked(true);
     box().boxWidth = "24";  // 609.6 mm
     EXPECT_EQ(recordsOf(false,
                         [this] {

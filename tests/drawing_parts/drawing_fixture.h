@@ -112,8 +112,8 @@ protected:
 
         resetDesignState();
         detachHandlers(f, {.texts = true});  // the window's own handlers stay; it is never shown
-        f.tummeny.setChecked(false);
-        f.milimeter.setChecked(true);
+        f.inchItem.setChecked(false);
+        f.millimetreItem.setChecked(true);
         f.tag = "";
         shell().englishUi = 0;
 
@@ -144,7 +144,7 @@ protected:
         box().boxType = type;
         box().boxWidth = w;
         box().boxHeight = h;
-        f.Text3.setText(depth);
+        f.depthBox.setText(depth);
         box().extraLength = extra;
         box().materialThickness = "19";
     }

@@ -168,7 +168,7 @@ TEST_F(PartsList, RectangularBoxHasNoBevelTexts) {
 // pieces' y values carry the fraction of the height 16 in = 406.4 mm.
 TEST_F(PartsList, InchModeWritesInchTextsAndFractionalHeights) {
     setBox(1, "24", "16", "20", "0");
-    f.tummeny.setChecked(true);
+    f.inchItem.setChecked(true);
     const Strings d = build();
     EXPECT_EQ(polylines(d)[0], "POLYLINE (0,-656.4) (0,-288.4) (470,-288.4) (470,-656.4)");
     const Strings t = texts(d);

@@ -46,8 +46,8 @@ protected:
 
         resetDesignState();
         testing::detachHandlers(f, {.frame = true, .texts = true});
-        for (ui::MenuItem* m : {&f.milimeter, &f.tummeny}) m->setChecked(m == &f.milimeter);
-        for (ui::PictureBox* p : {&f.Picture1, &f.Picture2}) {
+        for (ui::MenuItem* m : {&f.millimetreItem, &f.inchItem}) m->setChecked(m == &f.millimetreItem);
+        for (ui::PictureBox* p : {&f.frontView, &f.sideView}) {
             p->setBorderStyle(0);
             p->move(0, 0, 600 * 15, 400 * 15);
         }
@@ -79,7 +79,7 @@ protected:
         const int py = static_cast<int>(std::floor(y / d.pixelScaleY + d.pixelOffsetY));
         return p.visibleImage().pixel(px, py);
     }
-    ui::Color side(double x, double y) const { return at(f.Picture2, x, y); }
+    ui::Color side(double x, double y) const { return at(f.sideView, x, y); }
 
     // A blank box view with the window (left, top)-(right, bottom) in millimetres and the pixel
     // transform for it, as the views set them up, so that only the ports are drawn on it.
@@ -148,8 +148,8 @@ TEST_F(BoxViewTest, SlopedBoxHasItsSlopedBoardAndLongBottom) {
 }
 
 TEST_F(BoxViewTest, InchModeConvertsTheDimensionsButNotTheBoards) {
-    f.milimeter.setChecked(false);
-    f.tummeny.setChecked(true);
+    f.millimetreItem.setChecked(false);
+    f.inchItem.setChecked(true);
     box().boxType = 0;
     setBox("20", "24", "16", "0");  // 508 x 406.4 mm
     drawSideView();
@@ -223,7 +223,7 @@ TEST_F(BoxViewTest, IsobaricVentedOnTheSlopeWidensTheLeftMargin) {
     setBox("500", "600", "400", "150");
     drawSideView();
     EXPECT_EQ(box().boxType, 8);
-    EXPECT_DOUBLE_EQ(f.Picture2.graphics.scaleLeft(), -120);  // -d1
+    EXPECT_DOUBLE_EQ(f.sideView.graphics.scaleLeft(), -120);  // -d1
 }
 
 // ---------------------------------------------------------------------------------------
@@ -243,7 +243,7 @@ TEST_F(BoxViewTest, TubeOffTheSlopeIsTurnedAboutTheMiddleOfItsEdge) {
     box().boxType = 1;
     setBaffle(2);
     setBox("350", "600", "400", "150");
-    blankView(f.Picture2, -12, 412, 588, 12);
+    blankView(f.sideView, -12, 412, 588, 12);
     drawSidePorts();
     // The quad (75, 235)-(175, 165) turned by s - 1.57 about (125, 235): its middle (125, 200)
     // goes to (112.8, 202.2), its corner region near (170, 170) is left empty.
@@ -257,13 +257,13 @@ TEST_F(BoxViewTest, FrontViewTubesWhereTheLayoutPutsThem) {
     box().port1Count = 2;
     box().port1Diameter = 100;
     setBox("500", "600", "400", "0");
-    blankView(f.Picture1, -12, 412, 588, 12);
+    blankView(f.frontView, -12, 412, 588, 12);
     drawFrontPorts();
-    EXPECT_COLOUR(at(f.Picture1, 200, 321.5), kTube);
-    EXPECT_COLOUR(at(f.Picture1, 400, 321.5), kTube);
-    EXPECT_COLOUR(at(f.Picture1, 300, 321.5), kWhite);
-    EXPECT_COLOUR(at(f.Picture1, 300, 63.5), kTube);  // port 2 over the bottom
-    EXPECT_COLOUR(at(f.Picture1, 200, 63.5), kWhite);
+    EXPECT_COLOUR(at(f.frontView, 200, 321.5), kTube);
+    EXPECT_COLOUR(at(f.frontView, 400, 321.5), kTube);
+    EXPECT_COLOUR(at(f.frontView, 300, 321.5), kWhite);
+    EXPECT_COLOUR(at(f.frontView, 300, 63.5), kTube);  // port 2 over the bottom
+    EXPECT_COLOUR(at(f.frontView, 200, 63.5), kWhite);
 }
 
 // The views draw at most the capped number of tubes (the cap itself is counted in the port
@@ -274,7 +274,7 @@ TEST_F(BoxViewTest, ThousandsOfTubesAreDrawn) {
     for (const char* count : {"5000", "1e15"}) {
         box().port1Count = count;
         box().port2Count = count;
-        blankView(f.Picture1, -12, 412, 588, 12);
+        blankView(f.frontView, -12, 412, 588, 12);
         drawFrontPorts();
         drawSideView();
         EXPECT_COLOUR(side(250, 350), kTube) << count;
@@ -318,7 +318,7 @@ TEST_F(BoxViewTest, BoxTypeIsBackWhenThePortDrawingStopsEarly) {
     box().boxType = 12;
     results().chamber1Volume = 0;
     results().chamber2Volume = 0;
-    blankView(f.Picture1, -12, 412, 588, 12);
+    blankView(f.frontView, -12, 412, 588, 12);
     drawFrontPorts();
     EXPECT_EQ(box().boxType, 12);
     EXPECT_EQ(box().savedBoxType, 12);

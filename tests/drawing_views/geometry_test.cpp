@@ -89,7 +89,7 @@ protected:
     void SetUp() override {
         ViewsFixture::SetUp();
         sizeFront(400, 400);
-        ui::Graphics& g = f.Picture1.graphics;
+        ui::Graphics& g = f.frontView.graphics;
         g.scale(-200, 200, 200, -200);
         g.fillStyle = ui::FillStyle::Solid;
         g.setAutoRedraw(true);
@@ -120,7 +120,7 @@ TEST_F(DriverSymbol, DownwardSymbolOfTheDefaultDriver) {
     EXPECT_EQ(at(80, -75), kWhite);       // outside the cone near the neck (36 mm half width)
     EXPECT_EQ(at(0, -105), kLightGrey);   // magnet between the two plates
     // The picture's fill colour is left at the light grey of the last quadrilaterals.
-    EXPECT_EQ(f.Picture1.graphics.fillColor, kLightGrey);
+    EXPECT_EQ(f.frontView.graphics.fillColor, kLightGrey);
 }
 
 TEST_F(DriverSymbol, TurnedSymbolPointsAlongTheAngle) {
@@ -129,12 +129,12 @@ TEST_F(DriverSymbol, TurnedSymbolPointsAlongTheAngle) {
     EXPECT_EQ(at(-126, 0), kWhite);
     EXPECT_EQ(at(7, 150), kLightGrey);
 
-    f.Picture1.graphics.cls();
+    f.frontView.graphics.cls();
     drawDriverSection(1, 0, 0, 3.1415f);  // up
     EXPECT_EQ(at(0, 126), kGrey);
     EXPECT_EQ(at(0, -126), kWhite);
 
-    f.Picture1.graphics.cls();
+    f.frontView.graphics.cls();
     drawDriverSection(1, 0, 0, -1.57075f);  // to -x
     EXPECT_EQ(at(-126, 0), kGrey);
     EXPECT_EQ(at(126, 0), kWhite);

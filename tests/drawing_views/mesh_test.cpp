@@ -1,4 +1,4 @@
-// The mesh file of the box cavity: the prism that wrmlbox keeps and the .x text that vrmlfil
+// The mesh file of the box cavity: the prism that addMeshBox keeps and the .x text that writeMeshFile
 // writes, checked line by line and, where it is installed, by a real .x reader.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
     // The rectangular cavity of a box 350 deep, 480 high and 600 wide with boards of 19 mm.
     void storeCavity() {
         drawing().meshCount = 0;
-        wrmlbox(19, 19, 19, 461, 331, 461, 331, 19, 600);
+        addMeshBox(19, 19, 19, 461, 331, 461, 331, 19, 600);
     }
 
     std::string raw() {
@@ -80,14 +80,14 @@ TEST_F(MeshFile, TheCavityBecomesAPrismAsDeepAsTheBoxIsWide) {
         EXPECT_EQ(d.meshZ[v.i], v.z) << v.i;
     }
     // Later quadrilaterals of the same redraw (boards, partitions) never reach the mesh.
-    wrmlbox(0, 0, 0, 19, 350, 19, 350, 0, 600);
+    addMeshBox(0, 0, 0, 19, 350, 19, 350, 0, 600);
     EXPECT_EQ(d.meshCount, 24);
     EXPECT_EQ(d.meshX[1], 19);
 }
 
 TEST_F(MeshFile, WritesAValidTextMeshWithCrLf) {
     storeCavity();
-    vrmlfil();
+    writeMeshFile();
     const std::string text = raw();
     ASSERT_FALSE(text.empty());
     // Every line ends with CR LF, the last one too.
@@ -131,14 +131,14 @@ TEST_F(MeshFile, WritesAValidTextMeshWithCrLf) {
 
 TEST_F(MeshFile, NegativeCoordinatesKeepTheirSign) {
     drawing().meshCount = 0;
-    wrmlbox(-2, 0, -2, 100, 50, 100, 50, 0, 300);
-    vrmlfil();
+    addMeshBox(-2, 0, -2, 100, 50, 100, 50, 0, 300);
+    writeMeshFile();
     EXPECT_EQ(lines()[3], "-2.000000;0.000000;0.000000;,");
 }
 
 TEST_F(MeshFile, AnEmptyMeshStillGivesAWholeFile) {
     drawing().meshCount = 0;
-    vrmlfil();
+    writeMeshFile();
     const std::vector<std::string> v = lines();
     ASSERT_GE(v.size(), 5u);
     EXPECT_EQ(v[2], "0;");
@@ -151,7 +151,7 @@ TEST_F(MeshFile, AFileThatCannotBeWrittenIsLeftAloneQuietly) {
     // The mesh's place is taken by a folder: the write fails and nothing else happens.
     std::filesystem::create_directories(meshPath());
     storeCavity();
-    vrmlfil();
+    writeMeshFile();
     EXPECT_TRUE(std::filesystem::is_directory(meshPath()));
     // No scratch file is left behind in the program folder.
     int entries = 0;
@@ -170,29 +170,29 @@ TEST_F(MeshFile, IsWrittenOnlyWhenItsContentChanges) {
         return ::stat(meshPath().c_str(), &st) == 0 ? st.st_ino : ino_t{0};
     };
     storeCavity();
-    vrmlfil();
+    writeMeshFile();
     const ino_t first = inode();
     const std::string written = raw();
     ASSERT_NE(first, 0u);
-    vrmlfil();
+    writeMeshFile();
     EXPECT_EQ(inode(), first);
     EXPECT_EQ(raw(), written);
 
     drawing().meshCount = 0;
-    wrmlbox(19, 19, 19, 461, 331, 461, 331, 19, 700);  // a wider box
-    vrmlfil();
+    addMeshBox(19, 19, 19, 461, 331, 461, 331, 19, 700);  // a wider box
+    writeMeshFile();
     EXPECT_NE(raw(), written);
     EXPECT_EQ(lines()[9], "19.000000;461.000000;700.000000;,");
 
     const std::string wider = raw();
     std::filesystem::remove(meshPath());
-    vrmlfil();
+    writeMeshFile();
     EXPECT_EQ(raw(), wider);
     {
         std::ofstream edited(meshPath(), std::ios::binary | std::ios::trunc);
         edited << "edited";
     }
-    vrmlfil();
+    writeMeshFile();
     EXPECT_EQ(raw(), wider);
 }
 
@@ -200,7 +200,7 @@ TEST_F(MeshFile, IsWrittenOnlyWhenItsContentChanges) {
 TEST_F(MeshFile, LoadsInAnXReader) {
     if (std::system("command -v assimp >/dev/null 2>&1") != 0) GTEST_SKIP() << "assimp is not installed";
     storeCavity();
-    vrmlfil();
+    writeMeshFile();
     const std::string out = (folders_.root() / "mesh-reader.txt").string();
     const std::string cmd = "assimp info '" + meshPath().string() + "' >'" + out + "' 2>&1";
     const int rc = std::system(cmd.c_str());

@@ -35,15 +35,15 @@ protected:
 
         resetDesignState();
         detachHandlers(f, {.frame = true, .texts = true, .check1 = true});
-        f.Picture1.onResize = nullptr;
-        f.Picture2.onResize = nullptr;
-        f.Check1.setValue(0);
-        f.tummeny.setChecked(false);
-        f.milimeter.setChecked(true);
+        f.frontView.onResize = nullptr;
+        f.sideView.onResize = nullptr;
+        f.filterViewCheck.setValue(0);
+        f.inchItem.setChecked(false);
+        f.millimetreItem.setChecked(true);
         // Work-area pictures of 400 x 300 and 300 x 300 pixels inside their borders.
         sizeFront(400, 300);
-        f.Picture2.move(6500, 0, 300 * 15 + 60, 300 * 15 + 60);
-        for (ui::PictureBox* p : {&f.Picture1, &f.Picture2}) {
+        f.sideView.move(6500, 0, 300 * 15 + 60, 300 * 15 + 60);
+        for (ui::PictureBox* p : {&f.frontView, &f.sideView}) {
             p->graphics.setAutoRedraw(true);
             p->graphics.cls();
             p->graphics.setAutoRedraw(false);
@@ -67,7 +67,7 @@ protected:
     void TearDown() override { folders_.remove(); }
 
     // The front picture's inner size in pixels (its border takes 2 pixels each side).
-    void sizeFront(int w, int h) { f.Picture1.move(0, 0, w * 15 + 60, h * 15 + 60); }
+    void sizeFront(int w, int h) { f.frontView.move(0, 0, w * 15 + 60, h * 15 + 60); }
 
     void setBox(std::int16_t type, const char* width, const char* height, const char* depth, const char* extra) {
         box().boxType = type;
@@ -76,8 +76,8 @@ protected:
 
     // The colour of the front view at a point in millimetres.
     ui::Color frontAt(double x, double y) {
-        const ui::PointF p = f.Picture1.graphics.toPixels(x, y);
-        return f.Picture1.visibleImage().pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+        const ui::PointF p = f.frontView.graphics.toPixels(x, y);
+        return f.frontView.visibleImage().pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
     }
 
     std::filesystem::path meshPath() const { return folders_.data() / "quarnel.x"; }

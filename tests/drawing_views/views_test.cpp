@@ -25,9 +25,9 @@ protected:
     // True when no pixel inside the box's outline shows the picture's white background: the
     // cavity, boards and drivers cover the box without gaps.
     bool boxCoveredWithoutGaps(double W, double H) {
-        const ui::PointF a = f.Picture1.graphics.toPixels(0, H);
-        const ui::PointF b = f.Picture1.graphics.toPixels(W, 0);
-        const ui::ImageCanvas& img = f.Picture1.visibleImage();
+        const ui::PointF a = f.frontView.graphics.toPixels(0, H);
+        const ui::PointF b = f.frontView.graphics.toPixels(W, 0);
+        const ui::ImageCanvas& img = f.frontView.visibleImage();
         for (int y = static_cast<int>(std::ceil(a.y)) + 1; y < static_cast<int>(std::floor(b.y)); ++y)
             for (int x = static_cast<int>(std::ceil(a.x)) + 1; x < static_cast<int>(std::floor(b.x)); ++x)
                 if (img.pixel(x, y) == kWhite) {
@@ -45,7 +45,7 @@ protected:
     };
     Extent drawnExtent() {
         Extent e;
-        const ui::ImageCanvas& img = f.Picture1.visibleImage();
+        const ui::ImageCanvas& img = f.frontView.visibleImage();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 if (!(img.pixel(x, y) == kWhite)) {
@@ -58,7 +58,7 @@ protected:
     }
 
     bool frontIsBlank() {
-        const ui::ImageCanvas& img = f.Picture1.visibleImage();
+        const ui::ImageCanvas& img = f.frontView.visibleImage();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 if (!(img.pixel(x, y) == kWhite)) return false;
@@ -88,7 +88,7 @@ TEST_F(FrontView, NothingHappensInTheFilterViewWhileHiddenOrLoading) {
     };
     const Case cases[] = {{"filter view", 1, true, -1}, {"window hidden", 0, false, -1}, {"loading", 0, true, 0}};
     for (const Case& c : cases) {
-        f.Check1.setValue(c.filterView);
+        f.filterViewCheck.setValue(c.filterView);
         if (!c.visible) f.hide();
         shell().loadingDone = c.loadingDone;
         driver().qts = 0;
@@ -98,7 +98,7 @@ TEST_F(FrontView, NothingHappensInTheFilterViewWhileHiddenOrLoading) {
         EXPECT_EQ(driver().qts, 0.0f) << c.name;  // not even the repairs
         EXPECT_EQ(results().baseFb1, 0) << c.name;
         EXPECT_FALSE(std::filesystem::exists(meshPath())) << c.name;
-        f.Check1.setValue(0);
+        f.filterViewCheck.setValue(0);
         f.show();
     }
 }
@@ -308,8 +308,8 @@ TEST_F(FrontView, APictureWithoutPixelsIsSurvived) {
 }
 
 TEST_F(FrontView, InchDimensionsAreConvertedButTheBoardsStayInMillimetres) {
-    f.tummeny.setChecked(true);
-    f.milimeter.setChecked(false);
+    f.inchItem.setChecked(true);
+    f.millimetreItem.setChecked(false);
     setBox(0, "20", "16", "14", "0");  // 508 x 406.4 x 355.6 mm
     redrawViews();
     EXPECT_EQ(frontAt(254, 9), kBoard);
@@ -322,7 +322,7 @@ TEST_F(FrontView, TooSmallABoxClearsTheFrontAndKeepsTheRest) {
     redrawViews();
     ASSERT_FALSE(frontIsBlank());
     ASSERT_TRUE(std::filesystem::exists(meshPath()));
-    const auto side = sample(f.Picture2);
+    const auto side = sample(f.sideView);
     std::filesystem::remove(meshPath());
 
     struct Case {
@@ -337,7 +337,7 @@ TEST_F(FrontView, TooSmallABoxClearsTheFrontAndKeepsTheRest) {
         setBox(20, c.width, c.height, c.depth, c.extra);  // a mapped type: it must come back
         redrawViews();
         EXPECT_TRUE(frontIsBlank()) << c.name;
-        EXPECT_EQ(sample(f.Picture2), side) << c.name;
+        EXPECT_EQ(sample(f.sideView), side) << c.name;
         EXPECT_FALSE(std::filesystem::exists(meshPath())) << c.name;
         EXPECT_EQ(box().boxType, 20) << c.name;
     }

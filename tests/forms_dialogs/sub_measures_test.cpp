@@ -44,7 +44,7 @@ protected:
 
     void openDialog() {
         bindTipsAndMeasuresHandlers();
-        f.subbm.userClick();
+        f.subMeasuresItem.userClick();
         ASSERT_TRUE(d.isVisible());
     }
 
@@ -60,11 +60,11 @@ TEST_F(SubMeasuresTest, OpeningFillsTheBoxesAndKeepsTheValuesWithoutCalculating)
     openDialog();
     EXPECT_FALSE(d.isModalShown());  // from the menu it is modeless
     EXPECT_EQ(d.caption(), "Submått");
-    EXPECT_EQ(d.Text2.text(), " 306");
-    EXPECT_EQ(d.Text1.text(), " 12");
-    EXPECT_EQ(d.Text3.text(), " 120");
-    EXPECT_EQ(d.Text4.text(), " 180");
-    EXPECT_EQ(d.Text2.maxLength(), 4);
+    EXPECT_EQ(d.outerDiameterBox.text(), " 306");
+    EXPECT_EQ(d.flangeThicknessBox.text(), " 12");
+    EXPECT_EQ(d.mountingDepthBox.text(), " 120");
+    EXPECT_EQ(d.magnetDiameterBox.text(), " 180");
+    EXPECT_EQ(d.outerDiameterBox.maxLength(), 4);
     const DriverParameters& drv = driver();
     EXPECT_EQ(drv.savedSubT1, 306.0f);
     EXPECT_EQ(drv.savedSubT2, 12.0f);
@@ -73,21 +73,21 @@ TEST_F(SubMeasuresTest, OpeningFillsTheBoxesAndKeepsTheValuesWithoutCalculating)
     EXPECT_EQ(results().totalVolume, kNotCalculated);
     EXPECT_TRUE(f.tag.empty());
     // The sketch is centred in its panel.
-    EXPECT_EQ(d.Image1.left(), (d.Picture1.width() - d.Image1.width()) / 2);
-    EXPECT_EQ(d.Image1.top(), (d.Picture1.height() - d.Image1.height()) / 2);
-    EXPECT_FALSE(d.Image1.picture().isNull());
+    EXPECT_EQ(d.measuresSketch.left(), (d.sketchPanel.width() - d.measuresSketch.width()) / 2);
+    EXPECT_EQ(d.measuresSketch.top(), (d.sketchPanel.height() - d.measuresSketch.height()) / 2);
+    EXPECT_FALSE(d.measuresSketch.picture().isNull());
 }
 
 TEST_F(SubMeasuresTest, EachKeystrokeWritesTheMeasureAndRecalculates) {
     openDialog();
     for (const char* typed : {"3", "35", "350"}) {
-        d.Text2.userSetText(typed);
+        d.outerDiameterBox.userSetText(typed);
         EXPECT_EQ(driver().subT1, std::stof(typed)) << typed;
         expectCalculated();
     }
-    d.Text1.userSetText("15");
-    d.Text3.userSetText("140");
-    d.Text4.userSetText("170");
+    d.flangeThicknessBox.userSetText("15");
+    d.mountingDepthBox.userSetText("140");
+    d.magnetDiameterBox.userSetText("170");
     EXPECT_EQ(driver().subT2, 15.0f);
     EXPECT_EQ(driver().subD1, 140.0f);
     EXPECT_EQ(driver().subM1, 170.0f);
@@ -96,7 +96,7 @@ TEST_F(SubMeasuresTest, EachKeystrokeWritesTheMeasureAndRecalculates) {
 TEST_F(SubMeasuresTest, EmptyZeroOrNonNumberTextsKeepTheMeasure) {
     openDialog();
     for (const char* typed : {"", "0", "x", "9E99"}) {
-        d.Text3.userSetText(typed);
+        d.mountingDepthBox.userSetText(typed);
         EXPECT_EQ(driver().subD1, 120.0f) << '"' << typed << '"';
         EXPECT_EQ(results().totalVolume, kNotCalculated) << typed;
     }
@@ -104,11 +104,11 @@ TEST_F(SubMeasuresTest, EmptyZeroOrNonNumberTextsKeepTheMeasure) {
 
 TEST_F(SubMeasuresTest, AbortPutsBackTheOpeningValuesAndRecalculates) {
     openDialog();
-    d.Text2.userSetText("350");
-    d.Text4.userSetText("99");
+    d.outerDiameterBox.userSetText("350");
+    d.magnetDiameterBox.userSetText("99");
     results().totalVolume = kNotCalculated;
     f.tag.clear();
-    d.Command1.userClick();
+    d.cancelButton.userClick();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(driver().subT1, 306.0f);
     EXPECT_EQ(driver().subT2, 12.0f);
@@ -119,13 +119,13 @@ TEST_F(SubMeasuresTest, AbortPutsBackTheOpeningValuesAndRecalculates) {
     // The next opening takes its copies anew.
     driver().subT1 = 250;
     openDialog();
-    EXPECT_EQ(d.Text2.text(), " 250");
+    EXPECT_EQ(d.outerDiameterBox.text(), " 250");
     EXPECT_EQ(driver().savedSubT1, 250.0f);
 }
 
 TEST_F(SubMeasuresTest, OkRecalculatesKeepingFThreeDbAndPostsTheRedraw) {
     openDialog();
-    d.Command2.userClick();
+    d.okButton.userClick();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(box().f3dB.value(), 33.0);
     expectCalculated();
@@ -140,8 +140,8 @@ TEST_F(SubMeasuresTest, EnglishTextsAndTheModalOpening) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.isModalShown());
     EXPECT_EQ(d.caption(), "Speaker measures");
-    EXPECT_EQ(d.Command1.caption(), "Abort");
-    EXPECT_EQ(d.Command2.caption(), "OK");
+    EXPECT_EQ(d.cancelButton.caption(), "Abort");
+    EXPECT_EQ(d.okButton.caption(), "OK");
 }
 
 // The dialog opens where the main window's other dialogs open: 540 twips right of and 740
@@ -160,7 +160,7 @@ TEST_F(SubMeasuresTest, OpensBesideTheMainWindowsCorner) {
             openDialog();
         EXPECT_EQ(d.left(), c.left + 540);
         EXPECT_EQ(d.top(), c.top + 740);
-        d.Command2.userClick();
+        d.okButton.userClick();
         EXPECT_FALSE(d.loaded());
     }
 }

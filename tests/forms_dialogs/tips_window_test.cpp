@@ -36,7 +36,7 @@ protected:
 
     void expectTip(bool english, int number) {
         EXPECT_EQ(shell().tipNumber, number);
-        EXPECT_EQ(w.Label4.caption(), tipText(english, number));
+        EXPECT_EQ(w.tipTextLabel.caption(), tipText(english, number));
     }
 };
 
@@ -45,9 +45,9 @@ TEST_F(TipsWindowTest, FirstRunShowsTipOneWithTheStartChoiceTicked) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isModalShown());
     expectTip(false, 1);
-    EXPECT_EQ(w.Check1.value(), 1);
+    EXPECT_EQ(w.showAtStartCheck.value(), 1);
     EXPECT_EQ(w.caption(), "Välkommen");
-    EXPECT_EQ(w.Label4.caption().rfind("I en bil utan fast hatthylla", 0), 0u);
+    EXPECT_EQ(w.tipTextLabel.caption().rfind("I en bil utan fast hatthylla", 0), 0u);
 }
 
 struct OpeningCase {
@@ -79,28 +79,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TipsWindowTest, NextWrapsAndPreviousStopsAtTheFirst) {
     open(kSwedish, 27);  // shows 28
-    w.Command1.userClick();
+    w.nextButton.userClick();
     expectTip(false, 1);
-    w.Command3.userClick();
+    w.previousButton.userClick();
     expectTip(false, 1);
-    w.Command1.userClick();
-    w.Command1.userClick();
+    w.nextButton.userClick();
+    w.nextButton.userClick();
     expectTip(false, 3);
-    w.Command3.userClick();
+    w.previousButton.userClick();
     expectTip(false, 2);
 }
 
 TEST_F(TipsWindowTest, EnglishNextWrapsAfterTheThirdTip) {
     open(kEnglish, 2);  // shows 3
-    w.Command1.userClick();
+    w.nextButton.userClick();
     expectTip(true, 1);
 }
 
 TEST_F(TipsWindowTest, CloseKeepsTheStartChoiceAndTheNextOpeningStepsOn) {
     open(kSwedish, 4, -1);
-    ASSERT_EQ(w.Check1.value(), 1);
-    w.Check1.userClick();
-    w.Command2.userClick();
+    ASSERT_EQ(w.showAtStartCheck.value(), 1);
+    w.showAtStartCheck.userClick();
+    w.closeButton.userClick();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(shell().showTipsAtStart, 0);
     EXPECT_EQ(shell().tipNumber, 5);
@@ -108,23 +108,23 @@ TEST_F(TipsWindowTest, CloseKeepsTheStartChoiceAndTheNextOpeningStepsOn) {
     // The menu still opens it: unticked, on the next tip.
     showTipsWindow();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.Check1.value(), 0);
+    EXPECT_EQ(w.showAtStartCheck.value(), 0);
     expectTip(false, 6);
-    w.Check1.userClick();
-    w.Command2.userClick();
+    w.showAtStartCheck.userClick();
+    w.closeButton.userClick();
     EXPECT_EQ(shell().showTipsAtStart, -1);
 }
 
 TEST_F(TipsWindowTest, EnglishTexts) {
     open(kEnglish, 0);
     EXPECT_EQ(w.caption(), "Welcome");
-    EXPECT_EQ(w.Label1.caption(), "Welcome to Quarnel");
-    EXPECT_EQ(w.Label3.caption(), "Did you know...");
-    EXPECT_EQ(w.Check1.caption(), "Show this the next time you start Quarnel 2k");
-    EXPECT_EQ(w.Command3.caption(), "Previous");
-    EXPECT_EQ(w.Command1.caption(), "Next");
-    EXPECT_EQ(w.Command2.caption(), "Close");
-    EXPECT_EQ(w.Label4.caption(), tipText(true, 1));
+    EXPECT_EQ(w.titleLabel.caption(), "Welcome to Quarnel");
+    EXPECT_EQ(w.tipHeading.caption(), "Did you know...");
+    EXPECT_EQ(w.showAtStartCheck.caption(), "Show this the next time you start Quarnel 2k");
+    EXPECT_EQ(w.previousButton.caption(), "Previous");
+    EXPECT_EQ(w.nextButton.caption(), "Next");
+    EXPECT_EQ(w.closeButton.caption(), "Close");
+    EXPECT_EQ(w.tipTextLabel.caption(), tipText(true, 1));
     EXPECT_EQ(tipCount(true), 3);
     EXPECT_EQ(tipCount(false), 28);
 }
@@ -132,7 +132,7 @@ TEST_F(TipsWindowTest, EnglishTexts) {
 TEST_F(TipsWindowTest, MenuItemOpensTheWindow) {
     shell().englishUi = kSwedish;
     bindTipsAndMeasuresHandlers();
-    form1().tippsa.userClick();
+    form1().showTipsItem.userClick();
     EXPECT_TRUE(w.isVisible());
     expectTip(false, 1);
 }

@@ -45,11 +45,11 @@ TEST_P(ViewSwitch, ShowsTheViewSwitchedTo) {
     setMainView(s.to);
     const bool filter = s.to == MainView::FilterView;
     EXPECT_EQ(mainView(), s.to);
-    EXPECT_EQ(f.Check1.value(), filter ? 1 : 0);
-    EXPECT_EQ(f.Image25.borderStyle(), filter ? 1 : 0);
-    EXPECT_EQ(f.Text3.accessibleName(), filter ? "Sektion 1 frekvens (Hz)" : "Djup");
-    EXPECT_EQ(f.Text4.accessibleName(), filter ? "Sektion 4 frekvens (Hz)" : "Extra i mm");
-    EXPECT_EQ(f.VScroll4.accessibleName(), f.Text3.accessibleName());
+    EXPECT_EQ(f.filterViewCheck.value(), filter ? 1 : 0);
+    EXPECT_EQ(f.filterViewButton.borderStyle(), filter ? 1 : 0);
+    EXPECT_EQ(f.depthBox.accessibleName(), filter ? "Sektion 1 frekvens (Hz)" : "Djup");
+    EXPECT_EQ(f.extraLengthBox.accessibleName(), filter ? "Sektion 4 frekvens (Hz)" : "Extra i mm");
+    EXPECT_EQ(f.depthSpinner.accessibleName(), f.depthBox.accessibleName());
     const bool keeps = s.to == MainView::FilterView || s.to == MainView::DrawingPreview;
     const bool enlargedAfter = s.to == MainView::EnlargedGraph || (keeps && s.enlargedBefore);
     EXPECT_EQ(graphEnlarged(), enlargedAfter);
@@ -90,10 +90,10 @@ class ViewFromFlags : public ::testing::TestWithParam<Flags> {};
 TEST_P(ViewFromFlags, ReadsTheViewTheFlagsTell) {
     const Flags c = GetParam();
     Form1& f = form1();
-    f.Check1.setValue(c.check1);
-    f.Image25.setBorderStyle(c.image25Border);
+    f.filterViewCheck.setValue(c.check1);
+    f.filterViewButton.setBorderStyle(c.image25Border);
     drawing().drawingViewShown = static_cast<std::int16_t>(c.drawingViewShown);
-    f.Picture1.tag = c.tag;
+    f.frontView.tag = c.tag;
     EXPECT_EQ(mainView(), c.view);
     EXPECT_EQ(graphEnlarged(), c.enlarged);
 }

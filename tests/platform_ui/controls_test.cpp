@@ -646,7 +646,7 @@ TEST_F(HeadlessForm, TheTabOrderHoldsWhatTheUserCanReach) {
     TextBox noStop(&form, "Text1");
     noStop.move(0, 1500, 900, 300);
     noStop.setTabStop(false);
-    PictureBox row(&form, "Picture7");  // lies over Option1
+    PictureBox row(&form, "Picture7");  // lies over depthOption
     row.move(0, 600, 1320, 240);
     OptionButton order(&row, "Option2", "", 0);
     order.move(0, 0, 200, 195);

@@ -40,12 +40,12 @@ protected:
 
     // Opens the dialog as the menu item does and sets the three ticks.
     Form10& openAndTick(int drawing, int calculation, int tips) {
-        form1().skriv2.userClick();
+        form1().printDialogItem.userClick();
         Form10& d = form10();
         EXPECT_TRUE(d.isVisible());
-        d.Check1.setValue(drawing);
-        d.Check2.setValue(calculation);
-        d.Check3.setValue(tips);
+        d.drawingCheck.setValue(drawing);
+        d.calculationCheck.setValue(calculation);
+        d.buildingTipsCheck.setValue(tips);
         return d;
     }
     static bool pageHasText(int k, const std::string& text) { return findText(page(k), text) != nullptr; }
@@ -84,7 +84,7 @@ private:
 };
 
 TEST_F(PrintJob, AllThreeTickedGiveOneJobOfThreePagesInOrder) {
-    openAndTick(1, 1, 1).Command3d1.userClick();
+    openAndTick(1, 1, 1).okButton.userClick();
     ASSERT_EQ(printer().pagesRecorded(), 3);
     EXPECT_TRUE(pageHasText(0, "800")) << "the construction drawing first";
     EXPECT_TRUE(pageHasText(1, "Genererat av Quarnel ")) << "the calculation page second";
@@ -102,7 +102,7 @@ TEST_F(PrintJob, AllThreeTickedGiveOneJobOfThreePagesInOrder) {
 TEST_F(PrintJob, OnlyTheTipsTickedDoesNotRebuildTheDrawingFile) {
     const auto dxf = programFolder() / "ritning.dxf";
     ASSERT_FALSE(std::filesystem::exists(dxf));
-    openAndTick(0, 0, 1).Command3d1.userClick();
+    openAndTick(0, 0, 1).okButton.userClick();
     EXPECT_FALSE(std::filesystem::exists(dxf));
     ASSERT_EQ(printer().pagesRecorded(), 1);
     EXPECT_TRUE(pageHasText(0, "Dina ritningar kommer från:"));
@@ -112,19 +112,19 @@ TEST_F(PrintJob, OnlyTheTipsTickedDoesNotRebuildTheDrawingFile) {
 
 TEST_F(PrintJob, NothingTickedEndsAnEmptyJobAndRemembersTheZeros) {
     shell().printCalculationTicked = 1;
-    openAndTick(0, 0, 0).Command3d1.userClick();
+    openAndTick(0, 0, 0).okButton.userClick();
     EXPECT_EQ(printer().pagesRecorded(), 0);
     EXPECT_EQ(shell().printCalculationTicked, 0);
     EXPECT_FALSE(form10().isVisible());
 }
 
 TEST_F(PrintJob, AbortAndTheCloseBoxKeepTheTicksOfTheLastOk) {
-    openAndTick(0, 1, 0).Command3d1.userClick();
+    openAndTick(0, 1, 0).okButton.userClick();
     struct Close {
         const char* how;
         void (*close)(Form10&);
     };
-    for (const Close& c : {Close{"Avbryt", [](Form10& d) { d.Command3d2.userClick(); }},
+    for (const Close& c : {Close{"Avbryt", [](Form10& d) { d.cancelButton.userClick(); }},
                            Close{"close box", [](Form10& d) { d.userClose(); }}}) {
         form1().tag.clear();
         openAndTick(1, 0, 1);
@@ -135,11 +135,11 @@ TEST_F(PrintJob, AbortAndTheCloseBoxKeepTheTicksOfTheLastOk) {
         EXPECT_EQ(shell().printCalculationTicked, 1) << c.how;
         EXPECT_EQ(shell().printTipsTicked, 0) << c.how;
         // The next opening shows the ticks of the last "OK".
-        form1().Image21.userClick();
-        EXPECT_EQ(form10().Check1.value(), 0) << c.how;
-        EXPECT_EQ(form10().Check2.value(), 1) << c.how;
-        EXPECT_EQ(form10().Check3.value(), 0) << c.how;
-        form10().Command3d2.userClick();
+        form1().printButton.userClick();
+        EXPECT_EQ(form10().drawingCheck.value(), 0) << c.how;
+        EXPECT_EQ(form10().calculationCheck.value(), 1) << c.how;
+        EXPECT_EQ(form10().buildingTipsCheck.value(), 0) << c.how;
+        form10().cancelButton.userClick();
     }
     EXPECT_EQ(printer().pagesRecorded(), 1) << "only the first OK printed";
 }
@@ -162,47 +162,47 @@ TEST_F(PrintJob, DialogCaptionsAndPlaceInBothLanguages) {
         runPrintCommand();
         Form10& d = form10();
         EXPECT_EQ(d.caption(), c.caption);
-        EXPECT_EQ(d.Frame3d1.caption(), c.frame);
-        EXPECT_EQ(d.Check1.caption(), c.ticks[0]);
-        EXPECT_EQ(d.Check2.caption(), c.ticks[1]);
-        EXPECT_EQ(d.Check3.caption(), c.ticks[2]);
-        EXPECT_EQ(d.Command3d2.caption(), c.abort);
-        EXPECT_EQ(d.Command1.caption(), "Skrivarinställning") << "the set-up keeps its Swedish caption";
-        EXPECT_EQ(d.Command3d1.caption(), "OK");
+        EXPECT_EQ(d.printoutFrame.caption(), c.frame);
+        EXPECT_EQ(d.drawingCheck.caption(), c.ticks[0]);
+        EXPECT_EQ(d.calculationCheck.caption(), c.ticks[1]);
+        EXPECT_EQ(d.buildingTipsCheck.caption(), c.ticks[2]);
+        EXPECT_EQ(d.cancelButton.caption(), c.abort);
+        EXPECT_EQ(d.printerSetupButton.caption(), "Skrivarinställning") << "the set-up keeps its Swedish caption";
+        EXPECT_EQ(d.okButton.caption(), "OK");
         EXPECT_EQ(d.left(), 3000 + 540);
         EXPECT_EQ(d.top(), 2000 + 740);
         EXPECT_EQ(d.width(), 2880);
         EXPECT_EQ(d.height(), 2145);
-        EXPECT_TRUE(d.Check1.font().bold);
+        EXPECT_TRUE(d.drawingCheck.font().bold);
         EXPECT_FALSE(d.isModalShown()) << "the dialog is modeless";
-        d.Command3d2.userClick();
+        d.cancelButton.userClick();
     }
 }
 
 TEST_F(PrintJob, PrinterSetUpFromTheMenuAndFromTheDialog) {
-    form1().skrivinst.userClick();
-    form1().skriv2.userClick();
-    form10().Command1.userClick();
+    form1().printerSetupItem.userClick();
+    form1().printDialogItem.userClick();
+    form10().printerSetupButton.userClick();
     EXPECT_EQ(host_.log, (std::vector<std::string>{"printer", "printer"}));
     EXPECT_TRUE(form10().isVisible()) << "the set-up leaves the dialog open";
 }
 
 TEST_F(PrintJob, TheFilterViewPrintsNothingOfTheBox) {
     openAndTick(1, 1, 1);
-    form1().Check1.setValue(1);  // the filter view is on
-    form10().Command3d1.userClick();
+    form1().filterViewCheck.setValue(1);  // the filter view is on
+    form10().okButton.userClick();
     EXPECT_EQ(printer().pagesRecorded(), 0);
     EXPECT_FALSE(form10().isVisible());
     EXPECT_FALSE(std::filesystem::exists(programFolder() / "ritning.dxf"));
     EXPECT_EQ(shell().printDrawingTicked, 0) << "the ticks are not taken";
 
     // The print command there opens no dialog.
-    form1().Image21.userClick();
+    form1().printButton.userClick();
     EXPECT_FALSE(form10().isVisible());
 
     // Entering the filter view closes an open dialog.
-    form1().Check1.setValue(0);
-    form1().skriv2.userClick();
+    form1().filterViewCheck.setValue(0);
+    form1().printDialogItem.userClick();
     closePrintDialog();
     EXPECT_FALSE(form10().isVisible());
 }
@@ -213,11 +213,11 @@ TEST_F(PrintJob, ASecondOkOrPrintCommandDuringTheJobStartsNoSecondJob) {
     ui::setDoEventsHook([&] {
         ++served;
         EXPECT_TRUE(printJobRunning());
-        form10().Command3d1.userClick();
-        form1().Image21.userClick();
-        form1().skriv2.userClick();
+        form10().okButton.userClick();
+        form1().printButton.userClick();
+        form1().printDialogItem.userClick();
     });
-    openAndTick(1, 0, 0).Command3d1.userClick();
+    openAndTick(1, 0, 0).okButton.userClick();
     ui::setDoEventsHook(nullptr);
     EXPECT_GT(served, 0);
     EXPECT_FALSE(printJobRunning());
@@ -262,7 +262,7 @@ std::string run(const std::string& command) {
 
 TEST_F(RealPrintJob, AllThreeTickedWriteThreeA4PagesToThePdfInTheProgramFolder) {
     const auto pdf = programFolder() / "utskrift.pdf";
-    openAndTick(1, 1, 1).Command3d1.userClick();
+    openAndTick(1, 1, 1).okButton.userClick();
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(host_.log.empty());
 
@@ -277,7 +277,7 @@ TEST_F(RealPrintJob, AllThreeTickedWriteThreeA4PagesToThePdfInTheProgramFolder) 
     }
 
     // The next job replaces the file whole.
-    openAndTick(0, 0, 1).Command3d1.userClick();
+    openAndTick(0, 0, 1).okButton.userClick();
     EXPECT_NE(run("pdfinfo '" + pdf.string() + "' 2>&1").find("Pages:           1"), std::string::npos);
 }
 
@@ -291,7 +291,7 @@ TEST_F(RealPrintJob, AJobThatCannotBeWrittenSaysSoNamingTheFile) {
         host_.log.clear();
         const auto pdf = programFolder() / "no such folder" / "utskrift.pdf";
         printer().setPdfFallbackPath(pdf.string());
-        openAndTick(0, 0, 1).Command3d1.userClick();
+        openAndTick(0, 0, 1).okButton.userClick();
         EXPECT_EQ(host_.log, (std::vector<std::string>{"msg:Quarnel 2000:" + std::string(c.before) + pdf.string() + "."}));
         EXPECT_FALSE(form10().isVisible()) << "the dialog closes all the same";
         EXPECT_EQ(shell().printTipsTicked, 1);
@@ -303,7 +303,7 @@ TEST_F(RealPrintJob, AJobThatCannotBeWrittenSaysSoNamingTheFile) {
 // A job that cannot be written (the disk is full) keeps the previous printout whole and readable
 // and says so; the ticks are the user's choice and are remembered all the same.
 TEST_F(RealPrintJob, AJobOnAFullDiskKeepsThePreviousPrintoutAndSaysSo) {
-    openAndTick(0, 0, 1).Command3d1.userClick();
+    openAndTick(0, 0, 1).okButton.userClick();
     const std::string earlier = readBytes(pdf());
     ASSERT_GT(earlier.size(), 1000u);
     ASSERT_TRUE(host_.log.empty());
@@ -311,7 +311,7 @@ TEST_F(RealPrintJob, AJobOnAFullDiskKeepsThePreviousPrintoutAndSaysSo) {
     shell().englishUi = -1;
     {
         const FullDisk full(earlier.size() / 2);
-        openAndTick(0, 1, 1).Command3d1.userClick();
+        openAndTick(0, 1, 1).okButton.userClick();
     }
     EXPECT_EQ(host_.log, (std::vector<std::string>{"msg:Quarnel 2000:The printout could not be written to " +
                                                    pdf().string() + "."}));
@@ -326,14 +326,14 @@ TEST_F(RealPrintJob, AJobOnAFullDiskKeepsThePreviousPrintoutAndSaysSo) {
 // short or rewritten in place, so a job cut off at any point leaves the old or the new printout
 // whole. A name that still holds the old file (a second link to it) keeps it unchanged.
 TEST_F(RealPrintJob, EachJobReplacesThePrintoutByRenamingANewFileOverIt) {
-    openAndTick(0, 0, 1).Command3d1.userClick();
+    openAndTick(0, 0, 1).okButton.userClick();
     const std::string earlier = readBytes(pdf());
     ASSERT_FALSE(earlier.empty());
     std::filesystem::create_hard_link(pdf(), programFolder() / "earlier.pdf");
     struct stat before {};
     ASSERT_EQ(::stat(pdf().c_str(), &before), 0);
 
-    openAndTick(1, 1, 1).Command3d1.userClick();
+    openAndTick(1, 1, 1).okButton.userClick();
     EXPECT_TRUE(host_.log.empty());
     struct stat after {};
     ASSERT_EQ(::stat(pdf().c_str(), &after), 0);
@@ -345,9 +345,9 @@ TEST_F(RealPrintJob, EachJobReplacesThePrintoutByRenamingANewFileOverIt) {
 
 // An empty job (nothing ticked) prints nothing and writes nothing: the previous printout stays.
 TEST_F(RealPrintJob, AnEmptyJobWritesNothing) {
-    openAndTick(0, 0, 1).Command3d1.userClick();
+    openAndTick(0, 0, 1).okButton.userClick();
     const std::string earlier = readBytes(pdf());
-    openAndTick(0, 0, 0).Command3d1.userClick();
+    openAndTick(0, 0, 0).okButton.userClick();
     EXPECT_EQ(readBytes(pdf()), earlier);
     EXPECT_TRUE(host_.log.empty());
     EXPECT_EQ(shell().printTipsTicked, 0);
@@ -390,7 +390,7 @@ TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
         SCOPED_TRACE(c.what);
         // The vented box of the first run is printed, then the design becomes a sealed box.
         box().boxType = 1;
-        openAndTick(1, 0, 0).Command3d1.userClick();
+        openAndTick(1, 0, 0).okButton.userClick();
         ASSERT_EQ(printer().pagesRecorded(), ++pages);
         const std::string vented = readBytes(dxf);
         box().boxType = 0;
@@ -401,7 +401,7 @@ TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
         {
             std::unique_ptr<FullDisk> full;
             if (!c.spoil) full = std::make_unique<FullDisk>(vented.size() / 4);
-            openAndTick(1, 0, 1).Command3d1.userClick();
+            openAndTick(1, 0, 1).okButton.userClick();
         }
         EXPECT_EQ(host_.log, (std::vector<std::string>{message(c.said, c.english != 0)}));
         ASSERT_EQ(printer().pagesRecorded(), pages + 1) << "the tips page only";
@@ -425,14 +425,14 @@ TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
 TEST_F(PrintJob, PrintedDrawingTextsAreSizedWithTheDrawing) {
     const ui::ImageCanvas measure(1, 1, 600);  // the real fonts at the recorder's resolution
     struct Restore {
-        ~Restore() { form1().Text2.setText("800"); }
+        ~Restore() { form1().widthBox.setText("800"); }
     } restore;
     int pages = 0;
     for (const char* width : {"800", "2000", "4000"}) {
         SCOPED_TRACE(width);
-        form1().Text2.setText(width);
+        form1().widthBox.setText(width);
         ASSERT_EQ(box().boxWidth.value(), std::stod(width));
-        openAndTick(1, 0, 0).Command3d1.userClick();
+        openAndTick(1, 0, 0).okButton.userClick();
         ASSERT_EQ(printer().pagesRecorded(), ++pages);
         const ui::RecordingCanvas& p = page(pages - 1);
 

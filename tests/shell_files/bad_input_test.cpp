@@ -52,8 +52,8 @@ class NotAFileTest : public FilesFixture, public ::testing::WithParamInterface<N
 // Named on the command line, it opens as a missing file does: every value stays.
 TEST_P(NotAFileTest, AsTheBoxFileItReadsAsMissing) {
     setDistinctDesign();
-    f.HScroll1.setValue(driver().driverCount);
-    f.hscroll2.setValue(22);
+    f.driverCountSpinner.setValue(driver().driverCount);
+    f.boardThicknessSpinner.setValue(22);
     const auto before = snapshot(false);
     const fs::path p = GetParam().make(dir);
     shell().commandLineFile = p.string();
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest, ::testing::ValuesIn(kNotFiles),
 // A box file of 64 good lines followed by 100 MB: the 64 lines are read, nothing more.
 TEST_F(FilesFixture, AHugeBoxFileGivesItsSixtyFourLines) {
     setDistinctDesign();
-    f.HScroll1.setValue(driver().driverCount);
-    f.hscroll2.setValue(22);
+    f.driverCountSpinner.setValue(driver().driverCount);
+    f.boardThicknessSpinner.setValue(22);
     host.fileAnswers.push_back({(data / "good.box").string(), "good.box"});
     saveBox();
     const auto saved = snapshot(false);
@@ -102,7 +102,7 @@ TEST_F(FilesFixture, AHugeBoxFileGivesItsSixtyFourLines) {
     EXPECT_EQ(lines->size(), 64u);
 
     loadDefaults();
-    f.HScroll1.setValue(driver().driverCount);
+    f.driverCountSpinner.setValue(driver().driverCount);
     shell().commandLineFile = (data / "huge.box").string();
     openBox();
     auto opened = snapshot(false);

@@ -31,8 +31,8 @@ protected:
 
     // The spinners as the design's count and thickness leave them (so opening changes neither).
     void syncSpinners() {
-        f.HScroll1.setValue(driver().driverCount);
-        f.hscroll2.setValue(22);
+        f.driverCountSpinner.setValue(driver().driverCount);
+        f.boardThicknessSpinner.setValue(22);
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(BoxFile, SaveThenOpenGivesTheSameDesign) {
     loadDefaults();
     syncSpinners();
     std::vector<std::string> tagsWhileReading;
-    f.Text1.onChange = [&] { tagsWhileReading.push_back(f.tag); };
+    f.heightBox.onChange = [&] { tagsWhileReading.push_back(f.tag); };
     f.tag = "rita";
     chooseFile(p);
     openBox();
@@ -119,9 +119,9 @@ TEST_F(BoxFile, SaveThenOpenGivesTheSameDesign) {
     EXPECT_EQ(f.caption(), "bas låda.box");
     EXPECT_EQ(shell().loadingDone, -1);
     EXPECT_EQ(snapshot(false), before);
-    EXPECT_EQ(f.vscroll2.value(), 450);  // spinners follow the boxes
-    EXPECT_EQ(f.Text5.text(), "80");     // atan(450 / 80) in whole degrees
-    EXPECT_EQ(f.Text5.tag, "True");
+    EXPECT_EQ(f.heightSpinner.value(), 450);  // spinners follow the boxes
+    EXPECT_EQ(f.angleBox.text(), "80");       // atan(450 / 80) in whole degrees
+    EXPECT_EQ(f.angleBox.tag, "True");
 }
 
 TEST_F(BoxFile, SavedWithTheDecimalCommaOpensAnywhere) {
@@ -149,17 +149,17 @@ TEST_F(BoxFile, SavedWithTheDecimalCommaOpensAnywhere) {
 }
 
 TEST_F(BoxFile, SaveInTheFilterViewStoresTheKeptBoxTexts) {
-    setDistinctDesign();  // Option3: the width is computed
+    setDistinctDesign();  // widthOption: the width is computed
     filter().savedHeightText = "450";
     filter().savedWidthText = "650";
     filter().savedDepthText = "410.5";
     filter().savedExtraMmText = "80";
-    f.Text3.setText("500");
-    f.Text2.setText("3000");
-    f.Text1.setText("5000");
-    f.Text4.setText("5000");
-    for (ui::TextBox* t : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) t->setEnabled(true);
-    f.Check1.setValue(1);
+    f.depthBox.setText("500");
+    f.widthBox.setText("3000");
+    f.heightBox.setText("5000");
+    f.extraLengthBox.setText("5000");
+    for (ui::TextBox* t : {&f.heightBox, &f.widthBox, &f.depthBox, &f.extraLengthBox}) t->setEnabled(true);
+    f.filterViewCheck.setValue(1);
 
     const std::vector<std::string> lines = saveAs(data / "filter.box");
     ASSERT_EQ(lines.size(), 64u);
@@ -271,15 +271,15 @@ TEST_F(BoxFile, EmptyLinesAreAppliedToo) {
     writeBytes(data / "empty.box", crlf(lines));
     loadDefaults();
     results().fb1 = 99;
-    f.panel3d2.setText("old");
+    f.statusBar.setText("old");
     chooseFile(data / "empty.box");
     openBox();
-    EXPECT_EQ(f.Text1.text(), "");          // an empty text clears the box
-    EXPECT_EQ(box().boxType, 0);           // an empty number reads as 0
-    EXPECT_TRUE(f.stand.checked());        // an empty flag fails to convert
+    EXPECT_EQ(f.heightBox.text(), "");          // an empty text clears the box
+    EXPECT_EQ(box().boxType, 0);            // an empty number reads as 0
+    EXPECT_TRUE(f.sedanCarItem.checked());  // an empty flag fails to convert
     EXPECT_EQ(results().fb1, 0);
     EXPECT_EQ(driver().speakerBrand, "");
-    EXPECT_EQ(f.panel3d2.text(), "");
+    EXPECT_EQ(f.statusBar.text(), "");
 }
 
 TEST_F(BoxFile, UnreadableFileLeavesTheValues) {
@@ -295,7 +295,7 @@ TEST_F(BoxFile, UnreadableFileLeavesTheValues) {
 }
 
 TEST_F(BoxFile, BreaksInsideATextDoNotMoveTheLines) {
-    f.panel3d2.setText("two\r\nlines");
+    f.statusBar.setText("two\r\nlines");
     host.fileAnswers.push_back({(data / "x.box").string(), "odd\nname.box"});
     saveBox();
     const std::vector<std::string> lines = crlfLines(readBytes(data / "x.box"));
@@ -308,7 +308,7 @@ TEST_F(BoxFile, BreaksInsideATextDoNotMoveTheLines) {
 
 TEST_F(BoxFile, CommandLineOpenReadsTheBoxAndKeepsTheWindowTipsPrintAndUnitLines) {
     // A box of its own, and settings from another design.
-    f.Text1.setText("333");
+    f.heightBox.setText("333");
     driver().speakerBrand = "BoxBrand";
     const fs::path p = data / "cmd.box";
     saveAs(p);
@@ -329,7 +329,7 @@ TEST_F(BoxFile, CommandLineOpenReadsTheBoxAndKeepsTheWindowTipsPrintAndUnitLines
     EXPECT_TRUE(host.fileRequests.empty());
     EXPECT_EQ(shell().commandLineFile, "");
     EXPECT_EQ(f.caption(), "Namnlös");
-    EXPECT_EQ(f.Text1.text(), "333");
+    EXPECT_EQ(f.heightBox.text(), "333");
     EXPECT_EQ(driver().speakerBrand, "BoxBrand");
     EXPECT_EQ(f.geometry(), (ui::Rect{1230, 915, 9060, 7020}));
     EXPECT_EQ(f.windowState(), ui::WindowState::Maximized);
@@ -338,8 +338,8 @@ TEST_F(BoxFile, CommandLineOpenReadsTheBoxAndKeepsTheWindowTipsPrintAndUnitLines
     EXPECT_EQ(shell().printDrawingTicked, 1);
     EXPECT_EQ(shell().printCalculationTicked, 0);
     EXPECT_EQ(shell().printTipsTicked, 1);
-    EXPECT_TRUE(f.tummeny.checked());
-    EXPECT_FALSE(f.milimeter.checked());
+    EXPECT_TRUE(f.inchItem.checked());
+    EXPECT_FALSE(f.millimetreItem.checked());
 
     // The exit then writes those lines back as they were.
     writeSettingsFile();
@@ -359,7 +359,7 @@ TEST_F(BoxFile, CommandLineWithoutSettingsFileKeepsTheDefaults) {
     readSettingsWindowAndChoices();
     EXPECT_EQ(f.geometry(), (ui::Rect{0, 0, 8160, 6000}));
     EXPECT_EQ(shell().showTipsAtStart, 0);  // no tips line to keep: the tips window stays closed
-    EXPECT_TRUE(f.milimeter.checked());
+    EXPECT_TRUE(f.millimetreItem.checked());
 }
 
 TEST_F(BoxFile, QuotedCommandLineCannotBeOpenedAndChangesNothing) {
@@ -369,10 +369,10 @@ TEST_F(BoxFile, QuotedCommandLineCannotBeOpenedAndChangesNothing) {
     const auto before = snapshot(false);
     loadDefaults();
     setDistinctDesign();
-    f.Text1.setText("111");
+    f.heightBox.setText("111");
     shell().commandLineFile = "\"" + (data / "q.box").string() + "\"";
     openBox();
-    EXPECT_EQ(f.Text1.text(), "111");
+    EXPECT_EQ(f.heightBox.text(), "111");
     EXPECT_EQ(shell().commandLineFile, "");
     EXPECT_EQ(snapshot(false)["brand"], before.at("brand"));
 }

@@ -79,7 +79,7 @@ protected:
 
         detachHandlers(f, {.frame = true, .texts = true, .spinners = true, .options = true, .check1 = true});
         f.onUnload = nullptr;
-        for (ui::Spinner* s : {&f.HScroll1, &f.hscroll2}) s->onChange = nullptr;
+        for (ui::Spinner* s : {&f.driverCountSpinner, &f.boardThicknessSpinner}) s->onChange = nullptr;
         loadDefaults();
     }
 
@@ -91,18 +91,18 @@ protected:
         shell().englishUi = 0;
         f.setWindowState(ui::WindowState::Normal);
         f.setGeometry({0, 0, 8160, 6000});
-        f.Check1.setValue(0);
-        f.Image25.setBorderStyle(0);
+        f.filterViewCheck.setValue(0);
+        f.filterViewButton.setBorderStyle(0);
         applyLoadMarks();
         applyLoadTexts();
-        f.Text1.setEnabled(true);
-        f.Text2.setEnabled(true);
-        f.Text3.setEnabled(false);
-        f.Text4.setEnabled(true);
+        f.heightBox.setEnabled(true);
+        f.widthBox.setEnabled(true);
+        f.depthBox.setEnabled(false);
+        f.extraLengthBox.setEnabled(true);
         f.setCaption("Namnlös");
         f.tag = "";
-        f.panel3d2.setText("");
-        f.Label13.setCaption(" Vbtot:");
+        f.statusBar.setText("");
+        f.totalVolumeLabel.setCaption(" Vbtot:");
     }
 
     void TearDown() override {
@@ -116,18 +116,18 @@ protected:
 
     // A design unlike the defaults in every value the files carry.
     void setDistinctDesign() {
-        f.Option3.setValue(true);
+        f.widthOption.setValue(true);
         box().baffleType1 = 0;
         box().baffleType2 = -1;
         box().baffleType3 = 0;
-        f.Text1.setText("450");
-        f.Text2.setText("650");
-        f.Text3.setText("410.5");
-        f.Text4.setText("80");
-        f.Text1.setEnabled(true);
-        f.Text2.setEnabled(false);
-        f.Text3.setEnabled(true);
-        f.Text4.setEnabled(true);
+        f.heightBox.setText("450");
+        f.widthBox.setText("650");
+        f.depthBox.setText("410.5");
+        f.extraLengthBox.setText("80");
+        f.heightBox.setEnabled(true);
+        f.widthBox.setEnabled(false);
+        f.depthBox.setEnabled(true);
+        f.extraLengthBox.setEnabled(true);
         f.setCaption("Min låda.box");
         box().boxWidth = " 650";
         box().boxHeight = " 450";
@@ -145,12 +145,12 @@ protected:
         driver().driverSizeInch = 10;
         driver().qts = 0.42f;
         driver().driverCount = 4;
-        checkOnly(f.f3, f.litetrum);
+        checkOnly(f.listeningSpaceMenu, f.smallRoomItem);
         results().fb1 = 33;
         results().fb2 = 66;
         shell().showTipsAtStart = 0;
         shell().tipNumber = 7;
-        checkOnly(f.kara, f.djup1);
+        checkOnly(f.musicMenu, f.deepBassItem);
         driver().speakerBrand = "Ångström";
         driver().speakerFileTitle = "ÅS10 €";
         box().materialThickness = "22";
@@ -162,8 +162,8 @@ protected:
         results().port2Length = 12;
         results().port1Length = 23;
         box().lockedLitres = 150;
-        f.Label13.setCaption("Vbtot: 61");
-        f.panel3d2.setText("Tvåkammars isobarik totalvolym 61 l. Qtc .71 SPL 121 dB");
+        f.totalVolumeLabel.setCaption("Vbtot: 61");
+        f.statusBar.setText("Tvåkammars isobarik totalvolym 61 l. Qtc .71 SPL 121 dB");
         driver().subT1 = 255.5f;
         driver().subT2 = 10;
         driver().subD1 = 100;
@@ -171,7 +171,7 @@ protected:
         shell().printDrawingTicked = 1;
         shell().printCalculationTicked = 0;
         shell().printTipsTicked = 1;
-        checkOnly(f.egen, f.tummeny);
+        checkOnly(f.optionsMenu, f.inchItem);
     }
 
     // Everything the settings file carries, as texts. Design values held as text or number
@@ -180,17 +180,17 @@ protected:
         std::map<std::string, std::string> s;
         auto flag = [](bool b) { return std::string(b ? "T" : "F"); };
         auto num = [](const TextOrNumber& v) { return numberText(v.value()); };
-        s["Option1"] = flag(f.Option1.value());
-        s["Option3"] = flag(f.Option3.value());
-        s["Option4"] = flag(f.Option4.value());
+        s["Option1"] = flag(f.depthOption.value());
+        s["Option3"] = flag(f.widthOption.value());
+        s["Option4"] = flag(f.heightOption.value());
         s["baffle"] = std::to_string(box().baffleType1) + std::to_string(box().baffleType2) +
                       std::to_string(box().baffleType3);
-        s["Text1"] = f.Text1.text();
-        s["Text2"] = f.Text2.text();
-        s["Text3"] = f.Text3.text();
-        s["Text4"] = f.Text4.text();
-        s["enabled"] = flag(f.Text1.enabled()) + flag(f.Text2.enabled()) + flag(f.Text3.enabled()) +
-                       flag(f.Text4.enabled());
+        s["Text1"] = f.heightBox.text();
+        s["Text2"] = f.widthBox.text();
+        s["Text3"] = f.depthBox.text();
+        s["Text4"] = f.extraLengthBox.text();
+        s["enabled"] = flag(f.heightBox.enabled()) + flag(f.widthBox.enabled()) + flag(f.depthBox.enabled()) +
+                       flag(f.extraLengthBox.enabled());
         s["boxWidth"] = num(box().boxWidth);
         s["boxHeight"] = num(box().boxHeight);
         s["extraLength"] = num(box().extraLength);
@@ -204,8 +204,10 @@ protected:
         s["qts"] = numberText(driver().qts);
         s["count"] = std::to_string(driver().driverCount);
         std::string marks;
-        for (ui::MenuItem* m : {&f.ange, &f.hög, &f.stand, &f.halvbil, &f.låg, &f.storvan, &f.litetrum,
-                                &f.stortrum, &f.literlås, &f.hård, &f.disc, &f.all, &f.djup1})
+        for (ui::MenuItem* m :
+             {&f.givenF3dBItem, &f.smallCarItem, &f.sedanCarItem, &f.combiCoupeItem, &f.stationWagonItem,
+              &f.vanItem, &f.smallRoomItem, &f.largeRoomItem, &f.lockedVolumeItem, &f.hardRockItem,
+              &f.discoItem, &f.allRoundItem, &f.deepBassItem})
             marks += flag(m->checked());
         s["marks"] = marks;
         s["fb"] = std::to_string(results().fb1) + "/" + std::to_string(results().fb2) + "/" +
@@ -217,8 +219,8 @@ protected:
                        "/" + std::to_string(results().chamber2Volume);
         s["portLengths"] = std::to_string(results().port1Length) + "/" + std::to_string(results().port2Length);
         s["locked"] = std::to_string(box().lockedLitres);
-        s["Label13"] = f.Label13.caption();
-        s["status"] = f.panel3d2.text();
+        s["Label13"] = f.totalVolumeLabel.caption();
+        s["status"] = f.statusBar.text();
         s["sub"] = numberText(driver().subT1) + numberText(driver().subT2) + numberText(driver().subD1) +
                    numberText(driver().subM1);
         if (withWindow) {
@@ -230,7 +232,7 @@ protected:
             s["tips"] = std::to_string(shell().showTipsAtStart) + "/" + std::to_string(shell().tipNumber);
             s["print"] = std::to_string(shell().printDrawingTicked) +
                          std::to_string(shell().printCalculationTicked) + std::to_string(shell().printTipsTicked);
-            s["unit"] = flag(f.milimeter.checked()) + flag(f.tummeny.checked());
+            s["unit"] = flag(f.millimetreItem.checked()) + flag(f.inchItem.checked());
         }
         return s;
     }

@@ -56,15 +56,15 @@ TEST_P(SettingsRoundTrip, WriteThenReadGivesTheSameState) {
     ASSERT_EQ(lines.size(), 77u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     const std::string mark(1, GetParam());
-    EXPECT_EQ(lines[0], "False");                      // Option1
-    EXPECT_EQ(lines[14], "Min l\xE5" "da.box");        // caption, single-byte
-    EXPECT_EQ(lines[19], "\"123.4\"");                 // vas, quoted text
-    EXPECT_EQ(lines[22], " 2");                        // port2Count, a text as it stands
-    EXPECT_EQ(lines[26], " 915 ");                     // window top
-    EXPECT_EQ(lines[30], " 2 ");                       // maximised
-    EXPECT_EQ(lines[33], " " + mark + "42 ");          // qts with the regional mark
-    EXPECT_EQ(lines[52], " 61" + mark + "25 ");        // totalVolume
-    EXPECT_EQ(lines[49], "\xC5" "ngstr\xF6m");         // brand
+    EXPECT_EQ(lines[0], "False");                // depthOption
+    EXPECT_EQ(lines[14], "Min l\xE5" "da.box");  // caption, single-byte
+    EXPECT_EQ(lines[19], "\"123.4\"");           // vas, quoted text
+    EXPECT_EQ(lines[22], " 2");                  // port2Count, a text as it stands
+    EXPECT_EQ(lines[26], " 915 ");               // window top
+    EXPECT_EQ(lines[30], " 2 ");                 // maximised
+    EXPECT_EQ(lines[33], " " + mark + "42 ");    // qts with the regional mark
+    EXPECT_EQ(lines[52], " 61" + mark + "25 ");  // totalVolume
+    EXPECT_EQ(lines[49], "\xC5" "ngstr\xF6m");   // brand
     EXPECT_EQ(lines[76], lines[49]);
 
     loadDefaults();
@@ -93,17 +93,17 @@ TEST_F(SettingsFile, NumbersHeldAsNumbersAreWrittenAsNumbers) {
 TEST_F(SettingsFile, OriginalFormatFileReadsAsTheTextSays) {
     // Written in a region with the decimal comma: single-byte text, CR LF, quoted Vas/Fs/F-3dB.
     const std::vector<std::string> lines = {
-        "False", " 0 ", "True", "False", " -1 ", " 0 ", "450", "650", "410,5", "80",            // 1-10
-        "True", "False", "True", "True", "Bas f\xF6r bilen", "410,5", " 650 ", " 450 ", " 80 ",  // 11-19
-        "\"123,4\"", "\"31\"", "38.5", " 2 ", "103", " 3 ", "70",                                // 20-26
-        " 1230 ", " 915 ", " 9060 ", " 7020 ", " 0 ", " 4 ", " 10 ", " ,42 ", " 4 ",             // 27-35
-        "False", "False", "False", "True", "False", "False", " 33 ", " 66 ", " 0 ", " 7 ",       // 36-45
-        "False", "False", "False", "True", "\xC5ngstr\xF6m", "\xC5S10", "22", " 61,25 ",         // 46-53
-        " 40 ", " 21 ", " 34 ", " 68 ", " 12 ", " 23 ", "False", " Vbtot: 61",                   // 54-61
-        "Tv\xE5kammars isobarik totalvolym 61 l, Qtc ,71", " 150 ",                              // 62-63
-        " 255,5 ", " 10 ", " 100 ", " 150 ", " 1 ", " 0 ", " 1 ", " Vbtot: 61",                  // 64-71
-        "Tv\xE5kammars isobarik totalvolym 61 l, Qtc ,71", "False", "True", "False", "False",    // 72-76
-        "\xC5ngstr\xF6m"};                                                                       // 77
+        "False", " 0 ", "True", "False", " -1 ", " 0 ", "450", "650", "410,5", "80",            // lines 1-10
+        "True", "False", "True", "True", "Bas f\xF6r bilen", "410,5", " 650 ", " 450 ", " 80 ",  // lines 11-19
+        "\"123,4\"", "\"31\"", "38.5", " 2 ", "103", " 3 ", "70",                                // lines 20-26
+        " 1230 ", " 915 ", " 9060 ", " 7020 ", " 0 ", " 4 ", " 10 ", " ,42 ", " 4 ",             // lines 27-35
+        "False", "False", "False", "True", "False", "False", " 33 ", " 66 ", " 0 ", " 7 ",       // lines 36-45
+        "False", "False", "False", "True", "\xC5ngstr\xF6m", "\xC5S10", "22", " 61,25 ",         // lines 46-53
+        " 40 ", " 21 ", " 34 ", " 68 ", " 12 ", " 23 ", "False", " Vbtot: 61",                   // lines 54-61
+        "Tv\xE5kammars isobarik totalvolym 61 l, Qtc ,71", " 150 ",                              // lines 62-63
+        " 255,5 ", " 10 ", " 100 ", " 150 ", " 1 ", " 0 ", " 1 ", " Vbtot: 61",                  // lines 64-71
+        "Tv\xE5kammars isobarik totalvolym 61 l, Qtc ,71", "False", "True", "False", "False",    // lines 72-76
+        "\xC5ngstr\xF6m"};                                                                       // line 77
     ASSERT_EQ(lines.size(), 77u);
     writeBytes(settingsFile(), crlf(lines));
 
@@ -116,11 +116,11 @@ TEST_F(SettingsFile, OriginalFormatFileReadsAsTheTextSays) {
     const SettingsReadResult r = readSettingsFile();
     EXPECT_TRUE(r.settingsRead);
     EXPECT_TRUE(r.statusTextRead);
-    EXPECT_TRUE(f.Option3.value());
-    EXPECT_FALSE(f.Option1.value());
+    EXPECT_TRUE(f.widthOption.value());
+    EXPECT_FALSE(f.depthOption.value());
     EXPECT_EQ(box().baffleType2, -1);
-    EXPECT_EQ(f.Text3.text(), "410.5");
-    EXPECT_FALSE(f.Text2.enabled());
+    EXPECT_EQ(f.depthBox.text(), "410.5");
+    EXPECT_FALSE(f.widthBox.enabled());
     EXPECT_EQ(f.caption(), "Bas för bilen");
     EXPECT_EQ(box().boxWidth.text(), "650 ");  // blanks before a field are skipped
     EXPECT_EQ(driver().vas.text(), "123.4");
@@ -132,25 +132,25 @@ TEST_F(SettingsFile, OriginalFormatFileReadsAsTheTextSays) {
     EXPECT_EQ(box().boxType, 4);
     EXPECT_EQ(driver().driverSizeInch, 10);
     EXPECT_FLOAT_EQ(driver().qts, 0.42f);
-    EXPECT_TRUE(f.halvbil.checked());
-    EXPECT_FALSE(f.stand.checked());
+    EXPECT_TRUE(f.combiCoupeItem.checked());
+    EXPECT_FALSE(f.sedanCarItem.checked());
     EXPECT_EQ(results().fb1, 33);
     EXPECT_EQ(shell().showTipsAtStart, 0);
     EXPECT_EQ(shell().tipNumber, 7);
-    EXPECT_TRUE(f.djup1.checked());
-    EXPECT_FALSE(f.all.checked());
+    EXPECT_TRUE(f.deepBassItem.checked());
+    EXPECT_FALSE(f.allRoundItem.checked());
     EXPECT_EQ(driver().speakerBrand, "Ångström");
     EXPECT_EQ(driver().speakerFileTitle, "ÅS10");
     EXPECT_EQ(box().materialThickness, "22");
     EXPECT_FLOAT_EQ(results().totalVolume, 61.25f);
-    EXPECT_EQ(f.Label13.caption(), "Vbtot: 61");
-    EXPECT_EQ(f.panel3d2.text(), "Tvåkammars isobarik totalvolym 61 l. Qtc .71");
+    EXPECT_EQ(f.totalVolumeLabel.caption(), "Vbtot: 61");
+    EXPECT_EQ(f.statusBar.text(), "Tvåkammars isobarik totalvolym 61 l. Qtc .71");
     EXPECT_EQ(box().lockedLitres, 150);
     EXPECT_FLOAT_EQ(driver().subT1, 255.5f);
     EXPECT_EQ(shell().printDrawingTicked, 1);
     EXPECT_EQ(shell().printTipsTicked, 1);
-    EXPECT_TRUE(f.tummeny.checked());
-    EXPECT_FALSE(f.milimeter.checked());
+    EXPECT_TRUE(f.inchItem.checked());
+    EXPECT_FALSE(f.millimetreItem.checked());
 }
 
 // ---------------------------------------------------------------- missing and empty lines
@@ -197,16 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(driver().driverSizeInch, 10);
                       EXPECT_FLOAT_EQ(driver().qts, 0.35f);
                       EXPECT_EQ(driver().driverCount, 2);
-                      EXPECT_TRUE(f.stand.checked());
+                      EXPECT_TRUE(f.sedanCarItem.checked());
                       EXPECT_EQ(shell().showTipsAtStart, -1);  // the tips window opens
                       EXPECT_EQ(driver().speakerBrand, "RQN");
                       EXPECT_FLOAT_EQ(results().totalVolume, 70.0f);
-                      EXPECT_EQ(f.panel3d2.text(), "");
+                      EXPECT_EQ(f.statusBar.text(), "");
                   }},
         LinesCase{"EmptyFirstLine", 77, {1}, nullptr,
                   [](Form1& f, const SettingsReadResult& r) {
                       EXPECT_FALSE(r.settingsRead);
-                      EXPECT_TRUE(f.Option3.value());  // the rest is restored
+                      EXPECT_TRUE(f.widthOption.value());  // the rest is restored
                       EXPECT_EQ(driver().speakerBrand, "Ångström");
                   }},
         LinesCase{"EmptyBrandClearsItEmptyThicknessKeepsIt", 60, {50, 52}, nullptr,
@@ -224,38 +224,38 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         LinesCase{"EmptyTextAndFlagLinesKeepTheirValues", 77, {7, 11, 15, 17, 20, 34, 38, 73}, nullptr,
                   [](Form1& f, const SettingsReadResult&) {
-                      EXPECT_EQ(f.Text1.text(), "480");
-                      EXPECT_TRUE(f.Text1.enabled());
+                      EXPECT_EQ(f.heightBox.text(), "480");
+                      EXPECT_TRUE(f.heightBox.enabled());
                       EXPECT_EQ(f.caption(), "Namnlös");
                       EXPECT_EQ(box().boxWidth.text(), "800");
                       EXPECT_EQ(driver().vas.text(), "210");
                       EXPECT_FLOAT_EQ(driver().qts, 0.35f);
-                      EXPECT_TRUE(f.stand.checked());
-                      EXPECT_TRUE(f.milimeter.checked());  // an empty flag fails to convert
-                      EXPECT_TRUE(f.tummeny.checked());
+                      EXPECT_TRUE(f.sedanCarItem.checked());
+                      EXPECT_TRUE(f.millimetreItem.checked());  // an empty flag fails to convert
+                      EXPECT_TRUE(f.inchItem.checked());
                   }},
         LinesCase{"EmptyFirstStatusKeepsItWhenTheSecondIsMissing", 70, {61, 62},
                   [] {
-                      form1().panel3d2.setText("old");
-                      form1().Label13.setCaption("old");
+                      form1().statusBar.setText("old");
+                      form1().totalVolumeLabel.setCaption("old");
                   },
                   [](Form1& f, const SettingsReadResult& r) {
-                      EXPECT_EQ(f.panel3d2.text(), "old");
-                      EXPECT_EQ(f.Label13.caption(), "old");
+                      EXPECT_EQ(f.statusBar.text(), "old");
+                      EXPECT_EQ(f.totalVolumeLabel.caption(), "old");
                       EXPECT_FALSE(r.statusTextRead);
                   }},
-        LinesCase{"EmptySecondStatusClearsIt", 77, {71, 72}, [] { form1().panel3d2.setText("old"); },
+        LinesCase{"EmptySecondStatusClearsIt", 77, {71, 72}, [] { form1().statusBar.setText("old"); },
                   [](Form1& f, const SettingsReadResult& r) {
-                      EXPECT_EQ(f.panel3d2.text(), "");
-                      EXPECT_EQ(f.Label13.caption(), "");
+                      EXPECT_EQ(f.statusBar.text(), "");
+                      EXPECT_EQ(f.totalVolumeLabel.caption(), "");
                       EXPECT_FALSE(r.statusTextRead);
                   }},
         LinesCase{"StatusFromTheFirstLineOnly", 71, {},
                   nullptr,
                   [](Form1& f, const SettingsReadResult& r) {
-                      EXPECT_EQ(f.panel3d2.text(), "Tvåkammars isobarik totalvolym 61 l. Qtc .71 SPL 121 dB");
+                      EXPECT_EQ(f.statusBar.text(), "Tvåkammars isobarik totalvolym 61 l. Qtc .71 SPL 121 dB");
                       EXPECT_TRUE(r.statusTextRead);
-                      EXPECT_TRUE(f.milimeter.checked());  // lines 73 on are missing
+                      EXPECT_TRUE(f.millimetreItem.checked());  // lines 73 on are missing
                   }}),
     caseName);
 
@@ -288,7 +288,7 @@ TEST_F(SettingsFile, UnconvertibleValuesKeepTheirValues) {
     EXPECT_EQ(box().baffleType1, -1);
     EXPECT_EQ(box().boxType, 0);
     EXPECT_EQ(f.left(), 0);
-    EXPECT_FALSE(f.ange.checked());
+    EXPECT_FALSE(f.givenF3dBItem.checked());
 }
 
 // A window size beyond the screen, from an edited or damaged file, is held to the screen's size
@@ -331,19 +331,19 @@ class SettingsFilterView : public SettingsFile, public ::testing::WithParamInter
 }  // namespace
 
 TEST_P(SettingsFilterView, ExitInTheFilterViewSavesTheKeptBoxTexts) {
-    setDistinctDesign();  // Option3: the width is computed
+    setDistinctDesign();  // widthOption: the width is computed
     filter().savedHeightText = "450";
     filter().savedWidthText = "650";
     filter().savedDepthText = "410.5";
     filter().savedExtraMmText = "80";
     // The filter view borrows the boxes for section frequencies and enables them all.
-    f.Text3.setText("500");
-    f.Text2.setText("3000");
-    f.Text1.setText("5000");
-    f.Text4.setText("5000");
-    for (ui::TextBox* t : {&f.Text1, &f.Text2, &f.Text3, &f.Text4}) t->setEnabled(true);
-    if (GetParam() == 0) f.Check1.setValue(1);
-    else f.Image25.setBorderStyle(1);
+    f.depthBox.setText("500");
+    f.widthBox.setText("3000");
+    f.heightBox.setText("5000");
+    f.extraLengthBox.setText("5000");
+    for (ui::TextBox* t : {&f.heightBox, &f.widthBox, &f.depthBox, &f.extraLengthBox}) t->setEnabled(true);
+    if (GetParam() == 0) f.filterViewCheck.setValue(1);
+    else f.filterViewButton.setBorderStyle(1);
 
     writeSettingsFile();
     const std::vector<std::string> lines = crlfLines(readBytes(settingsFile()));
@@ -384,8 +384,8 @@ TEST_F(SettingsFile, LinesBeyondTheCutReadAsMissing) {
     loadDefaults();
     repairSettingsFile();
     const SettingsReadResult r = readSettingsFile();
-    EXPECT_TRUE(f.Option3.value());              // before the cut
-    EXPECT_EQ(f.Text3.text(), "410.5");
+    EXPECT_TRUE(f.widthOption.value());              // before the cut
+    EXPECT_EQ(f.depthBox.text(), "410.5");
     EXPECT_EQ(driver().vas.text(), "210");      // after the cut: missing
     EXPECT_EQ(shell().showTipsAtStart, -1);
     EXPECT_FALSE(r.subMeasuresRead);

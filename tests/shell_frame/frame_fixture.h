@@ -17,10 +17,10 @@ protected:
     void SetUp() override {
         resetDesignState();
         f.onLoad = nullptr;
-        f.Check1.onClick = nullptr;
+        f.filterViewCheck.onClick = nullptr;
         f.show();  // the first show runs the resize handler at the design size
         f.tag.clear();
-        f.Timer3.tag.clear();
+        f.redrawTimer.tag.clear();
     }
 
     // The window system reports a new outer size, inner size and state.

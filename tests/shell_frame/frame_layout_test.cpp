@@ -62,22 +62,22 @@ class FrameLayout : public FrameFixture {};
 TEST_F(FrameLayout, EachWindowSizeGivesTheWorkAreaViewsAndPanelsTheirRectangles) {
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        f.Timer3.tag.clear();
+        f.redrawTimer.tag.clear();
         resize(c.width, c.height, c.clientWidth, c.clientHeight);
-        EXPECT_EQ(rectOf(f.Picture4), c.work) << show(rectOf(f.Picture4));
-        EXPECT_EQ(rectOf(f.Picture1), c.front) << show(rectOf(f.Picture1));
-        EXPECT_EQ(rectOf(f.Picture2), c.side) << show(rectOf(f.Picture2));
-        EXPECT_EQ(rectOf(f.Picture3), c.graph) << show(rectOf(f.Picture3));
-        EXPECT_EQ(f.Frame1.left(), c.panelLeft);
-        EXPECT_EQ(f.Frame2.left(), c.panelLeft);
-        EXPECT_EQ(f.Picture5.left(), c.ratingBoxLeft);
-        EXPECT_EQ(f.Label13.width(), c.volumeTextWidth);
-        EXPECT_EQ(f.Label13.visible(), c.volumeTextShown);
-        EXPECT_EQ(f.Picture5.visible(), c.ratingBoxShown);
-        EXPECT_TRUE(f.Picture1.visible());
-        EXPECT_TRUE(f.Picture2.visible());
+        EXPECT_EQ(rectOf(f.workArea), c.work) << show(rectOf(f.workArea));
+        EXPECT_EQ(rectOf(f.frontView), c.front) << show(rectOf(f.frontView));
+        EXPECT_EQ(rectOf(f.sideView), c.side) << show(rectOf(f.sideView));
+        EXPECT_EQ(rectOf(f.responseGraph), c.graph) << show(rectOf(f.responseGraph));
+        EXPECT_EQ(f.ratingPanel.left(), c.panelLeft);
+        EXPECT_EQ(f.crossoverPalette.left(), c.panelLeft);
+        EXPECT_EQ(f.ratingBox.left(), c.ratingBoxLeft);
+        EXPECT_EQ(f.totalVolumeLabel.width(), c.volumeTextWidth);
+        EXPECT_EQ(f.totalVolumeLabel.visible(), c.volumeTextShown);
+        EXPECT_EQ(f.ratingBox.visible(), c.ratingBoxShown);
+        EXPECT_TRUE(f.frontView.visible());
+        EXPECT_TRUE(f.sideView.visible());
         // Every resize asks the timer for a redraw.
-        EXPECT_EQ(f.Timer3.tag, "rita");
+        EXPECT_EQ(f.redrawTimer.tag, "rita");
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(FrameLayout, TheDesignSizeLaysTheWindowOutAsDesigned) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(rectOf(*c), (ui::Rect{d->left, d->top, d->width, d->height})) << show(rectOf(*c));
     }
-    EXPECT_EQ(f.Picture5.left(), form1DesignRect("Picture5")->left);
+    EXPECT_EQ(f.ratingBox.left(), form1DesignRect("Picture5")->left);
 }
 
 TEST_F(FrameLayout, VolumeTextAndRatingBoxFollowTheWidthAtTheirThresholds) {
@@ -110,8 +110,8 @@ TEST_F(FrameLayout, VolumeTextAndRatingBoxFollowTheWidthAtTheirThresholds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         resize(c.width, 6000, c.width - 120, 5250);
-        EXPECT_EQ(f.Label13.visible(), c.volumeText);
-        EXPECT_EQ(f.Picture5.visible(), c.ratingBox);
+        EXPECT_EQ(f.totalVolumeLabel.visible(), c.volumeText);
+        EXPECT_EQ(f.ratingBox.visible(), c.ratingBox);
     }
 }
 
@@ -135,24 +135,25 @@ TEST_F(FrameLayout, AWindowBelowTheGuardsKeepsItsLayout) {
         SCOPED_TRACE(c.what);
         f.show();
         resize(8160, 6000, 8040, 5253);
-        const ui::Rect work = rectOf(f.Picture4), front = rectOf(f.Picture1), side = rectOf(f.Picture2),
-                       graph = rectOf(f.Picture3);
-        const int panelLeft = f.Frame1.left(), ratingLeft = f.Picture5.left(), textWidth = f.Label13.width();
-        f.Timer3.tag.clear();
+        const ui::Rect work = rectOf(f.workArea), front = rectOf(f.frontView), side = rectOf(f.sideView),
+                       graph = rectOf(f.responseGraph);
+        const int panelLeft = f.ratingPanel.left(), ratingLeft = f.ratingBox.left(),
+                  textWidth = f.totalVolumeLabel.width();
+        f.redrawTimer.tag.clear();
         if (c.hidden) f.hide();
 
         resize(c.width, c.height, c.width - 120, c.height - 750, c.state);
 
-        EXPECT_EQ(rectOf(f.Picture4), work);
-        EXPECT_EQ(rectOf(f.Picture1), front);
-        EXPECT_EQ(rectOf(f.Picture2), side);
-        EXPECT_EQ(rectOf(f.Picture3), graph);
-        EXPECT_EQ(f.Frame1.left(), panelLeft);
-        EXPECT_EQ(f.Picture5.left(), ratingLeft);
-        EXPECT_EQ(f.Label13.width(), textWidth);
-        EXPECT_EQ(f.Timer3.tag, "");
-        EXPECT_EQ(f.Label13.visible(), c.volumeText);
-        EXPECT_EQ(f.Picture5.visible(), c.ratingBox);
+        EXPECT_EQ(rectOf(f.workArea), work);
+        EXPECT_EQ(rectOf(f.frontView), front);
+        EXPECT_EQ(rectOf(f.sideView), side);
+        EXPECT_EQ(rectOf(f.responseGraph), graph);
+        EXPECT_EQ(f.ratingPanel.left(), panelLeft);
+        EXPECT_EQ(f.ratingBox.left(), ratingLeft);
+        EXPECT_EQ(f.totalVolumeLabel.width(), textWidth);
+        EXPECT_EQ(f.redrawTimer.tag, "");
+        EXPECT_EQ(f.totalVolumeLabel.visible(), c.volumeText);
+        EXPECT_EQ(f.ratingBox.visible(), c.ratingBox);
         resize(8160, 6000, 8040, 5253);  // back to normal for the next case
     }
 }
@@ -170,7 +171,7 @@ TEST_F(FrameLayout, NoNegativeSizeReachesAControl) {
         SCOPED_TRACE(c.what);
         shell().twipsPerPixel = static_cast<std::int16_t>(c.twipsPerPixel);
         for (int filterView : {0, 1}) {
-            f.Check1.setValue(filterView);
+            f.filterViewCheck.setValue(filterView);
             resize(8160, 6000, 8040, 5253);
             resize(4600, 5100, 4480, c.clientHeight);
             std::vector<ui::Control*> all;
@@ -179,53 +180,53 @@ TEST_F(FrameLayout, NoNegativeSizeReachesAControl) {
                 EXPECT_GE(x->width(), 0) << x->name() << x->index();
                 EXPECT_GE(x->height(), 0) << x->name() << x->index();
             }
-            for (ui::PictureBox* view : {&f.Picture1, &f.Picture2})
+            for (ui::PictureBox* view : {&f.frontView, &f.sideView})
                 EXPECT_TRUE(view->width() == 0 || view->height() == 0) << view->name();
         }
-        f.Check1.setValue(0);
+        f.filterViewCheck.setValue(0);
         shell().twipsPerPixel = 15;
     }
 }
 
 TEST_F(FrameLayout, TheEnlargedGraphFillsTheWorkAreaInTheBoxView) {
-    f.Picture1.tag = "stor";
+    f.frontView.tag = "stor";
     resize(8160, 6000, 8040, 5253);
-    EXPECT_FALSE(f.Picture1.visible());
-    EXPECT_FALSE(f.Picture2.visible());
-    EXPECT_TRUE(f.Picture3.visible());
-    EXPECT_EQ(rectOf(f.Picture3), (ui::Rect{100, 100, 4960, 4048}));
-    EXPECT_FALSE(f.Picture3.graphics.autoRedraw());
-    EXPECT_EQ(f.Timer3.tag, "rita");
+    EXPECT_FALSE(f.frontView.visible());
+    EXPECT_FALSE(f.sideView.visible());
+    EXPECT_TRUE(f.responseGraph.visible());
+    EXPECT_EQ(rectOf(f.responseGraph), (ui::Rect{100, 100, 4960, 4048}));
+    EXPECT_FALSE(f.responseGraph.graphics.autoRedraw());
+    EXPECT_EQ(f.redrawTimer.tag, "rita");
 }
 
 TEST_F(FrameLayout, TheFilterViewPlacesFourDriverSlotsOverTheGraph) {
-    f.Check1.setValue(1);
-    f.Label13.setVisible(false);  // the filter view hides the box view's volume text and rating
-    f.Picture5.setVisible(false);
+    f.filterViewCheck.setValue(1);
+    f.totalVolumeLabel.setVisible(false);  // the filter view hides the box view's volume text and rating
+    f.ratingBox.setVisible(false);
     resize(8160, 6000, 8040, 5253);  // work area 5160 x 4248
 
-    EXPECT_EQ(rectOf(f.Picture3), (ui::Rect{0, 2124, 5160, 2124}));
+    EXPECT_EQ(rectOf(f.responseGraph), (ui::Rect{0, 2124, 5160, 2124}));
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(rectOf(f.Image27[k]), (ui::Rect{k * 1290, 0, 1290, 1416}));
-        EXPECT_TRUE(f.Image27[k].visible());
-        EXPECT_EQ(rectOf(f.Picture14[k]), (ui::Rect{k * 1290, 1416, 1290, 708}));
+        EXPECT_EQ(rectOf(f.schematicSlots[k]), (ui::Rect{k * 1290, 0, 1290, 1416}));
+        EXPECT_TRUE(f.schematicSlots[k].visible());
+        EXPECT_EQ(rectOf(f.valuePanels[k]), (ui::Rect{k * 1290, 1416, 1290, 708}));
         // The "Impedans" button sits in the panel's bottom-right corner, inside its border.
-        ui::PictureBox& panel = f.Picture14[k];
-        ui::CommandButton& button = f.Command1[k];
+        ui::PictureBox& panel = f.valuePanels[k];
+        ui::CommandButton& button = f.impedanceButtons[k];
         EXPECT_EQ(panel.graphics.scaleMode(), ui::ScaleMode::Twips);
         EXPECT_EQ(button.left() + button.width(), static_cast<int>(panel.graphics.scaleWidth()));
         EXPECT_EQ(button.top() + button.height(), static_cast<int>(panel.graphics.scaleHeight()));
     }
-    EXPECT_FALSE(f.Label13.visible());
-    EXPECT_FALSE(f.Picture5.visible());
+    EXPECT_FALSE(f.totalVolumeLabel.visible());
+    EXPECT_FALSE(f.ratingBox.visible());
 
     // Enlarged, the graph takes the whole work area.
-    f.Picture1.tag = "stor";
+    f.frontView.tag = "stor";
     resize(12000, 9000, 11880, 8253);  // work area 9000 x 7248
-    EXPECT_EQ(rectOf(f.Picture3), (ui::Rect{0, 0, 9000, 7248}));
-    EXPECT_EQ(rectOf(f.Image27[3]), (ui::Rect{6750, 0, 2250, 2416}));
-    EXPECT_EQ(rectOf(f.Picture14[2]), (ui::Rect{4500, 2416, 2250, 1208}));
+    EXPECT_EQ(rectOf(f.responseGraph), (ui::Rect{0, 0, 9000, 7248}));
+    EXPECT_EQ(rectOf(f.schematicSlots[3]), (ui::Rect{6750, 0, 2250, 2416}));
+    EXPECT_EQ(rectOf(f.valuePanels[2]), (ui::Rect{4500, 2416, 2250, 1208}));
 }
 
 // The crossover palette: every control in it, the six driver sizes last, lies inside the palette
@@ -241,15 +242,15 @@ TEST_F(FrameLayout, EveryPaletteControlLiesInsideThePaletteAboveTheStatusBar) {
         {"larger", 12000, 9000, 11880, 8250},
         {"maximised", 19200, 15360, 19200, 14610},
     };
-    f.Check1.setValue(1);
-    f.Frame2.setVisible(true);
-    f.Frame1.setVisible(false);
+    f.filterViewCheck.setValue(1);
+    f.crossoverPalette.setVisible(true);
+    f.ratingPanel.setVisible(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resize(c.width, c.height, c.clientWidth, c.clientHeight);
-        const ui::Rect palette = rectOf(f.Frame2);
-        EXPECT_LE(palette.top + palette.height, f.panel3d2.top()) << show(palette);
-        const std::vector<ui::Control*> inside = f.Frame2.children();
+        const ui::Rect palette = rectOf(f.crossoverPalette);
+        EXPECT_LE(palette.top + palette.height, f.statusBar.top()) << show(palette);
+        const std::vector<ui::Control*> inside = f.crossoverPalette.children();
         int sizes = 0;
         for (ui::Control* x : inside) {
             SCOPED_TRACE(x->name() + std::to_string(x->index()));
@@ -273,7 +274,7 @@ TEST_F(FrameLayout, EveryPaletteControlLiesInsideThePaletteAboveTheStatusBar) {
         EXPECT_EQ(sizes, 6);
     }
     // The box view's panel again for the next case.
-    f.Check1.setValue(0);
-    f.Frame2.setVisible(false);
-    f.Frame1.setVisible(true);
+    f.filterViewCheck.setValue(0);
+    f.crossoverPalette.setVisible(false);
+    f.ratingPanel.setVisible(true);
 }

@@ -1,4 +1,4 @@
-// The deferred redraw: the request words of the main window and of Timer3, served by the
+// The deferred redraw: the request words of the main window and of redrawTimer, served by the
 // timer's tick and by the window's activation, and held while a drawing file is written or a
 // box file read.
 #include <gtest/gtest.h>
@@ -32,16 +32,16 @@ protected:
         results().totalVolume = 70;
         shell().loadingDone = -1;
         // The depth is read from its box; the box's own handler would post a request.
-        std::function<void()> depthChanged = std::move(f.Text3.onChange);
-        f.Text3.onChange = nullptr;
-        f.Text3.setText("350");
-        f.Text3.onChange = std::move(depthChanged);
+        std::function<void()> depthChanged = std::move(f.depthBox.onChange);
+        f.depthBox.onChange = nullptr;
+        f.depthBox.setText("350");
+        f.depthBox.onChange = std::move(depthChanged);
         mark();
     }
 
     // Covers the front view with a colour the views never draw.
     void mark() {
-        ui::Graphics& g = f.Picture1.graphics;
+        ui::Graphics& g = f.frontView.graphics;
         g.setAutoRedraw(true);
         g.setScaleMode(ui::ScaleMode::Pixels);
         g.box(0, 0, g.scaleWidth(), g.scaleHeight(), kMark, true);
@@ -51,7 +51,7 @@ protected:
     // True when the views were drawn since the last mark (the middle of the front view is no
     // longer the mark); the mark is laid again for the next.
     bool redrawn() {
-        const ui::ImageCanvas& shown = f.Picture1.visibleImage();
+        const ui::ImageCanvas& shown = f.frontView.visibleImage();
         const bool drawn = !(shown.pixel(shown.width() / 2, shown.height() / 2) == kMark);
         mark();
         return drawn;
@@ -61,18 +61,18 @@ protected:
 };
 
 TEST_F(FrameRedraw, TheFirstServedTimerRequestBringsTheWorkAreaOnView) {
-    EXPECT_FALSE(f.Picture4.visible());
-    f.Timer3.tick();  // nothing asked
-    EXPECT_FALSE(f.Picture4.visible());
+    EXPECT_FALSE(f.workArea.visible());
+    f.redrawTimer.tick();  // nothing asked
+    EXPECT_FALSE(f.workArea.visible());
     f.tag = "rita";  // the window's own request redraws the views but does not show the area
-    f.Timer3.tick();
-    EXPECT_FALSE(f.Picture4.visible());
+    f.redrawTimer.tick();
+    EXPECT_FALSE(f.workArea.visible());
 
     resize(12000, 9000, 11880, 8253);  // a resize asks the timer
-    EXPECT_EQ(f.Timer3.tag, "rita");
-    f.Timer3.tick();
-    EXPECT_TRUE(f.Picture4.visible());
-    EXPECT_EQ(f.Timer3.tag, "");
+    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    f.redrawTimer.tick();
+    EXPECT_TRUE(f.workArea.visible());
+    EXPECT_EQ(f.redrawTimer.tag, "");
 }
 
 // However many requests come within one interval, one tick redraws once and clears them.
@@ -95,15 +95,15 @@ TEST_F(FrameRedraw, RequestsWithinOneIntervalGiveOneRedraw) {
             size += 100;
             resize(9000 + size, 7000, 8880 + size, 6253);
         }
-        for (int i = 0; i < c.timerPosts; ++i) f.Timer3.tag = "rita";
+        for (int i = 0; i < c.timerPosts; ++i) f.redrawTimer.tag = "rita";
         for (int i = 0; i < c.windowPosts; ++i) f.tag = "rita";
         mark();
-        f.Timer3.tick();
+        f.redrawTimer.tick();
         EXPECT_TRUE(redrawn());
-        EXPECT_EQ(f.Timer3.tag, "");
+        EXPECT_EQ(f.redrawTimer.tag, "");
         EXPECT_EQ(f.tag, "");
-        f.Timer3.tick();
-        f.Timer3.tick();
+        f.redrawTimer.tick();
+        f.redrawTimer.tick();
         EXPECT_FALSE(redrawn());
     }
 }
@@ -114,23 +114,23 @@ TEST_F(FrameRedraw, ARequestPostedWhileAFileIsWrittenOrReadIsServedAfterIt) {
     for (const char* word : {"dxf", "rita inte"}) {
         SCOPED_TRACE(word);
         f.tag = word;
-        f.Timer3.tag = "rita";
+        f.redrawTimer.tag = "rita";
         mark();
-        f.Timer3.tick();
+        f.redrawTimer.tick();
         EXPECT_FALSE(redrawn());
         resize(9000, 7000, 8880, 6253);  // a resize in the middle of it asks again
         mark();
-        f.Timer3.tick();
+        f.redrawTimer.tick();
         EXPECT_FALSE(redrawn());
-        EXPECT_EQ(f.Timer3.tag, "rita");
+        EXPECT_EQ(f.redrawTimer.tag, "rita");
         EXPECT_EQ(f.tag, word);
 
         f.tag = "";  // the export or the read is over
-        f.Timer3.tick();
+        f.redrawTimer.tick();
         EXPECT_TRUE(redrawn());
-        EXPECT_EQ(f.Timer3.tag, "");
+        EXPECT_EQ(f.redrawTimer.tag, "");
         resize(8160, 6000, 8040, 5253);
-        f.Timer3.tick();
+        f.redrawTimer.tick();
     }
 }
 
@@ -139,18 +139,18 @@ TEST_F(FrameRedraw, ActivationServesTheWindowsRequestAndKeepsIt) {
     activateAgain();
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(f.tag, "rita");  // the next tick serves it once more and clears it
-    f.Timer3.tick();
+    f.redrawTimer.tick();
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(f.tag, "");
     activateAgain();
     EXPECT_FALSE(redrawn());
 
     // The timer's word is the timer's alone; the export's word is never served.
-    f.Timer3.tag = "rita";
+    f.redrawTimer.tag = "rita";
     f.tag = "dxf";
     activateAgain();
     EXPECT_FALSE(redrawn());
-    EXPECT_EQ(f.Timer3.tag, "rita");
+    EXPECT_EQ(f.redrawTimer.tag, "rita");
 }
 
 // The preview and the printouts build the compact drawing file without a request word: the
@@ -160,29 +160,29 @@ TEST_F(FrameRedraw, ARequestPostedWhileACompactDrawingIsBuiltIsServedAfterIt) {
     {
         DrawingFileWriter file;  // compact form: no word is set
         ASSERT_TRUE(drawingFileBusy());
-        f.Timer3.tag = "rita";
-        f.Timer3.tick();
+        f.redrawTimer.tag = "rita";
+        f.redrawTimer.tick();
         EXPECT_FALSE(redrawn());
-        EXPECT_EQ(f.Timer3.tag, "rita");
+        EXPECT_EQ(f.redrawTimer.tag, "rita");
     }
-    f.Timer3.tick();
+    f.redrawTimer.tick();
     EXPECT_TRUE(redrawn());
-    EXPECT_EQ(f.Timer3.tag, "");
+    EXPECT_EQ(f.redrawTimer.tag, "");
 }
 
 TEST_F(FrameRedraw, ActivationGivesTheSystemColoursAndKeepsWhatIsDrawn) {
     f.setBackColor(ui::Color(1, 2, 3));
-    f.Picture4.setBackColor(ui::Color(4, 5, 6));
+    f.workArea.setBackColor(ui::Color(4, 5, 6));
     activateAgain();
     EXPECT_EQ(f.backColor(), ui::systemColor(15));
-    EXPECT_EQ(f.Picture4.backColor(), ui::systemColor(5));
+    EXPECT_EQ(f.workArea.backColor(), ui::systemColor(5));
 
     // A drawing on the work area (the drawing preview draws there) survives the next activation.
-    ui::Graphics& g = f.Picture4.graphics;
+    ui::Graphics& g = f.workArea.graphics;
     g.setAutoRedraw(true);
     g.setScaleMode(ui::ScaleMode::Pixels);
     g.box(0, 0, 20, 20, ui::Color(255, 0, 0), true);
-    ASSERT_EQ(f.Picture4.visibleImage().pixel(10, 10), ui::Color(255, 0, 0));
+    ASSERT_EQ(f.workArea.visibleImage().pixel(10, 10), ui::Color(255, 0, 0));
     activateAgain();
-    EXPECT_EQ(f.Picture4.visibleImage().pixel(10, 10), ui::Color(255, 0, 0));
+    EXPECT_EQ(f.workArea.visibleImage().pixel(10, 10), ui::Color(255, 0, 0));
 }

@@ -27,10 +27,13 @@ struct Button {
 
 // The seven buttons with the holders of their normal and hover looks.
 const Button kButtons[] = {
-    {&Form1::Image15, &Form1::Image7, &Form1::Image14}, {&Form1::Image1, &Form1::Image18, &Form1::Image11},
-    {&Form1::Image16, &Form1::Image2, &Form1::Image8},  {&Form1::Image17, &Form1::Image3, &Form1::Image9},
-    {&Form1::Image19, &Form1::Image4, &Form1::Image10}, {&Form1::Image20, &Form1::Image5, &Form1::Image12},
-    {&Form1::Image21, &Form1::Image6, &Form1::Image13},
+    {&Form1::galleryButton, &Form1::galleryNormalLook, &Form1::galleryHoverLook},
+    {&Form1::getParametersButton, &Form1::getParametersNormalLook, &Form1::getParametersHoverLook},
+    {&Form1::openBoxButton, &Form1::openBoxNormalLook, &Form1::openBoxHoverLook},
+    {&Form1::saveBoxButton, &Form1::saveBoxNormalLook, &Form1::saveBoxHoverLook},
+    {&Form1::parameterDialogButton, &Form1::parameterDialogNormalLook, &Form1::parameterDialogHoverLook},
+    {&Form1::drawingPreviewButton, &Form1::drawingPreviewNormalLook, &Form1::drawingPreviewHoverLook},
+    {&Form1::printButton, &Form1::printNormalLook, &Form1::printHoverLook},
 };
 
 bool samePicture(const ui::Picture& a, const ui::Picture& b) { return a.data && a.data == b.data; }
@@ -90,10 +93,11 @@ TEST_F(FrameToolbar, EveryHolderHasADistinctPictureAtTheButtonsPixelSize) {
         for (const ui::Picture* other : normals) EXPECT_GT(differingPixels(normal, *other), 100);
         normals.push_back(&normal);
     }
-    // The filter-view switch: its own picture, the same when off (Image24), another when on (Image23).
-    ASSERT_FALSE(f.Image25.picture().isNull());
-    EXPECT_EQ(differingPixels(f.Image25.picture(), f.Image24.picture()), 0);
-    EXPECT_GT(differingPixels(f.Image25.picture(), f.Image23.picture()), 100);
+    // The filter-view switch: its own picture, the same when off (filterViewOffLook), another when on
+    // (filterViewOnLook).
+    ASSERT_FALSE(f.filterViewButton.picture().isNull());
+    EXPECT_EQ(differingPixels(f.filterViewButton.picture(), f.filterViewOffLook.picture()), 0);
+    EXPECT_GT(differingPixels(f.filterViewButton.picture(), f.filterViewOnLook.picture()), 100);
 }
 
 TEST_F(FrameToolbar, PressingAButtonGivesItABorderUntilTheMouseIsReleased) {
@@ -107,8 +111,8 @@ TEST_F(FrameToolbar, PressingAButtonGivesItABorderUntilTheMouseIsReleased) {
         EXPECT_EQ(button.borderStyle(), 0);
     }
     // The filter-view switch's border is the view flag: pressing it does not touch it.
-    EXPECT_FALSE(f.Image25.onMouseDown);
-    EXPECT_FALSE(f.Image25.onMouseUp);
+    EXPECT_FALSE(f.filterViewButton.onMouseDown);
+    EXPECT_FALSE(f.filterViewButton.onMouseUp);
 }
 
 TEST_F(FrameToolbar, HoveringShowsOneHoverLookAndLeavingRestoresTheNormalLooks) {
@@ -116,31 +120,32 @@ TEST_F(FrameToolbar, HoveringShowsOneHoverLookAndLeavingRestoresTheNormalLooks) 
         (f.*kButtons[k].button).onMouseMove(0, 0, 10, 10);
         EXPECT_EQ(hoverLooks(), only(k)) << k;
     }
-    // Image16, then onto the work area, the window background or the volume text.
+    // openBoxButton, then onto the work area, the window background or the volume text.
     for (int place = 0; place < 3; ++place) {
-        f.Image16.onMouseMove(0, 0, 10, 10);
+        f.openBoxButton.onMouseMove(0, 0, 10, 10);
         EXPECT_EQ(hoverLooks(), only(2));
-        if (place == 0) f.Picture4.onMouseMove(0, 0, 500, 500);
+        if (place == 0) f.workArea.onMouseMove(0, 0, 500, 500);
         if (place == 1) f.onMouseMove(0, 0, 500, 500);
-        if (place == 2) f.Label13.onMouseMove(0, 0, 5, 5);
+        if (place == 2) f.totalVolumeLabel.onMouseMove(0, 0, 5, 5);
         EXPECT_EQ(hoverLooks(), only(-1)) << place;
     }
 }
 
 TEST_F(FrameToolbar, OnASlowMachineTheHoverLookStaysUntilAnotherButtonIsHovered) {
     shell().slowMachine = -1;
-    f.Image16.onMouseMove(0, 0, 10, 10);
-    f.Picture4.onMouseMove(0, 0, 500, 500);
+    f.openBoxButton.onMouseMove(0, 0, 10, 10);
+    f.workArea.onMouseMove(0, 0, 500, 500);
     f.onMouseMove(0, 0, 500, 500);
-    f.Label13.onMouseMove(0, 0, 5, 5);
+    f.totalVolumeLabel.onMouseMove(0, 0, 5, 5);
     EXPECT_EQ(hoverLooks(), only(2));
-    f.Image17.onMouseMove(0, 0, 10, 10);
+    f.saveBoxButton.onMouseMove(0, 0, 10, 10);
     EXPECT_EQ(hoverLooks(), only(3));
 }
 
 TEST_F(FrameToolbar, EveryButtonAnswersAClick) {
-    for (ui::ImageBox* button : {&f.Image15, &f.Image1, &f.Image16, &f.Image17, &f.Image19, &f.Image20,
-                                 &f.Image21, &f.Image25}) {
+    for (ui::ImageBox* button :
+         {&f.galleryButton, &f.getParametersButton, &f.openBoxButton, &f.saveBoxButton,
+          &f.parameterDialogButton, &f.drawingPreviewButton, &f.printButton, &f.filterViewButton}) {
         SCOPED_TRACE(button->name());
         ASSERT_TRUE(button->onClick);
         button->userClick();  // commands still to come do nothing yet
@@ -158,7 +163,7 @@ TEST_F(FrameToolbar, ExitByTheMenuOrTheCloseBoxWritesTheSettings) {
         f.show();
         ASSERT_TRUE(f.isVisible());
         if (way == 0)
-            f.sluta.userClick();
+            f.exitItem.userClick();
         else
             f.userClose();
         EXPECT_FALSE(f.loaded());

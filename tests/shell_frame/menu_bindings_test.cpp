@@ -66,10 +66,10 @@ TEST_F(MenuBindings, OpenAndSaveRunFromTheMenuAsFromTheToolbar) {
         const char* title;
     };
     const Case cases[] = {
-        {"OPENBOX", [](Form1& w) { w.OPENBOX.userClick(); }, false, "Hämta färdig låda"},
-        {"Image16", [](Form1& w) { w.Image16.userClick(); }, false, "Hämta färdig låda"},
-        {"sparabox", [](Form1& w) { w.sparabox.userClick(); }, true, "Spara färdig låda"},
-        {"Image17", [](Form1& w) { w.Image17.userClick(); }, true, "Spara färdig låda"},
+        {"OPENBOX", [](Form1& w) { w.openBoxItem.userClick(); }, false, "Hämta färdig låda"},
+        {"Image16", [](Form1& w) { w.openBoxButton.userClick(); }, false, "Hämta färdig låda"},
+        {"sparabox", [](Form1& w) { w.saveBoxItem.userClick(); }, true, "Spara färdig låda"},
+        {"Image17", [](Form1& w) { w.saveBoxButton.userClick(); }, true, "Spara färdig låda"},
     };
     shell().englishUi = 0;
     for (const Case& c : cases) {

@@ -106,8 +106,8 @@ protected:
         ASSERT_TRUE(form1().isVisible());
         // The window lives for the whole process: a case before this one may have left it in the
         // filter view.
-        if (form1().Check1.value() == 1) form1().Image25.userClick();
-        ASSERT_EQ(form1().Check1.value(), 0);
+        if (form1().filterViewCheck.value() == 1) form1().filterViewButton.userClick();
+        ASSERT_EQ(form1().filterViewCheck.value(), 0);
     }
     void TearDown() override {
         if (form1().loaded()) {
@@ -317,8 +317,8 @@ TEST_F(ScreenReader, AHiddenWindowsButtonsAnswerNoAction) {
     dialog.show(false, &form1());
     settle();
     bool ran = false;
-    dialog.Command3d1.onClick = [&] { ran = true; };
-    QWidget* w = widgetOf(dialog.Command3d1);
+    dialog.okButton.onClick = [&] { ran = true; };
+    QWidget* w = widgetOf(dialog.okButton);
     ASSERT_NE(w, nullptr);
     dialog.hide();
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
@@ -334,9 +334,10 @@ TEST_F(ScreenReader, AHiddenWindowsButtonsAnswerNoAction) {
 // "Trevägsfilter" in the box view: its palette is hidden, so the box keeps its dimensions.
 TEST_F(ScreenReader, AFilterTypePressedInTheBoxViewLeavesTheBoxAlone) {
     Form1& f = form1();
-    const std::string depth = f.Text3.text(), width = f.Text2.text(), height = f.Text1.text(), extra = f.Text4.text();
+    const std::string depth = f.depthBox.text(), width = f.widthBox.text(), height = f.heightBox.text(),
+                      extra = f.extraLengthBox.text();
     const int filterType = filter().filterType;
-    QWidget* w = widgetOf(f.Image22[4]);
+    QWidget* w = widgetOf(f.filterTypeButtons[4]);
     ASSERT_NE(w, nullptr);
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     ASSERT_NE(i, nullptr);
@@ -344,11 +345,11 @@ TEST_F(ScreenReader, AFilterTypePressedInTheBoxViewLeavesTheBoxAlone) {
     i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
     EXPECT_EQ(filter().filterType, filterType);
-    EXPECT_EQ(f.Text3.text(), depth);
-    EXPECT_EQ(f.Text2.text(), width);
-    EXPECT_EQ(f.Text1.text(), height);
-    EXPECT_EQ(f.Text4.text(), extra);
-    EXPECT_FALSE(f.Picture9.visible());
+    EXPECT_EQ(f.depthBox.text(), depth);
+    EXPECT_EQ(f.widthBox.text(), width);
+    EXPECT_EQ(f.heightBox.text(), height);
+    EXPECT_EQ(f.extraLengthBox.text(), extra);
+    EXPECT_FALSE(f.orderRow2.visible());
 }
 
 // ---------------------------------------------------------------- windows opened again and again
@@ -404,11 +405,11 @@ TEST_P(WindowOpenedAgain, IsReachableEveryTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowOpenedAgain,
-    ::testing::Values(Reopened{"AboutBox", [] { form1().omprog.userClick(); }, []() -> ui::Form& { return form3(); },
-                               []() -> ui::CommandButton& { return form3().Command1; }},
-                      Reopened{"PrintDialog", [] { form1().skriv2.userClick(); },
+    ::testing::Values(Reopened{"AboutBox", [] { form1().aboutItem.userClick(); }, []() -> ui::Form& { return form3(); },
+                               []() -> ui::CommandButton& { return form3().okButton; }},
+                      Reopened{"PrintDialog", [] { form1().printDialogItem.userClick(); },
                                []() -> ui::Form& { return form10(); },
-                               []() -> ui::CommandButton& { return form10().Command3d2; }}),
+                               []() -> ui::CommandButton& { return form10().cancelButton; }}),
     [](const ::testing::TestParamInfo<Reopened>& info) { return std::string(info.param.label); });
 
 // ---------------------------------------------------------------- the filter view by keyboard
@@ -448,34 +449,34 @@ TEST_F(ScreenReader, TheFilterViewIsRunFromTheKeyboard) {
         pressKey(top, Qt::Key_Tab);
         QWidget* w = focusedIn(top);
         ASSERT_NE(w, nullptr);
-        EXPECT_NE(w, widgetOf(f.Image22[4]));
+        EXPECT_NE(w, widgetOf(f.filterTypeButtons[4]));
     }
-    ASSERT_TRUE(tabTo(top, f.Image25));
+    ASSERT_TRUE(tabTo(top, f.filterViewButton));
     pressKey(top, Qt::Key_Space);
-    ASSERT_EQ(f.Check1.value(), 1);
+    ASSERT_EQ(f.filterViewCheck.value(), 1);
 
-    ASSERT_TRUE(tabTo(top, f.Image22[4]));
+    ASSERT_TRUE(tabTo(top, f.filterTypeButtons[4]));
     pressKey(top, Qt::Key_Space);
     EXPECT_EQ(filter().filterType, 5);
 
     // The order rows lie over the box view's depth option: Tab skips the covered option.
     for (int n = 0; n < 120; ++n) {
         pressKey(top, Qt::Key_Tab);
-        EXPECT_NE(focusedIn(top), widgetOf(f.Option1));
+        EXPECT_NE(focusedIn(top), widgetOf(f.depthOption));
     }
-    ASSERT_TRUE(tabTo(top, f.Option2[4]));
+    ASSERT_TRUE(tabTo(top, f.orderButtons[4]));
     pressKey(top, Qt::Key_Space);
     EXPECT_EQ(filter().sectionOrder[2], 2.0f);
-    ASSERT_TRUE(tabTo(top, f.Command1[2]));
-    ASSERT_TRUE(tabTo(top, f.HScroll3));
+    ASSERT_TRUE(tabTo(top, f.impedanceButtons[2]));
+    ASSERT_TRUE(tabTo(top, f.lpadScroll));
 }
 
 // The filter view's tree: no two visible buttons share a name, every section box, schematic and
 // value panel has one, and the panels read out their lines.
 TEST_F(ScreenReader, TheFilterViewSaysWhatEachControlIs) {
     Form1& f = form1();
-    f.Image25.userClick();
-    f.Image22[5].userClick();  // four-way: every slot in use
+    f.filterViewButton.userClick();
+    f.filterTypeButtons[5].userClick();  // four-way: every slot in use
     settle();
     QWidget* top = visibleTopWindow("Form1");
     ASSERT_NE(top, nullptr);
@@ -491,24 +492,25 @@ TEST_F(ScreenReader, TheFilterViewSaysWhatEachControlIs) {
         EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
         EXPECT_TRUE(buttonNames.insert(name).second) << name.toStdString();
     }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Text3, &f.Text2, &f.Text1, &f.Text4, &f.Text5,
-                                                              &f.Text6, &f.HScroll3, &f.Image27[0], &f.Image27[3]}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &f.depthBox, &f.widthBox, &f.heightBox, &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox,
+             &f.lpadScroll, &f.schematicSlots[0], &f.schematicSlots[3]}) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widgetOf(*c));
         ASSERT_NE(i, nullptr) << c->name();
         EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << c->name();
     }
     for (int k = 0; k < 4; ++k) {
-        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widgetOf(f.Picture14[k]));
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widgetOf(f.valuePanels[k]));
         ASSERT_NE(i, nullptr);
         EXPECT_TRUE(i->text(QAccessible::Name).contains(QStringLiteral("Impedans"))) << k;
-        EXPECT_EQ(i->text(QAccessible::Description).toStdString(), f.Picture14[k].accessibleText());
+        EXPECT_EQ(i->text(QAccessible::Description).toStdString(), f.valuePanels[k].accessibleText());
     }
     // The L-pad's value reads as the scroll bar stands.
-    QAccessibleInterface* lpad = QAccessible::queryAccessibleInterface(widgetOf(f.HScroll3));
+    QAccessibleInterface* lpad = QAccessible::queryAccessibleInterface(widgetOf(f.lpadScroll));
     ASSERT_NE(lpad, nullptr);
     ASSERT_NE(lpad->valueInterface(), nullptr);
-    EXPECT_EQ(lpad->valueInterface()->currentValue().toInt(), f.HScroll3.value());
-    EXPECT_EQ(lpad->text(QAccessible::Value).toStdString(), std::to_string(f.HScroll3.value()));
+    EXPECT_EQ(lpad->valueInterface()->currentValue().toInt(), f.lpadScroll.value());
+    EXPECT_EQ(lpad->text(QAccessible::Value).toStdString(), std::to_string(f.lpadScroll.value()));
 }
 
 }  // namespace

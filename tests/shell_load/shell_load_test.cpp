@@ -84,41 +84,41 @@ TEST_F(MainWindow, EveryPlacedControlHasItsDesignRectangleAndTheTableNamesOnlyRe
     EXPECT_EQ(f.width(), 8160);
     EXPECT_EQ(f.height(), 6000);
     // The status bar lies along the bottom of the client area.
-    EXPECT_EQ(f.panel3d2.top() + f.panel3d2.height(), f.clientHeight());
+    EXPECT_EQ(f.statusBar.top() + f.statusBar.height(), f.clientHeight());
 }
 
 TEST_F(MainWindow, ControlArraysKeepTheirIndicesAndParents) {
     Form1& f = form1();
-    EXPECT_EQ(f.ProgressBar1.size(), 52u);
-    for (int k = 1; k <= 52; ++k) EXPECT_EQ(f.ProgressBar1[k].parent(), &f.Frame1);
-    for (int i : {100, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14}) EXPECT_EQ(f.Picture6[i].parent(), &f.Frame1);
-    EXPECT_EQ(f.Picture6.size(), 13u);
+    EXPECT_EQ(f.ratingBars.size(), 52u);
+    for (int k = 1; k <= 52; ++k) EXPECT_EQ(f.ratingBars[k].parent(), &f.ratingPanel);
+    for (int i : {100, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14}) EXPECT_EQ(f.ratingTypeIcons[i].parent(), &f.ratingPanel);
+    EXPECT_EQ(f.ratingTypeIcons.size(), 13u);
     // Rating rows top to bottom: small closed, closed, vented, ... (icon and its first bar level).
-    EXPECT_LT(f.Picture6[100].top(), f.Picture6[0].top());
-    EXPECT_EQ(f.Picture6[14].top(), f.ProgressBar1[49].top());
+    EXPECT_LT(f.ratingTypeIcons[100].top(), f.ratingTypeIcons[0].top());
+    EXPECT_EQ(f.ratingTypeIcons[14].top(), f.ratingBars[49].top());
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(f.Image27[k].parent(), &f.Picture4);
-        EXPECT_EQ(f.Picture14[k].parent(), &f.Picture4);
-        EXPECT_EQ(f.Command1[k].parent(), &f.Picture14[k]);
-        EXPECT_EQ(f.Command1[k].caption(), "Impedans");
+        EXPECT_EQ(f.schematicSlots[k].parent(), &f.workArea);
+        EXPECT_EQ(f.valuePanels[k].parent(), &f.workArea);
+        EXPECT_EQ(f.impedanceButtons[k].parent(), &f.valuePanels[k]);
+        EXPECT_EQ(f.impedanceButtons[k].caption(), "Impedans");
     }
-    EXPECT_FALSE(f.Image26.has(18));
-    EXPECT_FALSE(f.Image26.has(19));
-    EXPECT_TRUE(f.Image26.has(22));
+    EXPECT_FALSE(f.schematicPictures.has(18));
+    EXPECT_FALSE(f.schematicPictures.has(19));
+    EXPECT_TRUE(f.schematicPictures.has(22));
     // Order rows: row 1 numbers its buttons upwards, rows 2 to 6 downwards; "6" chosen at start.
-    EXPECT_EQ(f.Option2[0].parent(), &f.Picture7);
-    EXPECT_EQ(f.Option2[0].left(), 0);
-    EXPECT_EQ(f.Option2[2].left(), 750);
-    EXPECT_EQ(f.Option2[5].parent(), &f.Picture9);
-    EXPECT_EQ(f.Option2[5].left(), 0);
-    EXPECT_EQ(f.Option2[3].left(), 750);
-    EXPECT_EQ(f.Option2[17].parent(), &f.Picture13);
-    for (int i : {0, 5, 8, 11, 14, 17}) EXPECT_TRUE(f.Option2[i].value()) << i;
-    for (int i : {1, 2, 3, 4, 15, 16}) EXPECT_FALSE(f.Option2[i].value()) << i;
-    EXPECT_TRUE(f.Option5[6].value());
-    EXPECT_EQ(f.Option5[6].caption(), "6,5\"");
-    EXPECT_EQ(f.HScroll3.value(), 1);
-    EXPECT_EQ(f.Timer3.interval(), 50);
+    EXPECT_EQ(f.orderButtons[0].parent(), &f.orderRow1);
+    EXPECT_EQ(f.orderButtons[0].left(), 0);
+    EXPECT_EQ(f.orderButtons[2].left(), 750);
+    EXPECT_EQ(f.orderButtons[5].parent(), &f.orderRow2);
+    EXPECT_EQ(f.orderButtons[5].left(), 0);
+    EXPECT_EQ(f.orderButtons[3].left(), 750);
+    EXPECT_EQ(f.orderButtons[17].parent(), &f.orderRow6);
+    for (int i : {0, 5, 8, 11, 14, 17}) EXPECT_TRUE(f.orderButtons[i].value()) << i;
+    for (int i : {1, 2, 3, 4, 15, 16}) EXPECT_FALSE(f.orderButtons[i].value()) << i;
+    EXPECT_TRUE(f.filterDriverSizeOptions[6].value());
+    EXPECT_EQ(f.filterDriverSizeOptions[6].caption(), "6,5\"");
+    EXPECT_EQ(f.lpadScroll.value(), 1);
+    EXPECT_EQ(f.redrawTimer.interval(), 50);
 }
 
 TEST_F(MainWindow, MenusCarryTheDesignCaptionsInMenuOrder) {
@@ -138,22 +138,22 @@ TEST_F(MainWindow, MenusCarryTheDesignCaptionsInMenuOrder) {
         ASSERT_NE(item, nullptr) << t.code;
         EXPECT_EQ(item->name(), t.menuItem);
         EXPECT_EQ(item->caption(), t.swedish);
-        EXPECT_EQ(item->parent(), &f.typ);
+        EXPECT_EQ(item->parent(), &f.boxTypeMenu);
     }
-    EXPECT_EQ(f.reflex.caption(), "Basreflex");
-    EXPECT_EQ(f.ord5.caption(), "5é ordningens låda");
-    EXPECT_EQ(f.all.caption(), "Allt");
-    EXPECT_EQ(f.låg.caption(), "Stor bil (kombi)");
-    EXPECT_EQ(f.ange.caption(), "Ange F-3dB-punkt");
-    EXPECT_EQ(f.typ2.caption(), "Typ 2");
-    EXPECT_EQ(f.e2x10.caption(), "2x10cm");
-    EXPECT_EQ(f.r1x20.caption(), "1x20cm");
-    EXPECT_EQ(f.ant2.caption(), "Ange antal");
-    EXPECT_EQ(f.tummeny.caption(), "Tum");
-    EXPECT_EQ(f.portItem(1, 3), &f.e2x10);
-    EXPECT_EQ(f.portItem(2, 9), &f.r1x20);
+    EXPECT_EQ(f.ventedItem.caption(), "Basreflex");
+    EXPECT_EQ(f.fifthOrderItem.caption(), "5é ordningens låda");
+    EXPECT_EQ(f.allRoundItem.caption(), "Allt");
+    EXPECT_EQ(f.stationWagonItem.caption(), "Stor bil (kombi)");
+    EXPECT_EQ(f.givenF3dBItem.caption(), "Ange F-3dB-punkt");
+    EXPECT_EQ(f.baffleType2Item.caption(), "Typ 2");
+    EXPECT_EQ(f.port1TwoTubes10cmItem.caption(), "2x10cm");
+    EXPECT_EQ(f.port2OneTube20cmItem.caption(), "1x20cm");
+    EXPECT_EQ(f.port2CustomCountItem.caption(), "Ange antal");
+    EXPECT_EQ(f.inchItem.caption(), "Tum");
+    EXPECT_EQ(f.portItem(1, 3), &f.port1TwoTubes10cmItem);
+    EXPECT_EQ(f.portItem(2, 9), &f.port2OneTube20cmItem);
     EXPECT_EQ(f.portItem(3, 0), nullptr);
-    EXPECT_EQ(f.sluta.parent(), &f.ark);
+    EXPECT_EQ(f.exitItem.parent(), &f.fileMenu);
 }
 
 // ---------------------------------------------------------------- the load, step by step
@@ -185,31 +185,33 @@ TEST_F(MainWindow, DefaultsOfTheLoadBeforeAnythingIsRead) {
     EXPECT_EQ(r.chamber2Volume, 70);
     EXPECT_EQ(r.totalVolume, 70);
     EXPECT_EQ(r.port1Length, 10);
-    EXPECT_EQ(f.tummeny.tag, "False");
-    for (ui::Spinner* s : {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5}) EXPECT_EQ(s->tag, "True");
-    EXPECT_EQ(f.Text3.font().name, "Tahoma");
-    EXPECT_EQ(f.Label27.font().name, "Tahoma");
-    EXPECT_EQ(f.Check2.font().name, "Tahoma");
+    EXPECT_EQ(f.inchItem.tag, "False");
+    for (ui::Spinner* s :
+         {&f.extraLengthSpinner, &f.heightSpinner, &f.widthSpinner, &f.depthSpinner, &f.angleSpinner})
+        EXPECT_EQ(s->tag, "True");
+    EXPECT_EQ(f.depthBox.font().name, "Tahoma");
+    EXPECT_EQ(f.depthLabel.font().name, "Tahoma");
+    EXPECT_EQ(f.lpadCheck.font().name, "Tahoma");
     EXPECT_EQ(d.driverUnits, 1);
     EXPECT_EQ(shell().twipsPerPixel, 15);
     EXPECT_EQ(shell().loadingDone, 0);
-    EXPECT_TRUE(f.all.checked());
-    EXPECT_TRUE(f.Option1.value());
-    EXPECT_FALSE(f.Option3.value());
-    EXPECT_FALSE(f.Option4.value());
+    EXPECT_TRUE(f.allRoundItem.checked());
+    EXPECT_TRUE(f.depthOption.value());
+    EXPECT_FALSE(f.widthOption.value());
+    EXPECT_FALSE(f.heightOption.value());
     EXPECT_EQ(b.baffleType1, -1);
     EXPECT_EQ(b.baffleType2, 0);
     EXPECT_EQ(b.baffleType3, 0);
-    EXPECT_EQ(f.Text1.text(), "480");
-    EXPECT_EQ(f.Text2.text(), "800");
-    EXPECT_EQ(f.Text4.text(), "100");
-    EXPECT_TRUE(f.Text1.enabled());
-    EXPECT_TRUE(f.Text2.enabled());
-    EXPECT_TRUE(f.Text4.enabled());
-    EXPECT_FALSE(f.Text3.enabled());
+    EXPECT_EQ(f.heightBox.text(), "480");
+    EXPECT_EQ(f.widthBox.text(), "800");
+    EXPECT_EQ(f.extraLengthBox.text(), "100");
+    EXPECT_TRUE(f.heightBox.enabled());
+    EXPECT_TRUE(f.widthBox.enabled());
+    EXPECT_TRUE(f.extraLengthBox.enabled());
+    EXPECT_FALSE(f.depthBox.enabled());
     EXPECT_EQ(f.caption(), "Namnlös");
-    EXPECT_TRUE(f.stand.checked());
-    EXPECT_EQ(checkedCount(f.f3), 1);
+    EXPECT_TRUE(f.sedanCarItem.checked());
+    EXPECT_EQ(checkedCount(f.listeningSpaceMenu), 1);
     // Texts stay texts; the port sets end as numbers.
     EXPECT_TRUE(b.boxWidth.isText());
     EXPECT_EQ(b.boxWidth, "800");
@@ -308,17 +310,17 @@ TEST_F(MainWindow, AngleTextFromHeightAndExtraLength) {
     applyLoadDefaults();  // hidden: the boxes' handlers do nothing
     const std::pair<const char*, const char*> cases[] = {{"100", "78"}, {"0", "90"}, {"480", "45"}};
     for (const auto& [extra, angle] : cases) {
-        f.Text1.setText("480");
-        f.Text4.setText(extra);
+        f.heightBox.setText("480");
+        f.extraLengthBox.setText(extra);
         writeAngleText();
-        EXPECT_EQ(f.Text5.text(), angle) << "extra " << extra;
-        EXPECT_EQ(f.Text5.tag, "True");
-        EXPECT_EQ(f.vscroll5.value(), std::stoi(angle));
+        EXPECT_EQ(f.angleBox.text(), angle) << "extra " << extra;
+        EXPECT_EQ(f.angleBox.tag, "True");
+        EXPECT_EQ(f.angleSpinner.value(), std::stoi(angle));
     }
     // An extra length that reads as 0 without being the text "0": the angle is left as it was.
-    f.Text4.setText("0.0");
+    f.extraLengthBox.setText("0.0");
     writeAngleText();
-    EXPECT_EQ(f.Text5.text(), "45");
+    EXPECT_EQ(f.angleBox.text(), "45");
 }
 
 // ---------------------------------------------------------------- the whole load
@@ -330,30 +332,30 @@ TEST_F(MainWindow, FirstRunLoadShowsTheWindowWithTheDefaults) {
     EXPECT_EQ(f.caption(), "Namnlös");
     EXPECT_EQ(shell().loadingDone, -1);
     EXPECT_EQ(shell().commandLineFile, "");
-    EXPECT_TRUE(f.all.checked());
-    EXPECT_EQ(checkedCount(f.kara), 1);
-    EXPECT_TRUE(f.stand.checked());
-    EXPECT_EQ(checkedCount(f.f3), 1);
-    EXPECT_TRUE(f.milimeter.checked());
-    EXPECT_FALSE(f.tummeny.checked());
-    EXPECT_EQ(f.tummeny.tag, "False");
-    EXPECT_TRUE(f.Option1.value());
-    EXPECT_FALSE(f.Text3.enabled());
-    EXPECT_TRUE(f.Text1.enabled());
-    EXPECT_TRUE(f.Text2.enabled());
-    EXPECT_FALSE(f.VScroll4.enabled());
-    EXPECT_TRUE(f.vscroll3.enabled());
-    EXPECT_TRUE(f.vscroll2.enabled());
-    EXPECT_EQ(f.HScroll1.value(), 2);
-    EXPECT_EQ(f.hscroll2.value(), 19);
-    EXPECT_EQ(f.Label2.caption(), " 2 woofers");
-    EXPECT_EQ(f.Text5.text(), "78");
-    EXPECT_EQ(f.Text5.tag, "True");
-    EXPECT_EQ(f.vscroll1.value(), 100);
-    EXPECT_EQ(f.vscroll2.value(), 480);
-    EXPECT_EQ(f.vscroll3.value(), 800);
-    EXPECT_EQ(f.Label13.caption().rfind(" Vbtot:", 0), 0u);
-    EXPECT_FALSE(f.panel3d2.text().empty());
+    EXPECT_TRUE(f.allRoundItem.checked());
+    EXPECT_EQ(checkedCount(f.musicMenu), 1);
+    EXPECT_TRUE(f.sedanCarItem.checked());
+    EXPECT_EQ(checkedCount(f.listeningSpaceMenu), 1);
+    EXPECT_TRUE(f.millimetreItem.checked());
+    EXPECT_FALSE(f.inchItem.checked());
+    EXPECT_EQ(f.inchItem.tag, "False");
+    EXPECT_TRUE(f.depthOption.value());
+    EXPECT_FALSE(f.depthBox.enabled());
+    EXPECT_TRUE(f.heightBox.enabled());
+    EXPECT_TRUE(f.widthBox.enabled());
+    EXPECT_FALSE(f.depthSpinner.enabled());
+    EXPECT_TRUE(f.widthSpinner.enabled());
+    EXPECT_TRUE(f.heightSpinner.enabled());
+    EXPECT_EQ(f.driverCountSpinner.value(), 2);
+    EXPECT_EQ(f.boardThicknessSpinner.value(), 19);
+    EXPECT_EQ(f.driverCountLabel.caption(), " 2 woofers");
+    EXPECT_EQ(f.angleBox.text(), "78");
+    EXPECT_EQ(f.angleBox.tag, "True");
+    EXPECT_EQ(f.extraLengthSpinner.value(), 100);
+    EXPECT_EQ(f.heightSpinner.value(), 480);
+    EXPECT_EQ(f.widthSpinner.value(), 800);
+    EXPECT_EQ(f.totalVolumeLabel.caption().rfind(" Vbtot:", 0), 0u);
+    EXPECT_FALSE(f.statusBar.text().empty());
     EXPECT_EQ(box().boxWidth, "800");
     EXPECT_EQ(box().boxHeight, "480");
     EXPECT_EQ(driver().vas, "210");
@@ -374,42 +376,67 @@ TEST_F(MainWindow, EnglishCaptionsWhenTheInterfaceIsEnglish) {
     shell().englishUi = -1;
     f.load();
     const std::pair<ui::MenuItem*, const char*> menus[] = {
-        {&f.ark, "File"},           {&f.typ, "Box Type"},        {&f.kara, "Music"},
-        {&f.f3, "Car"},             {&f.baff, "Placement"},      {&f.rör1, "Port1"},
-        {&f.rör2, "Port2"},         {&f.egen, "Options"},        {&f.OPENBOX, "Open"},
-        {&f.sparabox, "Save As..."}, {&f.getpar, "Get parameters"}, {&f.newpar, "Change/save param."},
-        {&f.nylev, "New brand"},    {&f.subbm, "Give speak. measure"}, {&f.skrivinst, "Printer Setup..."},
-        {&f.skriv2, "Print..."},    {&f.expdxf, "Export to DXF"}, {&f.tippsa, "Show knowledge"},
-        {&f.sluta, "Exit"},         {&f.litslut, "Small Sealed"}, {&f.reflex, "Vented box"},
-        {&f.ordtrekamiso, "Fifth order isobaric 3 chamber box"}, {&f.isohifi, "Fifth order isobaric HIFI-box"},
-        {&f.hård, "Hard Rock"},     {&f.disc, "Disco"},          {&f.all, "Normal"},
-        {&f.djup1, "Deep/Reggae"},  {&f.halvbil, "Combi Cupé"},  {&f.låg, "Station vagon"},
-        {&f.litetrum, "Samll room"}, {&f.literlås, "Locked volume"}, {&f.ange, "Give F-3dB"},
-        {&f.typ3, "Type 3"},        {&f.ant1, "Give number"},    {&f.ant2, "Give number"},
-        {&f.omprog, "About Quarnel"}, {&f.tummeny, "in"},        {&f.milimeter, "Mm"},
-        {&f.e1x7, "1x7cm"},
+        {&f.fileMenu, "File"},
+        {&f.boxTypeMenu, "Box Type"},
+        {&f.musicMenu, "Music"},
+        {&f.listeningSpaceMenu, "Car"},
+        {&f.baffleMenu, "Placement"},
+        {&f.port1Menu, "Port1"},
+        {&f.port2Menu, "Port2"},
+        {&f.optionsMenu, "Options"},
+        {&f.openBoxItem, "Open"},
+        {&f.saveBoxItem, "Save As..."},
+        {&f.getParametersItem, "Get parameters"},
+        {&f.editParametersItem, "Change/save param."},
+        {&f.newBrandItem, "New brand"},
+        {&f.subMeasuresItem, "Give speak. measure"},
+        {&f.printerSetupItem, "Printer Setup..."},
+        {&f.printDialogItem, "Print..."},
+        {&f.exportDxfItem, "Export to DXF"},
+        {&f.showTipsItem, "Show knowledge"},
+        {&f.exitItem, "Exit"},
+        {&f.smallSealedItem, "Small Sealed"},
+        {&f.ventedItem, "Vented box"},
+        {&f.fifthOrderThreeChamberIsobaricItem, "Fifth order isobaric 3 chamber box"},
+        {&f.fifthOrderHifiIsobaricItem, "Fifth order isobaric HIFI-box"},
+        {&f.hardRockItem, "Hard Rock"},
+        {&f.discoItem, "Disco"},
+        {&f.allRoundItem, "Normal"},
+        {&f.deepBassItem, "Deep/Reggae"},
+        {&f.combiCoupeItem, "Combi Cupé"},
+        {&f.stationWagonItem, "Station vagon"},
+        {&f.smallRoomItem, "Samll room"},
+        {&f.lockedVolumeItem, "Locked volume"},
+        {&f.givenF3dBItem, "Give F-3dB"},
+        {&f.baffleType3Item, "Type 3"},
+        {&f.port1CustomCountItem, "Give number"},
+        {&f.port2CustomCountItem, "Give number"},
+        {&f.aboutItem, "About Quarnel"},
+        {&f.inchItem, "in"},
+        {&f.millimetreItem, "Mm"},
+        {&f.port1OneTube7cmItem, "1x7cm"},
     };
     for (const auto& [item, caption] : menus) EXPECT_EQ(item->caption(), caption) << item->name();
-    EXPECT_EQ(f.Label27.caption(), " Depth");
-    EXPECT_EQ(f.Label26.caption(), " Width");
-    EXPECT_EQ(f.Label16.caption(), " Height");
-    EXPECT_EQ(f.Label6.caption(), " Extra in mm");
-    EXPECT_EQ(f.Label1.caption(), " Extra in °");
-    EXPECT_EQ(f.Label28.caption(), "Adj. curve");
-    EXPECT_EQ(f.Check3.caption(), "Impedance eq");
-    EXPECT_EQ(f.Label2.caption(), " 2 woofers");  // the load's own text replaces "# of woofers"
+    EXPECT_EQ(f.depthLabel.caption(), " Depth");
+    EXPECT_EQ(f.widthLabel.caption(), " Width");
+    EXPECT_EQ(f.heightLabel.caption(), " Height");
+    EXPECT_EQ(f.extraLengthLabel.caption(), " Extra in mm");
+    EXPECT_EQ(f.angleLabel.caption(), " Extra in °");
+    EXPECT_EQ(f.curveAdjustLabel.caption(), "Adj. curve");
+    EXPECT_EQ(f.conjugateCheck.caption(), "Impedance eq");
+    EXPECT_EQ(f.driverCountLabel.caption(), " 2 woofers");  // the load's own text replaces "# of woofers"
 }
 
 TEST_F(MainWindow, SwedishCaptionsStayWhenTheInterfaceIsSwedish) {
     Form1& f = form1();
     shell().englishUi = 0;
     f.load();
-    EXPECT_EQ(f.ark.caption(), "Arkiv");
-    EXPECT_EQ(f.reflex.caption(), "Basreflex");
-    EXPECT_EQ(f.all.caption(), "Allt");
-    EXPECT_EQ(f.Label27.caption(), " Djup");
-    EXPECT_EQ(f.Check3.caption(), "Konjugatlänk");
-    EXPECT_EQ(f.Label2.caption(), "Element: 2");
+    EXPECT_EQ(f.fileMenu.caption(), "Arkiv");
+    EXPECT_EQ(f.ventedItem.caption(), "Basreflex");
+    EXPECT_EQ(f.allRoundItem.caption(), "Allt");
+    EXPECT_EQ(f.depthLabel.caption(), " Djup");
+    EXPECT_EQ(f.conjugateCheck.caption(), "Konjugatlänk");
+    EXPECT_EQ(f.driverCountLabel.caption(), "Element: 2");
 }
 
 TEST_F(MainWindow, InchCaptionsInBothLanguages) {
@@ -417,17 +444,17 @@ TEST_F(MainWindow, InchCaptionsInBothLanguages) {
     for (std::int16_t english : {-1, 0}) {
         shell().englishUi = english;
         f.applyInchCaptions();
-        EXPECT_EQ(f.Label27.caption(), english ? "Depth in in" : "Djup i tum");
-        EXPECT_EQ(f.Label26.caption(), english ? "Width in in" : "Bredd i tum");
-        EXPECT_EQ(f.Label16.caption(), english ? "Height in in" : "Höjd i tum");
-        EXPECT_EQ(f.Label6.caption(), english ? "Extra in in" : "Extra i tum");
+        EXPECT_EQ(f.depthLabel.caption(), english ? "Depth in in" : "Djup i tum");
+        EXPECT_EQ(f.widthLabel.caption(), english ? "Width in in" : "Bredd i tum");
+        EXPECT_EQ(f.heightLabel.caption(), english ? "Height in in" : "Höjd i tum");
+        EXPECT_EQ(f.extraLengthLabel.caption(), english ? "Extra in in" : "Extra i tum");
         const char* expected[10] = {"1x3\"", "1x4\"", "2x3\"", "2x4\"", "3x3\"",
                                     "3x4\"", "4x3\"", "1x6\"", "2x6\"", "1x8\""};
         for (int p = 0; p < 10; ++p) {
             EXPECT_EQ(f.portItem(1, p)->caption(), expected[p]) << p;
             EXPECT_EQ(f.portItem(2, p)->caption(), expected[p]) << p;
         }
-        EXPECT_EQ(f.ant1.caption(), "Ange antal");  // not changed
+        EXPECT_EQ(f.port1CustomCountItem.caption(), "Ange antal");  // not changed
     }
 }
 
@@ -435,19 +462,19 @@ TEST_F(MainWindow, RestoredInchModeGetsInchCaptionsAtTheLoad) {
     Form1& f = form1();
     shell().englishUi = -1;
     applyLoadDefaults();
-    f.tummeny.setChecked(true);  // as the settings reader leaves it
+    f.inchItem.setChecked(true);  // as the settings reader leaves it
     applyUnitAndZeroFixUps();
-    EXPECT_EQ(f.Label27.caption(), "Depth in in");
-    EXPECT_EQ(f.e1x7.caption(), "1x3\"");
-    EXPECT_FALSE(f.milimeter.checked());
-    EXPECT_EQ(f.tummeny.tag, "False");
+    EXPECT_EQ(f.depthLabel.caption(), "Depth in in");
+    EXPECT_EQ(f.port1OneTube7cmItem.caption(), "1x3\"");
+    EXPECT_FALSE(f.millimetreItem.checked());
+    EXPECT_EQ(f.inchItem.tag, "False");
 }
 
 TEST_F(MainWindow, ExitUnloadsTheWindow) {
     Form1& f = form1();
     f.load();
     ASSERT_TRUE(f.isVisible());
-    f.sluta.userClick();
+    f.exitItem.userClick();
     EXPECT_FALSE(f.loaded());
     EXPECT_FALSE(f.isVisible());
     // The unload wrote the settings.
@@ -510,7 +537,7 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheEventLoop) {
     ui::Timer closer(&f, "closer", 10);
     closer.onTimer = [&] {
         if (form5().isVisible()) {
-            form5().Command2.userClick();
+            form5().closeButton.userClick();
             tipsClosed = true;
         } else if (loadReturned) {
             f.userClose();

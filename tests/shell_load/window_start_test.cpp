@@ -198,7 +198,7 @@ TEST_P(BadBoxArgument, StartsWithTheDefaults) {
     expectUsableWindow();
     EXPECT_EQ(driver().speakerBrand, "RQN");
     EXPECT_EQ(driver().vas.text(), "210");
-    EXPECT_EQ(form1().Text1.text(), "480");
+    EXPECT_EQ(form1().heightBox.text(), "480");
     EXPECT_EQ(form1().caption(), "Namnlös");
     closeAndExpectCleanEnd();
 }
@@ -239,26 +239,26 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
         const char* english;
     };
     const Name names[] = {
-        {&f.Image15, "Lådtyper", "Box types"},
-        {&f.Image1, "Hämta parametrar", "Get parameters"},
-        {&f.Image16, "Hämta låda", "Open"},
-        {&f.Image17, "Spara låda", "Save As..."},
-        {&f.Image19, "Ändra/spara param.", "Change/save param."},
-        {&f.Image20, "Visa ritning", "Drawing preview"},
-        {&f.Image21, "Skriv ut...", "Print..."},
-        {&f.Image25, "Delningsfilter", "Crossover"},
-        {&f.Option1, "Djup", "Depth"},
-        {&f.Option3, "Bredd", "Width"},
-        {&f.Option4, "Höjd", "Height"},
-        {&f.Check3d1, "Kurvjust", "Adj. curve"},
+        {&f.galleryButton, "Lådtyper", "Box types"},
+        {&f.getParametersButton, "Hämta parametrar", "Get parameters"},
+        {&f.openBoxButton, "Hämta låda", "Open"},
+        {&f.saveBoxButton, "Spara låda", "Save As..."},
+        {&f.parameterDialogButton, "Ändra/spara param.", "Change/save param."},
+        {&f.drawingPreviewButton, "Visa ritning", "Drawing preview"},
+        {&f.printButton, "Skriv ut...", "Print..."},
+        {&f.filterViewButton, "Delningsfilter", "Crossover"},
+        {&f.depthOption, "Djup", "Depth"},
+        {&f.widthOption, "Bredd", "Width"},
+        {&f.heightOption, "Höjd", "Height"},
+        {&f.gainCheck, "Kurvjust", "Adj. curve"},
     };
     for (const Name& n : names) EXPECT_EQ(n.control->accessibleName(), n.swedish) << n.control->name();
     // The filter view's order buttons carry their section and the order beside them, the
     // impedance buttons their driver slot.
-    EXPECT_EQ(f.Option2[0].accessibleName(), "Sektion 1: 6 dB");
-    EXPECT_EQ(f.Option2[3].accessibleName(), "Sektion 2: 18 dB");
-    EXPECT_EQ(f.Option2[16].accessibleName(), "Sektion 6: 12 dB");
-    EXPECT_EQ(f.Command1[2].accessibleName(), "Impedans för element 3");
+    EXPECT_EQ(f.orderButtons[0].accessibleName(), "Sektion 1: 6 dB");
+    EXPECT_EQ(f.orderButtons[3].accessibleName(), "Sektion 2: 18 dB");
+    EXPECT_EQ(f.orderButtons[16].accessibleName(), "Sektion 6: 12 dB");
+    EXPECT_EQ(f.impedanceButtons[2].accessibleName(), "Impedans för element 3");
 
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
     start();  // the interface is English
@@ -268,9 +268,9 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
         EXPECT_EQ(i->text(QAccessible::Name).toStdString(), n.english) << n.control->name();
         EXPECT_FALSE(i->actionInterface()->actionNames().isEmpty()) << n.control->name();
     }
-    EXPECT_EQ(f.Option2[4].accessibleName(), "Section 2: 12 dB");
-    EXPECT_EQ(f.Command1[0].accessibleName(), "Impedance of driver 1");
-    EXPECT_EQ(f.HScroll3.accessibleName(), "L-pad attenuation (dB)");
+    EXPECT_EQ(f.orderButtons[4].accessibleName(), "Section 2: 12 dB");
+    EXPECT_EQ(f.impedanceButtons[0].accessibleName(), "Impedance of driver 1");
+    EXPECT_EQ(f.lpadScroll.accessibleName(), "L-pad attenuation (dB)");
     closeAndExpectCleanEnd();
 }
 
@@ -280,24 +280,24 @@ TEST_F(WindowStart, AnOptionChosenByAScreenReaderDoesWhatItsClickDoes) {
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
     start();
     Form1& f = form1();
-    ASSERT_TRUE(f.Option1.value());
+    ASSERT_TRUE(f.depthOption.value());
     QAccessibleInterface* width = accessibleOf("Option3");
     QAccessibleInterface* depth = accessibleOf("Option1");
     ASSERT_TRUE(width && depth);
     act(width, QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(f.Option3.value());
-    EXPECT_FALSE(f.Option1.value());
-    EXPECT_FALSE(f.Text2.enabled());
-    EXPECT_TRUE(f.Text3.enabled());
+    EXPECT_TRUE(f.widthOption.value());
+    EXPECT_FALSE(f.depthOption.value());
+    EXPECT_FALSE(f.widthBox.enabled());
+    EXPECT_TRUE(f.depthBox.enabled());
     EXPECT_TRUE(static_cast<QRadioButton*>(width->object())->isChecked());
     EXPECT_FALSE(static_cast<QRadioButton*>(depth->object())->isChecked());
 
     QAccessibleInterface* curve = accessibleOf("Check3d1");
     ASSERT_NE(curve, nullptr);
-    const int before = f.Check3d1.value();
+    const int before = f.gainCheck.value();
     act(curve, QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(f.Check3d1.value(), before == 1 ? 0 : 1);
-    EXPECT_EQ(static_cast<QCheckBox*>(curve->object())->isChecked(), f.Check3d1.value() == 1);
+    EXPECT_EQ(f.gainCheck.value(), before == 1 ? 0 : 1);
+    EXPECT_EQ(static_cast<QCheckBox*>(curve->object())->isChecked(), f.gainCheck.value() == 1);
 
     // A picture button pressed by the reader runs its command: the drawing preview comes and goes.
     QAccessibleInterface* preview = accessibleOf("Image20");
@@ -322,7 +322,7 @@ TEST_F(WindowStart, ItemsOfTheDisabledPortMenuOfASealedBoxDoNothing) {
     ASSERT_NE(sealed, nullptr);
     sealed->trigger();
     ASSERT_EQ(box().boxType, 0);
-    ASSERT_FALSE(f.rör1.enabled());
+    ASSERT_FALSE(f.port1Menu.enabled());
 
     const double count = box().port1Count.value(), diameter = box().port1Diameter.value();
     QMenu* port1 = win->findChild<QMenu*>("rör1");
@@ -337,7 +337,7 @@ TEST_F(WindowStart, ItemsOfTheDisabledPortMenuOfASealedBoxDoNothing) {
     QAction* twoTubes = win->findChild<QAction*>("e2x10");
     ASSERT_NE(twoTubes, nullptr);
     twoTubes->trigger();
-    f.e2x10.userClick();
+    f.port1TwoTubes10cmItem.userClick();
     EXPECT_EQ(box().port1Count.value(), count);
     EXPECT_EQ(box().port1Diameter.value(), diameter);
     closeAndExpectCleanEnd();
@@ -350,7 +350,7 @@ TEST_F(WindowStart, TheWelcomeChoiceUntickedByAScreenReaderIsSavedUnticked) {
     shell().showTipsAtStart = -1;
     Form5& w = form5();
     w.show();  // as the menu item shows it, here without waiting in its own loop
-    ASSERT_EQ(w.Check1.value(), 1);
+    ASSERT_EQ(w.showAtStartCheck.value(), 1);
     QWidget* win = topWindow("Form5");
     ASSERT_NE(win, nullptr);
     QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(win->findChild<QWidget*>("Check1"));
@@ -358,7 +358,7 @@ TEST_F(WindowStart, TheWelcomeChoiceUntickedByAScreenReaderIsSavedUnticked) {
     ASSERT_TRUE(choice && close);
     EXPECT_EQ(choice->text(QAccessible::Name), "Show this the next time you start Quarnel 2k");
     act(choice, QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(w.Check1.value(), 0);
+    EXPECT_EQ(w.showAtStartCheck.value(), 0);
     act(close, QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(w.loaded());
     EXPECT_EQ(shell().showTipsAtStart, 0);
@@ -384,7 +384,7 @@ TEST_F(WindowStart, ALostDisplayInTheMainLoopEndsWithTheSettingsSaved) {
     EXPECT_EXIT(
         {
             start();
-            form1().Text1.setText("455");
+            form1().heightBox.setText("455");
             QTimer::singleShot(0, [] { loseTheDisplay(); });
             app_->run();
             std::exit(0);

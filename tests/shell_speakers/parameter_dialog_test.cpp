@@ -61,7 +61,7 @@ protected:
     }
 
     void openDialog() {
-        f.newpar.userClick();
+        f.editParametersItem.userClick();
         ASSERT_TRUE(d.isVisible());
     }
     bool logged(const std::string& line) const {
@@ -73,36 +73,36 @@ protected:
 TEST_F(ParameterDialog, OpensBesideTheMainWindowWithTheDriverAndItsSize) {
     driver().vas = "210";
     driver().fs = 25;
-    for (ui::Control* opener : std::initializer_list<ui::Control*>{&f.newpar, &f.Image19}) {
+    for (ui::Control* opener : std::initializer_list<ui::Control*>{&f.editParametersItem, &f.parameterDialogButton}) {
         if (auto* m = dynamic_cast<ui::MenuItem*>(opener)) m->userClick();
         if (auto* i = dynamic_cast<ui::ImageBox*>(opener)) i->userClick();
         ASSERT_TRUE(d.isVisible()) << opener->name();
         EXPECT_EQ(d.left(), f.left() + 540);
         EXPECT_EQ(d.top(), f.top() + 740);
-        EXPECT_EQ(d.Text1.text(), "210");
-        EXPECT_EQ(d.Text2.text(), "25");
-        EXPECT_EQ(d.Text3.text(), " .35");
-        EXPECT_TRUE(d.Option3d1[12].value());
-        EXPECT_EQ(d.Option3d1[12].caption(), "12");
-        d.Command3d2.userClick();  // "Avbryt"
+        EXPECT_EQ(d.vasBox.text(), "210");
+        EXPECT_EQ(d.fsBox.text(), "25");
+        EXPECT_EQ(d.qtsBox.text(), " .35");
+        EXPECT_TRUE(d.sizeOptions[12].value());
+        EXPECT_EQ(d.sizeOptions[12].caption(), "12");
+        d.cancelButton.userClick();  // "Avbryt"
         EXPECT_FALSE(d.loaded());
     }
     // A size of no option is typed under "Annan:".
     driver().driverSizeInch = 32;
     openDialog();
-    EXPECT_TRUE(d.Option3d1[0].value());
-    EXPECT_EQ(d.Text4.text(), "32");
+    EXPECT_TRUE(d.sizeOptions[0].value());
+    EXPECT_EQ(d.otherSizeBox.text(), "32");
 }
 
 TEST_F(ParameterDialog, EnglishCaptions) {
     shell().englishUi = -1;
     openDialog();
-    EXPECT_EQ(d.Label7.caption(), "Speaker size in in");
-    EXPECT_EQ(d.Option3d1[6].caption(), "6in");
-    EXPECT_EQ(d.Option3d1[0].caption(), "Other in");
-    EXPECT_EQ(d.Command3d1.caption(), "Save");
-    EXPECT_EQ(d.Command3d2.caption(), "Exit");
-    EXPECT_EQ(d.Label4.caption(), "Liters");
+    EXPECT_EQ(d.sizeLabel.caption(), "Speaker size in in");
+    EXPECT_EQ(d.sizeOptions[6].caption(), "6in");
+    EXPECT_EQ(d.sizeOptions[0].caption(), "Other in");
+    EXPECT_EQ(d.saveButton.caption(), "Save");
+    EXPECT_EQ(d.cancelButton.caption(), "Exit");
+    EXPECT_EQ(d.vasUnitLabel.caption(), "Liters");
 }
 
 struct CubicFeetCase {
@@ -116,13 +116,13 @@ class CubicFeet : public ParameterDialog, public ::testing::WithParamInterface<C
 
 TEST_P(CubicFeet, AVasAfterAnFIsCubicFeetWhenTheBoxIsLeftAndAtOk) {
     openDialog();
-    d.Text1.userFocus(true);
-    d.Text1.userSetText(GetParam().typed);
-    d.Text1.userFocus(false);
-    EXPECT_EQ(d.Text1.text(), GetParam().litres);
+    d.vasBox.userFocus(true);
+    d.vasBox.userSetText(GetParam().typed);
+    d.vasBox.userFocus(false);
+    EXPECT_EQ(d.vasBox.text(), GetParam().litres);
     // Straight to "Ok" too.
-    d.Text1.userSetText(GetParam().typed);
-    d.Command3d3.userClick();
+    d.vasBox.userSetText(GetParam().typed);
+    d.okButton.userClick();
     EXPECT_FALSE(d.loaded());
     EXPECT_EQ(driver().vas.text(), GetParam().litres);
 }
@@ -133,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Entries, CubicFeet,
 
 TEST_F(ParameterDialog, OkTakesTheValuesTheSizeAndThenItsSubMeasures) {
     openDialog();
-    d.Text1.userSetText("45,5");
-    d.Text2.userSetText("31");
-    d.Text3.userSetText("0,42");
-    d.Option3d1[10].userClick();
-    d.Command3d3.userClick();
+    d.vasBox.userSetText("45,5");
+    d.fsBox.userSetText("31");
+    d.qtsBox.userSetText("0,42");
+    d.sizeOptions[10].userClick();
+    d.okButton.userClick();
     EXPECT_FALSE(d.loaded());
     EXPECT_EQ(driver().vas.text(), "45.5");
     EXPECT_EQ(driver().fs.text(), "31");
@@ -149,8 +149,8 @@ TEST_F(ParameterDialog, OkTakesTheValuesTheSizeAndThenItsSubMeasures) {
     EXPECT_FLOAT_EQ(driver().subM1, 150);
     // Typing a size selects "Annan:".
     openDialog();
-    d.Text4.userSetText("7");
-    EXPECT_TRUE(d.Option3d1[0].value());
+    d.otherSizeBox.userSetText("7");
+    EXPECT_TRUE(d.sizeOptions[0].value());
 }
 
 struct EmptyCase {
@@ -170,10 +170,10 @@ TEST_P(EmptyValue, GivesItsMessageAndLeavesTheDialogOpenAndTheDesignAlone) {
     const EmptyCase& c = GetParam();
     shell().englishUi = c.english ? -1 : 0;
     openDialog();
-    d.Text1.userSetText("99");
-    ui::TextBox* boxes[] = {nullptr, &d.Text1, &d.Text2, &d.Text3};
+    d.vasBox.userSetText("99");
+    ui::TextBox* boxes[] = {nullptr, &d.vasBox, &d.fsBox, &d.qtsBox};
     boxes[c.box]->userSetText("");
-    (c.save ? d.Command3d1 : d.Command3d3).userClick();
+    (c.save ? d.saveButton : d.okButton).userClick();
     ASSERT_FALSE(host.log.empty());
     EXPECT_EQ(host.log.back(), std::string("msg:Quarnel 2000:") + c.message);
     EXPECT_TRUE(d.isVisible());
@@ -195,13 +195,13 @@ TEST_F(ParameterDialog, SparaWritesTheEightLinesAndOpeningThemGivesTheSameDesign
     setRegionalDecimalMark(',');
     const fs::path file = data() / "RQN" / "Test7.spc";
     openDialog();
-    d.Text1.userSetText("f3.45");
-    d.Text2.userSetText("31");
-    d.Text3.userSetText("0,38");
-    d.Text4.userSetText("7");  // "Annan:"
+    d.vasBox.userSetText("f3.45");
+    d.fsBox.userSetText("31");
+    d.qtsBox.userSetText("0,38");
+    d.otherSizeBox.userSetText("7");  // "Annan:"
     host.messageAnswers.push_back(ui::MsgResult::No);
     host.fileAnswers.push_back({file.string(), "Test7.spc"});
-    d.Command3d1.userClick();
+    d.saveButton.userClick();
 
     EXPECT_TRUE(logged("msg:Quarnel 2000:Vill du ange högtalarens fysiska mått?"));
     ASSERT_EQ(host.fileRequests.size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(ParameterDialog, SparaWritesTheEightLinesAndOpeningThemGivesTheSameDesign
     drv.speakerBrand = "Other";
     f.setCaption("Namnlös");
     host.fileAnswers.push_back({file.string(), "Test7.spc"});
-    f.getpar.userClick();
+    f.getParametersItem.userClick();
 
     ASSERT_EQ(host.fileRequests.size(), 2u);
     const ui::FileDialogRequest& open = host.fileRequests[1];
@@ -259,7 +259,7 @@ TEST_F(ParameterDialog, SparaWritesTheEightLinesAndOpeningThemGivesTheSameDesign
 TEST_F(ParameterDialog, YesToTheQuestionOpensTheSubMeasuresDialogModally) {
     openDialog();
     host.messageAnswers.push_back(ui::MsgResult::Yes);
-    d.Command3d1.userClick();  // the save dialog is cancelled afterwards
+    d.saveButton.userClick();  // the save dialog is cancelled afterwards
     EXPECT_TRUE(form4().isModalShown());
     EXPECT_TRUE(d.isVisible());
 }
@@ -278,7 +278,7 @@ TEST_P(SavedBrand, IsTheFolderBelowTheProgramFolderOrElseTheFilesOwnFolder) {
     fs::create_directories(file.parent_path());
     openDialog();
     host.fileAnswers.push_back({file.string(), file.filename().string()});
-    d.Command3d1.userClick();
+    d.saveButton.userClick();
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(driver().speakerBrand, GetParam().brand);
 }
@@ -291,7 +291,7 @@ TEST_F(ParameterDialog, ASaveThatFailsSaysSoAndChangesNothingMore) {
     const fs::path file = data() / "missing" / "a.spc";
     openDialog();
     host.fileAnswers.push_back({file.string(), "a.spc"});
-    d.Command3d1.userClick();
+    d.saveButton.userClick();
     EXPECT_EQ(host.log.back(), "msg:Quarnel 2000:Kunde inte spara filen " + file.string() + ".");
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(f.caption(), "Namnlös");
@@ -304,16 +304,16 @@ TEST_F(ParameterDialog, ACancelledSaveOrANameOfOnlyTheExtensionLeavesTheDialogOp
         openDialog();
         const auto before = listing(folders.root());
         if (*title) host.fileAnswers.push_back({(data() / title).string(), title});
-        d.Command3d1.userClick();
+        d.saveButton.userClick();
         EXPECT_TRUE(d.isVisible()) << title;
         EXPECT_EQ(listing(folders.root()), before) << title;
-        d.Command3d2.userClick();
+        d.cancelButton.userClick();
     }
 }
 
 TEST_F(ParameterDialog, AFourLineFileGetsItsSubMeasuresFromTheSize) {
     writeBytes(data() / "RQN" / "RQN10.spc", "45.5\r\n31\r\n10\r\n.42\r\n");
-    for (ui::Control* opener : std::initializer_list<ui::Control*>{&f.getpar, &f.Image1}) {
+    for (ui::Control* opener : std::initializer_list<ui::Control*>{&f.getParametersItem, &f.getParametersButton}) {
         driver().subT1 = 1;
         host.fileAnswers.push_back({(data() / "RQN" / "RQN10.spc").string(), "RQN10.spc"});
         if (auto* m = dynamic_cast<ui::MenuItem*>(opener)) m->userClick();
@@ -328,7 +328,7 @@ TEST_F(ParameterDialog, AFourLineFileGetsItsSubMeasuresFromTheSize) {
 }
 
 TEST_F(ParameterDialog, ACancelledOpenChangesNothing) {
-    f.getpar.userClick();
+    f.getParametersItem.userClick();
     EXPECT_EQ(f.caption(), "Namnlös");
     EXPECT_EQ(driver().speakerBrand, "RQN");
     EXPECT_EQ(driver().vas.text(), "210");
@@ -346,7 +346,7 @@ class NewBrand : public ParameterDialog, public ::testing::WithParamInterface<Br
 TEST_P(NewBrand, MakesOneFolderOfAtMostEightCharactersOrNothingAtAll) {
     auto before = listing(folders.root());
     host.inputAnswers.push_back(GetParam().typed);
-    f.nylev.userClick();
+    f.newBrandItem.userClick();
     EXPECT_EQ(host.log.back(), "input:Ny leverantör.:Mata in leverantörens namn med max 8 bokstäver.");
     if (*GetParam().folder) before[std::string("data/") + GetParam().folder] = "<dir>";
     EXPECT_EQ(listing(folders.root()), before);

@@ -98,7 +98,7 @@ TEST_F(RegisterImport, UnsafeBrandsAndNamesWriteNothingAnywhere) {
     writeBytes(data() / "quarnel.ocx", listText);
     std::map<std::string, std::string> before = listing(root());
 
-    laggupp();
+    importSpeakerRegister();
 
     // Every record was skipped as unsafe, so both import files went, and nothing else changed.
     before.erase("data/spekar.txt");
@@ -107,8 +107,8 @@ TEST_F(RegisterImport, UnsafeBrandsAndNamesWriteNothingAnywhere) {
     EXPECT_FALSE(fs::exists(root().parent_path() / "y"));
     // The progress line says so.
     const Form3& s = form3();
-    EXPECT_TRUE(s.Label2.visible());
-    EXPECT_EQ(s.Label2.caption(), "18 speaker records with an unusable name skipped.");
+    EXPECT_TRUE(s.importProgressLabel.visible());
+    EXPECT_EQ(s.importProgressLabel.caption(), "18 speaker records with an unusable name skipped.");
 }
 
 // A delivery with a record that cannot be written (a file stands where its brand folder goes),
@@ -136,26 +136,26 @@ TEST_P(RegisterImportBlocked, WrittenRecordsAreNeverWrittenAgainAndTheFailedOneI
     writeBytes(delivery, c.delivery);
     shell().englishUi = c.english ? -1 : 0;
 
-    laggupp();
+    importSpeakerRegister();
     EXPECT_EQ(fileBytes(delivery), c.kept);
     ASSERT_TRUE(fs::exists(data() / c.imported));
-    EXPECT_EQ(form3().Label2.caption(), c.said);
-    EXPECT_TRUE(form3().Label2.visible());
+    EXPECT_EQ(form3().importProgressLabel.caption(), c.said);
+    EXPECT_TRUE(form3().importProgressLabel.visible());
 
     // The user changes an imported speaker; the next start leaves it so.
     writeBytes(data() / c.imported, "my own\r\n");
-    laggupp();
+    importSpeakerRegister();
     EXPECT_EQ(fileBytes(data() / c.imported), "my own\r\n");
     EXPECT_EQ(fileBytes(delivery), c.kept);
-    EXPECT_EQ(form3().Label2.caption(), c.said);
+    EXPECT_EQ(form3().importProgressLabel.caption(), c.said);
 
     // Once the way is clear, the kept record is written and the delivery goes; the edit stays.
     fs::remove(data() / "Blocked");
-    laggupp();
+    importSpeakerRegister();
     EXPECT_FALSE(fs::exists(delivery));
     EXPECT_EQ(fileBytes(data() / c.blocked), c.blockedBytes);
     EXPECT_EQ(fileBytes(data() / c.imported), "my own\r\n");
-    EXPECT_FALSE(form3().Label2.visible());
+    EXPECT_FALSE(form3().importProgressLabel.visible());
     EXPECT_EQ(listing(data() / "Blocked").size(), 1u);
 }
 
@@ -191,11 +191,11 @@ TEST_F(RegisterImport, ATableBeyondItsLimitImportsTheFirst1001AndGoes) {
 
 TEST_F(RegisterImport, NeitherFilePresentChangesNothing) {
     const auto before = listing(root());
-    laggupp();
+    importSpeakerRegister();
     EXPECT_EQ(listing(root()), before);
-    EXPECT_FALSE(form3().Label2.visible());
-    EXPECT_EQ(form3().Label2.font().size, 8);
-    EXPECT_FALSE(form3().Label2.font().bold);
+    EXPECT_FALSE(form3().importProgressLabel.visible());
+    EXPECT_EQ(form3().importProgressLabel.font().size, 8);
+    EXPECT_FALSE(form3().importProgressLabel.font().bold);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow
     tips.onLoad = [&] {
         splashOnTopThen = s.topmost();
         splashShownThen = s.isVisible();
-        s.Timer1.tick();
+        s.closeTimer.tick();
         splashLoadedAfterTick = s.loaded();
         tipsLoad();
     };
@@ -64,10 +64,10 @@ TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow
     EXPECT_EQ(fs::path(sh.settingsPath), folders.config() / "quarnel2000.ini");
     EXPECT_EQ(sh.twipsPerPixel, 15);
     EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(folders.data()));
-    EXPECT_EQ(s.Timer1.interval(), 3000);
-    EXPECT_EQ(s.Label7.caption(), "Published by Tregolt");
-    EXPECT_EQ(s.Label7.font().name, "Tahoma");
-    EXPECT_FALSE(s.Command1.visible());
+    EXPECT_EQ(s.closeTimer.interval(), 3000);
+    EXPECT_EQ(s.creditLabel.caption(), "Published by Tregolt");
+    EXPECT_EQ(s.creditLabel.font().name, "Tahoma");
+    EXPECT_FALSE(s.okButton.visible());
     // The main window is loaded and shown, and the first run opened the tips window.
     Form1& f = form1();
     EXPECT_TRUE(f.isVisible());
@@ -78,21 +78,21 @@ TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow
     EXPECT_TRUE(splashLoadedAfterTick);  // never closed in the middle of its own load
     // The first tick after the load closes it.
     ASSERT_TRUE(s.loaded());
-    s.Timer1.tick();
+    s.closeTimer.tick();
     EXPECT_FALSE(s.loaded());
     tips.onLoad = tipsLoad;
 
     // ---- The About box, twice: each time with "Ok", which the timer leaves open.
     driver().driverSizeInch = 15;  // the About box leaves the design alone
     for (int round = 0; round < 2; ++round) {
-        f.omprog.userClick();
+        f.aboutItem.userClick();
         EXPECT_TRUE(s.isVisible()) << round;
         EXPECT_TRUE(s.topmost());
-        EXPECT_TRUE(s.Command1.visible());
-        EXPECT_EQ(s.Command1.caption(), "Ok");
-        s.Timer1.tick();
+        EXPECT_TRUE(s.okButton.visible());
+        EXPECT_EQ(s.okButton.caption(), "Ok");
+        s.closeTimer.tick();
         EXPECT_TRUE(s.isVisible());
-        s.Command1.userClick();
+        s.okButton.userClick();
         EXPECT_FALSE(s.loaded());
     }
     EXPECT_EQ(sh.aboutMode, -1);
@@ -102,18 +102,18 @@ TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow
 TEST_F(Splash, AboutBeforeTheStartsTimerIsDueStillShowsOk) {
     startUp();
     ASSERT_TRUE(s.loaded());  // the start's splash, hidden, its timer not yet due
-    form1().omprog.userClick();
+    form1().aboutItem.userClick();
     EXPECT_TRUE(s.isVisible());
-    EXPECT_TRUE(s.Command1.visible());
-    s.Timer1.tick();  // the tick that would have closed the start's splash leaves the box open
+    EXPECT_TRUE(s.okButton.visible());
+    s.closeTimer.tick();  // the tick that would have closed the start's splash leaves the box open
     EXPECT_TRUE(s.isVisible());
-    s.Command1.userClick();
+    s.okButton.userClick();
     EXPECT_FALSE(s.loaded());
 }
 
 TEST_F(Splash, TheAboutBoxImportsANewDeliveryOnItsOwnValues) {
     startUp();
-    s.Timer1.tick();
+    s.closeTimer.tick();
     DriverParameters& drv = driver();
     drv.driverSizeInch = 15;
     drv.qts = 0.5f;
@@ -126,7 +126,7 @@ TEST_F(Splash, TheAboutBoxImportsANewDeliveryOnItsOwnValues) {
     EXPECT_EQ(drv.driverSizeInch, 15);
     EXPECT_FLOAT_EQ(drv.qts, 0.5f);
     EXPECT_FLOAT_EQ(drv.subT1, 400);
-    s.Command1.userClick();
+    s.okButton.userClick();
 }
 
 TEST_F(Splash, TheStartRemovesTemporaryFilesThatKilledWritesLeft) {
@@ -150,23 +150,23 @@ TEST_F(Splash, ScreenScaleKeepsThePixelSize) {
     scaleSplash(s, 1.0);
     EXPECT_EQ(s.width(), 7485);
     EXPECT_EQ(s.height(), 4485);
-    EXPECT_EQ(s.Label7.top(), 3360);
-    EXPECT_DOUBLE_EQ(s.Label7.font().size, 15);
+    EXPECT_EQ(s.creditLabel.top(), 3360);
+    EXPECT_DOUBLE_EQ(s.creditLabel.font().size, 15);
     // At 12 twips a pixel: 5988 x 3588 twips, the same 499 x 299 pixels.
     scaleSplash(s, 12.0 / 15.0);
     EXPECT_EQ(s.width(), 5988);
     EXPECT_EQ(s.height(), 3588);
-    EXPECT_EQ(s.Label5.left(), 120);
-    EXPECT_EQ(s.Label5.width(), 5988);
-    EXPECT_EQ(s.Label5.top(), 3120);
-    EXPECT_DOUBLE_EQ(s.Label5.font().size, 9);
-    EXPECT_EQ(s.Label7.top(), 2688);
-    EXPECT_DOUBLE_EQ(s.Label7.font().size, 12);
-    EXPECT_EQ(s.Command1.geometry(), (ui::Rect{4992, 2976, 684, 300}));
+    EXPECT_EQ(s.noticeLabel.left(), 120);
+    EXPECT_EQ(s.noticeLabel.width(), 5988);
+    EXPECT_EQ(s.noticeLabel.top(), 3120);
+    EXPECT_DOUBLE_EQ(s.noticeLabel.font().size, 9);
+    EXPECT_EQ(s.creditLabel.top(), 2688);
+    EXPECT_DOUBLE_EQ(s.creditLabel.font().size, 12);
+    EXPECT_EQ(s.okButton.geometry(), (ui::Rect{4992, 2976, 684, 300}));
     // Each load starts from the design again.
     s.applyDesign();
     EXPECT_EQ(s.width(), 7485);
-    EXPECT_DOUBLE_EQ(s.Label7.font().size, 15);
+    EXPECT_DOUBLE_EQ(s.creditLabel.font().size, 15);
 }
 
 // The frame's lines run 9 to 16 pixels in from the splash's edges: the notice stands above its
@@ -178,11 +178,11 @@ TEST_F(Splash, NoticeAndOkStandInsideTheFrame) {
         scaleSplash(s, twipsPerPixel / 15.0);
         const int t = twipsPerPixel;
         const int inLeft = 11 * t, inTop = 11 * t, inRight = s.width() - 16 * t, inBottom = s.height() - 16 * t;
-        const ui::Rect notice = s.Label5.geometry(), credit = s.Label7.geometry(), ok = s.Command1.geometry();
+        const ui::Rect notice = s.noticeLabel.geometry(), credit = s.creditLabel.geometry(), ok = s.okButton.geometry();
         // A label's letters take one line of its font from its top (in twips, whatever the screen).
         ui::ImageCanvas probe(1, 1);
-        const double noticeBottom = notice.top + probe.textHeight(s.Label5.font()) * 15;
-        const double creditBottom = credit.top + probe.textHeight(s.Label7.font()) * 15;
+        const double noticeBottom = notice.top + probe.textHeight(s.noticeLabel.font()) * 15;
+        const double creditBottom = credit.top + probe.textHeight(s.creditLabel.font()) * 15;
         EXPECT_GE(notice.top, creditBottom);
         EXPECT_LT(noticeBottom, inBottom);
         EXPECT_GT(ok.left, inLeft);

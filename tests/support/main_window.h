@@ -17,18 +17,18 @@ namespace q2k::testing {
 
 // The handlers a fixture detaches; none unless named.
 struct Detach {
-    bool frame = false;       // the window's load, resize and activate handlers
-    bool texts = false;       // the dimension boxes Text1 ... Text5
-    bool spinners = false;    // their spinners vscroll1 ... vscroll5
-    bool options = false;     // the option buttons Option1, Option3, Option4
-    bool check1 = false;      // the check box Check1
+    bool frame = false;     // the window's load, resize and activate handlers
+    bool texts = false;     // the dimension boxes heightBox ... angleBox
+    bool spinners = false;  // their spinners extraLengthSpinner ... angleSpinner
+    bool options = false;   // the option buttons depthOption, widthOption, heightOption
+    bool check1 = false;    // the check box filterViewCheck
 };
 
 inline std::array<ui::TextBox*, 5> dimensionTexts(Form1& f) {
-    return {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5};
+    return {&f.heightBox, &f.widthBox, &f.depthBox, &f.extraLengthBox, &f.angleBox};
 }
 inline std::array<ui::Spinner*, 5> dimensionSpinners(Form1& f) {
-    return {&f.vscroll1, &f.vscroll2, &f.vscroll3, &f.VScroll4, &f.vscroll5};
+    return {&f.extraLengthSpinner, &f.heightSpinner, &f.widthSpinner, &f.depthSpinner, &f.angleSpinner};
 }
 
 inline void detachHandlers(Form1& f, const Detach& d) {
@@ -42,8 +42,8 @@ inline void detachHandlers(Form1& f, const Detach& d) {
     if (d.spinners)
         for (ui::Spinner* s : dimensionSpinners(f)) s->onChange = nullptr;
     if (d.options)
-        for (ui::OptionButton* o : {&f.Option1, &f.Option3, &f.Option4}) o->onClick = nullptr;
-    if (d.check1) f.Check1.onClick = nullptr;
+        for (ui::OptionButton* o : {&f.depthOption, &f.widthOption, &f.heightOption}) o->onClick = nullptr;
+    if (d.check1) f.filterViewCheck.onClick = nullptr;
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -73,18 +73,18 @@ protected:
 
     // The load's marks: music "Allt", space "Sedan", millimetres, and the first box option.
     void applyLoadMarks() {
-        checkOnly(f.kara, f.all);
-        checkOnly(f.f3, f.stand);
-        checkOnly(f.egen, f.milimeter);
-        f.Option1.setValue(true);
+        checkOnly(f.musicMenu, f.allRoundItem);
+        checkOnly(f.listeningSpaceMenu, f.sedanCarItem);
+        checkOnly(f.optionsMenu, f.millimetreItem);
+        f.depthOption.setValue(true);
     }
 
     // The load's dimension texts: height 480, width 800, depth 500, extra 100.
     void applyLoadTexts() {
-        f.Text1.setText("480");
-        f.Text2.setText("800");
-        f.Text3.setText("500");
-        f.Text4.setText("100");
+        f.heightBox.setText("480");
+        f.widthBox.setText("800");
+        f.depthBox.setText("500");
+        f.extraLengthBox.setText("100");
     }
 
     // The load's design: a vented box for two 12-inch drivers (Qts .35) of one unit, one 70 mm
@@ -122,10 +122,10 @@ protected:
 
     // The dimension boxes and the box's fields at once (the boxes' handlers detached).
     void setDimensions(const char* depth, const char* width, const char* height, const char* extra) {
-        f.Text3.setText(depth);
-        f.Text2.setText(width);
-        f.Text1.setText(height);
-        f.Text4.setText(extra);
+        f.depthBox.setText(depth);
+        f.widthBox.setText(width);
+        f.heightBox.setText(height);
+        f.extraLengthBox.setText(extra);
         box().boxWidth = width;
         box().boxHeight = height;
         box().extraLength = extra;

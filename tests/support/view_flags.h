@@ -11,7 +11,7 @@
 
 namespace q2k::testing {
 
-// Check1 ticked, Image25's border style 1, drawingViewShown -1 and "stor" in Picture1's Tag, as
+// filterViewCheck ticked, filterViewButton's border style 1, drawingViewShown -1 and "stor" in frontView's Tag, as
 // `view` has them; `enlarged` is the enlarged-graph flag (its own in the filter view and the
 // preview, where the view keeps it).
 inline ::testing::AssertionResult viewFlagsAgree(MainView view, bool enlarged) {
@@ -23,10 +23,19 @@ inline ::testing::AssertionResult viewFlagsAgree(MainView view, bool enlarged) {
     auto fail = ::testing::AssertionFailure();
     bool ok = true;
     if (mainView() != view) { ok = false; fail << "mainView() is " << static_cast<int>(mainView()) << "; "; }
-    if (f.Check1.value() != (filter ? 1 : 0)) { ok = false; fail << "Check1 " << f.Check1.value() << "; "; }
-    if (f.Image25.borderStyle() != (filter ? 1 : 0)) { ok = false; fail << "Image25 border " << f.Image25.borderStyle() << "; "; }
+    if (f.filterViewCheck.value() != (filter ? 1 : 0)) {
+        ok = false;
+        fail << "Check1 " << f.filterViewCheck.value() << "; ";
+    }
+    if (f.filterViewButton.borderStyle() != (filter ? 1 : 0)) {
+        ok = false;
+        fail << "Image25 border " << f.filterViewButton.borderStyle() << "; ";
+    }
     if (drawing().drawingViewShown != (preview ? -1 : 0)) { ok = false; fail << "drawingViewShown " << drawing().drawingViewShown << "; "; }
-    if ((f.Picture1.tag == kEnlargedGraphTag) != enlarged) { ok = false; fail << "Picture1 Tag \"" << f.Picture1.tag << "\"; "; }
+    if ((f.frontView.tag == kEnlargedGraphTag) != enlarged) {
+        ok = false;
+        fail << "Picture1 Tag \"" << f.frontView.tag << "\"; ";
+    }
     if (graphEnlarged() != enlarged) { ok = false; fail << "graphEnlarged() " << graphEnlarged() << "; "; }
     return ok ? ::testing::AssertionSuccess() : fail;
 }
