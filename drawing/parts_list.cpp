@@ -243,8 +243,8 @@ void emitPartsList() {
     const DrawingMeasures m = readDrawingMeasures();
     const double D = m.D, E = m.E, W = m.W, H = m.H, t = m.t;
     const double V1 = results().chamber1Volume;
-    const bool typ1 = box().baffleType1 != 0;
-    const bool typ3 = box().baffleType3 != 0;
+    const bool baffle1 = box().baffleType1 != 0;
+    const bool baffle3 = box().baffleType3 != 0;
     const bool english = shell().englishUi != 0;
 
     DrawingState& d = drawing();
@@ -290,11 +290,11 @@ void emitPartsList() {
         piece(at({t, H - t, t, H, D - t, H, D - t, H - t}), outer);                                   // top
         piece(turned({D - t + 100, H + 100, D + 100, H + 100, D + 100, 100, D - t + 100, 100}, 10, 10, -kRightAngleSingle),
               outer);                                                                                 // back
-        if (partitioned && typ1) {  // horizontal partition
+        if (partitioned && baffle1) {  // horizontal partition
             const double h1 = cdiv(chamberArea(), D - 2 * t);
             piece(at({t, t + h1, t, 2 * t + h1, D - t, 2 * t + h1, D - t, t + h1}), inner);
         }
-        if (partitioned && typ3) {  // upright partition across the box
+        if (partitioned && baffle3) {  // upright partition across the box
             const double x = D - cdiv(chamberArea(), H - 2 * t) - t + 100;
             piece(turned({x, t + 100, x - t, t + 100, x - t, H - t + 100, x, H - t + 100}, 10, 10, kRightAngleSingle), inner);
         }
@@ -315,7 +315,7 @@ void emitPartsList() {
             turnPiece(static_cast<float>(g[1].x), static_cast<float>(g[1].y), kRightAngleSingle);
         },
         outer);
-    if (partitioned && typ1) {  // horizontal partition, bevelled where it meets the slope
+    if (partitioned && baffle1) {  // horizontal partition, bevelled where it meets the slope
         const double yP = slopedPartitionHeight(D, E, t, c, s, tanA, chamberArea());
         piece(
             [&] {
@@ -326,7 +326,7 @@ void emitPartsList() {
             },
             inner);
     }
-    if (partitioned && typ3) {  // partition parallel to the slope
+    if (partitioned && baffle3) {  // partition parallel to the slope
         const double h = H - 2 * t;
         const double X = D + E - cdiv(cdiv(h * h, 2 * tanA) + chamberArea(), h) - t;
         const double run = cdiv(h, tanA);

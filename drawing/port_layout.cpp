@@ -142,9 +142,9 @@ PortInputs readPortInputs() {
     in.V1 = r.chamber1Volume;
     in.V2 = r.chamber2Volume;
     in.Vt = r.totalVolume;
-    in.typ1 = b.baffleType1 != 0;
-    in.typ2 = b.baffleType2 != 0;
-    in.typ3 = b.baffleType3 != 0;
+    in.baffle1 = b.baffleType1 != 0;
+    in.baffle2 = b.baffleType2 != 0;
+    in.baffle3 = b.baffleType3 != 0;
     in.userType = b.boxType;
     in.a = portSlantAngle(in.H, in.E);
     return in;
@@ -206,20 +206,20 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
         auto xs = [&] { return cfinite(W - (W - 2 * t - in.T1 - in.D1) / 3 - r1 - t); };
 
         // Vented, drivers on the top panel: tubes hang from the top.
-        if (singleChamber && in.typ3)
+        if (singleChamber && in.baffle3)
             b.spread(N1, [&](double k) {
                 const double x = U <= 1 ? xs() : U == 2 ? W / 2 : Builder::along(0, k, W, N1);
                 b.topTube(1, x, r1, L1);
             });
         // Vented, drivers on the end panel: openings in the front.
-        if (singleChamber && in.typ1)
+        if (singleChamber && in.baffle1)
             b.spread(N1, [&](double k) {
                 if (U <= 1) b.circle(1, xs(), Builder::along(0, k, H, N1), r1);
                 else if (U == 2) b.circle(1, W / 2, Builder::along(0, k, H, N1), r1);
                 else b.circle(1, Builder::along(0, k, W, N1), H / 2, r1);
             });
         // Vented, drivers on the sloped panel: tubes leave the slope.
-        if (singleChamber && in.typ2)
+        if (singleChamber && in.baffle2)
             b.spread(N1, [&](double k) {
                 const double y = U <= 2 ? Builder::along(0, k, H, N1) : H / 2;
                 const double x = U <= 1 ? xs() : U == 2 ? W / 2 : Builder::along(0, k, W, N1);
@@ -227,17 +227,17 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
                 else b.slantedTube(1, x, y, r1, L1);
             });
         // Two-chamber, upright partition across the box.
-        if (twoChamber && in.typ3) {
+        if (twoChamber && in.baffle3) {
             if (f != 7) b.spread(N2, [&](double k) { b.topTube(2, Builder::along(0, k, W, N2), r2, L2); });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(0, k, W, N1), r1, L1); });
         }
         // Two-chamber, partition parallel to the sides: one tube in each chamber.
-        if (twoChamber && in.typ2) {
+        if (twoChamber && in.baffle2) {
             if (f != 7) b.topTube(2, W - 2 * t - r2, r2, L2);
             if (!hifi) b.topTube(1, 2 * t + r1, r1, L1);
         }
         // Two-chamber, horizontal partition: port 1 under the top, port 2 over the bottom.
-        if (twoChamber && in.typ1) {
+        if (twoChamber && in.baffle1) {
             if (!hifi) b.spread(N1, [&](double k) { b.circle(1, Builder::along(0, k, W, N1), H - r1 - 1.5 * t, r1); });
             if (f != 7) b.spread(N2, [&](double k) { b.circle(2, Builder::along(0, k, W, N2), r2 + 1.5 * t, r2); });
         }
@@ -248,7 +248,7 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
             b.topTube(1, W - 2 * t - r1, r1, L1);
         }
         // Series vented, partition across the box: port 2 leaves the sloped partition.
-        if (series && in.typ3) {
+        if (series && in.baffle3) {
             b.spread(N2, [&](double k) {
                 const double x = Builder::along(0, k, W, N2);
                 if (section) b.circle(2, x, H / 2, r2);
@@ -257,7 +257,7 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(0, k, W, N1), r1, L1); });
         }
         // Series vented, partition parallel to the sides: port 2 runs from the partition.
-        if (series && in.typ2) {
+        if (series && in.baffle2) {
             std::optional<double> xP2;
             b.spread(N2, [&](double k) {
                 if (!xP2) xP2 = cfinite(cdiv(W * in.V2, static_cast<double>(in.V1) + in.V2) - t);
@@ -267,7 +267,7 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
             b.topTube(1, 2 * t + r1, r1, L1);
         }
         // Series vented, horizontal partition: port 2 through it, centred 1.2 t above it.
-        if (series && in.typ1) {
+        if (series && in.baffle1) {
             b.spread(N1, [&](double k) { b.circle(1, Builder::along(0, k, W, N1), H - r1 - 1.5 * t, r1); });
             const double yP = seriesPartitionHeight(in);
             const double yc = yP + 1.2 * t;
@@ -319,17 +319,17 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
         };
 
         // Vented, drivers on the top panel: tubes along the depth.
-        if (singleChamber && in.typ3) {
+        if (singleChamber && in.baffle3) {
             if (U <= 2) b.spread(N1, [&](double k) { b.topTube(1, Builder::along(E, k, D, N1), r1, L1); });
             else b.topTube(1, E + D / 2, r1, L1);
         }
         // Vented, drivers on the end panel: tubes from the end panel.
-        if (singleChamber && in.typ1) {
+        if (singleChamber && in.baffle1) {
             if (U <= 2) b.spread(N1, [&](double k) { b.endTube(1, Builder::along(0, k, H, N1), r1, L1); });
             else b.endTube(1, H / 2, r1, L1);
         }
         // Vented, drivers on the sloped panel: tubes at right angles to the slope.
-        if (singleChamber && in.typ2)
+        if (singleChamber && in.baffle2)
             b.spread(N1, [&](double k) {
                 double x0 = E / 2, y0 = H / 2;
                 if (U <= 2) {
@@ -340,17 +340,17 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
                        PortShape::Turn::Millimetres, toSingle(in.a - kTubeTurn));
             });
         // Two-chamber, partition across the box: a tube at each end of the top.
-        if (twoChamber && in.typ3) {
+        if (twoChamber && in.baffle3) {
             if (f != 7) b.topTube(2, E + D - 1.5 * t - r2, r2, L2);
             if (port1Single) b.topTube(1, E + 1.5 * t + r1, r1, L1);
         }
         // Three-chamber, or two-chamber with the partition parallel to the sides.
-        if (isOneOf(f, {3, 5}) || (twoChamber && in.typ2)) {
+        if (isOneOf(f, {3, 5}) || (twoChamber && in.baffle2)) {
             if (f != 7) b.spread(N2, [&](double k) { b.topTube(2, Builder::along(E, k, D, N2), r2, L2); });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(E, k, D, N1), r1, L1); });
         }
         // Two-chamber, horizontal partition: port 1 under the top, port 2 over the bottom.
-        if (twoChamber && in.typ1) {
+        if (twoChamber && in.baffle1) {
             if (port1Single) underTop();
             if (f != 7) {
                 const double y = 1.5 * t;
@@ -358,7 +358,7 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
             }
         }
         // Series vented, partition across the box: port 2 through the sloped partition.
-        if (series && in.typ3) {
+        if (series && in.baffle3) {
             const double xm = 0.25 * toSingle(cdiv(in.Vt, in.V1)) * (1.4 * E + D);
             const Corners c{xm - L2 / 2, H / 2 - r2, xm + L2 / 2, H / 2 - r2,
                             xm + L2 / 2, H / 2 + r2, xm - L2 / 2, H / 2 + r2};
@@ -367,12 +367,12 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
             b.topTube(1, E + 1.5 * t + r1, r1, L1);
         }
         // Series vented, partition parallel to the sides: port 2 seen end-on.
-        if (series && in.typ2) {
+        if (series && in.baffle2) {
             b.spread(N2, [&](double k) { b.circle(2, E + D / 2, Builder::along(0, k, H, N2), r2); });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(E, k, D, N1), r1, L1); });
         }
         // Series vented, horizontal partition: port 1 under the top, port 2 through the partition.
-        if (series && in.typ1) {
+        if (series && in.baffle1) {
             underTop();
             const double yc = seriesPartitionHeight(in) + 1.2 * t;
             const double xc = E + D / 2;

@@ -41,7 +41,7 @@ struct PortInputs {
     std::int16_t V1 = 0, V2 = 0;        // chamber volumes, litres
     float Vt = 0;                       // total volume, litres
     float a = static_cast<float>(kRightAngle);  // slant angle: atan(H / E), or the right angle when E is 0
-    bool typ1 = true, typ2 = false, typ3 = false;  // baffle placement ("Typ 1" to "Typ 3")
+    bool baffle1 = true, baffle2 = false, baffle3 = false;  // baffle placement ("Typ 1" to "Typ 3")
     std::int16_t userType = 1;          // the user's box type (not the family)
     int maxTubes = kMaxTubesPerSpread;  // cap of one spread (see above)
 };

@@ -272,7 +272,7 @@ bool FrontView::draw(BoxTypeFamilyScope& family) {
 void FrontView::drivers() {
     const BoxDesign& b = box();
     const DriverParameters& drv = driver();
-    const bool typ1 = b.baffleType1 != 0, typ2 = b.baffleType2 != 0, typ3 = b.baffleType3 != 0;
+    const bool baffle1 = b.baffleType1 != 0, baffle2 = b.baffleType2 != 0, baffle3 = b.baffleType3 != 0;
     const std::int16_t fam = family_;
     const bool single = fam == 0 || fam == 1;
     const bool twoChamber = fam == 2 || fam == 7 || fam == 9;
@@ -282,38 +282,38 @@ void FrontView::drivers() {
     const double W = W_, H = H_, T = T_;
 
     // Drivers seen through or standing on the boards, drawn before the boards.
-    if (single && typ2) forEachUnit([&](double x) { slopedStack(x); });
-    if (single && typ3) forEachUnit([&](double x) { symbol(x, H + t2, 0); });
-    if (fam == 6 && typ2) forEachUnit([&](double x) { pairStack(x, s_); });
-    if (fam == 6 && typ3) forEachUnit([&](double x) {
+    if (single && baffle2) forEachUnit([&](double x) { slopedStack(x); });
+    if (single && baffle3) forEachUnit([&](double x) { symbol(x, H + t2, 0); });
+    if (fam == 6 && baffle2) forEachUnit([&](double x) { pairStack(x, s_); });
+    if (fam == 6 && baffle3) forEachUnit([&](double x) {
         symbol(x, H - T, 0);
         symbol(x, H, kPi);
     });
 
     boards();
 
-    if (twoChamber && typ3) forEachUnit([&](double x) { partitionStack(x, s_); });
-    if (isoTwoChamber && typ3) forEachUnit([&](double x) { pairStack(x, s_); });
-    if (twoChamber && typ1) forEachUnit([&](double x) {
+    if (twoChamber && baffle3) forEachUnit([&](double x) { partitionStack(x, s_); });
+    if (isoTwoChamber && baffle3) forEachUnit([&](double x) { pairStack(x, s_); });
+    if (twoChamber && baffle1) forEachUnit([&](double x) {
         partitionHeight();
         symbol(x, h1_ + 2 * T + t2, 0);
         fill(kBoard);
         horizontalPartition(h1_);
     });
-    if (twoChamber && typ2) {
+    if (twoChamber && baffle2) {
         stmt([&] { a2_ = cdiv(V2 * (W - 3 * T), toInt16(V1 + V2)); });
         symbol(a2_ + T - t2, H / 2, kRightAngle);
         fill(kBoard);
         uprightPartition(a2_);
     }
-    if (isoTwoChamber && typ2) {
+    if (isoTwoChamber && baffle2) {
         stmt([&] { a2_ = cdiv(V2 * (W - 3 * T), toInt16(V1 + V2)); });
         symbol(a2_ + 2 * T, H / 2, kRightAngle);
         symbol(a2_ + T, H / 2, -kRightAngle);
         fill(kBoard);
         uprightPartition(a2_);
     }
-    if (isoTwoChamber && typ1) {
+    if (isoTwoChamber && baffle1) {
         partitionHeight();
         const auto pair = [&](double x) {
             symbol(x, h1_ + T, 0);
@@ -357,8 +357,8 @@ void FrontView::drivers() {
     }
 
     // Drivers on the upright front panel, drawn face-on over the boards.
-    if (single && typ1) forEachUnit([&](double x) { faceOnDriver(x, H / 2); });
-    if (fam == 6 && typ1) forEachUnit([&](double x) { pairStack(x, kRightAngle); });
+    if (single && baffle1) forEachUnit([&](double x) { faceOnDriver(x, H / 2); });
+    if (fam == 6 && baffle1) forEachUnit([&](double x) { pairStack(x, kRightAngle); });
 }
 
 // The two zero values that the views need.
