@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include <QAction>
@@ -689,13 +690,16 @@ QKeyEvent replacementKey(const QKeyEvent* e, int code) {
     return QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, e->modifiers(), QString::fromUcs4(&cp, 1));
 }
 
-class LineWidget : public QLineEdit {
+// A text box's editor, one line or many: keys go to the box's key handlers first (which may eat
+// a key or put another in its place), focus and double-clicks are told to the box.
+template <class Editor>
+class TextBoxWidget : public Editor {
 public:
     TextBox* box = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        QPointer<LineWidget> self(this);
+        QPointer<QWidget> self(this);
         int replaced = -1;
         if (offerKey(box, e, replaced)) {
             e->accept();
@@ -704,61 +708,30 @@ protected:
         if (!self) return;
         if (replaced >= 0) {
             QKeyEvent k = replacementKey(e, replaced);
-            QLineEdit::keyPressEvent(&k);
-            e->setAccepted(k.isAccepted());
+            Editor::keyPressEvent(&k);
+            // A one-line box passes a replacement key it leaves unused on to its window, as any key.
+            if constexpr (std::is_same_v<Editor, QLineEdit>) e->setAccepted(k.isAccepted());
             return;
         }
-        QLineEdit::keyPressEvent(e);
+        Editor::keyPressEvent(e);
     }
     void focusInEvent(QFocusEvent* e) override {
-        QLineEdit::focusInEvent(e);
+        Editor::focusInEvent(e);
         if (box) box->userFocus(true);
     }
     void focusOutEvent(QFocusEvent* e) override {
-        QLineEdit::focusOutEvent(e);
+        Editor::focusOutEvent(e);
         if (box) box->userFocus(false);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
-        QPointer<LineWidget> self(this);
-        QLineEdit::mouseDoubleClickEvent(e);
+        QPointer<QWidget> self(this);
+        Editor::mouseDoubleClickEvent(e);
         if (self && box && box->onDblClick) box->onDblClick();
     }
 };
 
-class PlainWidget : public QPlainTextEdit {
-public:
-    TextBox* box = nullptr;
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        QPointer<PlainWidget> self(this);
-        int replaced = -1;
-        if (offerKey(box, e, replaced)) {
-            e->accept();
-            return;
-        }
-        if (!self) return;
-        if (replaced >= 0) {
-            QKeyEvent k = replacementKey(e, replaced);
-            QPlainTextEdit::keyPressEvent(&k);
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(e);
-    }
-    void focusInEvent(QFocusEvent* e) override {
-        QPlainTextEdit::focusInEvent(e);
-        if (box) box->userFocus(true);
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        QPlainTextEdit::focusOutEvent(e);
-        if (box) box->userFocus(false);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        QPointer<PlainWidget> self(this);
-        QPlainTextEdit::mouseDoubleClickEvent(e);
-        if (self && box && box->onDblClick) box->onDblClick();
-    }
-};
+using LineWidget = TextBoxWidget<QLineEdit>;
+using PlainWidget = TextBoxWidget<QPlainTextEdit>;
 
 class LinePeer : public WidgetPeer<LineWidget> {
 public:
