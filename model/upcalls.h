@@ -5,8 +5,8 @@
 // here, and the shell fills every hook once at start-up (bindProgram, shell/bind_program.h).
 //
 // To add one: a field below (named after the routine it stands for, with the layer that calls
-// it and the layer that fills it), a call `callUp(upcalls().name, ...)` in the lower layer, and
-// one line in shell/bind_program.cpp.
+// it and the layer that fills it), its name in upcallName (model/upcalls.cpp), a call
+// `callUp(upcalls().name, ...)` in the lower layer, and one line in shell/bind_program.cpp.
 #pragma once
 
 #include <cstdint>
