@@ -45,7 +45,7 @@ protected:
         driver().driverCount = static_cast<std::int16_t>(n);
     }
 
-    // The spinner as the window is designed: step 1, minimum 1.
+    // The spinner as the window is designed: it moves by one and stops at one.
     void resetSpinnerSteps() {
         f.driverCountSpinner.setSmallChange(1);
         f.driverCountSpinner.setLargeChange(1);
