@@ -84,14 +84,22 @@ struct ActionCase {
 
 void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.label; }
 
-class AccessibleActions : public AccessibilityTest, public ::testing::WithParamInterface<ActionCase> {};
+class AccessibleActions : public AccessibilityTest, public ::testing::WithParamInterface<ActionCase> {
+protected:
+    // The case's control, made and shown in the form; counts its clicks in clicks_.
+    Control* showCaseControl() {
+        Control* control = GetParam().make(*form_, clicks_, owned_);
+        control->move(300, 300, 1500, 300);
+        form_->show();
+        return control;
+    }
+    int clicks_ = 0;
+};
 
 TEST_P(AccessibleActions, RunTheClickOnceAndShowItsEffect) {
     const ActionCase& c = GetParam();
-    int clicks = 0;
-    Control* control = c.make(*form_, clicks, owned_);
-    control->move(300, 300, 1500, 300);
-    form_->show();
+    Control* control = showCaseControl();
+    const int& clicks = clicks_;
     QAccessibleInterface* i = accessibleOf(control->name().c_str());
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->role(), c.role);
@@ -118,10 +126,8 @@ TEST_P(AccessibleActions, RunTheClickOnceAndShowItsEffect) {
 // action asked for all the same runs nothing.
 TEST_P(AccessibleActions, OfferNothingWhileHiddenOrInsideAHiddenHolder) {
     const ActionCase& c = GetParam();
-    int clicks = 0;
-    Control* control = c.make(*form_, clicks, owned_);
-    control->move(300, 300, 1500, 300);
-    form_->show();
+    Control* control = showCaseControl();
+    const int& clicks = clicks_;
     QAccessibleInterface* i = accessibleOf(control->name().c_str());
     ASSERT_NE(i, nullptr);
     const std::string before = control->accessibleName();
