@@ -261,12 +261,19 @@ TEST_F(CrossoverGraphDrawing, PaperGraphStandsUprightBelowTheValues) {
         EXPECT_NEAR(middle, px(0, 55).y, 0.35 * (px(0, 55).y - px(0, 45).y)) << k;
     }
     EXPECT_GE(textOps[12]->points[0].y, px(0, 55).y - 1);
-    // The whole graph lies between y' 0 and 55 (its numbers a little beyond).
+    // The whole graph lies between y' 0 and 55 (its numbers beyond), and the page's margins hold
+    // the numbers: the window stays as it was set.
     for (const auto& op : s.canvas.ops)
         for (const ui::PointF& p : op.points) {
             EXPECT_GE(p.y, px(0, -5).y);
-            EXPECT_LE(p.y, px(0, 56).y);
+            if (op.kind != "text") {
+                EXPECT_LE(p.y, px(0, 56).y);
+            }
         }
+    EXPECT_DOUBLE_EQ(s.g.scaleLeft(), 500);
+    EXPECT_DOUBLE_EQ(s.g.scaleTop(), -100);
+    EXPECT_DOUBLE_EQ(s.g.scaleLeft() + s.g.scaleWidth(), 22000);
+    EXPECT_DOUBLE_EQ(s.g.scaleTop() + s.g.scaleHeight(), 70);
 }
 
 TEST_F(CrossoverGraphDrawing, NoPointOfAnyDrawingIsNotFinite) {
