@@ -248,10 +248,12 @@ private:
         return std::clamp(top, 0.0, std::max(0.0, H_ - t.text.height));
     }
 
-    // The window made tall enough under the grid for the row in its own size.
+    // The window made tall enough under the grid for the row in its own size, its letters clear
+    // of the frame and its whole line inside.
     void widenUnderTheGrid() {
         const PlacedText t = measured("20", font(kSqueezes.front()));
-        const double need = gridGap(t.text.font) + kInkHeight * t.text.height + frameGap(t.text.font);
+        const double letters = gridGap(t.text.font) + kInkHeight * t.text.height + frameGap(t.text.font);
+        const double need = std::max(letters, gridGap(t.text.font) + (1 - kInkTop) * t.text.height);
         const Axis y = widenAxis(H_, w_.top, w_.bottom, drawnY(kCrossoverCeiling), drawnY(kCrossoverFloor), 0, need);
         if (y.share >= kMinGridShare) {
             w_.top = y.a;
