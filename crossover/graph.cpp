@@ -117,7 +117,7 @@ constexpr double kNumberSlack = 0.35;
 // How far a frequency may leave its line, as a share of the distance to the nearest other line.
 constexpr double kRowSlack = 0.45;
 
-// The grid's frequency range in x and its extent in screen y.
+// The grid's frequency range, in x.
 double gridLeft() { return X(20); }
 double gridRight() { return std::max(20000.0, X(20000)); }
 
