@@ -503,11 +503,14 @@ std::vector<GraphText> drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGrap
     drawNumbers(g, numbers);
     stmt([&] { drawForeLines(p); });
 
-    // Markers and curves stay within the grid's frequency range.
+    // Markers and curves stay within the grid's frequency range. A marker beyond an end (typed
+    // below 20 Hz, or dragged to the edge) is drawn on that end's line, so it never vanishes
+    // from under the mouse and never reaches the numbers.
     g.drawWidth = look.heavyPen;
-    for (const GraphMarker& m : graph.markers)
-        if (m.x >= gridLeft() && m.x <= gridRight())
-            p.line(m.x, kCrossoverFloor, m.x, kCrossoverCeiling, ui::paletteColor(m.colour));
+    for (const GraphMarker& m : graph.markers) {
+        const double x = std::clamp(m.x, gridLeft(), gridRight());
+        p.line(x, kCrossoverFloor, x, kCrossoverCeiling, ui::paletteColor(m.colour));
+    }
     for (const GraphCurve& c : graph.curves) {
         const ui::Color colour = ui::paletteColor(c.colour);
         for (const std::vector<ui::PointF>& piece : piecesInTheGrid(c.points)) {

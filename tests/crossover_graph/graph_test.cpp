@@ -437,6 +437,21 @@ TEST_F(CrossoverGraphDrawing, ACurveEndsOnTheGridsBorder) {
     EXPECT_NEAR(curve[1]->points[1].x, px(X(25), 0).x, 1e-6) << "then on to the sample at 25 Hz";
 }
 
+// A marker beyond the grid's ends (typed at 10 Hz, or dragged past 20 kHz) stays in sight, on
+// the end's line, with its full height.
+TEST_F(CrossoverGraphDrawing, AMarkerBeyondAnEndIsDrawnOnThatEnd) {
+    s.g.scale(1800, 10, 20500, -55);
+    drawCrossoverGraphOn(s.g, crossoverGraph(inputsOf(4, 2, {10, 30000})), screenLook());
+    const double ends[] = {X(20), X(20000)};
+    for (int sct = 1; sct <= 2; ++sct) {
+        const auto markers = linesOf(ui::paletteColor(sct), 3);
+        ASSERT_EQ(markers.size(), 1u) << sct;
+        EXPECT_NEAR(markers[0]->points[0].x, px(ends[sct - 1], 0).x, 1e-6) << sct;
+        EXPECT_NEAR(markers[0]->points[0].y, px(0, -50).y, 1e-6) << sct;
+        EXPECT_NEAR(markers[0]->points[1].y, px(0, 5).y, 1e-6) << sct;
+    }
+}
+
 // A layout kept from the drawing before draws what a fresh one draws: after a change of anything
 // it depends on, the drawing is the one that a surface drawn so from the start gets.
 TEST_F(CrossoverGraphDrawing, AKeptLayoutDrawsAsAFreshOne) {
