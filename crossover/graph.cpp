@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/checked.h"
 #include "model/numbers.h"
@@ -89,23 +90,36 @@ void drawGrid(const Plotter& p) {
 // ---------------------------------------------------------------------------------------
 // Where the numbers go.
 //
-// The dB numbers stand in two columns, right-aligned against the grid's left border and
+// The dB numbers stand in two columns, right-aligned before the grid's left border and
 // left-aligned after its right end, each centred on its line; the frequencies stand in the row
-// under the grid, each centred under its line. Every number is printed whole and inside the
-// surface: a column wider than its margin gets narrower letters, then smaller ones; the row keeps
-// clear of the columns' lowest numbers (where they reach down into it), and when it has no room
-// so the columns' lowest numbers are lifted out of its height.
+// under the grid, each centred under its line. Every number is printed whole, keeps a clear gap
+// from the frame and from everything drawn in the grid (whose heavy lines reach half a pen
+// beyond it), and no line crosses it. Where the surface's margins beside or under the grid are
+// too narrow for them, its window is widened on that side, the grid giving up the pixels; only
+// when the grid would keep less than kMinGridShare of the surface do the columns get narrower
+// letters, then smaller ones. The row keeps clear of the columns' lowest numbers (where they
+// reach down into it), and when it has no room so the columns' lowest numbers are lifted out
+// of its height.
 
 // The smallest size the numbers shrink to (never more than the size they were given).
 constexpr double kMinNumberPoints = 6.5;
-// The dB numbers keep this share of their size in pixels from the grid's border.
-constexpr double kAxisGap = 0.15;
+// Between the ink of the grid and the letters of a number: this share of its size in pixels,
+// and never less than kMinGridGap pixels.
+constexpr double kGridGap = 0.2, kMinGridGap = 2;
+// Between the frame and the letters of a number: this share of its size, at least kTextGap.
+constexpr double kFrameGap = 0.12;
+// The share of the surface's width and height that the grid keeps when the window widens.
+constexpr double kMinGridShare = 2.0 / 3;
 // Side by side, numbers keep about the width of a blank apart.
 constexpr double kWordGap = 0.25;
 // How far a dB number may leave its line, as a share of the distance between two lines.
 constexpr double kNumberSlack = 0.35;
 // How far a frequency may leave its line, as a share of the distance to the nearest other line.
 constexpr double kRowSlack = 0.45;
+
+// The grid's frequency range, in x.
+double gridLeft() { return X(20); }
+double gridRight() { return std::max(20000.0, X(20000)); }
 
 struct RowNumber {
     const char* text;
@@ -123,36 +137,94 @@ constexpr std::array<RowNumber, 11> kRowNumbers = {{{"20", 20},
                                                     {"15", 15000},
                                                     {"20k", 20000}}};
 
+// The dB numbers from the foot of the grid up, with their levels in dB.
+std::vector<std::pair<std::string, int>> dbNumbers() {
+    std::vector<std::pair<std::string, int>> out;
+    for (int v = -15; v <= 0; v += 3) {
+        std::string text = numberText(v);
+        if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+        out.emplace_back(std::move(text), v);
+    }
+    return out;
+}
+
+// The surface's window, as Graphics::scale takes it.
+struct Window {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const Window&, const Window&) = default;
+};
+
+Window windowOf(const ui::Graphics& g) {
+    return {g.scaleLeft(), g.scaleTop(), g.scaleLeft() + g.scaleWidth(), g.scaleTop() + g.scaleHeight()};
+}
+
+// One axis of a window: its ends a and b (a at pixel 0, b at pixel n) and the grid's ends g0 and
+// g1 between them, in the same order.
+struct Axis {
+    double a, b;
+    double share;  // the part of the n pixels that the grid takes
+};
+
+// The axis widened as little as gives `before` pixels between a and g0 and `after` pixels
+// between g1 and b (a margin that is wide enough keeps its units).
+Axis widenAxis(double n, double a, double b, double g0, double g1, double before, double after) {
+    const double grid = std::abs(g1 - g0), span = std::abs(b - a);
+    if (!(n > 0) || !(grid > 0) || !(span > 0)) return {a, b, 1};
+    const double sign = b > a ? 1 : -1, unitsBefore = std::abs(g0 - a), unitsAfter = std::abs(b - g1);
+    // Pixels a unit; the margins only grow from round to round, and a few rounds settle them.
+    double perUnit = n / span, marginBefore = 0, marginAfter = 0;
+    for (int round = 0; round < 12; ++round) {
+        marginBefore = std::max(before, unitsBefore * perUnit);
+        marginAfter = std::max(after, unitsAfter * perUnit);
+        perUnit = (n - marginBefore - marginAfter) / grid;
+        if (!(perUnit > 0)) return {a, b, 0};
+    }
+    return {g0 - sign * marginBefore / perUnit, g1 + sign * marginAfter / perUnit, grid * perUnit / n};
+}
+
+// Where the numbers go and the window that makes room for them.
+struct NumberPlan {
+    Window window;
+    std::vector<GraphText> texts;  // the left column, the right column, the row
+};
+
 class NumberLayout {
 public:
-    NumberLayout(ui::Graphics& g, const CrossoverGraphLook& look)
-        : g_(g), look_(look), probe_(g.target().measureTarget(g.autoRedraw())), base_(g.font),
-          W_(g.pixelWidth()), H_(g.pixelHeight()) {}
+    NumberLayout(const ui::Canvas& probe, double width, double height, const ui::Font& base,
+                 const CrossoverGraphLook& look, const Window& window)
+        : probe_(probe), base_(base), W_(width), H_(height), reach_(look.heavyPen / 2.0 + 0.5),
+          printed_(look.printed), w_(window) {}
 
-    std::vector<GraphText> run() {
+    NumberPlan run() {
+        widenUnderTheGrid();
+        const Squeeze columns = widenBesideTheGrid();
         std::vector<PlacedText> left, right, row;
-        const double rowTop = rowTopFor(measured("20", font(kSqueezes.front())).text.height);
-        const double rowInkTop = rowTop + kInkTop * measured("20", font(kSqueezes.front())).text.height;
-        bool fits = false;
+        const PlacedText probeRow = measured("20", font(kSqueezes.front()));
+        const double rowInkTop = rowTopFor(probeRow) + kInkTop * probeRow.text.height;
         for (bool lifted : {false, true}) {
             const double inkBottom = lifted ? rowInkTop - kTextGap : H_;
-            for (const Squeeze& q : kSqueezes)
-                if (layOutColumn(left, q, inkBottom, false) && layOutColumn(right, q, inkBottom, true)) break;
+            layOutColumn(left, columns, inkBottom, false);
+            layOutColumn(right, columns, inkBottom, true);
+            bool fits = false;
             for (const Squeeze& q : kSqueezes)
                 if ((fits = layOutRow(row, q, left, right))) break;
             if (fits) break;
         }
-        std::vector<GraphText> out;
+        NumberPlan plan;
+        plan.window = w_;
         for (std::vector<PlacedText>* band : {&left, &right, &row})
-            for (PlacedText& t : *band) out.push_back(std::move(t.text));
-        return out;
+            for (PlacedText& t : *band) plan.texts.push_back(std::move(t.text));
+        return plan;
     }
 
 private:
-    double px(double x) const { return g_.toPixels(clampCoordinate(x), 0).x; }
-    double py(double screenY) const { return g_.toPixels(0, look_.printed ? 5 - screenY : screenY).y; }
+    double drawnY(double screenY) const { return printed_ ? 5 - screenY : screenY; }
+    double px(double x) const { return (clampCoordinate(x) - w_.left) * W_ / (w_.right - w_.left); }
+    double py(double screenY) const { return (drawnY(screenY) - w_.top) * H_ / (w_.bottom - w_.top); }
     static double pixels(const ui::Font& f) { return f.size * 96 / 72; }
     double devicePixels(const ui::Font& f) const { return pixels(f) * probe_.dpi() / 96; }
+    double gridGap(const ui::Font& f) const { return reach_ + std::max(kMinGridGap, kGridGap * devicePixels(f)); }
+    double frameGap(const ui::Font& f) const { return std::max(kTextGap, kFrameGap * devicePixels(f)); }
 
     ui::Font font(const Squeeze& q) const {
         ui::Font f = base_;
@@ -169,41 +241,71 @@ private:
         t.text.height = std::isfinite(h) ? std::ceil(h) : 0;
         return t;
     }
-    double rowTopFor(double height) const { return std::clamp(py(kCrossoverFloor), 0.0, std::max(0.0, H_ - height)); }
+
+    // The row's letters start a clear gap under the grid.
+    double rowTopFor(const PlacedText& t) const {
+        const double top = py(kCrossoverFloor) + gridGap(t.text.font) - kInkTop * t.text.height;
+        return std::clamp(top, 0.0, std::max(0.0, H_ - t.text.height));
+    }
+
+    // The window made tall enough under the grid for the row in its own size, its letters clear
+    // of the frame and its whole line inside.
+    void widenUnderTheGrid() {
+        const PlacedText t = measured("20", font(kSqueezes.front()));
+        const double letters = gridGap(t.text.font) + kInkHeight * t.text.height + frameGap(t.text.font);
+        const double need = std::max(letters, gridGap(t.text.font) + (1 - kInkTop) * t.text.height);
+        const Axis y = widenAxis(H_, w_.top, w_.bottom, drawnY(kCrossoverCeiling), drawnY(kCrossoverFloor), 0, need);
+        if (y.share >= kMinGridShare) {
+            w_.top = y.a;
+            w_.bottom = y.b;
+        }
+    }
+
+    // The window made wide enough beside the grid for the columns, in the loosest squeeze that
+    // leaves the grid its share. Returns that squeeze.
+    Squeeze widenBesideTheGrid() {
+        for (const Squeeze& q : kSqueezes) {
+            const ui::Font f = font(q);
+            double widest = 0;
+            for (const auto& [text, v] : dbNumbers()) widest = std::max(widest, measured(text, f).text.width);
+            const double need = frameGap(f) + widest + gridGap(f);
+            const Axis x = widenAxis(W_, w_.left, w_.right, gridLeft(), gridRight(), need, need);
+            if (x.share >= kMinGridShare || &q == &kSqueezes.back()) {
+                if (x.share > 0) {
+                    w_.left = x.a;
+                    w_.right = x.b;
+                }
+                return q;
+            }
+        }
+        return kSqueezes.back();
+    }
 
     // One column of dB numbers; with `after` the one after the grid's right end.
     // inkBottom: the lowest the letters may go.
-    bool layOutColumn(std::vector<PlacedText>& texts, const Squeeze& q, double inkBottom, bool after) const {
-        const double border = after ? px(std::max(20000.0, X(20000))) : px(X(20));
+    void layOutColumn(std::vector<PlacedText>& texts, const Squeeze& q, double inkBottom, bool after) const {
+        const double border = px(after ? gridRight() : gridLeft());
         const double pitch = std::abs(py(3.33 * 3) - py(0));
-        bool inside = false;
-        // The widest letters (up to the squeeze's) with which every number fits the margin.
-        for (const Squeeze& narrower : kSqueezes) {
-            if (narrower.stretch > q.stretch) continue;
-            texts.clear();
-            inside = true;
-            for (int v = -15; v <= 0; v += 3) {
-                std::string text = numberText(v);
-                if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-                PlacedText t = measured(text, font(Squeeze{q.size, narrower.stretch}));
-                const double gap = std::max(kTextGap, kAxisGap * devicePixels(t.text.font));
-                t.text.left = after ? border + gap : border - gap - t.text.width;
-                inside = inside && t.text.left >= 0 && t.text.left + t.text.width <= W_;
-                t.want = py(3.33 * v);
-                t.slack = kNumberSlack * pitch;
-                texts.push_back(std::move(t));
-            }
-            if (inside) break;
+        const ui::Font f = font(q);
+        texts.clear();
+        for (const auto& [text, v] : dbNumbers()) {
+            PlacedText t = measured(text, f);
+            const double gap = gridGap(f);
+            t.text.left = after ? border + gap : border - gap - t.text.width;
+            // Wider than the margin even so: the number stays whole, reaching towards the grid.
+            const double frame = frameGap(f);
+            t.text.left = std::clamp(t.text.left, frame, std::max(frame, W_ - frame - t.text.width));
+            t.want = py(3.33 * v);
+            t.slack = kNumberSlack * pitch;
+            texts.push_back(std::move(t));
         }
-        // Wider than the margin even so: the number stays whole, reaching over the grid's end.
-        for (PlacedText& t : texts) t.text.left = std::clamp(t.text.left, 0.0, std::max(0.0, W_ - t.text.width));
         std::vector<PlacedText*> band;
         double hi = H_;
         for (PlacedText& t : texts) {
             band.push_back(&t);
             hi = std::min(hi, inkBottom + (1 - kInkTop - kInkHeight) * t.text.height);
         }
-        return fitBand(band, 0, hi, false) && inside;
+        fitBand(band, 0, hi, false);
     }
 
     // The frequencies under their lines, between the columns' numbers that reach into the row.
@@ -222,11 +324,11 @@ private:
             t.slack = kRowSlack * nearest;
             texts.push_back(std::move(t));
         }
-        const double top = rowTopFor(texts.front().text.height);
+        const double top = rowTopFor(texts.front());
         for (PlacedText& t : texts) t.text.top = top;
         const double inkTop = texts.front().inkTop(), inkBottom = texts.front().inkBottom();
         const double gap = std::max(kTextGap, kWordGap * devicePixels(f));
-        double lo = 0, hi = W_;
+        double lo = frameGap(f), hi = W_ - frameGap(f);
         for (const PlacedText& t : left)
             if (t.inkTop() < inkBottom && inkTop < t.inkBottom()) lo = std::max(lo, t.text.left + t.text.width + gap);
         for (const PlacedText& t : right)
@@ -236,12 +338,45 @@ private:
         return fitBand(band, lo, hi, true);
     }
 
-    ui::Graphics& g_;
-    const CrossoverGraphLook& look_;
     const ui::Canvas& probe_;
     const ui::Font base_;
     const double W_, H_;
+    const double reach_;  // how far the heavy lines' ink reaches beyond the grid, in pixels
+    const bool printed_;
+    Window w_;
 };
+
+// What the numbers' layout depends on. The measures of a sample text stand for the surface's way
+// of measuring (a printer page and a recording canvas measure unlike a picture).
+struct PlanKey {
+    double width, height, dpi, sampleWidth, sampleHeight;
+    ui::Font font;
+    bool printed;
+    int heavyPen;
+    Window window;
+    friend bool operator==(const PlanKey&, const PlanKey&) = default;
+};
+
+// The layout of the last drawing, made again only when something it depends on has changed:
+// every drawing would otherwise measure and push the same numbers into the same places again.
+const NumberPlan& numberPlan(ui::Graphics& g, const CrossoverGraphLook& look) {
+    static std::optional<std::pair<PlanKey, NumberPlan>> last;
+    const ui::Canvas& probe = g.target().measureTarget(g.autoRedraw());
+    PlanKey key{static_cast<double>(g.pixelWidth()),
+                static_cast<double>(g.pixelHeight()),
+                probe.dpi(),
+                probe.textWidth("-15", g.font),
+                probe.textHeight(g.font),
+                g.font,
+                look.printed,
+                look.heavyPen,
+                windowOf(g)};
+    if (!last || !(last->first == key)) {
+        NumberPlan plan = NumberLayout(probe, key.width, key.height, g.font, look, key.window).run();
+        last.emplace(std::move(key), std::move(plan));
+    }
+    return last->second;
+}
 
 // Prints the numbers where the layout put them, each in its own font.
 void drawNumbers(ui::Graphics& g, const std::vector<GraphText>& texts) {
@@ -255,6 +390,42 @@ void drawNumbers(ui::Graphics& g, const std::vector<GraphText>& texts) {
             g.print(t.text, false);
         });
     g.font = font;
+}
+
+// The pieces of a curve within the grid's frequency range: its drawn samples in order, where it
+// crosses the grid's border a piece ending (or starting) on the border.
+std::vector<std::vector<ui::PointF>> piecesInTheGrid(const std::vector<ui::PointF>& points) {
+    const double lo = gridLeft(), hi = gridRight();
+    auto inside = [&](const ui::PointF& pt) { return pt.x >= lo && pt.x <= hi; };
+    auto onEdge = [](const ui::PointF& a, const ui::PointF& b, double x) {
+        return ui::PointF{x, a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y)};
+    };
+    std::vector<std::vector<ui::PointF>> pieces;
+    bool open = false;  // the last piece goes on
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const ui::PointF& pt = points[k];
+        if (k > 0) {
+            const ui::PointF& from = points[k - 1];
+            // The borders this step crosses, in the order it crosses them.
+            std::vector<double> edges;
+            for (double edge : {lo, hi})
+                if ((from.x - edge) * (pt.x - edge) < 0) edges.push_back(edge);
+            if (edges.size() == 2 && from.x > pt.x) std::swap(edges[0], edges[1]);
+            for (double edge : edges) {
+                if (!open) pieces.emplace_back();
+                pieces.back().push_back(onEdge(from, pt, edge));
+                open = !open;
+            }
+        }
+        if (inside(pt)) {
+            if (!open) pieces.emplace_back();
+            pieces.back().push_back(pt);
+            open = true;
+        } else {
+            open = false;
+        }
+    }
+    return pieces;
 }
 
 void drawForeLines(const Plotter& p) {
@@ -320,26 +491,31 @@ std::vector<GraphText> drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGrap
     const Plotter p{g, look};
     g.drawWidth = 1;
     g.drawMode = ui::DrawMode::CopyPen;
-    stmt([&] { drawGrid(p); });
+    // The numbers first: their room beside and under the grid may widen the window.
     std::vector<GraphText> numbers;
-    stmt([&] { numbers = NumberLayout(g, look).run(); });
+    stmt([&] {
+        const NumberPlan& plan = numberPlan(g, look);
+        const Window& w = plan.window;
+        if (!(w == windowOf(g))) g.scale(w.left, w.top, w.right, w.bottom);
+        numbers = plan.texts;
+    });
+    stmt([&] { drawGrid(p); });
     drawNumbers(g, numbers);
     stmt([&] { drawForeLines(p); });
 
+    // Markers and curves stay within the grid's frequency range. A marker beyond an end (typed
+    // below 20 Hz, or dragged to the edge) is drawn on that end's line, so it never vanishes
+    // from under the mouse and never reaches the numbers.
     g.drawWidth = look.heavyPen;
-    for (const GraphMarker& m : graph.markers)
-        p.line(m.x, kCrossoverFloor, m.x, kCrossoverCeiling, ui::paletteColor(m.colour));
+    for (const GraphMarker& m : graph.markers) {
+        const double x = std::clamp(m.x, gridLeft(), gridRight());
+        p.line(x, kCrossoverFloor, x, kCrossoverCeiling, ui::paletteColor(m.colour));
+    }
     for (const GraphCurve& c : graph.curves) {
         const ui::Color colour = ui::paletteColor(c.colour);
-        bool first = true;
-        for (const ui::PointF& pt : c.points) {
-            const double x = clampCoordinate(pt.x), y = p.y(pt.y);
-            if (first) {
-                g.pset(x, y, colour);
-            } else {
-                g.lineTo(x, y, colour);
-            }
-            first = false;
+        for (const std::vector<ui::PointF>& piece : piecesInTheGrid(c.points)) {
+            g.pset(piece.front().x, p.y(piece.front().y), colour);
+            for (std::size_t k = 1; k < piece.size(); ++k) g.lineTo(piece[k].x, p.y(piece[k].y), colour);
         }
     }
     g.drawWidth = 1;

@@ -70,11 +70,17 @@ CrossoverGraphLook printedLook();
 
 // Grid, numbers, fore-colour lines, markers and curves on a surface whose scale is already set
 // (screen: 1800, 10 to 20500, -55; paper: 500, -100 to 22000, 70) and whose font is chosen. Lines
-// without a colour take the surface's fore colour. Every number is printed whole, with its sign,
-// inside the surface and apart from the others: the dB numbers in a column on either side of the
-// grid, each beside its line, and the frequencies in a row under it, each under its line; where
-// a band is crowded its numbers get smaller and narrower. Returns where the numbers went (in the
-// surface's pixels) and leaves the pen width at 1 and the font as it found it.
+// without a colour take the surface's fore colour; markers and curves stay within the grid's
+// frequency range (20 Hz to 20 kHz). Every number is printed whole, with its sign, inside the
+// surface and apart from the others: the dB numbers in a column on either side of the grid, each
+// beside its line, and the frequencies in a row under it, each under its line, all clear of the
+// frame and of whatever is drawn in the grid. Where the margins beside or under the grid are too
+// narrow for them, the surface's window is widened on that side and kept so (the grid keeps its
+// units); where even that leaves too little of the grid, the dB numbers get narrower, then
+// smaller, and where the row is crowded its numbers get smaller and narrower. The layout is kept
+// from one drawing to the next while the surface, its scale, its font and the look stay the same.
+// Returns where the numbers went (in the surface's pixels) and leaves the pen width at 1 and the
+// font as it found it.
 std::vector<GraphText> drawCrossoverGraphOn(ui::Graphics& g, const CrossoverGraph& graph, const CrossoverGraphLook& look);
 
 // The numbers of the last drawing of the graph in the filter view.

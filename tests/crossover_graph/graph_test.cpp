@@ -4,6 +4,7 @@
 // below draws no point and no marker that is not finite.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -157,7 +158,7 @@ TEST(CrossoverGraphModel, ZeroOrNegativeFrequenciesDrawNothingNotFinite) {
 
 class RecordingSurface : public ui::SurfaceTarget {
 public:
-    RecordingSurface() : canvas(935, 325) {}
+    explicit RecordingSurface(int width = 935, int height = 325) : canvas(width, height) {}
     ui::Canvas& drawTarget(bool) override { return canvas; }
     void clearTarget(bool, ui::Color c) override { canvas.clear(c); }
     int pixelWidth() const override { return canvas.width(); }
@@ -261,12 +262,19 @@ TEST_F(CrossoverGraphDrawing, PaperGraphStandsUprightBelowTheValues) {
         EXPECT_NEAR(middle, px(0, 55).y, 0.35 * (px(0, 55).y - px(0, 45).y)) << k;
     }
     EXPECT_GE(textOps[12]->points[0].y, px(0, 55).y - 1);
-    // The whole graph lies between y' 0 and 55 (its numbers a little beyond).
+    // The whole graph lies between y' 0 and 55 (its numbers beyond), and the page's margins hold
+    // the numbers: the window stays as it was set.
     for (const auto& op : s.canvas.ops)
         for (const ui::PointF& p : op.points) {
             EXPECT_GE(p.y, px(0, -5).y);
-            EXPECT_LE(p.y, px(0, 56).y);
+            if (op.kind != "text") {
+                EXPECT_LE(p.y, px(0, 56).y);
+            }
         }
+    EXPECT_DOUBLE_EQ(s.g.scaleLeft(), 500);
+    EXPECT_DOUBLE_EQ(s.g.scaleTop(), -100);
+    EXPECT_DOUBLE_EQ(s.g.scaleLeft() + s.g.scaleWidth(), 22000);
+    EXPECT_DOUBLE_EQ(s.g.scaleTop() + s.g.scaleHeight(), 70);
 }
 
 TEST_F(CrossoverGraphDrawing, NoPointOfAnyDrawingIsNotFinite) {
@@ -282,6 +290,218 @@ TEST_F(CrossoverGraphDrawing, NoPointOfAnyDrawingIsNotFinite) {
         EXPECT_FALSE(s.canvas.ops.empty());
         for (const auto& op : s.canvas.ops)
             for (const ui::PointF& p : op.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << op.kind;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Where the numbers stand against the lines and the frame.
+
+// A box in pixels.
+struct Box {
+    double left, top, right, bottom;
+};
+
+// The letters of a number: its width, and the height of its digits within its line.
+Box lettersOf(const GraphText& t) {
+    return {t.left, t.top + kInkTop * t.height, t.left + t.width, t.top + (kInkTop + kInkHeight) * t.height};
+}
+
+double distance(ui::PointF p, const Box& b) {
+    const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
+    const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
+    return std::hypot(dx, dy);
+}
+
+double distance(ui::PointF p, ui::PointF a, ui::PointF b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+    const double t = len > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The distance between the segment from a to b and the box (0 where they meet).
+double distance(ui::PointF a, ui::PointF b, const Box& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    auto clip = [&](double p, double q) {  // keeps the part with p t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (clip(-dx, a.x - box.left) && clip(dx, box.right - a.x) && clip(-dy, a.y - box.top) && clip(dy, box.bottom - a.y))
+        return 0;
+    double d = std::min(distance(a, box), distance(b, box));
+    for (ui::PointF corner : {ui::PointF{box.left, box.top}, ui::PointF{box.right, box.top},
+                              ui::PointF{box.left, box.bottom}, ui::PointF{box.right, box.bottom}})
+        d = std::min(d, distance(corner, a, b));
+    return d;
+}
+
+// The numbers of the graph in drawing order: the left column, the right one, the row.
+const std::vector<std::string> kAllNumbers = {"-15", "-12", "-9", "-6", "-3", "0",  "-15", "-12",
+                                              "-9",  "-6",  "-3", "0",  "20", "100", "500", "1k",
+                                              "2",   "3",   "4",  "5",  "10", "15",  "20k"};
+
+// Pixels of clear paper kept between a number's letters and the ink of any line.
+constexpr double kClear = 1.5;
+
+// Every number of every filter type, on the screen at the filter view's sizes (with the fonts
+// they give) and on paper: each one present, no line or curve within a clear gap of its letters,
+// the letters clear of the frame, the dB numbers as large as the frequency row, and the markers
+// and curves within the grid's frequency range.
+TEST_F(CrossoverGraphDrawing, NumbersStayClearOfTheLinesAndTheFrame) {
+    struct Surface {
+        const char* name;
+        int width, height;  // pixels
+        double points;
+        bool printed;
+    };
+    const Surface surfaces[] = {
+        {"design size", 340, 153, 6.5, false}, {"enlarged", 340, 311, 7.875, false},
+        {"900x700", 698, 303, 7.675, false},   {"maximised", 1078, 453, 11.425, false},
+        {"small", 236, 116, 6.5, false},       {"paper", 935, 325, 10, true},
+    };
+    struct Filter {
+        const char* name;
+        CrossoverGraphInputs in;
+    };
+    const Filter filters[] = {
+        {"high-pass", inputsOf(1, 1, {500})},
+        {"low-pass", inputsOf(2, 1, {500})},
+        {"band-pass", inputsOf(3, 2, {200, 5000})},
+        {"two-way on the grid's ends", inputsOf(4, 2, {20, 20000})},
+        {"two-way beyond the grid", inputsOf(4, 2, {10, 30000})},
+        {"three-way", inputsOf(5, 4, {300, 300, 3000, 3000}, {2, 2, 2, 2})},
+        {"four-way", inputsOf(6, 6, {80, 250, 1000, 2500, 5000, 9000})},
+    };
+    for (const Surface& u : surfaces)
+        for (const Filter& c : filters) {
+            SCOPED_TRACE(std::string(u.name) + ", " + c.name);
+            RecordingSurface r(u.width, u.height);
+            r.g.font.name = "Tahoma";
+            r.g.font.size = u.points;
+            const CrossoverGraphLook look = u.printed ? printedLook() : screenLook();
+            if (u.printed) r.g.scale(500, -100, 22000, 70);
+            else r.g.scale(1800, 10, 20500, -55);
+            const std::vector<GraphText> placed = drawCrossoverGraphOn(r.g, crossoverGraph(c.in), look);
+
+            std::vector<std::string> texts;
+            for (const GraphText& t : placed) texts.push_back(t.text);
+            ASSERT_EQ(texts, kAllNumbers);
+            std::vector<std::string> faults;
+            for (const GraphText& t : placed) {
+                const Box ink = lettersOf(t);
+                if (ink.left < 1 || ink.top < 1 || ink.right > u.width - 1 || ink.bottom > u.height - 1)
+                    faults.push_back(t.text + " at the frame");
+                for (const auto& op : r.canvas.ops) {
+                    if (op.kind != "line" && op.kind != "point") continue;
+                    const ui::PointF a = op.points.front(), b = op.points.back();
+                    if (distance(a, b, ink) < op.width / 2 + kClear)
+                        faults.push_back(t.text + " by a " + op.kind + " of width " + std::to_string(op.width) +
+                                         " from " + std::to_string(a.x) + "," + std::to_string(a.y));
+                }
+            }
+            EXPECT_EQ(faults, std::vector<std::string>{});
+            // Markers and curves within 20 Hz to 20 kHz.
+            const double lo = r.g.toPixels(X(20), 0).x, hi = r.g.toPixels(X(20000), 0).x;
+            for (const auto& op : r.canvas.ops)
+                if (op.width == look.heavyPen)
+                    for (const ui::PointF& pt : op.points) {
+                        EXPECT_GE(pt.x, lo - 1e-6) << op.kind;
+                        EXPECT_LE(pt.x, hi + 1e-6) << op.kind;
+                    }
+            for (std::size_t k = 0; k < 12; ++k) {
+                EXPECT_GE(placed[k].font.size, placed[12].font.size - 1e-9) << k;
+                EXPECT_GE(placed[k].height, placed[12].height) << k;
+            }
+        }
+}
+
+// A curve that leaves the grid's frequency range ends on its border, where it crosses it.
+TEST_F(CrossoverGraphDrawing, ACurveEndsOnTheGridsBorder) {
+    s.g.scale(1800, 10, 20500, -55);
+    const CrossoverGraph graph = crossoverGraph(inputsOf(2, 1, {1000}));
+    ASSERT_LT(graph.curves[0].points.front().x, X(20)) << "the low-pass begins at 16 Hz";
+    drawCrossoverGraphOn(s.g, graph, screenLook());
+    const ui::Color colour = ui::paletteColor(graph.curves[0].colour);
+    std::vector<const ui::RecordingCanvas::Op*> curve;
+    for (const auto& op : s.canvas.ops)
+        if (op.color == colour && op.width == 3) curve.push_back(&op);
+    ASSERT_GE(curve.size(), 2u);
+    EXPECT_EQ(curve[0]->kind, "point");
+    EXPECT_NEAR(curve[0]->points[0].x, px(X(20), 0).x, 1e-6);
+    EXPECT_NEAR(curve[0]->points[0].y, px(0, 0).y, 0.5) << "the level at 20 Hz, nearly 0 dB";
+    EXPECT_EQ(curve[1]->kind, "line");
+    EXPECT_NEAR(curve[1]->points[0].x, px(X(20), 0).x, 1e-6);
+    EXPECT_NEAR(curve[1]->points[1].x, px(X(25), 0).x, 1e-6) << "then on to the sample at 25 Hz";
+}
+
+// A marker beyond the grid's ends (typed at 10 Hz, or dragged past 20 kHz) stays in sight, on
+// the end's line, with its full height.
+TEST_F(CrossoverGraphDrawing, AMarkerBeyondAnEndIsDrawnOnThatEnd) {
+    s.g.scale(1800, 10, 20500, -55);
+    drawCrossoverGraphOn(s.g, crossoverGraph(inputsOf(4, 2, {10, 30000})), screenLook());
+    const double ends[] = {X(20), X(20000)};
+    for (int sct = 1; sct <= 2; ++sct) {
+        const auto markers = linesOf(ui::paletteColor(sct), 3);
+        ASSERT_EQ(markers.size(), 1u) << sct;
+        EXPECT_NEAR(markers[0]->points[0].x, px(ends[sct - 1], 0).x, 1e-6) << sct;
+        EXPECT_NEAR(markers[0]->points[0].y, px(0, -50).y, 1e-6) << sct;
+        EXPECT_NEAR(markers[0]->points[1].y, px(0, 5).y, 1e-6) << sct;
+    }
+}
+
+// A layout kept from the drawing before draws what a fresh one draws: after a change of anything
+// it depends on, the drawing is the one that a surface drawn so from the start gets.
+TEST_F(CrossoverGraphDrawing, AKeptLayoutDrawsAsAFreshOne) {
+    const CrossoverGraph graph = crossoverGraph(inputsOf(6, 6, {80, 250, 1000, 2500, 5000, 9000}));
+    struct Setup {
+        int width = 340, height = 153;
+        double points = 6.5;
+        std::string face = "Tahoma";
+        double right = 20500;
+        bool printed = false;
+    };
+    auto draw = [&](const Setup& u) {
+        RecordingSurface r(u.width, u.height);
+        r.g.font.name = u.face;
+        r.g.font.size = u.points;
+        if (u.printed) r.g.scale(500, -100, 22000, 70);
+        else r.g.scale(1800, 10, u.right, -55);
+        drawCrossoverGraphOn(r.g, graph, u.printed ? printedLook() : screenLook());
+        return r.canvas.log;
+    };
+    const Setup base;
+    Setup other;
+    other.width = 600;
+    other.height = 250;
+    struct Change {
+        const char* name;
+        Setup setup;
+    };
+    std::vector<Change> changes;
+    auto change = [&](const char* name, auto edit) {
+        Setup u = base;
+        edit(u);
+        changes.push_back({name, u});
+    };
+    change("none", [](Setup&) {});
+    change("width", [](Setup& u) { u.width = 700; });
+    change("height", [](Setup& u) { u.height = 311; });
+    change("font size", [](Setup& u) { u.points = 9; });
+    change("face", [](Setup& u) { u.face = "Courier New"; });
+    change("scale", [](Setup& u) { u.right = 25000; });
+    change("paper", [](Setup& u) { u.printed = true; });
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        draw(base);
+        const std::vector<std::string> kept = draw(c.setup);
+        const std::vector<std::string> again = draw(c.setup);
+        draw(other);
+        const std::vector<std::string> fresh = draw(c.setup);
+        EXPECT_EQ(kept, fresh);
+        EXPECT_EQ(again, fresh);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <vector>
 #include <set>
@@ -125,76 +126,188 @@ TEST_F(FilterViewGraph, DrawsTheSectionsReadFromTheBoxesAndWritesThePanels) {
     EXPECT_FALSE(inked(f.valuePanels[1]));
 }
 
-// Every number of the graph is drawn whole, with its sign, inside the picture, in a legible
-// size, near its line and apart from every other number: at the filter view's design size,
-// smaller, wider and enlarged.
-TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
-    struct Case {
-        int width, height;  // twips
-        bool enlarged;
-    };
-    const Case cases[] = {
-        {5100, 2350, false},   // the filter view at the window's design size
-        {3600, 1800, false},   {13800, 3600, false}, {8000, 5000, false},
-        {14000, 7200, true},   {27000, 14500, true}, {27000, 2400, false},
-    };
+// The numbers of the graph, the left column, the right one and the row, sorted.
+std::vector<std::string> allNumbers() {
     std::vector<std::string> expected;
     for (int round = 0; round < 2; ++round)
         for (const char* t : {"-15", "-12", "-9", "-6", "-3", "0"}) expected.push_back(t);
     for (const char* t : {"20", "100", "500", "1k", "2", "3", "4", "5", "10", "15", "20k"}) expected.push_back(t);
     std::sort(expected.begin(), expected.end());
+    return expected;
+}
 
-    setUpFilter(6, 6, {"80", "250", "1000", "2500", "5000", "9000"});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        f.frontView.tag = c.enlarged ? "stor" : "";
-        f.responseGraph.move(100, 100, c.width, c.height);
-        drawCrossoverGraph();
-        const std::vector<GraphText>& texts = crossoverGraphTexts();
-        const ui::Graphics& g = f.responseGraph.graphics;
-        const double W = f.responseGraph.pixelWidth(), H = f.responseGraph.pixelHeight();
+// The sizes of the graph box (twips, with its border) in the filter view: at the window's design
+// size, its enlarged graph, the window at 900 x 700 and maximised; and some beyond them.
+struct GraphSize {
+    const char* name;
+    int width, height;
+    bool enlarged;
+};
+constexpr GraphSize kGraphSizes[] = {
+    {"design size", 5160, 2355, false}, {"enlarged", 5160, 4725, true},   {"900x700", 10530, 4605, false},
+    {"maximised", 16230, 6855, false},  {"small", 3600, 1800, false},     {"flat", 27000, 2400, false},
+    {"tall", 8000, 5000, false},        {"enlarged wide", 27000, 14500, true},
+};
 
-        std::vector<std::string> seen;
-        for (const GraphText& t : texts) seen.push_back(t.text);
-        std::sort(seen.begin(), seen.end());
-        EXPECT_EQ(seen, expected);
+// Every number of the graph is drawn whole, with its sign, inside the picture, in a legible
+// size, near its line and apart from every other number, with clear paper between its letters
+// and the frame and between them and anything drawn in the grid (whose heavy lines reach half a
+// pen beyond it); nothing but the numbers is drawn outside the grid; the dB numbers are as large
+// as the frequency row. For every size of the box and every filter type.
+TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
+    struct Filter {
+        int type, sections;
+        std::initializer_list<const char*> boxes;
+    };
+    const Filter filters[] = {
+        {1, 1, {"500"}},
+        {2, 1, {"500"}},
+        {3, 2, {"200", "5000"}},
+        {4, 2, {"20", "20000"}},
+        {5, 4, {"300", "300", "3000", "3000"}},
+        {6, 6, {"80", "250", "1000", "2500", "5000", "9000"}},
+    };
+    const std::vector<std::string> expected = allNumbers();
+    const ui::Color white(255, 255, 255);
+    for (const GraphSize& c : kGraphSizes)
+        for (const Filter& filter : filters) {
+            SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(filter.type));
+            setUpFilter(filter.type, filter.sections, filter.boxes);
+            f.frontView.tag = c.enlarged ? "stor" : "";
+            f.responseGraph.move(100, 100, c.width, c.height);
+            drawCrossoverGraph();
+            const std::vector<GraphText>& texts = crossoverGraphTexts();
+            const ui::Graphics& g = f.responseGraph.graphics;
+            const double W = f.responseGraph.pixelWidth(), H = f.responseGraph.pixelHeight();
 
-        ui::ImageCanvas probe(1, 1);
-        const ui::ImageCanvas& img = f.responseGraph.visibleImage();
-        for (std::size_t a = 0; a < texts.size(); ++a) {
-            const GraphText& t = texts[a];
-            EXPECT_GE(t.left, -0.01) << t.text;
-            EXPECT_GE(t.top, -0.01) << t.text;
-            EXPECT_LE(t.left + t.width, W + 0.01) << t.text;
-            EXPECT_LE(t.top + t.height, H + 0.01) << t.text;
-            EXPECT_GE(t.width + 0.01, probe.textWidth(t.text, t.font)) << t.text;
-            EXPECT_GE(t.font.size * 96 / 72, 8 - 1e-9) << t.text;
-            for (std::size_t b = a + 1; b < texts.size(); ++b) {
-                const GraphText& u = texts[b];
-                const bool across = t.left < u.left + u.width && u.left < t.left + t.width;
-                const bool down = t.top + 0.25 * t.height < u.top + 0.75 * u.height &&
-                                  u.top + 0.25 * u.height < t.top + 0.75 * t.height;
-                EXPECT_FALSE(across && down) << t.text << " meets " << u.text;
+            std::vector<std::string> seen;
+            for (const GraphText& t : texts) seen.push_back(t.text);
+            std::sort(seen.begin(), seen.end());
+            ASSERT_EQ(seen, expected);
+
+            // The grid as drawn: its border, and the heavy lines' ink half a pen (and a pixel of
+            // smoothing) beyond it.
+            const double gridLeft = g.toPixels(X(20), 0).x, gridRight = g.toPixels(X(20000), 0).x;
+            const double gridTop = g.toPixels(0, 5).y, gridBottom = g.toPixels(0, -50).y;
+            const double reach = 1.5 + 1;
+
+            ui::ImageCanvas probe(1, 1);
+            const ui::ImageCanvas& img = f.responseGraph.visibleImage();
+            for (std::size_t a = 0; a < texts.size(); ++a) {
+                const GraphText& t = texts[a];
+                EXPECT_GE(t.left, -0.01) << t.text;
+                EXPECT_GE(t.top, -0.01) << t.text;
+                EXPECT_LE(t.left + t.width, W + 0.01) << t.text;
+                EXPECT_LE(t.top + t.height, H + 0.01) << t.text;
+                EXPECT_GE(t.width + 0.01, probe.textWidth(t.text, t.font)) << t.text;
+                EXPECT_GE(t.font.size * 96 / 72, 8 - 1e-9) << t.text;
+                for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                    const GraphText& u = texts[b];
+                    const bool across = t.left < u.left + u.width && u.left < t.left + t.width;
+                    const bool down = t.top + 0.25 * t.height < u.top + 0.75 * u.height &&
+                                      u.top + 0.25 * u.height < t.top + 0.75 * t.height;
+                    EXPECT_FALSE(across && down) << t.text << " meets " << u.text;
+                }
+                // Its letters clear of the frame and of the grid's ink.
+                const double inkTop = t.top + kInkTop * t.height, inkBottom = inkTop + kInkHeight * t.height;
+                const double inkLeft = t.left, inkRight = t.left + t.width;
+                EXPECT_GE(std::min({inkLeft, inkTop, W - inkRight, H - inkBottom}), 1) << t.text << " at the frame";
+                const double apartAcross = std::max(gridLeft - inkRight, inkLeft - gridRight);
+                const double apartDown = std::max(gridTop - inkBottom, inkTop - gridBottom);
+                EXPECT_GE(std::max(apartAcross, apartDown), 1.5 + 1.5) << t.text << " at the grid";
+                // Near its line: a dB number beside it, a frequency under it.
+                const bool db = a < 12;
+                if (db) {
+                    const double line = g.toPixels(0, 3.33 * std::stod(t.text)).y;
+                    const double pitch = std::abs(g.toPixels(0, 0).y - g.toPixels(0, 10).y);
+                    EXPECT_NEAR(t.top + t.height / 2, line, 0.5 * pitch) << t.text;
+                    EXPECT_GE(t.font.size, texts.back().font.size - 1e-9) << t.text << " as large as the row";
+                    EXPECT_GE(t.height, texts.back().height) << t.text << " as large as the row";
+                }
+                // Drawn where it was placed.
+                int ink = 0;
+                for (int y = static_cast<int>(t.top); y < t.top + t.height && y < H; ++y)
+                    for (int x = static_cast<int>(t.left); x < t.left + t.width && x < W; ++x)
+                        if (img.pixel(x, y) != white) ++ink;
+                EXPECT_GT(ink, 3) << t.text;
             }
-            // Near its line: a dB number beside it, a frequency under it.
-            const bool db = a < 12;
-            if (db) {
-                const double line = g.toPixels(0, 3.33 * std::stod(t.text)).y;
-                const double pitch = std::abs(g.toPixels(0, 0).y - g.toPixels(0, 10).y);
-                EXPECT_NEAR(t.top + t.height / 2, line, 0.5 * pitch) << t.text;
-            }
-            // Drawn where it was placed.
-            int ink = 0;
-            for (int y = static_cast<int>(t.top); y < t.top + t.height && y < H; ++y)
-                for (int x = static_cast<int>(t.left); x < t.left + t.width && x < W; ++x)
-                    if (img.pixel(x, y) != ui::Color(255, 255, 255)) ++ink;
-            EXPECT_GT(ink, 3) << t.text;
+            // Outside the grid's ink nothing but the numbers' letters (with their smoothing, and
+            // digits that the face makes a little taller).
+            auto inLetters = [&](int x, int y) {
+                return std::any_of(texts.begin(), texts.end(), [&](const GraphText& t) {
+                    const double top = t.top + kInkTop * t.height;
+                    return x >= t.left - 1.5 && x <= t.left + t.width + 1.5 && y >= top - 1.5 &&
+                           y <= top + kInkHeight * t.height + 1.5;
+                });
+            };
+            int strays = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const bool inGrid = x >= gridLeft - reach && x <= gridRight + reach && y >= gridTop - reach &&
+                                        y <= gridBottom + reach;
+                    if (!inGrid && img.pixel(x, y) != white && !inLetters(x, y)) ++strays;
+                }
+            EXPECT_EQ(strays, 0) << "pixels drawn outside the grid and the numbers";
+            // The left column stands left of the grid; the row under it keeps its order.
+            for (std::size_t k = 0; k < 6; ++k) EXPECT_LE(texts[k].left + texts[k].width, gridLeft) << k;
+            for (std::size_t k = 13; k < texts.size(); ++k) EXPECT_LT(texts[k - 1].left, texts[k].left) << k;
         }
-        // The left column stands left of the grid; the row under it keeps its order.
-        for (std::size_t k = 0; k < 6; ++k) EXPECT_LE(texts[k].left + texts[k].width, g.toPixels(X(20), 0).x) << k;
-        for (std::size_t k = 13; k < texts.size(); ++k) EXPECT_LT(texts[k - 1].left, texts[k].left) << k;
-    }
     f.frontView.tag.clear();
+}
+
+// Enlarging the graph by a double-click and shrinking it back draws the graph as a window that
+// opens at that size draws it, and so does enlarging it again.
+TEST_F(FilterViewGraph, EnlargingAndShrinkingDrawAsAFreshGraph) {
+    setUpFilter(6, 6, {"80", "250", "1000", "2500", "5000", "9000"});
+    f.workArea.move(1440, 600, 5160, 4710);
+    auto picture = [&] {
+        const ui::ImageCanvas& img = f.responseGraph.visibleImage();
+        std::vector<ui::Color> pixels;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) pixels.push_back(img.pixel(x, y));
+        return pixels;
+    };
+    struct Drawn {
+        ui::Rect at;
+        std::vector<ui::Color> pixels;
+        std::vector<std::string> texts;
+    };
+    auto drawn = [&] {
+        Drawn d{f.responseGraph.geometry(), picture(), {}};
+        for (const GraphText& t : crossoverGraphTexts())
+            d.texts.push_back(t.text + " " + std::to_string(t.left) + "," + std::to_string(t.top) + " " +
+                              std::to_string(t.font.size) + "/" + std::to_string(t.font.stretch));
+        return d;
+    };
+    auto freshAt = [&](bool enlarged) {
+        // Drawn at another size first, so that nothing is left of the drawing before.
+        f.frontView.tag.clear();
+        f.responseGraph.move(0, 0, 9000, 3000);
+        drawCrossoverGraph();
+        f.frontView.tag = enlarged ? "stor" : "";
+        placeCrossoverGraph();
+        drawCrossoverGraph();
+        return drawn();
+    };
+    const Drawn normal = freshAt(false), enlarged = freshAt(true);
+    ASSERT_NE(normal.at, enlarged.at);
+
+    f.frontView.tag.clear();
+    placeCrossoverGraph();
+    drawCrossoverGraph();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        f.responseGraph.onDblClick();
+        const Drawn big = drawn();
+        EXPECT_EQ(big.at, enlarged.at);
+        EXPECT_EQ(big.texts, enlarged.texts);
+        EXPECT_TRUE(big.pixels == enlarged.pixels) << "the enlarged picture";
+        f.responseGraph.onDblClick();
+        const Drawn small = drawn();
+        EXPECT_EQ(small.at, normal.at);
+        EXPECT_EQ(small.texts, normal.texts);
+        EXPECT_TRUE(small.pixels == normal.pixels) << "the picture after shrinking";
+    }
 }
 
 TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {
