@@ -281,6 +281,25 @@ TEST_F(RealPrintJob, AllThreeTickedWriteThreeA4PagesToThePdfInTheProgramFolder) 
     EXPECT_NE(run("pdfinfo '" + pdf.string() + "' 2>&1").find("Pages:           1"), std::string::npos);
 }
 
+// The fonts of the printed pages are the faces the font system gives for the names asked for:
+// the drawing and the calculation page in Arial's (Liberation Sans), the tips page in Courier
+// New's monospace face (Liberation Mono) alone.
+TEST_F(RealPrintJob, EachPageIsPrintedInTheFaceOfItsFontName) {
+    openAndTick(1, 1, 1).okButton.userClick();
+    auto fonts = [&](int first, int last) {
+        return run("pdffonts -f " + std::to_string(first) + " -l " + std::to_string(last) + " '" + pdf().string() +
+                   "' 2>&1");
+    };
+    const std::string drawingAndCalculation = fonts(1, 2);
+    const std::string tips = fonts(3, 3);
+    if (drawingAndCalculation.find("name") == std::string::npos) GTEST_SKIP() << "no pdffonts: " << drawingAndCalculation;
+    EXPECT_NE(drawingAndCalculation.find("LiberationSans"), std::string::npos) << drawingAndCalculation;
+    EXPECT_EQ(drawingAndCalculation.find("DejaVu"), std::string::npos) << drawingAndCalculation;
+    EXPECT_NE(tips.find("LiberationMono"), std::string::npos) << tips;
+    EXPECT_EQ(tips.find("LiberationSans"), std::string::npos) << tips;
+    EXPECT_EQ(tips.find("DejaVu"), std::string::npos) << tips;
+}
+
 TEST_F(RealPrintJob, AJobThatCannotBeWrittenSaysSoNamingTheFile) {
     struct Case {
         int english;
