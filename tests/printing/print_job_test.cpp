@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 
 #include "model/enums.h"
 #include "printing/printing.h"
@@ -298,6 +299,32 @@ TEST_F(RealPrintJob, EachPageIsPrintedInTheFaceOfItsFontName) {
     EXPECT_NE(tips.find("LiberationMono"), std::string::npos) << tips;
     EXPECT_EQ(tips.find("LiberationSans"), std::string::npos) << tips;
     EXPECT_EQ(tips.find("DejaVu"), std::string::npos) << tips;
+}
+
+// A long owner line in the printed drawing's title block stays inside the drawing's frame, with
+// its 10 mm of paper around it, above the street line under it, and is printed whole.
+TEST_F(RealPrintJob, ALongOwnerLineStaysInsideThePrintedDrawing) {
+    owner().userCompany = "Ljudteknik och Bilstereo Aktiebolag i Sodra Sverige och Skane";
+    owner().userName = "Karl-Johan Andersson-Lindqvist";
+    openAndTick(1, 0, 0).okButton.userClick();
+    const std::string words = run("pdftotext -bbox -f 1 -l 1 '" + pdf().string() + "' - 2>&1");
+    if (words.find("<word") == std::string::npos) GTEST_SKIP() << "no pdftotext: " << words;
+    const double pageWidth = 595.28, margin = 10 / 25.4 * 72;
+    std::string joined;
+    double ownerBottom = 0, streetTop = 1e9;
+    const std::regex word(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it) {
+        const std::string text = (*it)[4];
+        EXPECT_LT(std::stod((*it)[2]), pageWidth - margin) << text;
+        joined += text + " ";
+        if (owner().userCompany.find(text) != std::string::npos || owner().userName.find(text) != std::string::npos)
+            ownerBottom = std::max(ownerBottom, std::stod((*it)[3]));
+        if (text == "Storgatan") streetTop = std::stod((*it)[1]);
+    }
+    EXPECT_NE(joined.find("Ljudteknik och Bilstereo Aktiebolag i Sodra Sverige och Skane. Karl-Johan Andersson-Lindqvist"),
+              std::string::npos)
+        << joined;
+    EXPECT_LE(ownerBottom, streetTop);
 }
 
 TEST_F(RealPrintJob, AJobThatCannotBeWrittenSaysSoNamingTheFile) {
