@@ -355,13 +355,14 @@ void titleBlock(double t) {
 void frame() {
     DrawingState& d = drawing();
     const double minX = d.drawingMinX, maxX = d.drawingMaxX, minY = d.drawingMinY, maxY = d.drawingMaxY;
+    constexpr double k = kDrawingFrameGap;
     emitBlockStart();
-    setQuad(minX - 70, maxY + 70, maxX + 70, maxY + 70, maxX + 70, minY - 70, minX - 70, minY - 70);
+    setQuad(minX - k, maxY + k, maxX + k, maxY + k, maxX + k, minY - k, minX - k, minY - k);
     emitPolygon(kFile);
-    d.drawingMinX = drawingField(static_cast<double>(d.drawingMinX) - 70);
-    d.drawingMinY = drawingField(static_cast<double>(d.drawingMinY) - 70);
-    d.drawingMaxX = drawingField(static_cast<double>(d.drawingMaxX) + 70);
-    d.drawingMaxY = drawingField(static_cast<double>(d.drawingMaxY) + 70);
+    d.drawingMinX = drawingField(static_cast<double>(d.drawingMinX) - k);
+    d.drawingMinY = drawingField(static_cast<double>(d.drawingMinY) - k);
+    d.drawingMaxX = drawingField(static_cast<double>(d.drawingMaxX) + k);
+    d.drawingMaxY = drawingField(static_cast<double>(d.drawingMaxY) + k);
     emitBlockEnd();
 }
 

@@ -43,6 +43,9 @@ enum class DrawingOutcome {
 // Builds the drawing file of the current design in the form of the request word. A failure ends
 // the build; the caller goes on.
 DrawingOutcome buildDrawingFile();
+// The construction drawing's frame lies this far outside everything drawn, and the drawing's
+// extents as far again outside the frame.
+constexpr double kDrawingFrameGap = 70;
 void emitSideSection();
 void bindDrawingHandlers();  // the construction-drawing commands of the main window (the DXF export)
 struct DrawingMeasures { double D = 0, E = 0, W = 0, H = 0, t = 0; };  // depth, extra, width, height (mm), board

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -114,22 +115,9 @@ int fontStretch(int stretch) { return std::clamp(stretch, 50, 200); }
 
 double fontPoints(double size) { return (finite(size) && size > 0) ? std::clamp(size, 1.0, 1000.0) : 8.25; }
 
-// The family drawn for a font name: the named one where the system has it, else Arial (whose
-// metric twin stands in for it), as the widgets do. A face with other letter widths would move
-// every column of text laid out for the named one.
-QString drawnFamily(const std::string& name) {
-    const QString family = QString::fromStdString(name);
-    if (family.isEmpty() || !qt::hasGuiApplication()) return family;
-    static std::mutex guard;
-    static QHash<QString, bool> installed;
-    const std::lock_guard lock(guard);
-    auto it = installed.find(family);
-    if (it == installed.end()) it = installed.insert(family, QFontDatabase::hasFamily(family));
-    return it.value() ? family : QStringLiteral("Arial");
-}
-
 QFont toQFont(const Font& f) {
-    QFont q(drawnFamily(f.name));
+    QFont q;
+    q.setFamilies({qt::fontFamilyFor(f.name)});
     q.setPointSizeF(fontPoints(f.size));
     q.setBold(f.bold);
     q.setItalic(f.italic);
@@ -310,6 +298,38 @@ std::string fillText(const Color* fill) { return fill ? " fill " + hex(*fill) : 
 namespace qt {
 
 bool hasGuiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+namespace {
+
+// The family the system draws a font of this one family name in, without its foundry.
+QString matchedFamily(const QString& family) {
+    QFont q;
+    q.setFamilies({family});
+    QString found = QFontInfo(q).family();
+    if (const qsizetype foundry = found.indexOf(QStringLiteral(" [")); foundry > 0) found.truncate(foundry);
+    return found;
+}
+
+}  // namespace
+
+QString fontFamilyFor(const std::string& name) {
+    const QString family = QString::fromStdString(name);
+    if (family.isEmpty()) return QStringLiteral("Arial");
+    if (!hasGuiApplication()) return family;
+    static std::mutex guard;
+    static QHash<QString, QString> resolved;
+    static QString unmatched;  // the face of a name the system knows nothing of
+    const std::lock_guard lock(guard);
+    if (const auto it = resolved.constFind(family); it != resolved.constEnd()) return it.value();
+    if (unmatched.isEmpty()) unmatched = matchedFamily(QStringLiteral("Quarnel 2000 No Such Face"));
+    QString drawn = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        const QString found = matchedFamily(family);
+        if (found.isEmpty() || found.compare(unmatched, Qt::CaseInsensitive) == 0) drawn = QStringLiteral("Arial");
+    }
+    resolved.insert(family, drawn);
+    return drawn;
+}
 
 const QImage& imageOf(const ImageCanvas& canvas) {
     canvas.impl->endPass();  // the image is shown or copied: what was drawn must be in it

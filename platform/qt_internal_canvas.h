@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QString>
+
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -15,6 +18,14 @@ namespace ui::qt {
 
 // True when a QGuiApplication exists (text and fonts need one).
 bool hasGuiApplication();
+
+// The family that text in the font `name` is shown and drawn in, by widgets and painters alike:
+// the name itself where the system has that family or puts one of its own in its place (as it
+// gives a metric twin for "Courier New"), and Arial where it knows nothing closer to the name
+// than the face that any unknown name gets ("Tahoma" is then Arial, as the program wants it,
+// and never a wider face that would push text laid out for it into its neighbours). An empty
+// name is Arial too.
+QString fontFamilyFor(const std::string& name);
 
 // The image of an off-screen canvas (Format_RGB32).
 const QImage& imageOf(const ImageCanvas& canvas);

@@ -14,9 +14,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,15 +51,10 @@ int px(int twips) { return static_cast<int>(std::lround(static_cast<double>(twip
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
 
-// A font as the widgets use it; a family the system lacks falls back to Arial's stand-in, so
-// "Tahoma" is used where it exists and Arial elsewhere.
+// A font as the widgets use it, in the family the painters draw it in.
 QFont toQFont(const Font& f) {
-    static QHash<QString, bool> known;  // family -> installed
-    QString family = qs(f.name);
-    auto it = known.find(family);
-    if (it == known.end()) it = known.insert(family, !family.isEmpty() && QFontDatabase::hasFamily(family));
-    if (!it.value()) family = QStringLiteral("Arial");
-    QFont q(family);
+    QFont q;
+    q.setFamilies({qt::fontFamilyFor(f.name)});
     q.setPointSizeF(f.size > 0 && std::isfinite(f.size) ? f.size : 8.25);
     q.setBold(f.bold);
     q.setItalic(f.italic);

@@ -422,30 +422,6 @@ void printResponseGraph() {
     g.drawWidth = 1;
 }
 
-namespace {
-
-// The owner line in its room: a long name or company makes it smaller and, where it still does
-// not fit, it goes on over a further line, so that none of it (the date at its end included)
-// leaves the page.
-void printOwnerLine(ui::Graphics& g, const std::string& text) {
-    const double size = g.font.size;
-    auto width = [&](const std::string& t) { return g.textWidth(t); };
-    std::vector<std::string> lines;
-    for (double points = kOwnerPoints; points >= kOwnerMinPoints - 1e-9; points *= 0.92) {
-        g.font.size = std::max(points, kOwnerMinPoints);
-        lines = wrapToWidth(text, kOwnerRight - kLeft, width);
-        if (cfinite(g.textHeight() * static_cast<double>(lines.size())) <= kOwnerBottom - kOwnerY) break;
-    }
-    g.currentY = kOwnerY;
-    for (const std::string& line : lines) {
-        g.currentX = kLeft;
-        g.print(line);
-    }
-    g.font.size = size;
-}
-
-}  // namespace
-
 void printCalculationPage() {
     ui::Graphics& g = printPage();
     const CalculationPageInputs in = readCalculationPageInputs();
@@ -484,7 +460,13 @@ void printCalculationPage() {
     // The owner line, the values and the foot lines.
     for (const PrintedText& t : calculationPageTexts(in)) {
         if (!t.nextLine && t.y == kOwnerY && t.x == kLeft) {
-            stmt([&] { printOwnerLine(g, t.text); });
+            // A long name or company makes the line smaller and, where it still does not fit,
+            // it goes on over a further line: none of it (the date at its end included) leaves
+            // the page or runs into the values.
+            stmt([&] {
+                g.font.size = kOwnerPoints;
+                printInBox(g, kLeft, kOwnerY, t.text, kOwnerRight - kLeft, kOwnerBottom - kOwnerY, kOwnerMinPoints);
+            });
             continue;
         }
         g.currentX = t.x;

@@ -2,7 +2,7 @@
 // becomes 10000 - y, so that y grows downwards as on paper), read back and printed on one page,
 // upright as the screen preview shows it. The drawing keeps its proportions, so that boards and
 // driver circles are drawn true to shape, and is centred on the page within its margins; its
-// texts are sized with it.
+// texts are sized with it, and a text too long for its room inside the frame is fitted into it.
 //
 // The printout runs with errors ignored: a failing statement is skipped and the page goes on;
 // a drawing file that cannot be read gives an empty page.
@@ -34,6 +34,10 @@ constexpr double kMarginMm = 10;
 constexpr double kTwipsPerMm = 1440 / 25.4;
 // A text's top left corner lies this far right of and above its insertion point (drawing mm).
 constexpr double kTextRight = 20, kTextUp = 45;
+// A text ends at least this far inside the frame (drawing mm).
+constexpr double kFrameClearance = 20;
+// A text too long for its room gets smaller down to this share of the drawing's text size.
+constexpr double kLeastTextShare = 0.4;
 // The texts are sized with the drawing, as the exported file and the preview give them; a very
 // large drawing keeps them at this size at least, so that they can still be read.
 constexpr float kLeastFontPoints = 2;
@@ -71,6 +75,19 @@ std::optional<Window> fitWindow(double minX, double maxX, double topY, double bo
     const double cx = (minX + maxX) / 2, cy = (topY + bottomY) / 2;
     const double halfW = pageW / s / 2, halfH = pageH / s / 2;
     return Window{cx - halfW, cy - halfH, cx + halfW, cy + halfH};
+}
+
+// The height of the room of a text at its turned insertion point, inside the frame: down to the
+// next text of its column (as the title block's lines stand) or to the frame's bottom edge.
+double roomBelow(const DrawingRecord& t, const std::vector<DrawingRecord>& records, double frameBottom) {
+    const double x = t.points[0].x, y = t.points[0].y;
+    double below = frameBottom - kFrameClearance - (y - kTextUp);
+    for (const DrawingRecord& r : records) {
+        if (r.kind != DrawingRecord::Kind::Text || &r == &t) continue;
+        const DrawingPoint& p = r.points[0];
+        if (std::abs(p.x - x) < 0.5 && p.y > y) below = std::min(below, static_cast<double>(p.y) - y);
+    }
+    return below;
 }
 
 }  // namespace
@@ -126,17 +143,30 @@ void printConstructionDrawing() {
         ui::writeTextFileAtomic(scratchFilePath(), text);
     });
 
-    // The records.
+    // The records. A text too long for its room inside the frame (a long owner line in the title
+    // block) gets smaller and, where that is not enough, goes on over a further line within the
+    // room down to the next line, so that none of it leaves the frame or runs into its neighbours.
     const ui::Color black = ui::paletteColor(0);
+    const std::vector<DrawingRecord> records = readDrawingRecords(ui::splitLines(text));
+    const double frameRight = d.drawingMaxX - kDrawingFrameGap, frameBottom = d.drawingMinY - kDrawingFrameGap;
     using Kind = DrawingRecord::Kind;
-    for (const DrawingRecord& r : readDrawingRecords(ui::splitLines(text))) {
+    for (const DrawingRecord& r : records) {
         const std::vector<DrawingPoint>& p = r.points;
         switch (r.kind) {
         case Kind::Text:
             if (r.text == "90" && p[0].x == 0) break;
             stmt([&] {
-                g.currentX = cfinite(static_cast<double>(p[0].x) + kTextRight);
-                g.currentY = cfinite(static_cast<double>(p[0].y) - kTextUp);
+                const double x = cfinite(static_cast<double>(p[0].x) + kTextRight);
+                const double y = cfinite(static_cast<double>(p[0].y) - kTextUp);
+                // Its room reaches to the frame's right edge.
+                const double room = frameRight - kFrameClearance - x;
+                if (turned && room > 0 && cfinite(g.textWidth(r.text)) > room) {
+                    printInBox(g, x, y, r.text, room, roomBelow(r, records, frameBottom),
+                               kLeastTextShare * g.font.size);
+                    return;
+                }
+                g.currentX = x;
+                g.currentY = y;
                 g.print(r.text);
             });
             break;

@@ -108,4 +108,29 @@ std::vector<std::string> wrapToWidth(const std::string& text, double room,
     return lines;
 }
 
+void printInBox(ui::Graphics& g, double x, double y, const std::string& text, double room, double height,
+                double leastPoints) {
+    // The font's size comes back also when a statement fails half-way.
+    struct SizeBack {
+        ui::Graphics& g;
+        double size;
+        ~SizeBack() { g.font.size = size; }
+    } back{g, g.font.size};
+    const double size = back.size;
+    auto width = [&](const std::string& t) { return g.textWidth(t); };
+    const double least = std::min(leastPoints, size);
+    std::vector<std::string> lines;
+    for (double points = size;; points *= 0.92) {
+        g.font.size = std::max(points, least);
+        lines = wrapToWidth(text, room, width);
+        const double needed = g.textHeight() * static_cast<double>(lines.size());
+        if (!(points > least) || !(needed > height)) break;
+    }
+    g.currentY = y;
+    for (const std::string& line : lines) {
+        g.currentX = x;
+        g.print(line);
+    }
+}
+
 }  // namespace q2k

@@ -36,6 +36,14 @@ std::vector<std::string> wrapToWidth(const std::string& text, double room,
                                      const std::function<double(const std::string&)>& width,
                                      const std::string& indent = "");
 
+// Prints the text with its first line's top left corner at (x, y), inside a box `room` wide and
+// `height` high: at the font's size on one line where it fits; otherwise smaller, in steps down
+// to `leastPoints`, until it fits, on a further line or more where that lets it keep a larger
+// size (broken as wrapToWidth breaks it). Nothing of the text is lost; one that does not fit
+// even at `leastPoints` runs on below the box. The font's size is left as it was.
+void printInBox(ui::Graphics& g, double x, double y, const std::string& text, double room, double height,
+                double leastPoints);
+
 // The text's last `count` characters (UTF-8 characters, not bytes); the whole text when shorter.
 std::string lastCharacters(const std::string& text, std::size_t count);
 // The text without its last `count` characters; empty when it has no more than that.

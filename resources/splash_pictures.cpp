@@ -41,10 +41,11 @@ std::string drawing(int widthPx, int heightPx, const SplashPaints& p) {
            "<circle cx='95' cy='86' r='40' fill='" + p.cone + "'/>"
            "<circle cx='95' cy='86' r='15' fill='" + p.cap + "' stroke='" + p.edge + "' stroke-width='1.5'/>"
            "<circle cx='95' cy='162' r='16' fill='" + p.port + "' stroke='" + p.edge + "' stroke-width='3'/>"
-           // The name and the curve under it.
-           "<text x='232' y='96' font-family='Arial, Liberation Sans, sans-serif' font-size='50' "
+           // The name and the curve under it, in one named family (a list of families would be
+           // taken for one unknown name and drawn in the system's default face).
+           "<text x='232' y='96' font-family='Arial' font-size='50' "
            "font-weight='bold' fill='" + p.name + "'>Quarnel</text>"
-           "<text x='234' y='150' font-family='Arial, Liberation Sans, sans-serif' font-size='44' "
+           "<text x='234' y='150' font-family='Arial' font-size='44' "
            "font-weight='bold' fill='" + p.year + "'>2000</text>"
            "<path d='M 350 150 C 370 118 392 116 412 126 S 448 140 476 138' fill='none' stroke='" + p.curve +
            "' stroke-width='3'/>"

@@ -294,10 +294,10 @@ TEST(SurfacePrint, MovesTheCursorAndDrawsAtIt) {
     EXPECT_NEAR(g.currentY, 80 - hu, 1e-9);
 }
 
-// A family the system lacks is drawn as Arial (its metric twin), as the widgets show it, and not
-// as whatever face the system would pick: a wider face would push columns laid out for it into
-// each other. An installed family keeps its own letters.
-TEST(SurfacePrint, AMissingFamilyIsDrawnAsArial) {
+// A family the system lacks and has no face of its own for is drawn as Arial (its metric twin),
+// as the widgets show it, and not in the system's default face: a wider face would push columns
+// laid out for it into each other. An installed family keeps its own letters.
+TEST(SurfacePrint, AnUnmatchedFamilyIsDrawnAsArial) {
     drawtest::ensureApp();
     ImageCanvas image(10, 10);
     const std::string line = "Bandpass filter 18dB,  12dB";

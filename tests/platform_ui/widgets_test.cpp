@@ -1,7 +1,9 @@
-// Forms with real widgets (offscreen): the widgets mirror the state, and user input reaches the
-// handlers exactly once.
+// Forms with real widgets (offscreen): the widgets mirror the state, show their fonts in the faces
+// that the painters draw, and user input reaches the handlers exactly once.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +31,10 @@
 
 #include <unistd.h>
 
+#include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/host.h"
+#include "platform/qt_internal_canvas.h"
 #include "platform/system.h"
 
 namespace {
@@ -515,6 +521,96 @@ TEST_F(WidgetsTest, AWindowsSizeHoldsItsTitleBarAndFrame) {
         EXPECT_TRUE(f.unload());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// ---------------------------------------------------------------- fonts
+
+// The faces of the font names the program asks for: the widgets show and the painters draw each
+// name in the face the system's font configuration gives for it, and in Arial's face where the
+// system knows nothing closer to the name than the face every unknown name gets.
+
+// A name that no font on any system has.
+constexpr const char* kMadeUp = "Quarnel Zorblax Antiqua";
+
+QString withoutFoundry(QString family) {
+    if (const qsizetype at = family.indexOf(QStringLiteral(" [")); at > 0) family.truncate(at);
+    return family;
+}
+
+// What the font system's own matcher gives for a family name; nothing when it cannot be asked.
+std::optional<QString> fontSystemMatch(const std::string& family) {
+    const std::string command = "fc-match -f '%{family[0]}' '" + family + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::array<char, 256> buffer{};
+    std::string out;
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) out += buffer.data();
+    if (::pclose(pipe) != 0 || out.empty()) return std::nullopt;
+    return QString::fromStdString(out);
+}
+
+// The text drawn in a font on an image of its own.
+QImage drawn(const std::string& family, bool bold) {
+    ImageCanvas canvas(420, 60);
+    canvas.drawText({4, 4}, "Quarnel 2000 WiMo 0123", Font{family, 20, bold}, Color(0, 0, 0));
+    return qt::imageOf(canvas);
+}
+
+TEST_F(WidgetsTest, WidgetsAndPaintersUseTheFaceTheFontSystemGives) {
+    struct Case {
+        const char* name;
+        bool asArial;    // the system has nothing closer to it than its default face
+        bool monospace;  // the face is one of fixed pitch
+    };
+    const bool tahoma = QFontDatabase::hasFamily("Tahoma");
+    const Case cases[] = {
+        {"Arial", false, false},
+        {"Courier New", false, true},
+        {"Times New Roman", false, false},
+        {"Tahoma", !tahoma, false},
+        {kMadeUp, true, false},
+    };
+
+    Form f("Form1", "Namnlös");
+    f.move(0, 0, 9000, 6000);
+    std::vector<std::unique_ptr<Label>> labels;
+    for (const Case& c : cases) {
+        labels.push_back(std::make_unique<Label>(&f, c.name, "Quarnel 2000"));
+        labels.back()->setFont({c.name, 12, true});
+    }
+    f.show();
+    QWidget* win = window("Form1");
+    ASSERT_NE(win, nullptr);
+    auto label = [&](const char* name) { return win->findChild<QLabel*>(QString::fromUtf8(name)); };
+    auto shown = [&](const char* name) {
+        QLabel* l = label(name);
+        return l ? withoutFoundry(l->fontInfo().family()) : QString();
+    };
+
+    const QString arialFace = shown("Arial");
+    if (QFontDatabase::hasFamily("Liberation Sans")) {
+        EXPECT_EQ(arialFace.toStdString(), "Liberation Sans") << "Arial's metric twin";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString face = shown(c.name);
+        ASSERT_FALSE(face.isEmpty());
+        if (c.asArial) {
+            EXPECT_EQ(face.toStdString(), arialFace.toStdString());
+        } else if (const std::optional<QString> match = fontSystemMatch(c.name)) {
+            EXPECT_EQ(face.toStdString(), match->toStdString());
+        }
+        EXPECT_EQ(label(c.name)->fontInfo().fixedPitch(), c.monospace) << face.toStdString();
+        // Drawn text is in the same face, plain and bold.
+        for (bool bold : {false, true}) EXPECT_EQ(drawn(c.name, bold), drawn(face.toStdString(), bold)) << bold;
+    }
+    EXPECT_TRUE(f.unload());
+}
+
+// An empty name is drawn and shown as Arial.
+TEST_F(WidgetsTest, AnEmptyFontNameIsArial) {
+    EXPECT_EQ(qt::fontFamilyFor(""), "Arial");
+    EXPECT_EQ(drawn("", false), drawn("Arial", false));
 }
 
 // A window system that tells no frame (as a display without a window manager, or one that has

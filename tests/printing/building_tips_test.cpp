@@ -104,10 +104,7 @@ TEST_F(BuildingTipsPage, LongOwnerDetailsWrapOnThePage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        printer().useRecorder(false);
-        printer().useRecorder(true);
-        owner().userCompany = c.company;
-        owner().userName = c.user;
+        nextCase(c.company, c.user);
         printBuildingTips();
         printer().endDoc();
         const ui::RecordingCanvas& p = page(0);
@@ -121,11 +118,7 @@ TEST_F(BuildingTipsPage, LongOwnerDetailsWrapOnThePage) {
             if (inOwner) joined += op.text.substr(op.text.rfind("    ", 0) == 0 ? 4 : 0);
         }
         std::string expected = c.company + c.user;
-        auto squeeze = [](std::string s) {
-            s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-            return s;
-        };
-        EXPECT_NE(squeeze(joined).find(squeeze(expected)), std::string::npos) << joined;
+        EXPECT_NE(withoutBlanks(joined).find(withoutBlanks(expected)), std::string::npos) << joined;
     }
 }
 

@@ -448,11 +448,8 @@ TEST_F(CalculationPage, LongOwnerLineStaysOnThePage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        printer().useRecorder(false);
-        printer().useRecorder(true);
+        nextCase(c.company, c.user);
         shell().englishUi = 0;
-        owner().userCompany = c.company;
-        owner().userName = c.user;
         printCalculationPage();
         printer().endDoc();
         const ui::RecordingCanvas& p = page(0);
@@ -464,13 +461,9 @@ TEST_F(CalculationPage, LongOwnerLineStaysOnThePage) {
             EXPECT_LE(op.points[0].y + p.textHeight(op.font), py(60) + 0.5) << op.text;
             joined += op.text;
         }
-        auto squeeze = [](std::string s) {
-            s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
-            return s;
-        };
         const std::string line = "Beräkningen gjord av: " + c.user + (c.company == "Privat" ? "" : " på " + c.company) +
                                  " 2024-05-17";
-        EXPECT_EQ(squeeze(joined), squeeze(line));
+        EXPECT_EQ(withoutBlanks(joined), withoutBlanks(line));
         if (c.company == "Privat") {
             EXPECT_NE(findText(p, line), nullptr) << "a line that fits is printed as it stands";
         }

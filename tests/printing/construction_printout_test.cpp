@@ -2,6 +2,7 @@
 // page drawn from a known file and from a real build.
 #include "print_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/drawing.h"
@@ -178,6 +179,85 @@ TEST_F(DrawingPrintout, RealBuildPrintsTheSameEachTimeAndFitsThePage) {
         }
         EXPECT_GT(lines, 50);
         EXPECT_NE(findText(p, "800"), nullptr) << "the width dimension";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Long owner details in the title block get smaller and go on over a further line where they
+// must: every text stays inside the frame (and so on the page), the title block's lines keep
+// clear of each other, and nothing of the details is lost. A line that fits stands as it is.
+TEST_F(DrawingPrintout, LongOwnerDetailsStayInsideTheTitleBlock) {
+    struct Case {
+        const char* name;
+        std::string company, user, street;
+    };
+    const Case cases[] = {
+        {"short", "Privat", "Anna Berg", "Storgatan 1"},
+        {"a 72-character owner line", "Ljudteknik och Bilstereo i Sodra Sverige och Skane", "Karl-Johan Andersson",
+         "Storgatan 1"},
+        {"a 160-character owner line and a long street",
+         "Tregolts Ljud och Bild Aktiebolag, Avdelningen for Bilhogtalare och Forstarkare i Norra och Sodra Sverige",
+         "Anna-Karin Bergstrom-Lindqvist af Wetterstedt", "Gamla Kungsvagen mellan Storgatan och Lilla Torget 114 B"},
+        {"one word wider than the frame", std::string(90, 'W'), "Anna Berg", "Storgatan 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nextCase(c.company, c.user);
+        owner().userStreet = c.street;
+        shell().englishUi = 0;
+        ASSERT_EQ(buildDrawingFile(), DrawingOutcome::Written);
+        printConstructionDrawing();
+        printer().endDoc();
+        const ui::RecordingCanvas& p = page(0);
+
+        // The frame is the outermost of the lines.
+        double frameRight = 0, frameBottom = 0;
+        for (const auto& op : p.ops)
+            if (op.kind == "line")
+                for (const ui::PointF& q : op.points) {
+                    frameRight = std::max(frameRight, q.x);
+                    frameBottom = std::max(frameBottom, q.y);
+                }
+        ASSERT_LE(frameRight, p.width());
+        ASSERT_LE(frameBottom, p.height());
+        for (const auto& op : p.ops)
+            if (op.kind == "text") {
+                EXPECT_LT(op.points[0].x + p.textWidth(op.text, op.font), frameRight) << op.text;
+                EXPECT_LT(op.points[0].y + p.textHeight(op.font), frameBottom) << op.text;
+            }
+
+        // The title block: the texts under its first line, top to bottom, clear of each other.
+        const auto* head = findText(p, "Ritningen gjord med Quarnel 2000 från");
+        ASSERT_NE(head, nullptr);
+        std::vector<const ui::RecordingCanvas::Op*> title;
+        for (const auto& op : p.ops)
+            if (op.kind == "text" && std::abs(op.points[0].x - head->points[0].x) < 0.5) title.push_back(&op);
+        std::sort(title.begin(), title.end(), [](auto* a, auto* b) { return a->points[0].y < b->points[0].y; });
+        for (std::size_t k = 1; k < title.size(); ++k)
+            EXPECT_LE(title[k - 1]->points[0].y + p.textHeight(title[k - 1]->font), title[k]->points[0].y + 1e-6)
+                << "\"" << title[k - 1]->text << "\" runs into \"" << title[k]->text << "\"";
+
+        // The owner line and the street whole, between the speaker line and the postal address; the
+        // drawing file turns a comma into a point.
+        auto at = [&](const std::string& prefix) {
+            return std::find_if(title.begin(), title.end(), [&](auto* op) { return op->text.rfind(prefix, 0) == 0; });
+        };
+        const auto speaker = at("Högtalare "), postal = at("123 45 Lund");
+        ASSERT_NE(speaker, title.end());
+        ASSERT_NE(postal, title.end());
+        std::string joined;
+        for (auto it = speaker + 1; it != postal; ++it) joined += (*it)->text;
+        std::string expected = (c.company == "Privat" ? "" : c.company + ", ") + c.user + c.street;
+        std::replace(expected.begin(), expected.end(), ',', '.');
+        EXPECT_EQ(withoutBlanks(joined), withoutBlanks(expected));
+        if (c.company == "Privat") {
+            ASSERT_EQ(postal - speaker, 3) << "the owner and the street on a line each";
+            EXPECT_EQ((*(speaker + 1))->text, c.user) << "a line that fits stands as it is";
+            EXPECT_EQ((*(speaker + 1))->font.size, head->font.size);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -45,6 +46,18 @@ protected:
     }
 
     static ui::Printer& printer() { return ui::Printer::instance(); }
+    // New, empty recorded pages and the owner details of the next case of a table.
+    static void nextCase(const std::string& company, const std::string& user) {
+        printer().useRecorder(false);
+        printer().useRecorder(true);
+        owner().userCompany = company;
+        owner().userName = user;
+    }
+    // The text without its blanks: a text broken over lines at its blanks gives the same.
+    static std::string withoutBlanks(std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    }
     static const ui::RecordingCanvas& page(int k) { return *printer().recordedPage(k); }
 
     // The texts drawn on a recorded page, in order.

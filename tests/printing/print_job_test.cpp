@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 
 #include "model/enums.h"
 #include "printing/printing.h"
@@ -279,6 +280,51 @@ TEST_F(RealPrintJob, AllThreeTickedWriteThreeA4PagesToThePdfInTheProgramFolder) 
     // The next job replaces the file whole.
     openAndTick(0, 0, 1).okButton.userClick();
     EXPECT_NE(run("pdfinfo '" + pdf.string() + "' 2>&1").find("Pages:           1"), std::string::npos);
+}
+
+// The fonts of the printed pages are the faces the font system gives for the names asked for:
+// the drawing and the calculation page in Arial's (Liberation Sans), the tips page in Courier
+// New's monospace face (Liberation Mono) alone.
+TEST_F(RealPrintJob, EachPageIsPrintedInTheFaceOfItsFontName) {
+    openAndTick(1, 1, 1).okButton.userClick();
+    auto fonts = [&](int first, int last) {
+        return run("pdffonts -f " + std::to_string(first) + " -l " + std::to_string(last) + " '" + pdf().string() +
+                   "' 2>&1");
+    };
+    const std::string drawingAndCalculation = fonts(1, 2);
+    const std::string tips = fonts(3, 3);
+    if (drawingAndCalculation.find("name") == std::string::npos) GTEST_SKIP() << "no pdffonts: " << drawingAndCalculation;
+    EXPECT_NE(drawingAndCalculation.find("LiberationSans"), std::string::npos) << drawingAndCalculation;
+    EXPECT_EQ(drawingAndCalculation.find("DejaVu"), std::string::npos) << drawingAndCalculation;
+    EXPECT_NE(tips.find("LiberationMono"), std::string::npos) << tips;
+    EXPECT_EQ(tips.find("LiberationSans"), std::string::npos) << tips;
+    EXPECT_EQ(tips.find("DejaVu"), std::string::npos) << tips;
+}
+
+// A long owner line in the printed drawing's title block stays inside the drawing's frame, with
+// its 10 mm of paper around it, above the street line under it, and is printed whole.
+TEST_F(RealPrintJob, ALongOwnerLineStaysInsideThePrintedDrawing) {
+    owner().userCompany = "Ljudteknik och Bilstereo Aktiebolag i Sodra Sverige och Skane";
+    owner().userName = "Karl-Johan Andersson-Lindqvist";
+    openAndTick(1, 0, 0).okButton.userClick();
+    const std::string words = run("pdftotext -bbox -f 1 -l 1 '" + pdf().string() + "' - 2>&1");
+    if (words.find("<word") == std::string::npos) GTEST_SKIP() << "no pdftotext: " << words;
+    const double pageWidth = 595.28, margin = 10 / 25.4 * 72;
+    std::string joined;
+    double ownerBottom = 0, streetTop = 1e9;
+    const std::regex word(R"re(<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it) {
+        const std::string text = (*it)[4];
+        EXPECT_LT(std::stod((*it)[2]), pageWidth - margin) << text;
+        joined += text + " ";
+        if (owner().userCompany.find(text) != std::string::npos || owner().userName.find(text) != std::string::npos)
+            ownerBottom = std::max(ownerBottom, std::stod((*it)[3]));
+        if (text == "Storgatan") streetTop = std::stod((*it)[1]);
+    }
+    EXPECT_NE(joined.find("Ljudteknik och Bilstereo Aktiebolag i Sodra Sverige och Skane. Karl-Johan Andersson-Lindqvist"),
+              std::string::npos)
+        << joined;
+    EXPECT_LE(ownerBottom, streetTop);
 }
 
 TEST_F(RealPrintJob, AJobThatCannotBeWrittenSaysSoNamingTheFile) {
