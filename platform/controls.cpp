@@ -345,7 +345,7 @@ void TextBox::userSelect(int start, int length) {
 }
 
 bool TextBox::userKey(Key k) {
-    if (spinner_ == nullptr || (k != Key::Up && k != Key::Down)) return false;
+    if (spinner_ == nullptr || !answersUser() || (k != Key::Up && k != Key::Down)) return false;
     return spinner_->userKey(k);
 }
 
