@@ -134,6 +134,7 @@ void checkOnly(const std::array<ui::MenuItem*, N>& items, ui::MenuItem& chosen) 
 
 void chooseMusic(ui::MenuItem& item) {
     checkOnly(musicItems(form1()), item);
+    markRatingBarStops();
     recalcBox(0);
     callUp(upcalls().redrawViews);
 }

@@ -26,6 +26,9 @@ void bindBoxTypeHandlers();
 // Suitability rating.
 void updateSuitabilityRating();
 void fillRatingBars();
+// A bar of the checked music character's column chooses what its row's icon chooses (the row's
+// type, the character as it is): it leaves the Tab order to the icon. The other bars are Tab stops.
+void markRatingBarStops();
 // Click on rating bar ratingBars(k), k = 1..52: the row's box type and the column's music character.
 void clickRatingBar(int k);
 // Click on the rating row icon ratingTypeIcons(i) (i = the type code, 100 for -1): chooses the box type.

@@ -130,9 +130,18 @@ void fillRatingBars() {
     for (std::size_t row = 0; row < kPanelRows.size(); ++row)
         for (std::size_t c = 0; c < 4; ++c) {
             const int k = static_cast<int>(row * 4 + c + 1);
-            if (f.ratingBars.has(k))
-                f.ratingBars[k].setValue(baseOf(kPanelRows[row], fig) + kPanelRows[row].offsets[c]);
+            if (!f.ratingBars.has(k)) continue;
+            ui::ProgressBar& bar = f.ratingBars[k];
+            bar.setValue(baseOf(kPanelRows[row], fig) + kPanelRows[row].offsets[c]);
+            // A screen reader says the value with the bar's name.
+            stmt([&] { bar.setAccessibleText(formatPattern(bar.value(), "0") + "%"); });
         }
+}
+
+void markRatingBarStops() {
+    Form1& f = form1();
+    const int checked = checkedCharacter(f);
+    for (auto& bar : f.ratingBars) bar->setTabStop((bar->index() - 1) % 4 != checked);
 }
 
 void updateSuitabilityRating() {
@@ -153,6 +162,7 @@ void updateSuitabilityRating() {
         }
 
     fillRatingBars();
+    markRatingBarStops();
 
     // Ports smaller than the set-up recommended lower the rating. A box type without ports
     // (the sealed ones keep whatever port sets they had) is not rated by them.
@@ -180,6 +190,7 @@ void clickRatingBar(int k) {
     Form1& f = form1();
     for (ui::MenuItem Form1::*item : kCharacterItems) (f.*item).setChecked(false);
     (f.*kCharacterItems[static_cast<std::size_t>((k - 1) % 4)]).setChecked(true);
+    markRatingBarStops();
     box().boxType = kPanelRows[static_cast<std::size_t>((k - 1) / 4)].type;
     updateBoxTypeUi();
     setupBoxType();

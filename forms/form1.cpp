@@ -71,11 +71,22 @@ void nameUncaptionedControls(Form1& f, bool english) {
     f.boardThicknessSpinner.setAccessibleName(english ? "Board thickness (mm)" : "Materialtjocklek (mm)");
     f.responseGraph.setAccessibleName(english ? "Graph" : "Kurva");
     // The type icons of the rating panel (index 100 is the small closed box), after the type each
-    // stands for.
+    // stands for; each bar after its row's type and the music character of its column.
     for (const BoxTypeInfo& t : kBoxTypes) {
         const int index = t.code == -1 ? 100 : t.code;
         if (f.ratingTypeIcons.has(index) && !t.swedish.empty())
             f.ratingTypeIcons[index].setAccessibleName(std::string(english ? t.english : t.swedish));
+    }
+    int row = 0;
+    for (auto& icon : f.ratingTypeIcons) {
+        for (int column = 0; column < 4; ++column) {
+            const MusicCharacterInfo& m = kMusicCharacters[static_cast<std::size_t>(column)];
+            const int k = row * 4 + column + 1;
+            if (f.ratingBars.has(k))
+                f.ratingBars[k].setAccessibleName(icon->accessibleName() + ", " +
+                                                  std::string(english ? m.english : m.swedish));
+        }
+        ++row;
     }
 }
 
@@ -203,6 +214,13 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     setDimensionRange(extraLengthSpinner, 1000, 0, 10, 100);
     setDimensionRange(angleSpinner, 90, 10, 1, 78);
     setDimensionRange(sixthSectionSpinner, 20000, 20, 10, 5000);
+    // Each spinner is bound to its box: Up and Down in the box press its arrows.
+    depthSpinner.bindBox(&depthBox);
+    widthSpinner.bindBox(&widthBox);
+    heightSpinner.bindBox(&heightBox);
+    extraLengthSpinner.bindBox(&extraLengthBox);
+    angleSpinner.bindBox(&angleBox);
+    sixthSectionSpinner.bindBox(&sixthSectionBox);
     // No computed dimension is chosen at design: the load chooses the depth (depthOption), which runs
     // its click handler.
 

@@ -273,6 +273,10 @@ TextBox::TextBox(Control* parent, std::string name, std::string text, int index)
     detail::adoptNewControl(*this);
 }
 
+TextBox::~TextBox() {
+    if (spinner_) spinner_->box_ = nullptr;
+}
+
 void TextBox::setText(const std::string& t) {
     if (t == text_) return;
     text_ = t;
@@ -338,6 +342,11 @@ void TextBox::userSelect(int start, int length) {
     // userSetText clamps it to the new text.
     selStart_ = std::max(0, start);
     selLength_ = std::max(0, length);
+}
+
+bool TextBox::userKey(Key k) {
+    if (spinner_ == nullptr || !answersUser() || (k != Key::Up && k != Key::Down)) return false;
+    return spinner_->userKey(k);
 }
 
 void TextBox::userFocus(bool gained) {
@@ -483,10 +492,38 @@ Spinner::Spinner(Control* parent, std::string name, Orientation o, int index)
     detail::adoptNewControl(*this);
 }
 
+Spinner::~Spinner() {
+    if (box_) box_->spinner_ = nullptr;
+}
+
+void Spinner::bindBox(TextBox* box) {
+    if (box_ == box) return;
+    if (box_) box_->spinner_ = nullptr;
+    if (box && box->spinner_) box->spinner_->bindBox(nullptr);
+    box_ = box;
+    if (box_) box_->spinner_ = this;
+    changed();  // no longer (or now) a Tab stop of its own
+}
+
 void Spinner::userStep(int direction) {
     if (!answersUser() || direction == 0) return;
     if (onUserStep && onUserStep(direction > 0 ? 1 : -1)) return;
     stepBy(direction, smallChange());
+}
+
+bool Spinner::userKey(Key k) {
+    // The arrow the key points at: towards min is up or left.
+    int arrow = 0;
+    if (orientation_ == Orientation::Vertical) {
+        if (k == Key::Up) arrow = -1;
+        if (k == Key::Down) arrow = +1;
+    } else {
+        if (k == Key::Left || k == Key::Down) arrow = -1;
+        if (k == Key::Right || k == Key::Up) arrow = +1;
+    }
+    if (arrow == 0) return false;
+    userStep(arrow);
+    return true;
 }
 
 // ---------------------------------------------------------------- ScrollBar
@@ -505,6 +542,20 @@ void ScrollBar::userPage(int direction) {
 
 void ScrollBar::userRelease(int v) {
     if (answersUser()) setValue(std::clamp(v, low(), high()));
+}
+
+bool ScrollBar::userKey(Key k) {
+    switch (k) {
+    case Key::Right:
+    case Key::Up: userStep(raisingDirection()); break;
+    case Key::Left:
+    case Key::Down: userStep(-raisingDirection()); break;
+    case Key::PageUp: userPage(raisingDirection()); break;
+    case Key::PageDown: userPage(-raisingDirection()); break;
+    case Key::Home: userRelease(low()); break;
+    case Key::End: userRelease(high()); break;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- ProgressBar, StatusBar

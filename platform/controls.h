@@ -28,6 +28,10 @@
 namespace ui {
 
 class Form;
+class Spinner;
+
+// The keys that step a spinner or move a scroll bar.
+enum class Key { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 
 // The widget side of a control; made by the window system when a form is shown.
 class Peer {
@@ -177,6 +181,7 @@ private:
 class TextBox : public Control {
 public:
     TextBox(Control* parent, std::string name, std::string text = "", int index = -1);
+    ~TextBox() override;
     const char* kind() const override { return "TextBox"; }
     bool takesFocus() const override { return true; }
 
@@ -214,8 +219,16 @@ public:
     void userSetText(const std::string& t);  // typing: the text as it now stands
     void userSelect(int start, int length);  // the caret or selection moved (runs nothing)
     void userFocus(bool gained);
+    // A key in the box: Up and Down press the arrows of the spinner bound to the box (see
+    // Spinner::bindBox). True when the key was taken; other keys are the editor's.
+    bool userKey(Key k);
+
+    // The spinner bound to the box, or nullptr.
+    Spinner* boundSpinner() const { return spinner_; }
 
 private:
+    friend class Spinner;
+    Spinner* spinner_ = nullptr;
     std::string text_;
     int maxLength_ = 0;
     Font font_;
@@ -368,6 +381,9 @@ public:
     int largeChange() const { return large_; }
     void setLargeChange(int v);
     std::function<void()> onChange;
+    // The direction (+1 towards max, -1 towards min) that raises the value: towards the larger
+    // of the two limits.
+    int raisingDirection() const { return max_ >= min_ ? +1 : -1; }
 
 protected:
     using Control::Control;
@@ -381,21 +397,36 @@ private:
     int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
 };
 
-// Up-down buttons stepping a value between min and max.
+// Up-down buttons stepping a value between min and max. The arrow towards min is the upper one
+// of a vertical spinner and the left one of a horizontal spinner.
+//
+// A spinner bound to a text box is worked from that box: Up and Down in the box press its arrows,
+// and the box is the Tab stop. A spinner without a box is a Tab stop of its own.
 class Spinner : public RangeControl {
 public:
     enum class Orientation { Horizontal, Vertical };
     Spinner(Control* parent, std::string name, Orientation o = Orientation::Horizontal, int index = -1);
+    ~Spinner() override;
     const char* kind() const override { return "Spinner"; }
+    bool takesFocus() const override { return box_ == nullptr; }
     Orientation orientation() const { return orientation_; }
+    // Binds the spinner to its box (nullptr: no box); a box has one spinner at most.
+    void bindBox(TextBox* box);
+    TextBox* boundBox() const { return box_; }
     // An arrow press, handed to the program first (+1 towards max, -1 towards min). Returning
     // true takes the press: the spinner then does not step its value itself.
     std::function<bool(int direction)> onUserStep;
-    // Window-system entry points: one step towards max (+1) or towards min (-1).
+    // Window-system entry points: one step towards max (+1) or towards min (-1); a key on the
+    // focused spinner or in its box, which presses the arrow it points at (on a horizontal
+    // spinner Up presses the right arrow and Down the left one). True when the key is the
+    // spinner's, whether or not it steps.
     void userStep(int direction);
+    bool userKey(Key k);
 
 private:
+    friend class TextBox;
     Orientation orientation_;
+    TextBox* box_ = nullptr;
 };
 
 // A horizontal scroll bar: arrows that step by the small change, a track that steps by the
@@ -410,6 +441,12 @@ public:
     void userStep(int direction);
     void userPage(int direction);
     void userRelease(int v);
+    // The bar runs from the smaller number at its left end to the larger at its right end: the
+    // right arrow and the track right of the thumb step in the raising direction.
+    // A key on the focused bar, in the same direction: Right and Up step as the right arrow,
+    // Left and Down as the left arrow, Page Up and Page Down as the track right and left of the
+    // thumb, Home and End go to the left and the right end. Every key listed is the bar's.
+    bool userKey(Key k);
 };
 
 class ProgressBar : public Control {

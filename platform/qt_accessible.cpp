@@ -30,7 +30,7 @@ constexpr const char* kControlProperty = "q2kControl";
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The kinds of control whose widgets get our interface.
-enum class Kind { None, Option, Check, Button, Image, Picture, Progress, Scroll };
+enum class Kind { None, Option, Check, Button, Image, Picture, Progress, Scroll, Spinner };
 
 Kind kindOf(const Control* c) {
     if (dynamic_cast<const OptionButton*>(c)) return Kind::Option;
@@ -40,6 +40,7 @@ Kind kindOf(const Control* c) {
     if (dynamic_cast<const PictureBox*>(c)) return Kind::Picture;
     if (dynamic_cast<const ProgressBar*>(c)) return Kind::Progress;
     if (dynamic_cast<const ScrollBar*>(c)) return Kind::Scroll;
+    if (dynamic_cast<const Spinner*>(c)) return Kind::Spinner;
     return Kind::None;
 }
 
@@ -53,9 +54,19 @@ bool clickable(Control* c) {
     case Kind::Picture: return static_cast<bool>(static_cast<PictureBox*>(c)->onClick);
     case Kind::Progress: return static_cast<bool>(static_cast<ProgressBar*>(c)->onClick);
     case Kind::Scroll:
+    case Kind::Spinner:
     case Kind::None: break;
     }
     return false;
+}
+
+// Scroll bars and spinners: a value between two limits, stepped by arrows.
+bool ranged(Control* c) { return kindOf(c) == Kind::Scroll || kindOf(c) == Kind::Spinner; }
+
+// The arrow press that raises (+1) or lowers (-1) the value of a scroll bar or a spinner.
+void stepArrow(Control& c, int sign) {
+    if (auto* s = dynamic_cast<ScrollBar*>(&c)) s->userStep(sign * s->raisingDirection());
+    if (auto* s = dynamic_cast<Spinner*>(&c)) s->userStep(sign * s->raisingDirection());
 }
 
 // Whether the control answers a double-click (pictures only).
@@ -74,6 +85,7 @@ void click(Control& c) {
     case Kind::Picture: static_cast<PictureBox&>(c).userClick(); break;
     case Kind::Progress: static_cast<ProgressBar&>(c).userClick(); break;
     case Kind::Scroll:
+    case Kind::Spinner:
     case Kind::None: break;
     }
 }
@@ -137,6 +149,7 @@ public:
         case Kind::Picture: return clickable(c) || doubleClickable(c) ? QAccessible::Button : QAccessible::Client;
         case Kind::Progress: return QAccessible::ProgressBar;
         case Kind::Scroll: return QAccessible::ScrollBar;
+        case Kind::Spinner: return QAccessible::SpinBox;
         case Kind::None: break;
         }
         return QAccessibleWidget::role();
@@ -155,8 +168,8 @@ public:
         if (t == QAccessible::Description && !c->accessibleText().empty()) return qs(c->accessibleText());
         if (t == QAccessible::Value && kindOf(c) == Kind::Progress)
             return QString::number(static_cast<ProgressBar*>(c)->value());
-        if (t == QAccessible::Value && kindOf(c) == Kind::Scroll)
-            return QString::number(static_cast<ScrollBar*>(c)->value());
+        if (t == QAccessible::Value && ranged(c))
+            return QString::number(static_cast<RangeControl*>(c)->value());
         return QAccessibleWidget::text(t);
     }
 
@@ -184,8 +197,7 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface &&
-            (kindOf(control()) == Kind::Progress || kindOf(control()) == Kind::Scroll))
+        if (t == QAccessible::ValueInterface && (kindOf(control()) == Kind::Progress || ranged(control())))
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
@@ -199,7 +211,7 @@ public:
             const Kind k = kindOf(c);
             if (clickable(c)) names << (k == Kind::Option || k == Kind::Check ? toggleAction() : pressAction());
             if (doubleClickable(c)) names << (clickable(c) ? doubleClickAction() : pressAction());
-            if (k == Kind::Scroll) names << increaseAction() << decreaseAction();
+            if (ranged(c)) names << increaseAction() << decreaseAction();
         }
         names << QAccessibleWidget::actionNames();
         return names;
@@ -219,11 +231,11 @@ public:
             if (c != nullptr && doubleClickable(c)) runAction(w, doubleClick);
             return;
         }
-        if ((name == increaseAction() || name == decreaseAction()) && kindOf(c) == Kind::Scroll) {
+        if ((name == increaseAction() || name == decreaseAction()) && ranged(c)) {
             if (name == increaseAction())
-                runAction(w, [](Control& x) { static_cast<ScrollBar&>(x).userStep(+1); });
+                runAction(w, [](Control& x) { stepArrow(x, +1); });
             else
-                runAction(w, [](Control& x) { static_cast<ScrollBar&>(x).userStep(-1); });
+                runAction(w, [](Control& x) { stepArrow(x, -1); });
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -233,10 +245,10 @@ public:
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 
-    // A progress bar's value, read only; a scroll bar's, which a screen reader may also set (as
-    // a released drag sets it).
+    // A progress bar's and a spinner's value, read only; a scroll bar's, which a screen reader
+    // may also set (as a released drag sets it).
     QVariant currentValue() const override {
-        if (auto* s = dynamic_cast<ScrollBar*>(control())) return QVariant(s->value());
+        if (auto* s = dynamic_cast<RangeControl*>(control())) return QVariant(s->value());
         auto* p = dynamic_cast<ProgressBar*>(control());
         return p ? QVariant(p->value()) : QVariant();
     }
@@ -249,17 +261,17 @@ public:
             if (Peer* p = still->peer()) p->sync();
     }
     QVariant maximumValue() const override {
-        if (auto* s = dynamic_cast<ScrollBar*>(control())) return QVariant(std::max(s->min(), s->max()));
+        if (auto* s = dynamic_cast<RangeControl*>(control())) return QVariant(std::max(s->min(), s->max()));
         auto* p = dynamic_cast<ProgressBar*>(control());
         return p ? QVariant(p->max()) : QVariant();
     }
     QVariant minimumValue() const override {
-        if (auto* s = dynamic_cast<ScrollBar*>(control())) return QVariant(std::min(s->min(), s->max()));
+        if (auto* s = dynamic_cast<RangeControl*>(control())) return QVariant(std::min(s->min(), s->max()));
         auto* p = dynamic_cast<ProgressBar*>(control());
         return p ? QVariant(p->min()) : QVariant();
     }
     QVariant minimumStepSize() const override {
-        if (auto* s = dynamic_cast<ScrollBar*>(control())) return QVariant(s->smallChange());
+        if (auto* s = dynamic_cast<RangeControl*>(control())) return QVariant(s->smallChange());
         return QVariant();
     }
 

@@ -566,6 +566,32 @@ bool isPressKey(const QKeyEvent* e) {
            (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
 }
 
+// The keys that step a spinner or move a scroll bar (alone, or from the keypad).
+bool navigationKey(const QKeyEvent* e, Key& k) {
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (e->key()) {
+    case Qt::Key_Left: k = Key::Left; return true;
+    case Qt::Key_Right: k = Key::Right; return true;
+    case Qt::Key_Up: k = Key::Up; return true;
+    case Qt::Key_Down: k = Key::Down; return true;
+    case Qt::Key_PageUp: k = Key::PageUp; return true;
+    case Qt::Key_PageDown: k = Key::PageDown; return true;
+    case Qt::Key_Home: k = Key::Home; return true;
+    case Qt::Key_End: k = Key::End; return true;
+    default: return false;
+    }
+}
+
+// Offers a navigation key to the control behind a widget (a text box, a spinner, a scroll bar):
+// true, with the key accepted, when the control took it.
+template <class C>
+bool offerNavigationKey(C* control, QKeyEvent* e) {
+    Key k{};
+    if (control == nullptr || !navigationKey(e, k) || !control->userKey(k)) return false;
+    e->accept();
+    return true;
+}
+
 // The focus mark of a focused picture.
 void paintFocusMark(QWidget* w, QPainter& p) {
     if (!w->hasFocus()) return;
@@ -692,6 +718,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
+        // Up and Down step the box's spinner, as its arrows do.
+        if (offerNavigationKey(box, e)) return;
         QPointer<QWidget> self(this);
         int replaced = -1;
         if (offerKey(box, e, replaced)) {
@@ -1002,6 +1030,21 @@ private:
 
 // ---------------------------------------------------------------- spinners
 
+// The focus mark of the spinner that holds it, drawn over the arrows that cover the spinner.
+class SpinnerFocusMark : public QWidget {
+public:
+    explicit SpinnerFocusMark(QWidget* spinner) : QWidget(spinner) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paintFocusMark(parentWidget(), p);
+    }
+};
+
 class SpinnerWidget : public QWidget {
 public:
     explicit SpinnerWidget(bool horizontal) : horizontal_(horizontal) {
@@ -1015,9 +1058,11 @@ public:
             b->setAutoRepeatInterval(60);
             b->setFocusPolicy(Qt::NoFocus);
         }
+        focusMark_ = new SpinnerFocusMark(this);  // made last: it lies over the arrows
     }
     QToolButton* towardsMin;
     QToolButton* towardsMax;
+    Spinner* spinner = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent*) override {
@@ -1029,16 +1074,26 @@ protected:
             towardsMin->setGeometry(0, 0, w, h / 2);
             towardsMax->setGeometry(0, h / 2, w, h - h / 2);
         }
+        focusMark_->setGeometry(rect());
     }
+    // A spinner that has the focus (one without a box) steps with the arrow keys.
+    void keyPressEvent(QKeyEvent* e) override {
+        if (offerNavigationKey(spinner, e)) return;
+        QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent*) override { focusMark_->update(); }
+    void focusOutEvent(QFocusEvent*) override { focusMark_->update(); }
 
 private:
     bool horizontal_;
+    SpinnerFocusMark* focusMark_;
 };
 
 class SpinnerPeer : public WidgetPeer<SpinnerWidget> {
 public:
     explicit SpinnerPeer(Spinner& s)
         : WidgetPeer(s, new SpinnerWidget(s.orientation() == Spinner::Orientation::Horizontal)), s_(s) {
+        w_->spinner = &s;
         auto alive = alive_;
         QObject::connect(w_->towardsMin, &QToolButton::clicked, w_, [this, alive] {
             if (*alive) s_.userStep(-1);
@@ -1046,6 +1101,9 @@ public:
         QObject::connect(w_->towardsMax, &QToolButton::clicked, w_, [this, alive] {
             if (*alive) s_.userStep(+1);
         });
+    }
+    ~SpinnerPeer() override {
+        if (w_) w_->spinner = nullptr;
     }
     void sync() override {
         if (!w_) return;
@@ -1068,19 +1126,33 @@ private:
 
 // ---------------------------------------------------------------- scroll bars
 
+// A scroll bar whose keys go to the control, which moves them the way its arrows go (the
+// toolkit's own keys run against the arrows).
+class ScrollWidget : public QScrollBar {
+public:
+    ScrollWidget() : QScrollBar(Qt::Horizontal) {}
+    ScrollBar* bar = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (offerNavigationKey(bar, e)) return;
+        QScrollBar::keyPressEvent(e);
+    }
+};
+
 // The widget shows the control's value; every move the user makes (an arrow, the track, a key,
 // the thumb released) goes to the control, which takes it or not. Dragging does not track: the
 // thumb's place counts once it is released.
-class ScrollPeer : public WidgetPeer<QScrollBar> {
+class ScrollPeer : public WidgetPeer<ScrollWidget> {
 public:
-    explicit ScrollPeer(ScrollBar& s) : WidgetPeer(s, new QScrollBar(Qt::Horizontal)), s_(s) {
+    explicit ScrollPeer(ScrollBar& s) : WidgetPeer(s, new ScrollWidget), s_(s) {
+        w_->bar = &s;
         w_->setTracking(false);
         auto alive = alive_;
         QObject::connect(w_, &QAbstractSlider::actionTriggered, w_, [this, alive](int action) {
             if (!*alive || syncing_) return;
-            // The widget's "add" raises its value: towards the control's max unless that is the
-            // smaller limit.
-            const int up = s_.min() > s_.max() ? -1 : +1;
+            // The widget's "add" raises its value, as the control's right arrow does.
+            const int up = s_.raisingDirection();
             switch (action) {
             case QAbstractSlider::SliderSingleStepAdd: pending_ = [this, up] { s_.userStep(up); }; break;
             case QAbstractSlider::SliderSingleStepSub: pending_ = [this, up] { s_.userStep(-up); }; break;
@@ -1100,6 +1172,9 @@ public:
                     s_.userRelease(v);
             });
         });
+    }
+    ~ScrollPeer() override {
+        if (w_) w_->bar = nullptr;
     }
     void sync() override {
         if (!w_) return;

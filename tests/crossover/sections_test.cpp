@@ -202,4 +202,35 @@ TEST_F(Sections, TheLPadBarStepsByItsTrackAndArrows) {
     EXPECT_EQ(f.lpadScroll.value(), 24);
 }
 
+// The L-pad's keys go the way its right arrow goes: Right, Up and Page Up raise the attenuation,
+// Left, Down and Page Down lower it, Home and End go to 1 and 24 dB; the caption follows.
+struct LPadKeyCase {
+    ui::Key key;
+    int from;
+    const char* caption;
+};
+
+class LPadKeys : public Sections, public ::testing::WithParamInterface<LPadKeyCase> {};
+
+TEST_P(LPadKeys, MoveTheAttenuationTheWayTheArrowsDo) {
+    const LPadKeyCase& c = GetParam();
+    if (!filterViewOn()) toggleFilterView();
+    f.lpadScroll.setValue(c.from == 1 ? 2 : 1);
+    f.lpadScroll.setValue(c.from);
+    EXPECT_TRUE(f.lpadScroll.userKey(c.key));
+    EXPECT_EQ(f.lpadCheck.caption(), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LPadKeys,
+                         ::testing::Values(LPadKeyCase{ui::Key::Right, 3, "Lpad -dB:4"},
+                                           LPadKeyCase{ui::Key::Up, 3, "Lpad -dB:4"},
+                                           LPadKeyCase{ui::Key::PageUp, 3, "Lpad -dB:6"},
+                                           LPadKeyCase{ui::Key::Left, 3, "Lpad -dB:2"},
+                                           LPadKeyCase{ui::Key::Down, 3, "Lpad -dB:2"},
+                                           LPadKeyCase{ui::Key::PageDown, 5, "Lpad -dB:2"},
+                                           LPadKeyCase{ui::Key::Home, 10, "Lpad -dB:1"},
+                                           LPadKeyCase{ui::Key::End, 10, "Lpad -dB:24"},
+                                           LPadKeyCase{ui::Key::Right, 24, "Lpad -dB:24"},
+                                           LPadKeyCase{ui::Key::Left, 1, "Lpad -dB:1"}));
+
 }  // namespace

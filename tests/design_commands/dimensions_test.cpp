@@ -1,9 +1,11 @@
 // The dimension inputs: the typed dimension texts (comma rewrite, the 6-character rule, the
 // ranges), the extra length and the angle of the sloped side, the spinners bound to their
 // boxes, the computed-dimension options, the board thickness and the unit switch.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -264,7 +266,8 @@ TEST_F(WindowFixture, SpinnerStepWritesItsBoxAndTheBoxDoesTheWork) {
 
 // An arrow press steps from the number the box shows, by the spinner's step, within the numbers
 // the box takes, whatever the spinner's own range and value (a typed width of 1200 lies outside
-// the 100 to 1000 the spinner holds in millimetres).
+// the 100 to 1000 the spinner holds in millimetres). Up and Down in the box press the upper and
+// the lower arrow: each row runs by the arrow and by the key.
 struct ArrowRow {
     const char* what;
     int solved;  // the option chosen first: 1 depth, 3 width
@@ -278,10 +281,13 @@ struct ArrowRow {
 
 void PrintTo(const ArrowRow& r, std::ostream* os) { *os << r.what; }
 
-class ArrowPress : public WindowFixture, public ::testing::WithParamInterface<ArrowRow> {};
+enum class Press { Arrow, Key };
+
+class ArrowPress : public WindowFixture, public ::testing::WithParamInterface<std::tuple<ArrowRow, Press>> {};
 
 TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
-    const ArrowRow& r = GetParam();
+    const ArrowRow& r = std::get<0>(GetParam());
+    const Press press = std::get<1>(GetParam());
     if (r.solved == 3) f.widthOption.userClick();
     if (r.inch) f.inchItem.userClick();
     ui::TextBox& b = f.*r.box;
@@ -290,7 +296,10 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
     f.redrawTimer.tag = "";
     // The arrow towards the spinner's larger bound raises the number.
     const int towardsLarger = s.min() > s.max() ? -1 : +1;
-    s.userStep(r.raise ? towardsLarger : -towardsLarger);
+    if (press == Press::Arrow)
+        s.userStep(r.raise ? towardsLarger : -towardsLarger);
+    else
+        EXPECT_TRUE(b.userKey(r.raise ? ui::Key::Up : ui::Key::Down));
     EXPECT_EQ(b.text(), r.text);
     if (r.box == &Form1::widthBox) {
         EXPECT_EQ(box().boxWidth.text(), " " + std::string(r.text));
@@ -312,7 +321,7 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ArrowPress,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         ArrowRow{"width 1200 up", 1, false, &Form1::widthBox, &Form1::widthSpinner, "1200", true, "1210"},
         ArrowRow{"width 1200 down", 1, false, &Form1::widthBox, &Form1::widthSpinner, "1200", false, "1190"},
         ArrowRow{"width 4995 up stops at 5000", 1, false, &Form1::widthBox, &Form1::widthSpinner, "4995",
@@ -328,8 +337,114 @@ INSTANTIATE_TEST_SUITE_P(
                  false, "1490"},
         ArrowRow{"inch width 13.8 up", 1, true, &Form1::widthBox, &Form1::widthSpinner, "13.8", true, "14.8"},
         ArrowRow{"inch height 100 up stays", 1, true, &Form1::heightBox, &Form1::heightSpinner, "100", true,
-                 "100"}),
-    [](const ::testing::TestParamInfo<ArrowRow>& info) { return "row" + std::to_string(info.index); });
+                 "100"},
+        ArrowRow{"inch height 1 down stays", 1, true, &Form1::heightBox, &Form1::heightSpinner, "1", false, "1"}),
+        ::testing::Values(Press::Arrow, Press::Key)),
+    [](const ::testing::TestParamInfo<std::tuple<ArrowRow, Press>>& info) {
+        return "row" + std::to_string(info.index);
+    });
+
+// The keys of a box that are not its spinner's move the caret and step nothing.
+TEST_F(WindowFixture, CaretKeysInADimensionBoxStepNothing) {
+    const std::string depth = f.depthBox.text();
+    for (ui::Key k : {ui::Key::Left, ui::Key::Right, ui::Key::PageUp, ui::Key::PageDown, ui::Key::Home, ui::Key::End})
+        EXPECT_FALSE(f.widthBox.userKey(k));
+    EXPECT_EQ(f.widthBox.text(), "800");
+    EXPECT_EQ(f.depthBox.text(), depth);
+}
+
+// The angle box: Up raises the angle and so shortens the extra length; at 90 it stops. The
+// computed depth's box steps nothing.
+TEST_F(WindowFixture, KeysInTheAngleAndTheComputedBox) {
+    EXPECT_TRUE(f.angleBox.userKey(ui::Key::Up));
+    EXPECT_EQ(f.angleBox.text(), std::to_string(f.angleSpinner.value()));
+    EXPECT_EQ(f.angleBox.text(), "79");
+    EXPECT_LT(leadingNumber(f.extraLengthBox.text()), 100);
+    f.angleBox.userSetText("90");
+    EXPECT_TRUE(f.angleBox.userKey(ui::Key::Up));
+    EXPECT_EQ(f.angleBox.text(), "90");
+
+    const std::string depth = f.depthBox.text();
+    EXPECT_FALSE(f.depthBox.enabled());
+    f.depthBox.userKey(ui::Key::Up);
+    EXPECT_EQ(f.depthBox.text(), depth);
+}
+
+// In the filter view the boxes hold section frequencies: Up steps the section's spinner as its
+// upper arrow does there, and the box follows.
+TEST_F(WindowFixture, KeysStepASectionFrequencyInTheFilterView) {
+    f.filterViewCheck.setValue(1);
+    f.filterViewButton.setBorderStyle(1);
+    f.depthSpinner.setMax(20);
+    f.depthSpinner.setMin(20000);
+    f.depthBox.setEnabled(true);
+    f.depthSpinner.setEnabled(true);
+    f.depthBox.userSetText("5000");
+    EXPECT_TRUE(f.depthBox.userKey(ui::Key::Up));
+    EXPECT_EQ(f.depthSpinner.value(), 5010);
+    EXPECT_EQ(f.depthBox.text(), "5010");
+    EXPECT_TRUE(f.depthBox.userKey(ui::Key::Down));
+    EXPECT_EQ(f.depthBox.text(), "5000");
+}
+
+// The spinners without a box (driver count, board thickness) step with the arrow keys as with
+// their arrows: Right and Up raise, Left and Down lower, the ends hold; the handlers write the
+// label and the design.
+struct SpinnerKeyRow {
+    const char* what;
+    ui::Spinner Form1::*spinner;
+    int start;
+    ui::Key key;
+    int expected;
+};
+
+void PrintTo(const SpinnerKeyRow& r, std::ostream* os) { *os << r.what; }
+
+class CountAndThicknessKey : public WindowFixture, public ::testing::WithParamInterface<SpinnerKeyRow> {};
+
+TEST_P(CountAndThicknessKey, StepsAndRunsTheHandler) {
+    const SpinnerKeyRow& r = GetParam();
+    ui::Spinner& s = f.*r.spinner;
+    ASSERT_TRUE(s.setValue(r.start));
+    EXPECT_TRUE(s.userKey(r.key));
+    EXPECT_EQ(s.value(), r.expected);
+    if (r.spinner == &Form1::driverCountSpinner) {
+        EXPECT_EQ(driver().driverCount, r.expected);
+        EXPECT_EQ(f.driverCountLabel.caption(), "Element: " + std::to_string(r.expected));
+    } else {
+        EXPECT_EQ(box().materialThickness, std::to_string(r.expected));
+        EXPECT_EQ(f.boardThicknessLabel.caption(), "Material: " + std::to_string(r.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CountAndThicknessKey,
+    ::testing::Values(SpinnerKeyRow{"count right", &Form1::driverCountSpinner, 2, ui::Key::Right, 3},
+                      SpinnerKeyRow{"count up", &Form1::driverCountSpinner, 2, ui::Key::Up, 3},
+                      SpinnerKeyRow{"count left", &Form1::driverCountSpinner, 3, ui::Key::Left, 2},
+                      SpinnerKeyRow{"count down stops at 1", &Form1::driverCountSpinner, 1, ui::Key::Down, 1},
+                      SpinnerKeyRow{"count right stops at 40", &Form1::driverCountSpinner, 40, ui::Key::Right, 40},
+                      SpinnerKeyRow{"thickness right", &Form1::boardThicknessSpinner, 19, ui::Key::Right, 20},
+                      SpinnerKeyRow{"thickness down", &Form1::boardThicknessSpinner, 19, ui::Key::Down, 18},
+                      SpinnerKeyRow{"thickness up stops at 100", &Form1::boardThicknessSpinner, 100, ui::Key::Up,
+                                    100},
+                      SpinnerKeyRow{"thickness left stops at 1", &Form1::boardThicknessSpinner, 1, ui::Key::Left,
+                                    1}),
+    [](const ::testing::TestParamInfo<SpinnerKeyRow>& info) { return "row" + std::to_string(info.index); });
+
+// Tab goes from the graph's check box to the driver count and the board thickness; the
+// dimension spinners are worked from their boxes, which are the stops.
+TEST_F(WindowFixture, TheCountAndTheThicknessAreTabStopsAfterTheGraphsCheckBox) {
+    EXPECT_EQ(f.nextInTabOrder(&f.gainCheck, true), &f.driverCountSpinner);
+    EXPECT_EQ(f.nextInTabOrder(&f.driverCountSpinner, true), &f.boardThicknessSpinner);
+    const std::vector<ui::Control*> order = f.tabOrder();
+    for (auto [text, spinner] : boxesAndSpinners()) {
+        if (text->enabled()) {
+            EXPECT_NE(std::find(order.begin(), order.end(), text), order.end()) << text->name();
+        }
+        EXPECT_EQ(std::find(order.begin(), order.end(), spinner), order.end()) << spinner->name();
+    }
+}
 
 TEST_F(WindowFixture, SpinnerKeptInStepByItsBoxDoesNotRewriteTheBox) {
     f.heightBox.userSetText("1,5");  // out of range in millimetres: stored as 100, box keeps it

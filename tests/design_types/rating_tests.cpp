@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,92 @@ TEST_F(Rating, IconClickChoosesTheTypeOnly) {
     EXPECT_EQ(box().port1Count.text(), " 2");
     EXPECT_EQ(box().port2Count.text(), " 1");
     EXPECT_EQ(checkedItems(f.port2Menu), std::vector<std::string>{"r1x10"});
+}
+
+// ---------------------------------------------------------------- screen reader and keyboard
+
+// Each bar is named after its row's type and its column's music character, and reads its value
+// with the name; the value follows the driver.
+TEST_F(Rating, EachBarSaysItsTypeItsCharacterAndItsValue) {
+    struct Named {
+        int k;
+        const char* name;
+    };
+    for (const Named& n : {Named{1, "Liten sluten, Hårdrock"}, Named{10, "Basreflex, Disco"},
+                           Named{12, "Basreflex, Djupbas/Reaggy"}, Named{52, "5é ord. trekam. isobarik, Djupbas/Reaggy"}})
+        EXPECT_EQ(f.ratingBars[n.k].accessibleName(), n.name);
+    std::set<std::string> names;
+    for (auto& bar : f.ratingBars) EXPECT_TRUE(names.insert(bar->accessibleName()).second) << bar->index();
+
+    rate(1, "30", 0.5f, kAll);  // E = 60: vented 35, closed 65
+    EXPECT_EQ(f.ratingBars[12].accessibleText(), "52%");
+    EXPECT_EQ(f.ratingBars[1].accessibleText(), "60%");
+    rate(1, "25", 0.35f, kAll);  // E = 71.4: vented 46.4
+    EXPECT_EQ(f.ratingBars[9].accessibleText(), "63%");
+}
+
+// The bars of the checked character choose what their row's icon chooses: they leave the Tab
+// order to the icons, and the other bars stay in it. Choosing another character, by the menu
+// or by a bar, moves the bars that leave.
+TEST_F(Rating, TheBarsOfTheCheckedCharacterLeaveTheTabOrderToTheIcons) {
+    auto stops = [&] {
+        std::vector<int> columns;  // the columns in the Tab order, once each
+        const std::vector<ui::Control*> order = f.tabOrder();
+        for (int c = 0; c < 4; ++c) {
+            int inOrder = 0;
+            for (int row = 0; row < 13; ++row)
+                if (std::find(order.begin(), order.end(), &f.ratingBars[row * 4 + c + 1]) != order.end()) ++inOrder;
+            EXPECT_TRUE(inOrder == 0 || inOrder == 13) << c;
+            if (inOrder == 13) columns.push_back(c);
+        }
+        for (auto& icon : f.ratingTypeIcons)
+            EXPECT_NE(std::find(order.begin(), order.end(), icon.get()), order.end()) << icon->index();
+        return columns;
+    };
+    bindBoxTypeHandlers();
+    bindDesignCommandHandlers();
+    rate(1, "25", 0.35f, kAll);
+    EXPECT_EQ(stops(), (std::vector<int>{kHard, kDisco, kDeep}));
+    f.discoItem.userClick();
+    EXPECT_EQ(stops(), (std::vector<int>{kHard, kAll, kDeep}));
+    f.ratingBars[20].userClick();  // Djupbas
+    EXPECT_EQ(stops(), (std::vector<int>{kHard, kDisco, kAll}));
+}
+
+// What the rule rests on: in every row, the bar of the checked character makes the choice the
+// row's icon makes (type, character, port sets and their menus). Only the volume may come out a
+// little apart: the bar's click runs one calculation more.
+TEST_F(Rating, TheCheckedCharactersBarChoosesWhatItsRowsIconChooses) {
+    struct Choice {
+        int type;
+        std::vector<std::string> music, types, port1, port2;
+        std::string count1, diameter1, count2, diameter2;
+        bool operator==(const Choice&) const = default;
+    };
+    auto choice = [&] {
+        return Choice{box().boxType,
+                      checkedItems(f.musicMenu),
+                      checkedItems(f.boxTypeMenu),
+                      checkedItems(f.port1Menu),
+                      checkedItems(f.port2Menu),
+                      box().port1Count.text(),
+                      box().port1Diameter.text(),
+                      box().port2Count.text(),
+                      box().port2Diameter.text()};
+    };
+    bindBoxTypeHandlers();
+    int row = 0;
+    for (auto& icon : f.ratingTypeIcons) {
+        SetUp();
+        checkOnly(f.musicMenu, f.discoItem);
+        icon->userClick();
+        const Choice byIcon = choice();
+        SetUp();
+        checkOnly(f.musicMenu, f.discoItem);
+        f.ratingBars[row * 4 + 2].userClick();
+        EXPECT_TRUE(choice() == byIcon) << icon->index();
+        ++row;
+    }
 }
 
 TEST_F(Rating, EveryIconShowsASketch) {

@@ -198,7 +198,19 @@ INSTANTIATE_TEST_SUITE_P(
                        b->onClick = [&clicks] { ++clicks; };
                        return b;
                    },
-                   QAccessible::ProgressBar, &QAccessibleActionInterface::pressAction, ""}),
+                   QAccessible::ProgressBar, &QAccessibleActionInterface::pressAction, ""},
+        // A bar that leaves the Tab order (to the picture beside it) is still pressed by a reader.
+        ActionCase{"BarOutOfTheTabOrder",
+                   [](Form& f, int& clicks, Owned& owned) -> Control* {
+                       auto* b = own<ProgressBar>(owned, &f, "ProgressBar1", 9);
+                       b->setAccessibleName("Basreflex, Hårdrock");
+                       b->setAccessibleText("63%");
+                       b->setTabStop(false);
+                       b->onClick = [&clicks] { ++clicks; };
+                       return b;
+                   },
+                   QAccessible::ProgressBar, &QAccessibleActionInterface::pressAction,
+                   "Basreflex, Hårdrock: 63%"}),
     [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.label); });
 
 TEST_F(AccessibilityTest, AnOptionButtonChosenByItsActionClearsItsGroupOnScreen) {
@@ -455,6 +467,55 @@ TEST_F(AccessibilityTest, AScrollBarIsReadAndMovedThroughTheControl) {
     EXPECT_EQ(bar.value(), 12);
     EXPECT_EQ(widget->value(), 12);
     EXPECT_EQ(seen.size(), 3u);
+}
+
+// A spinner reads as a spin box with its value; its increase and decrease actions press the
+// arrows that raise and lower the number, through the arrows' own path.
+TEST_F(AccessibilityTest, ASpinnerIsReadAndSteppedThroughItsArrows) {
+    Spinner count(form_.get(), "HScroll1", Spinner::Orientation::Horizontal);
+    count.setMin(1);
+    count.setMax(40);
+    count.setValue(2);
+    count.setAccessibleName("Number of woofers");
+    count.move(900, 0, 420, 240);
+    Spinner depth(form_.get(), "VScroll4", Spinner::Orientation::Vertical);
+    depth.setMin(1000);
+    depth.setMax(100);
+    depth.setSmallChange(10);
+    depth.setValue(500);
+    depth.move(1020, 600, 240, 315);
+    std::vector<int> heard;
+    depth.onUserStep = [&](int direction) {
+        heard.push_back(direction);
+        return false;
+    };
+    form_->show();
+
+    QAccessibleInterface* i = accessibleOf("HScroll1");
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::SpinBox);
+    EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Number of woofers");
+    EXPECT_EQ(i->text(QAccessible::Value).toStdString(), "2");
+    ASSERT_NE(i->valueInterface(), nullptr);
+    EXPECT_EQ(i->valueInterface()->maximumValue().toInt(), 40);
+    act(i, QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(count.value(), 3);
+    EXPECT_EQ(i->valueInterface()->currentValue().toInt(), 3);
+    act(i, QAccessibleActionInterface::decreaseAction());
+    act(i, QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(count.value(), 1);
+
+    // min above max: raising is the upper arrow, towards min.
+    QAccessibleInterface* d = accessibleOf("VScroll4");
+    ASSERT_NE(d, nullptr);
+    act(d, QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(depth.value(), 510);
+    EXPECT_EQ(heard, std::vector<int>{-1});
+    EXPECT_EQ(d->valueInterface()->minimumValue().toInt(), 100);
+
+    count.setEnabled(false);
+    act(i, QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(count.value(), 1);
 }
 
 // Tab walks the form's own order, skipping what is hidden, and Space presses a picture.

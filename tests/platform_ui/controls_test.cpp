@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <ostream>
 #include <string>
@@ -282,6 +283,110 @@ TEST_F(HeadlessForm, AnArrowPressGoesToTheProgramFirst) {
     s.userStep(-1);
     EXPECT_EQ(heard, (std::vector<int>{+1, -1, +1}));
     EXPECT_EQ(s.value(), 490);
+}
+
+// A key presses the spinner's arrow it points at (towards min is up or left; Up on a horizontal
+// spinner is its right arrow), through the arrow's own path; other keys are not the spinner's.
+struct SpinnerKeyCase {
+    const char* label;
+    Spinner::Orientation orientation;
+    int min, max, start;
+    Key key;
+    bool taken;
+    int expected;
+};
+
+void PrintTo(const SpinnerKeyCase& c, std::ostream* os) { *os << c.label; }
+
+class SpinnerKeys : public ::testing::TestWithParam<SpinnerKeyCase> {};
+
+TEST_P(SpinnerKeys, PressTheArrowTheKeyPointsAt) {
+    const SpinnerKeyCase& c = GetParam();
+    Form form("Form1");
+    Spinner s(&form, "HScroll1", c.orientation);
+    s.setMin(c.min);
+    s.setMax(c.max);
+    ASSERT_TRUE(s.setValue(c.start));
+    std::vector<int> heard;
+    s.onUserStep = [&](int direction) {
+        heard.push_back(direction);
+        return false;
+    };
+    EXPECT_EQ(s.userKey(c.key), c.taken);
+    EXPECT_EQ(s.value(), c.expected);
+    // The arrow's path heard the press: the program's arrow handler sees the key as an arrow.
+    EXPECT_EQ(heard.size(), c.taken ? 1u : 0u);
+}
+
+constexpr auto kH = Spinner::Orientation::Horizontal;
+constexpr auto kV = Spinner::Orientation::Vertical;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SpinnerKeys,
+    ::testing::Values(SpinnerKeyCase{"HorizontalRight", kH, 1, 40, 2, Key::Right, true, 3},
+                      SpinnerKeyCase{"HorizontalUp", kH, 1, 40, 2, Key::Up, true, 3},
+                      SpinnerKeyCase{"HorizontalLeft", kH, 1, 40, 2, Key::Left, true, 1},
+                      SpinnerKeyCase{"HorizontalDown", kH, 1, 40, 2, Key::Down, true, 1},
+                      SpinnerKeyCase{"HorizontalStopsAtMax", kH, 1, 40, 40, Key::Right, true, 40},
+                      SpinnerKeyCase{"HorizontalStopsAtMin", kH, 1, 40, 1, Key::Left, true, 1},
+                      SpinnerKeyCase{"NoPageStep", kH, 1, 40, 2, Key::PageUp, false, 2},
+                      SpinnerKeyCase{"NoEnd", kH, 1, 40, 2, Key::End, false, 2},
+                      // min above max: the upper arrow (towards min) raises the number
+                      SpinnerKeyCase{"VerticalUp", kV, 1000, 100, 500, Key::Up, true, 501},
+                      SpinnerKeyCase{"VerticalDown", kV, 1000, 100, 500, Key::Down, true, 499},
+                      SpinnerKeyCase{"VerticalUpStopsAtMin", kV, 1000, 100, 1000, Key::Up, true, 1000},
+                      SpinnerKeyCase{"VerticalLeftIsNotItsKey", kV, 1000, 100, 500, Key::Left, false, 500},
+                      SpinnerKeyCase{"VerticalRightIsNotItsKey", kV, 1000, 100, 500, Key::Right, false, 500}),
+    [](const ::testing::TestParamInfo<SpinnerKeyCase>& info) { return std::string(info.param.label); });
+
+// A box bound to a spinner works it: Up and Down in the box press the spinner's arrows (the
+// program hears them as arrows); the caret keys stay the box's. The spinner is then no Tab stop
+// of its own; the tie goes with either of the two.
+TEST_F(HeadlessForm, ABoxWorksItsSpinnerAndTakesItsTabStop) {
+    auto box = std::make_unique<TextBox>(&form, "Text2", "800");
+    auto spinner = std::make_unique<Spinner>(&form, "vscroll3", Spinner::Orientation::Vertical);
+    spinner->setMin(1000);
+    spinner->setMax(100);
+    ASSERT_TRUE(spinner->setValue(800));
+    std::vector<int> heard;
+    spinner->onUserStep = [&](int direction) {
+        heard.push_back(direction);
+        return true;
+    };
+    EXPECT_TRUE(spinner->takesFocus());
+    EXPECT_FALSE(box->userKey(Key::Up));  // not bound yet: the editor's key
+
+    spinner->bindBox(box.get());
+    EXPECT_EQ(box->boundSpinner(), spinner.get());
+    EXPECT_FALSE(spinner->takesFocus());
+    EXPECT_TRUE(box->userKey(Key::Up));
+    EXPECT_TRUE(box->userKey(Key::Down));
+    for (Key k : {Key::Left, Key::Right, Key::PageUp, Key::PageDown, Key::Home, Key::End})
+        EXPECT_FALSE(box->userKey(k));
+    EXPECT_EQ(heard, (std::vector<int>{-1, +1}));  // the upper arrow, then the lower one
+
+    // A disabled box passes nothing on.
+    box->setEnabled(false);
+    EXPECT_FALSE(box->userKey(Key::Up));
+    EXPECT_EQ(heard.size(), 2u);
+    box->setEnabled(true);
+
+    // A second spinner bound to the box takes it from the first.
+    Spinner other(&form, "vscroll2", Spinner::Orientation::Vertical);
+    other.bindBox(box.get());
+    EXPECT_EQ(spinner->boundBox(), nullptr);
+    EXPECT_TRUE(spinner->takesFocus());
+    spinner->bindBox(box.get());
+    EXPECT_EQ(other.boundBox(), nullptr);
+
+    box.reset();
+    EXPECT_EQ(spinner->boundBox(), nullptr);
+    EXPECT_TRUE(spinner->takesFocus());
+    TextBox again(&form, "Text1");
+    spinner->bindBox(&again);
+    spinner.reset();
+    EXPECT_EQ(again.boundSpinner(), nullptr);
+    EXPECT_FALSE(again.userKey(Key::Up));
 }
 
 // ---------------------------------------------------------------- menus, timers
@@ -566,7 +671,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](ScrollBar& b) { EXPECT_FALSE(b.setValue(0)); }, 5},
                       ScrollCase{"CodeWriteOfTheSameValue", 1, 24, 5,
                                  [](ScrollBar& b) { EXPECT_TRUE(b.setValue(5)); }, 5},
-                      ScrollCase{"CodeWrite", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.setValue(3)); }, 3}),
+                      ScrollCase{"CodeWrite", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.setValue(3)); }, 3},
+                      // The keys go the way the right arrow goes, towards the larger number.
+                      ScrollCase{"KeyRight", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.userKey(Key::Right)); }, 6},
+                      ScrollCase{"KeyUp", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.userKey(Key::Up)); }, 6},
+                      ScrollCase{"KeyLeft", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.userKey(Key::Left)); }, 4},
+                      ScrollCase{"KeyDown", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.userKey(Key::Down)); }, 4},
+                      ScrollCase{"KeyPageUp", 1, 24, 5, [](ScrollBar& b) { b.userKey(Key::PageUp); }, 8},
+                      ScrollCase{"KeyPageDown", 1, 24, 5, [](ScrollBar& b) { b.userKey(Key::PageDown); }, 2},
+                      ScrollCase{"KeyHome", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.userKey(Key::Home)); }, 1},
+                      ScrollCase{"KeyEnd", 1, 24, 5, [](ScrollBar& b) { EXPECT_TRUE(b.userKey(Key::End)); }, 24},
+                      ScrollCase{"KeyRightAtTheEndRunsNothing", 1, 24, 24, [](ScrollBar& b) { b.userKey(Key::Right); },
+                                 24},
+                      ScrollCase{"KeyHomeAtTheStartRunsNothing", 1, 24, 1, [](ScrollBar& b) { b.userKey(Key::Home); },
+                                 1},
+                      ScrollCase{"ReversedRangeKeyRightRaises", 24, 1, 5, [](ScrollBar& b) { b.userKey(Key::Right); },
+                                 6},
+                      ScrollCase{"ReversedRangeKeyEndIsTheLargest", 24, 1, 5, [](ScrollBar& b) { b.userKey(Key::End); },
+                                 24}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.label); });
 
 // ---------------------------------------------------------------- controls out of reach

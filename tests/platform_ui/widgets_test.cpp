@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
@@ -22,9 +25,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -302,6 +309,140 @@ TEST_F(WidgetsTest, SpinnerArrowsStepTheValue) {
     down->click();
     EXPECT_EQ(s.value(), 490);
 }
+
+// Keys on the widgets: a spinner without a box takes the focus, steps with the arrow keys and
+// shows that it has the focus over its arrows; Up and Down in a bound box press the box's
+// spinner's arrows, and the box keeps the caret keys.
+TEST_F(WidgetsTest, ArrowKeysStepASpinnerAndTheSpinnerOfABox) {
+    Form f("Form1");
+    f.move(0, 0, 6000, 4500);
+    auto range = [](Spinner& s, int min, int max, int step, int value) {
+        s.setMin(min);
+        s.setMax(max);
+        s.setSmallChange(step);
+        s.setValue(value);
+    };
+    Spinner count(&f, "HScroll1", Spinner::Orientation::Horizontal);
+    count.move(900, 0, 420, 240);
+    range(count, 1, 40, 1, 2);
+    TextBox width(&f, "Text2", "800");
+    width.move(0, 600, 1020, 315);
+    Spinner widthSpinner(&f, "vscroll3", Spinner::Orientation::Vertical);
+    widthSpinner.move(1020, 600, 240, 315);
+    range(widthSpinner, 1000, 100, 10, 800);
+    widthSpinner.bindBox(&width);
+    f.show();
+    QWidget* win = window("Form1");
+    ASSERT_NE(win, nullptr);
+    spinUntil([&] { return win->isActiveWindow(); });
+
+    QWidget* countWidget = child<QWidget>("Form1", "HScroll1");
+    ASSERT_NE(countWidget, nullptr);
+    EXPECT_NE(countWidget->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_EQ(child<QWidget>("Form1", "vscroll3")->focusPolicy(), Qt::NoFocus);  // its box is the stop
+
+    QLineEdit* edit = child<QLineEdit>("Form1", "Text2");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    spinUntil([&] { return edit->hasFocus(); });
+    edit->setCursorPosition(1);
+    type(edit, Qt::Key_Up, "");  // the upper arrow: towards min, the larger number
+    EXPECT_EQ(widthSpinner.value(), 810);
+    type(edit, Qt::Key_Down, "");
+    type(edit, Qt::Key_Down, "");
+    EXPECT_EQ(widthSpinner.value(), 790);
+    type(edit, Qt::Key_Right, "");
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    EXPECT_EQ(widthSpinner.value(), 790);
+
+    const QImage unfocused = countWidget->grab().toImage();
+    countWidget->setFocus();
+    spinUntil([&] { return countWidget->hasFocus(); });
+    EXPECT_NE(countWidget->grab().toImage(), unfocused);  // the focus mark
+    type(countWidget, Qt::Key_Right, "");
+    type(countWidget, Qt::Key_Up, "");
+    EXPECT_EQ(count.value(), 4);
+    type(countWidget, Qt::Key_Left, "");
+    EXPECT_EQ(count.value(), 3);
+}
+
+// One direction on a scroll bar for the mouse and the keys: the right arrow, the track right of
+// the thumb, Right, Up and Page Up raise the value, their counterparts lower it, and Home and
+// End go to the ends that Left and Right go towards.
+struct ScrollDirectionCase {
+    const char* label;
+    std::function<void(QScrollBar*)> act;
+    int expected;  // from 10, in 1..24 with steps of 1 and 3
+};
+
+void PrintTo(const ScrollDirectionCase& c, std::ostream* os) { *os << c.label; }
+
+// A left click in the middle of one part of the bar (an arrow, the track beside the thumb).
+void clickOn(QScrollBar* w, QStyle::SubControl part) {
+    QStyleOptionSlider opt;
+    opt.initFrom(w);
+    opt.orientation = w->orientation();
+    opt.minimum = w->minimum();
+    opt.maximum = w->maximum();
+    opt.sliderPosition = w->sliderPosition();
+    opt.sliderValue = w->value();
+    opt.singleStep = w->singleStep();
+    opt.pageStep = w->pageStep();
+    opt.subControls = QStyle::SC_All;
+    const QPointF at = w->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, w).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void keyOn(QScrollBar* w, Qt::Key k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+class ScrollDirection : public WidgetsTest, public ::testing::WithParamInterface<ScrollDirectionCase> {};
+
+TEST_P(ScrollDirection, MouseAndKeysAgree) {
+    const ScrollDirectionCase& c = GetParam();
+    Form f("Form1");
+    f.move(0, 0, 6000, 4500);
+    ScrollBar bar(&f, "HScroll3");
+    bar.move(0, 0, 1455, 210);
+    bar.setMin(1);
+    bar.setMax(24);
+    bar.setSmallChange(1);
+    bar.setLargeChange(3);
+    bar.setValue(10);
+    std::vector<int> seen;
+    bar.onChange = [&] { seen.push_back(bar.value()); };
+    f.show();
+    auto* w = child<QScrollBar>("Form1", "HScroll3");
+    ASSERT_NE(w, nullptr);
+    c.act(w);
+    EXPECT_EQ(bar.value(), c.expected);
+    EXPECT_EQ(w->value(), c.expected);
+    EXPECT_EQ(seen, std::vector<int>{c.expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, ScrollDirection,
+    ::testing::Values(
+        ScrollDirectionCase{"RightArrow", [](QScrollBar* w) { clickOn(w, QStyle::SC_ScrollBarAddLine); }, 11},
+        ScrollDirectionCase{"LeftArrow", [](QScrollBar* w) { clickOn(w, QStyle::SC_ScrollBarSubLine); }, 9},
+        ScrollDirectionCase{"TrackRight", [](QScrollBar* w) { clickOn(w, QStyle::SC_ScrollBarAddPage); }, 13},
+        ScrollDirectionCase{"TrackLeft", [](QScrollBar* w) { clickOn(w, QStyle::SC_ScrollBarSubPage); }, 7},
+        ScrollDirectionCase{"KeyRight", [](QScrollBar* w) { keyOn(w, Qt::Key_Right); }, 11},
+        ScrollDirectionCase{"KeyUp", [](QScrollBar* w) { keyOn(w, Qt::Key_Up); }, 11},
+        ScrollDirectionCase{"KeyLeft", [](QScrollBar* w) { keyOn(w, Qt::Key_Left); }, 9},
+        ScrollDirectionCase{"KeyDown", [](QScrollBar* w) { keyOn(w, Qt::Key_Down); }, 9},
+        ScrollDirectionCase{"KeyPageUp", [](QScrollBar* w) { keyOn(w, Qt::Key_PageUp); }, 13},
+        ScrollDirectionCase{"KeyPageDown", [](QScrollBar* w) { keyOn(w, Qt::Key_PageDown); }, 7},
+        ScrollDirectionCase{"KeyHome", [](QScrollBar* w) { keyOn(w, Qt::Key_Home); }, 1},
+        ScrollDirectionCase{"KeyEnd", [](QScrollBar* w) { keyOn(w, Qt::Key_End); }, 24}),
+    [](const ::testing::TestParamInfo<ScrollDirectionCase>& info) { return std::string(info.param.label); });
 
 TEST_F(WidgetsTest, APictureBoxResizeResizesItsImagesAndItsWidget) {
     Form f("Form1");

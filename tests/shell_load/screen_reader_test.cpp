@@ -214,15 +214,21 @@ void tryEveryPath(ui::Control& c) {
         x->userClick();
         x->userDblClick();
     }
-    if (auto* x = dynamic_cast<ui::TextBox*>(&c)) x->userSetText(x->text() + "7");
+    if (auto* x = dynamic_cast<ui::TextBox*>(&c)) {
+        x->userSetText(x->text() + "7");
+        x->userKey(ui::Key::Up);
+    }
     if (auto* x = dynamic_cast<ui::CommandButton*>(&c)) x->userClick();
     if (auto* x = dynamic_cast<ui::OptionButton*>(&c)) x->userClick();
     if (auto* x = dynamic_cast<ui::CheckBox*>(&c)) x->userClick();
     if (auto* x = dynamic_cast<ui::Spinner*>(&c)) {
         x->userStep(1);
         x->userStep(-1);
+        x->userKey(ui::Key::Up);
+        x->userKey(ui::Key::Right);
     }
     if (auto* x = dynamic_cast<ui::ScrollBar*>(&c)) {
+        x->userKey(ui::Key::End);
         x->userStep(1);
         x->userPage(-1);
         x->userRelease(x->value() + 2);

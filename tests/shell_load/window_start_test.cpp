@@ -251,6 +251,8 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
         {&f.widthOption, "Bredd", "Width"},
         {&f.heightOption, "Höjd", "Height"},
         {&f.gainCheck, "Kurvjust", "Adj. curve"},
+        {&f.driverCountSpinner, "Antal element", "Number of woofers"},
+        {&f.boardThicknessSpinner, "Materialtjocklek (mm)", "Board thickness (mm)"},
     };
     for (const Name& n : names) EXPECT_EQ(n.control->accessibleName(), n.swedish) << n.control->name();
     // The filter view's order buttons carry their section and the order beside them, the
@@ -259,6 +261,9 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
     EXPECT_EQ(f.orderButtons[3].accessibleName(), "Sektion 2: 18 dB");
     EXPECT_EQ(f.orderButtons[16].accessibleName(), "Sektion 6: 12 dB");
     EXPECT_EQ(f.impedanceButtons[2].accessibleName(), "Impedans för element 3");
+    // The rating bars carry their row's type and their column's music character.
+    EXPECT_EQ(f.ratingBars[9].accessibleName(), "Basreflex, Hårdrock");
+    EXPECT_EQ(f.ratingBars[4].accessibleName(), "Liten sluten, Djupbas/Reaggy");
 
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
     start();  // the interface is English
@@ -271,6 +276,19 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
     EXPECT_EQ(f.orderButtons[4].accessibleName(), "Section 2: 12 dB");
     EXPECT_EQ(f.impedanceButtons[0].accessibleName(), "Impedance of driver 1");
     EXPECT_EQ(f.lpadScroll.accessibleName(), "L-pad attenuation (dB)");
+    EXPECT_EQ(f.ratingBars[9].accessibleName(), "Vented box, Hard Rock");
+    EXPECT_EQ(f.ratingBars[4].accessibleName(), "Small Sealed, Deep/Reggae");
+    // A reader says the bar's value with its name.
+    QWidget* bar = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* c : w->findChildren<QWidget*>("ProgressBar1"))
+            if (c->property("q2kControl").value<quintptr>() == reinterpret_cast<quintptr>(&f.ratingBars[9])) bar = c;
+    ASSERT_NE(bar, nullptr);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Vented box, Hard Rock: " + f.ratingBars[9].accessibleText());
+    EXPECT_EQ(i->text(QAccessible::Description).toStdString(), f.ratingBars[9].accessibleText());
+    EXPECT_FALSE(f.ratingBars[9].accessibleText().empty());
     closeAndExpectCleanEnd();
 }
 
