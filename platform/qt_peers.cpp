@@ -990,9 +990,17 @@ private:
     Frame& f_;
 };
 
-class OptionPeer : public WidgetPeer<QRadioButton> {
+// An option button or check box takes a click anywhere on its rectangle, as the window system
+// the program was made for has it (the style's own would take it on the mark and caption only).
+template <class Box>
+class WholeRectButton : public Box {
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+class OptionPeer : public WidgetPeer<WholeRectButton<QRadioButton>> {
 public:
-    explicit OptionPeer(OptionButton& o) : WidgetPeer(o, new QRadioButton), o_(o) {
+    explicit OptionPeer(OptionButton& o) : WidgetPeer(o, new WholeRectButton<QRadioButton>), o_(o) {
         w_->setAutoExclusive(false);  // the group's rule is ours
         auto alive = alive_;
         QObject::connect(w_, &QRadioButton::clicked, w_, [this, alive] {
@@ -1012,9 +1020,9 @@ private:
     OptionButton& o_;
 };
 
-class CheckPeer : public WidgetPeer<QCheckBox> {
+class CheckPeer : public WidgetPeer<WholeRectButton<QCheckBox>> {
 public:
-    explicit CheckPeer(CheckBox& c) : WidgetPeer(c, new QCheckBox), c_(c) {
+    explicit CheckPeer(CheckBox& c) : WidgetPeer(c, new WholeRectButton<QCheckBox>), c_(c) {
         auto alive = alive_;
         // A click, a key and the accessibility toggle action all toggle the box (the last one
         // without a click signal); the peer's own updates are blocked in sync().
