@@ -169,14 +169,18 @@ bool contains(const Rect& outer, const Rect& inner) {
 }  // namespace
 
 bool Control::obscured() const {
-    // Controls made later lie above their earlier siblings.
+    // Windowed controls lie above windowless ones; within each, later ones above earlier ones.
     for (const Control* c = this; c && c->parent_; c = c->parent_) {
         if (!coversItsPlace(*c)) continue;
         const auto& sib = c->parent_->children_;
-        auto it = std::find(sib.begin(), sib.end(), c);
-        for (++it; it != sib.end(); ++it) {
-            const Control* above = *it;
-            if (above->visible_ && coversItsPlace(*above) && contains(above->geom_, c->geom_)) return true;
+        bool later = false;
+        for (const Control* other : sib) {
+            if (other == c) {
+                later = true;
+                continue;
+            }
+            const bool above = other->windowless() == c->windowless() ? later : c->windowless();
+            if (above && other->visible_ && coversItsPlace(*other) && contains(other->geom_, c->geom_)) return true;
         }
     }
     return false;

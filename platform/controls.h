@@ -13,6 +13,10 @@
 // - A spinner accepts min above max; a value outside the range is refused (setValue returns false,
 //   nothing changes, no handler runs).
 // - A timer's tick never re-enters its own handler.
+// - Stacking: a windowless control (a label, an image) is drawn on its holder's surface, beneath
+//   every windowed sibling (buttons, boxes, pictures, frames ...), so it never covers one nor
+//   takes its clicks; among windowless controls, and among windowed ones, a control made later
+//   lies above those made before it.
 // Geometry is in twips relative to the parent's client area (15 twips a pixel).
 #pragma once
 
@@ -71,9 +75,11 @@ public:
     // True when user input may reach the control: enabled and visible in its tree. A hidden
     // control, or one inside a hidden holder, does nothing by any path, as a disabled one.
     bool answersUser() const { return enabledInTree() && visibleInTree(); }
-    // True when a later visible sibling of the control or of one of its holders covers it whole:
-    // it is out of sight and out of reach of the mouse.
+    // True when a visible sibling that lies above the control or above one of its holders (see
+    // Stacking) covers it whole: it is out of sight and out of reach of the mouse.
     bool obscured() const;
+    // True for a control drawn on its holder's surface rather than in a window of its own.
+    virtual bool windowless() const { return false; }
 
     // The keyboard: a control that takes the focus is in its form's Tab order unless its tab
     // stop is cleared (see Form::tabOrder).
@@ -134,6 +140,7 @@ public:
     enum class Align { Left = 0, Right = 1, Centre = 2 };
     Label(Control* parent, std::string name, std::string caption = "", int index = -1);
     const char* kind() const override { return "Label"; }
+    bool windowless() const override { return true; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
@@ -486,6 +493,7 @@ class ImageBox : public Control {
 public:
     ImageBox(Control* parent, std::string name, int index = -1);
     const char* kind() const override { return "ImageBox"; }
+    bool windowless() const override { return true; }
     // A picture that runs a command (a click or a double-click) is a keyboard stop too.
     bool takesFocus() const override { return onClick || onDblClick; }
     const Picture& picture() const { return picture_; }

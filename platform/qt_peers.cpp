@@ -148,6 +148,20 @@ void userThenSync(const std::shared_ptr<bool>& alive, QtPeer* peer, F&& f) {
     if (*alive) peer->sync();
 }
 
+// A new widget comes on top of its siblings; a windowless control's goes down beneath every
+// windowed sibling (and so above the windowless ones made before it).
+void stackInPlace(QWidget* w, const Control& c) {
+    if (!c.windowless()) return;
+    for (QObject* o : w->parentWidget()->children()) {
+        auto* sibling = qobject_cast<QWidget*>(o);
+        if (sibling == nullptr || sibling == w) continue;
+        if (const Control* k = qt::accessibleControl(sibling); k != nullptr && !k->windowless()) {
+            w->stackUnder(sibling);
+            return;
+        }
+    }
+}
+
 // A peer that owns one child widget of its parent's container.
 template <class W>
 class WidgetPeer : public QtPeer {
@@ -158,7 +172,10 @@ public:
         qt::bindAccessible(w, &c);
         w->setObjectName(qs(c.name()));
         if (QtPeer* p = peerOf(c.parent()))
-            if (QWidget* box = p->container()) w->setParent(box);
+            if (QWidget* box = p->container()) {
+                w->setParent(box);
+                stackInPlace(w, c);
+            }
     }
     ~WidgetPeer() override {
         if (w_) {
@@ -526,11 +543,19 @@ void FormWindow::changeEvent(QEvent* e) {
     }
 }
 
+// Return, or Enter on the number pad, without other modifiers.
+bool isEnterKey(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Keys that no control took: Escape presses the cancel button, and Enter the default button
+// (a focused button takes Enter itself).
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-    if (form && e->modifiers() == Qt::NoModifier) {
+    if (form) {
         CommandButton* b = nullptr;
-        if (e->key() == Qt::Key_Escape) b = findButton(*form, true);
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) b = findButton(*form, false);
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) b = findButton(*form, true);
+        if (isEnterKey(e)) b = findButton(*form, false);
         if (b) {
             e->accept();
             b->userClick();
@@ -562,8 +587,7 @@ bool FormWindow::focusNextPrevChild(bool next) {
 
 // Space or Enter presses a focused picture or bar, as a click does.
 bool isPressKey(const QKeyEvent* e) {
-    return e->modifiers() == Qt::NoModifier &&
-           (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
+    return (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) || isEnterKey(e);
 }
 
 // The keys that step a spinner or move a scroll bar (alone, or from the keypad).
@@ -592,15 +616,84 @@ bool offerNavigationKey(C* control, QKeyEvent* e) {
     return true;
 }
 
-// The focus mark of a focused picture.
-void paintFocusMark(QWidget* w, QPainter& p) {
-    if (!w->hasFocus()) return;
-    p.save();
+// ---------------------------------------------------------------- the focus mark
+
+// The control a widget belongs to: its own, or that of the nearest widget holding it that shows
+// a control (the arrows of a spinner belong to the spinner).
+const Control* controlOfWidget(const QWidget* w) {
+    for (; w != nullptr; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (const Control* c = qt::accessibleControl(w)) return c;
+    return nullptr;
+}
+
+// The widget of a program's window that holds the focus and shows the focus mark: every kind of
+// control but the text boxes, which show the focus with their caret and highlighted frame.
+QWidget* markedFocusWidget() {
+    QWidget* f = QApplication::focusWidget();
+    if (f == nullptr || f->focusPolicy() == Qt::NoFocus || dynamic_cast<FormWindow*>(f->window()) == nullptr)
+        return nullptr;
+    const Control* c = controlOfWidget(f);
+    if (c == nullptr || dynamic_cast<const TextBox*>(c) != nullptr) return nullptr;
+    return f;
+}
+
+// The mark: a dotted rectangle just inside the focused widget's edge, black dots on white so
+// that it shows on any background. `w` is the focused widget or a part of its control that
+// lies over it (the mark is drawn on each, in its place).
+void paintFocusMark(QWidget* w, const QWidget* focused) {
+    const QRect all = focused->rect();
+    const QRect mark = all.width() > 6 && all.height() > 6 ? all.adjusted(1, 1, -2, -2) : all.adjusted(0, 0, -1, -1);
+    QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(w->palette().color(QPalette::Highlight), 2, Qt::DotLine));
-    p.drawRect(w->rect().adjusted(1, 1, -2, -2));
-    p.restore();
+    if (w != focused) p.translate(w->mapFrom(focused, QPoint(0, 0)));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(mark);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(mark);
+}
+
+// Every control that holds the focus shows it, whatever the style draws (which shows it only
+// once a key has moved the focus, and not on a box without a caption): the widget paints itself
+// first, then the mark goes over it. A change of focus repaints the control's widgets.
+class FocusMarks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (!o->isWidgetType() || (t != QEvent::Paint && t != QEvent::FocusIn && t != QEvent::FocusOut)) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (t != QEvent::Paint) {
+            repaintControl(w);
+            return false;
+        }
+        QWidget* focused = markedFocusWidget();
+        if (focused == nullptr || (w != focused && !(focused->isAncestorOf(w) &&
+                                                     controlOfWidget(w) == controlOfWidget(focused))))
+            return false;
+        static_cast<QObject*>(w)->event(e);
+        paintFocusMark(w, focused);
+        return true;
+    }
+
+private:
+    static void repaintControl(QWidget* w) {
+        if (dynamic_cast<FormWindow*>(w->window()) == nullptr) return;
+        w->update();
+        const Control* c = controlOfWidget(w);
+        for (QWidget* part : w->findChildren<QWidget*>())
+            if (controlOfWidget(part) == c) part->update();
+    }
+};
+
+// The focus marks of the running application (made with its first window).
+void ensureFocusMarks() {
+    static QPointer<FocusMarks> marks;
+    if (marks || QApplication::instance() == nullptr) return;
+    marks = new FocusMarks(QApplication::instance());
+    QApplication::instance()->installEventFilter(marks);
 }
 
 // ---------------------------------------------------------------- labels
@@ -842,21 +935,61 @@ private:
 
 // ---------------------------------------------------------------- buttons, frames, choices
 
-class ButtonPeer : public WidgetPeer<QPushButton> {
+// A command button: Enter presses the button that holds the focus (the form's default button
+// takes Enter only while the focus is on a control that is not a button). The default button's
+// look goes with that: it is on the default button while no other button holds the focus, and on
+// the focused button while one does.
+class ButtonWidget : public QPushButton {
 public:
-    explicit ButtonPeer(CommandButton& b) : WidgetPeer(b, new QPushButton), b_(b) {
+    CommandButton* button = nullptr;
+
+    // The default button's look for every button of the window; `losing` is losing the focus.
+    static void showDefaultLooks(QWidget* window, const QWidget* losing = nullptr) {
+        QWidget* f = window->focusWidget();
+        const bool buttonFocused = f != losing && dynamic_cast<ButtonWidget*>(f) != nullptr;
+        for (QPushButton* p : window->findChildren<QPushButton*>())
+            if (auto* b = dynamic_cast<ButtonWidget*>(p))
+                b->setDefault(buttonFocused ? b == f : b->button != nullptr && b->button->isDefault());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (isEnterKey(e)) {
+            e->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QPushButton::focusInEvent(e);
+        showDefaultLooks(window());
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QPushButton::focusOutEvent(e);
+        showDefaultLooks(window(), this);
+    }
+};
+
+class ButtonPeer : public WidgetPeer<ButtonWidget> {
+public:
+    explicit ButtonPeer(CommandButton& b) : WidgetPeer(b, new ButtonWidget), b_(b) {
+        w_->button = &b;
         w_->setAutoDefault(false);
         auto alive = alive_;
         QObject::connect(w_, &QPushButton::clicked, w_, [this, alive] {
             if (*alive) b_.userClick();
         });
     }
+    ~ButtonPeer() override {
+        if (w_) w_->button = nullptr;
+    }
     void sync() override {
         if (!w_) return;
         w_->setText(qs(b_.caption()));
         w_->setFont(toQFont(b_.font()));
-        w_->setDefault(b_.isDefault());
         syncBase();
+        ButtonWidget::showDefaultLooks(w_->window());
     }
 
 private:
@@ -878,9 +1011,17 @@ private:
     Frame& f_;
 };
 
-class OptionPeer : public WidgetPeer<QRadioButton> {
+// An option button or check box takes a click anywhere on its rectangle, as the window system
+// the program was made for has it (the style's own would take it on the mark and caption only).
+template <class Box>
+class WholeRectButton : public Box {
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+class OptionPeer : public WidgetPeer<WholeRectButton<QRadioButton>> {
 public:
-    explicit OptionPeer(OptionButton& o) : WidgetPeer(o, new QRadioButton), o_(o) {
+    explicit OptionPeer(OptionButton& o) : WidgetPeer(o, new WholeRectButton<QRadioButton>), o_(o) {
         w_->setAutoExclusive(false);  // the group's rule is ours
         auto alive = alive_;
         QObject::connect(w_, &QRadioButton::clicked, w_, [this, alive] {
@@ -900,9 +1041,9 @@ private:
     OptionButton& o_;
 };
 
-class CheckPeer : public WidgetPeer<QCheckBox> {
+class CheckPeer : public WidgetPeer<WholeRectButton<QCheckBox>> {
 public:
-    explicit CheckPeer(CheckBox& c) : WidgetPeer(c, new QCheckBox), c_(c) {
+    explicit CheckPeer(CheckBox& c) : WidgetPeer(c, new WholeRectButton<QCheckBox>), c_(c) {
         auto alive = alive_;
         // A click, a key and the accessibility toggle action all toggle the box (the last one
         // without a click signal); the peer's own updates are blocked in sync().
@@ -1030,21 +1171,6 @@ private:
 
 // ---------------------------------------------------------------- spinners
 
-// The focus mark of the spinner that holds it, drawn over the arrows that cover the spinner.
-class SpinnerFocusMark : public QWidget {
-public:
-    explicit SpinnerFocusMark(QWidget* spinner) : QWidget(spinner) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        paintFocusMark(parentWidget(), p);
-    }
-};
-
 class SpinnerWidget : public QWidget {
 public:
     explicit SpinnerWidget(bool horizontal) : horizontal_(horizontal) {
@@ -1058,7 +1184,6 @@ public:
             b->setAutoRepeatInterval(60);
             b->setFocusPolicy(Qt::NoFocus);
         }
-        focusMark_ = new SpinnerFocusMark(this);  // made last: it lies over the arrows
     }
     QToolButton* towardsMin;
     QToolButton* towardsMax;
@@ -1074,19 +1199,15 @@ protected:
             towardsMin->setGeometry(0, 0, w, h / 2);
             towardsMax->setGeometry(0, h / 2, w, h - h / 2);
         }
-        focusMark_->setGeometry(rect());
     }
     // A spinner that has the focus (one without a box) steps with the arrow keys.
     void keyPressEvent(QKeyEvent* e) override {
         if (offerNavigationKey(spinner, e)) return;
         QWidget::keyPressEvent(e);
     }
-    void focusInEvent(QFocusEvent*) override { focusMark_->update(); }
-    void focusOutEvent(QFocusEvent*) override { focusMark_->update(); }
 
 private:
     bool horizontal_;
-    SpinnerFocusMark* focusMark_;
 };
 
 class SpinnerPeer : public WidgetPeer<SpinnerWidget> {
@@ -1261,8 +1382,8 @@ private:
 
 // ---------------------------------------------------------------- pictures
 
-// A picture that Space or Enter presses as a click does; its focus mark comes and goes with the
-// focus.
+// A picture that Space or Enter presses as a click does; its focus mark (see FocusMarks) comes
+// and goes with the focus.
 template <class Box>
 class PressablePicture : public QWidget {
 public:
@@ -1299,7 +1420,6 @@ protected:
             }
         }
         if (box->borderStyle() == 1) qDrawShadePanel(&p, rect(), palette(), true, 1);
-        paintFocusMark(this, p);
     }
     ImageBox* mouseTarget() const override { return box; }
 };
@@ -1344,7 +1464,6 @@ protected:
         p.fillRect(rect(), qc(box->backColor()));
         p.drawImage(b, b, qt::imageOf(box->visibleImage()));
         if (b) qDrawShadePanel(&p, rect(), palette(), true, 2);
-        paintFocusMark(this, p);
     }
     void mouse(QMouseEvent* e, int kind) {
         if (!box) return;
@@ -1454,6 +1573,7 @@ std::unique_ptr<QtPeer> makePeer(Control& c) {
 
 void attachPeerTree(Control& c) {
     if (!Application::exists()) return;
+    ensureFocusMarks();
     if (!c.peer()) {
         if (!dynamic_cast<Form*>(&c) && !peerOf(c.parent())) return;
         std::unique_ptr<QtPeer> p = makePeer(c);

@@ -807,4 +807,35 @@ TEST_F(HeadlessForm, TheTabOrderHoldsWhatTheUserCanReach) {
     EXPECT_EQ(empty.nextInTabOrder(nullptr, true), nullptr);
 }
 
+// Labels and images are drawn on their holder's surface, beneath every windowed sibling, made
+// before them or after: a caption laid over a button leaves it in reach, a windowed control laid
+// over it does not, and a picture under a button (or under a later caption) is out of reach.
+TEST_F(HeadlessForm, WindowlessControlsLieBeneathWindowedOnes) {
+    form.move(0, 0, 7485, 4485);
+    CommandButton ok(&form, "Command1", "Ok");
+    ok.move(6240, 3720, 855, 375);
+    Label notice(&form, "Label5", "Alla rättigheter förbehållna.");
+    notice.move(0, 3360, 7485, 900);
+    ImageBox picture(&form, "Image1");
+    picture.move(0, 0, 7485, 4485);
+    EXPECT_FALSE(ok.obscured());
+    EXPECT_EQ(form.tabOrder(), (std::vector<Control*>{&ok}));
+
+    ImageBox icon(&form, "Image2");
+    icon.move(6300, 3750, 300, 300);
+    icon.onClick = [] {};
+    EXPECT_TRUE(icon.obscured());
+    ok.setVisible(false);
+    EXPECT_FALSE(icon.obscured());
+    Label over(&form, "Label6");  // among windowless controls, the later one lies above
+    over.move(6000, 3600, 1400, 600);
+    EXPECT_TRUE(icon.obscured());
+    ok.setVisible(true);
+
+    TextBox box(&form, "Text1");
+    box.move(6000, 3600, 1400, 600);
+    EXPECT_TRUE(ok.obscured());
+    EXPECT_EQ(form.tabOrder(), (std::vector<Control*>{&box}));
+}
+
 }  // namespace

@@ -288,6 +288,35 @@ TEST_F(WidgetsTest, AClickOnAnOptionButtonChoosesItAndClearsTheGroup) {
     EXPECT_EQ(clicks, 2);
 }
 
+// The widgets stack as the controls do: a caption and a picture made after a button lie beneath
+// it, so the button is the widget at its centre; a box made after it lies above it.
+TEST_F(WidgetsTest, WidgetsStackAsTheirControlsDo) {
+    Form f("Form3");
+    f.move(0, 0, 7485, 4485);
+    CommandButton ok(&f, "Command1", "Ok");
+    ok.move(6240, 3720, 855, 375);
+    Label notice(&f, "Label5", "Alla rättigheter förbehållna.");
+    notice.move(0, 3360, 7485, 900);
+    notice.setTransparent(true);
+    ImageBox picture(&f, "Image1");
+    picture.move(0, 0, 7485, 4485);
+    f.show();
+    QWidget* win = window("Form3");
+    ASSERT_NE(win, nullptr);
+    QWidget* button = child<QPushButton>("Form3", "Command1");
+    ASSERT_NE(button, nullptr);
+    const QPoint centre = button->mapTo(win, button->rect().center());
+    EXPECT_EQ(win->childAt(centre), button);
+
+    // Made after the show, the same.
+    Label late(&f, "Label7", "Tregolt");
+    late.move(0, 3360, 7485, 900);
+    EXPECT_EQ(win->childAt(centre), button);
+    TextBox box(&f, "Text1");
+    box.move(6000, 3600, 1400, 600);
+    EXPECT_EQ(win->childAt(centre), child<QLineEdit>("Form3", "Text1"));
+}
+
 TEST_F(WidgetsTest, SpinnerArrowsStepTheValue) {
     Form f("Form1");
     Spinner s(&f, "VScroll4", Spinner::Orientation::Vertical);

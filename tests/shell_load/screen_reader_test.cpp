@@ -4,13 +4,10 @@
 // pictures and panels say what they are.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <QAccessible>
@@ -18,13 +15,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QThreadPool>
 #include <QWidget>
 
 #include "model/state.h"
 #include "platform/controls.h"
-#include "platform/files.h"
-#include "platform/system.h"
 #include "forms/form1.h"
 #include "forms/form10.h"
 #include "forms/form2.h"
@@ -32,39 +26,14 @@
 #include "forms/form4.h"
 #include "forms/form5.h"
 #include "forms/parametrar.h"
-#include "shell/startup.h"
-#include "tests/support/temp_folders.h"
+#include "tests/support/shown_program.h"
 
-namespace fs = std::filesystem;
 using namespace q2k;
 
 namespace {
 
-// A settings file that keeps the defaults and starts without the tips window.
-std::vector<std::string> quietSettings() {
-    std::vector<std::string> lines(77, "");
-    lines[30] = " 0 ";
-    lines[43] = " 0 ";
-    return lines;
-}
-
-QWidget* visibleTopWindow(const std::string& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QString::fromStdString(name) && w->isVisible()) return w;
-    return nullptr;
-}
-
-// The widget of a control in its form's window (nullptr when the form has none on screen).
-QWidget* widgetOf(ui::Control& c) {
-    ui::Form* f = c.form();
-    if (f == nullptr) return nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() != QString::fromStdString(f->name())) continue;
-        for (QWidget* w : top->findChildren<QWidget*>(QString::fromStdString(c.name())))
-            if (w->property("q2kControl").value<quintptr>() == reinterpret_cast<quintptr>(&c)) return w;
-    }
-    return nullptr;
-}
+using q2k::testing::visibleTopWindow;
+using q2k::testing::widgetOf;
 
 QAction* actionOf(ui::MenuItem& m) {
     ui::Form* f = m.form();
@@ -91,45 +60,9 @@ std::string stateOf(ui::Control& c) {
     return {};
 }
 
-class ScreenReader : public ::testing::Test {
+class ScreenReader : public q2k::testing::ShownProgram {
 protected:
-    void SetUp() override {
-        folders_.create("q2k-screen-reader-");
-        prepareSplash();
-        prepareMainWindowLoad();
-        // The image thread pool of an earlier case is done before this one starts (there is
-        // none once an application object has gone).
-        if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
-        ASSERT_TRUE(ui::writeLinesAtomic(folders_.config() / "quarnel2000.ini", quietSettings()));
-        app_.emplace(argc_, argv_);
-        form1().load();
-        ASSERT_TRUE(form1().isVisible());
-        // The window lives for the whole process: a case before this one may have left it in the
-        // filter view.
-        if (form1().filterViewCheck.value() == 1) form1().filterViewButton.userClick();
-        ASSERT_EQ(form1().filterViewCheck.value(), 0);
-    }
-    void TearDown() override {
-        if (form1().loaded()) {
-            form1().userClose();
-            app_->run();
-        }
-        app_.reset();
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        folders_.remove();
-    }
-
-    static void settle() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    q2k::testing::TempFolders folders_;
-    int argc_ = 1;
-    char name_[16] = "quarnel2000";
-    char* argv_[2] = {name_, nullptr};
-    std::optional<ui::Application> app_;
+    ScreenReader() : ShownProgram("q2k-screen-reader-") {}
 };
 
 // Every handler of every control of the program's windows replaced by a mark that it ran, so
