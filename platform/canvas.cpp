@@ -35,15 +35,34 @@
 
 namespace ui {
 
+// An SVG text with its renderer, parsed the first time a picture of it needs its size or its
+// pixels, and kept: every picture of the same text (at any size) shares it, and a picture
+// painted anew at another size uses it again.
+struct SvgSource {
+    QByteArray bytes;
+    bool hasText = false;
+    std::unique_ptr<QSvgRenderer> renderer;
+    // The pictures made of it, by the size they were asked for: the same text at the same size
+    // is one picture, its pixels rendered once.
+    std::vector<std::pair<QSize, std::weak_ptr<Picture::Data>>> pictures;
+
+    QSvgRenderer& parsed() {
+        if (!renderer) renderer = std::make_unique<QSvgRenderer>(bytes);
+        return *renderer;
+    }
+};
+
 struct Picture::Data {
-    // The pixels. A picture drawn from SVG gets them the first time they are needed: one that is
-    // only ever painted into rectangles of other sizes (a printed page) never rasterises.
+    // The pixels. A picture drawn from SVG gets them the first time they are needed (it is
+    // painted at its own size, or its pixels are read): one that is never shown, or only ever
+    // painted into rectangles of other sizes (a printed page), never rasterises.
     QImage image;
     // The SVG a picture was drawn from: painted into a rectangle of another size, the picture is
     // drawn anew from it, so that it stays sharp when enlarged on screen or printed.
-    QByteArray svg;
-    bool svgHasText = false;
-    QSize svgPixels;  // the size of the pixels the SVG gives (empty once they exist)
+    std::shared_ptr<SvgSource> svg;
+    QSize asked;                // the size asked for (0: the SVG's own, or kept in proportion)
+    std::optional<QSize> size;  // the pixel size, once known (empty: the SVG cannot be drawn)
+    bool rendered = false;      // the SVG's pixels are in `image`
 };
 
 // The image and, while a drawing pass goes on, the one painter open on it. The painter begins
@@ -228,8 +247,7 @@ QSize svgPixelSize(QSvgRenderer& renderer, int widthPx, int heightPx) {
     return size.boundedTo(QSize(kMaxImageSide, kMaxImageSide));
 }
 
-QImage renderSvg(QSvgRenderer& renderer, bool hasText, int widthPx, int heightPx) {
-    const QSize size = svgPixelSize(renderer, widthPx, heightPx);
+QImage renderSvg(QSvgRenderer& renderer, bool hasText, QSize size) {
     if (size.isEmpty()) return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
@@ -243,6 +261,42 @@ QImage renderSvg(QSvgRenderer& renderer, bool hasText, int widthPx, int heightPx
 }
 
 bool svgHasText(const QByteArray& bytes) { return bytes.contains("<text") || bytes.contains(":text"); }
+
+// The sources of the pictures alive, by their text. Pictures are made and drawn on the GUI
+// thread; the lock only keeps the table whole.
+std::mutex g_svgMutex;
+QHash<QByteArray, std::weak_ptr<SvgSource>> g_svgSources;
+
+// The picture of an SVG text at the size asked for: the one made before while it is alive, else
+// a new one sharing the text's source.
+std::shared_ptr<Picture::Data> svgPicture(const QByteArray& bytes, QSize asked) {
+    const std::lock_guard<std::mutex> lock(g_svgMutex);
+    std::shared_ptr<SvgSource> source = g_svgSources.value(bytes).lock();
+    if (!source) {
+        g_svgSources.removeIf([](const auto& entry) { return entry.value().expired(); });
+        source = std::make_shared<SvgSource>();
+        source->bytes = bytes;
+        source->hasText = svgHasText(bytes);
+        g_svgSources.insert(bytes, source);
+    }
+    auto& made = source->pictures;
+    for (const auto& [size, picture] : made)
+        if (size == asked)
+            if (std::shared_ptr<Picture::Data> alive = picture.lock()) return alive;
+    std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+    auto d = std::make_shared<Picture::Data>();
+    d->svg = source;
+    d->asked = asked;
+    made.emplace_back(asked, d);
+    return d;
+}
+
+// The pixel size of a picture; an SVG is parsed for it (empty: the SVG cannot be drawn).
+QSize pixelSizeOf(Picture::Data& d) {
+    if (!d.svg || d.rendered) return d.image.size();
+    if (!d.size) d.size = svgPixelSize(d.svg->parsed(), d.asked.width(), d.asked.height());
+    return *d.size;
+}
 
 Picture fromImage(QImage image) {
     Picture p;
@@ -338,10 +392,10 @@ const QImage& imageOf(const ImageCanvas& canvas) {
 
 // The picture's pixels, drawn from its SVG when they are asked for the first time.
 const QImage& pixelsOf(Picture::Data& d) {
-    if (d.image.isNull() && !d.svgPixels.isEmpty()) {
-        QSvgRenderer renderer(d.svg);
-        d.image = renderSvg(renderer, d.svgHasText, d.svgPixels.width(), d.svgPixels.height());
-        d.svgPixels = QSize();
+    if (d.svg && !d.rendered) {
+        const QSize size = pixelSizeOf(d);
+        if (!size.isEmpty()) d.image = renderSvg(d.svg->parsed(), d.svg->hasText, size);
+        d.rendered = true;
     }
     return d.image;
 }
@@ -349,11 +403,12 @@ const QImage& pixelsOf(Picture::Data& d) {
 QImage imageOf(const Picture& picture) { return picture.data ? pixelsOf(*picture.data) : QImage(); }
 
 bool paintVectorPicture(QPainter& painter, const Picture& picture, const QRectF& target) {
-    if (picture.isNull() || picture.data->svg.isEmpty()) return false;
+    if (picture.isNull() || !picture.data->svg) return false;
     if (std::lround(target.width()) == picture.width() && std::lround(target.height()) == picture.height())
         return false;  // the pixels have the size asked for
-    if (picture.data->svgHasText && !hasGuiApplication()) return false;
-    QSvgRenderer renderer(picture.data->svg);
+    SvgSource& source = *picture.data->svg;
+    if (source.hasText && !hasGuiApplication()) return false;
+    QSvgRenderer& renderer = source.parsed();
     if (!renderer.isValid()) return false;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -525,15 +580,13 @@ Picture::Picture(const Picture&) = default;
 Picture& Picture::operator=(const Picture&) = default;
 
 Picture Picture::fromSvg(const std::string& svgText, int widthPx, int heightPx) {
-    const QByteArray bytes = QByteArray::fromStdString(svgText);
-    QSvgRenderer renderer(bytes);
-    const QSize size = svgPixelSize(renderer, widthPx, heightPx);
+    // With both sides given nothing is parsed here: the SVG is parsed when the picture's size or
+    // pixels are first asked for, and rendered when it is shown. A side left to the SVG needs
+    // the parse now.
+    const QSize asked(std::max(0, widthPx), std::max(0, heightPx));
     Picture p;
-    if (size.isEmpty()) return p;
-    p.data = std::make_shared<Picture::Data>();
-    p.data->svg = bytes;
-    p.data->svgHasText = svgHasText(bytes);
-    p.data->svgPixels = size;
+    p.data = svgPicture(QByteArray::fromStdString(svgText), asked);
+    if ((asked.width() == 0 || asked.height() == 0) && pixelSizeOf(*p.data).isEmpty()) p.data.reset();
     return p;
 }
 
@@ -545,7 +598,7 @@ Picture Picture::fromFile(const std::string& path) {
     const QByteArray bytes = QByteArray::fromStdString(*read);
     if (name.endsWith(".svg", Qt::CaseInsensitive) || name.endsWith(".svgz", Qt::CaseInsensitive)) {
         QSvgRenderer renderer(bytes);
-        return fromImage(renderSvg(renderer, svgHasText(bytes), 0, 0));
+        return fromImage(renderSvg(renderer, svgHasText(bytes), svgPixelSize(renderer, 0, 0)));
     }
     QImage image = QImage::fromData(bytes);
     if (image.isNull()) return {};
@@ -553,15 +606,9 @@ Picture Picture::fromFile(const std::string& path) {
     return fromImage(std::move(image));
 }
 
-bool Picture::isNull() const { return !data || (data->image.isNull() && data->svgPixels.isEmpty()); }
-int Picture::width() const {
-    if (isNull()) return 0;
-    return data->image.isNull() ? data->svgPixels.width() : data->image.width();
-}
-int Picture::height() const {
-    if (isNull()) return 0;
-    return data->image.isNull() ? data->svgPixels.height() : data->image.height();
-}
+bool Picture::isNull() const { return !data || pixelSizeOf(*data).isEmpty(); }
+int Picture::width() const { return isNull() ? 0 : pixelSizeOf(*data).width(); }
+int Picture::height() const { return isNull() ? 0 : pixelSizeOf(*data).height(); }
 
 // The colour as the pixel shows on a white ground (a transparent pixel is white).
 Color Picture::pixel(int x, int y) const {

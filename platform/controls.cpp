@@ -61,10 +61,9 @@ void alignStatusBars(Form& f) {
         if (auto* sb = dynamic_cast<StatusBar*>(c)) sb->setGeometry(sb->geometry());
 }
 
-// Draws a surface's background picture at the top-left corner of its retained image.
+// Puts a surface's background picture at the top-left corner of its retained image.
 void drawBasePicture(LayeredImages& images, const Picture& picture) {
-    if (picture.isNull()) return;
-    images.retained().drawPicture(picture, PointF{0, 0}, picture.width(), picture.height());
+    if (picture.data) images.setBasePicture(picture);
 }
 
 // Resizes the images to the client size; true when the size changed.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 
 namespace ui {
 
@@ -258,7 +259,25 @@ void Graphics::paintPicture(const Picture& picture, double x, double y, double w
 
 LayeredImages::LayeredImages(int width, int height) : retained_(width, height), screen_(width, height) {}
 
+void LayeredImages::setBasePicture(const Picture& picture) {
+    drawPendingPicture();  // one not yet drawn lies under this one
+    pending_ = picture;
+}
+
+void LayeredImages::drawPendingPicture() const {
+    if (!pending_) return;
+    const Picture picture = std::move(*pending_);
+    pending_.reset();
+    if (!picture.isNull()) retained_.drawPicture(picture, PointF{0, 0}, picture.width(), picture.height());
+}
+
+ImageCanvas& LayeredImages::retained() {
+    drawPendingPicture();
+    return retained_;
+}
+
 Canvas& LayeredImages::drawTarget(bool retained) {
+    drawPendingPicture();
     if (retained) {
         screenStale_ = true;  // the visible picture is the retained image again
         return retained_;
@@ -272,6 +291,7 @@ Canvas& LayeredImages::drawTarget(bool retained) {
 
 void LayeredImages::clearTarget(bool retained, Color background) {
     if (retained) {
+        pending_.reset();
         retained_.clear(background);
         background_ = background;
     }
@@ -280,6 +300,7 @@ void LayeredImages::clearTarget(bool retained, Color background) {
 }
 
 void LayeredImages::resize(int width, int height) {
+    pending_.reset();
     retained_.resize(width, height);
     screen_.resize(width, height);
     if (!(background_ == Color{255, 255, 255})) {
@@ -292,6 +313,10 @@ void LayeredImages::resize(int width, int height) {
 int LayeredImages::width() const { return retained_.width(); }
 int LayeredImages::height() const { return retained_.height(); }
 
-const ImageCanvas& LayeredImages::visible() const { return screenStale_ ? retained_ : screen_; }
+const ImageCanvas& LayeredImages::visible() const {
+    if (!screenStale_) return screen_;
+    drawPendingPicture();
+    return retained_;
+}
 
 }  // namespace ui

@@ -126,11 +126,18 @@ public:
     int height() const;
     // What is on view now.
     const ImageCanvas& visible() const;
-    ImageCanvas& retained() { return retained_; }
+    ImageCanvas& retained();
+    // Puts a background picture at the top-left corner of the retained image. It lands there
+    // before anything else is drawn on the image or it is shown, so the pixels are the same as
+    // if it were drawn at once; a picture cleared away (or resized away) before then is never
+    // rendered.
+    void setBasePicture(const Picture& picture);
 
 private:
-    ImageCanvas retained_;
+    void drawPendingPicture() const;
+    mutable ImageCanvas retained_;
     ImageCanvas screen_;
+    mutable std::optional<Picture> pending_;  // the background picture not yet drawn
     bool screenStale_ = true;  // the visible picture is the retained image
     Color background_{255, 255, 255};
 };

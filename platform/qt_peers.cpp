@@ -1402,21 +1402,23 @@ protected:
     void focusOutEvent(QFocusEvent*) override { update(); }
 };
 
+// The picture is rendered to pixels when the widget is first painted at its size (a hidden
+// holder never is); stretched to another size it is drawn anew from its vector form.
 class ImageWidget : public MouseClicks<PressablePicture<ImageBox>, ImageBox> {
 public:
-    QImage image;
+    Picture picture;
     ImageWidget() { setMouseTracking(true); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         if (!box) return;
         QPainter p(this);
-        if (!image.isNull()) {
+        if (!picture.isNull()) {
             if (box->stretch()) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
-                if (!qt::paintVectorPicture(p, box->picture(), QRectF(rect()))) p.drawImage(rect(), image);
+                if (!qt::paintVectorPicture(p, picture, QRectF(rect()))) p.drawImage(rect(), qt::imageOf(picture));
             } else {
-                p.drawImage(0, 0, image);
+                p.drawImage(0, 0, qt::imageOf(picture));
             }
         }
         if (box->borderStyle() == 1) qDrawShadePanel(&p, rect(), palette(), true, 1);
@@ -1435,17 +1437,13 @@ public:
     }
     void sync() override {
         if (!w_) return;
-        if (b_.picture().data != shown_) {
-            shown_ = b_.picture().data;
-            w_->image = qt::imageOf(b_.picture());
-        }
+        w_->picture = b_.picture();
         syncBase();
         w_->update();
     }
 
 private:
     ImageBox& b_;
-    std::shared_ptr<Picture::Data> shown_;
 };
 
 class PictureWidget : public PressablePicture<PictureBox> {

@@ -1,6 +1,10 @@
 // Retained and visible images: what autoRedraw and cls() leave on view.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "draw_support.h"
 
 using namespace ui;
@@ -84,5 +88,49 @@ TEST(LayeredImagesResize, KeepsNothingAndTakesTheBackground) {
     LayeredImages fresh(5, 5);
     EXPECT_TRUE(isWhite(fresh.visible().pixel(0, 0)));
 }
+
+// A square of one colour, drawn from SVG (its pixels are made when it is first drawn).
+Picture square(int side, const char* colour) {
+    return Picture::fromSvg("<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'><rect width='1' "
+                            "height='1' fill='" + std::string(colour) + "'/></svg>",
+                            side, side);
+}
+
+struct BackgroundCase {
+    const char* what;
+    std::function<void(LayeredImages&)> after;  // what happens after the picture is put
+    Color at2, at8;                             // the visible pixels at (2, 2) and (8, 8)
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* os) { *os << c.what; }
+
+class LayeredImagesBackground : public ::testing::TestWithParam<BackgroundCase> {};
+
+// The background picture (a red 6 x 6 square) shows as if it were drawn when it was put: under
+// what is drawn after it, under a second picture put over it, and gone with a clear or a resize.
+TEST_P(LayeredImagesBackground, ShowsAsIfDrawnWhenPut) {
+    LayeredImages images(12, 12);
+    images.clearTarget(true, kGreen);
+    images.setBasePicture(square(6, "#ff0000"));
+    GetParam().after(images);
+    EXPECT_EQ(images.visible().pixel(2, 2), GetParam().at2);
+    EXPECT_EQ(images.visible().pixel(8, 8), GetParam().at8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayeredImagesBackground,
+    ::testing::Values(
+        BackgroundCase{"alone", [](LayeredImages&) {}, kRed, kGreen},
+        BackgroundCase{"under retained drawing",
+                       [](LayeredImages& i) { i.drawTarget(true).drawPoint({2, 2}, Pen{kBlue}); }, kBlue, kGreen},
+        BackgroundCase{"under transient drawing",
+                       [](LayeredImages& i) { i.drawTarget(false).drawPoint({8, 8}, Pen{kBlue}); }, kRed, kBlue},
+        BackgroundCase{"under a smaller picture put over it",
+                       [](LayeredImages& i) { i.setBasePicture(square(2, "#0000ff")); }, kRed, kGreen},
+        BackgroundCase{"under a larger picture put over it",
+                       [](LayeredImages& i) { i.setBasePicture(square(10, "#0000ff")); }, kBlue, kBlue},
+        BackgroundCase{"cleared away", [](LayeredImages& i) { i.clearTarget(true, kGreen); }, kGreen, kGreen},
+        BackgroundCase{"resized away", [](LayeredImages& i) { i.resize(12, 12); }, kGreen, kGreen},
+        BackgroundCase{"put back on view", [](LayeredImages& i) { i.clearTarget(false, kGreen); }, kRed, kGreen}));
 
 }  // namespace

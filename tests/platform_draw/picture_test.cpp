@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QSize>
 
 #include <filesystem>
 
@@ -38,6 +39,48 @@ TEST(PictureImage, FromSvgAtItsOwnOrAGivenSize) {
     EXPECT_TRUE(Picture::fromSvg("not svg at all").isNull());
     EXPECT_TRUE(Picture().isNull());
     EXPECT_EQ(Picture().width(), 0);
+}
+
+// Text that is no SVG gives a null picture whichever size is asked for, though with both sides
+// given it is only parsed when the picture is looked at.
+TEST(PictureImage, NoSvgIsANullPictureAtAnySize) {
+    for (const QSize asked : {QSize(0, 0), QSize(20, 0), QSize(0, 10), QSize(20, 10)}) {
+        const Picture p = Picture::fromSvg("<svg", asked.width(), asked.height());
+        EXPECT_TRUE(p.isNull()) << asked.width() << "x" << asked.height();
+        EXPECT_EQ(p.width(), 0);
+        EXPECT_EQ(p.height(), 0);
+        EXPECT_TRUE(qt::imageOf(p).isNull());
+        ImageSurface s(30, 30);
+        s.g.setScaleMode(ScaleMode::Pixels);
+        s.g.paintPicture(p, 0, 0, 30, 30);
+        EXPECT_EQ(drawtest::inked(s.visible()).count, 0);
+    }
+}
+
+// The same SVG text at the same size is one picture, however often it is asked for (its pixels
+// are made once for every control that shows it); another size is a picture of its own, drawn
+// from the same text; and a picture made again after every copy of it is gone is whole.
+TEST(PictureImage, TheSameSvgAtTheSameSizeIsOnePicture) {
+    const Picture a = Picture::fromSvg(kSvg, 40, 20);
+    const Picture b = Picture::fromSvg(kSvg, 40, 20);
+    EXPECT_EQ(a.data, b.data);
+    EXPECT_EQ(a.pixel(35, 15), Color(0, 0, 255));
+    EXPECT_EQ(b.pixel(5, 15), Color(255, 0, 0));
+
+    const Picture small = Picture::fromSvg(kSvg, 10, 5);
+    EXPECT_NE(small.data, a.data);
+    EXPECT_EQ(small.width(), 10);
+    EXPECT_EQ(small.pixel(1, 2), Color(255, 0, 0));
+    EXPECT_EQ(small.pixel(8, 2), Color(0, 0, 255));
+    const Picture own = Picture::fromSvg(kSvg);
+    EXPECT_NE(own.data, a.data);
+    EXPECT_EQ(own.width(), 20);
+
+    { const Picture gone = Picture::fromSvg(kSvg, 6, 6); }
+    const Picture again = Picture::fromSvg(kSvg, 6, 6);
+    EXPECT_EQ(again.width(), 6);
+    EXPECT_EQ(again.pixel(1, 3), Color(255, 0, 0));
+    EXPECT_EQ(again.pixel(4, 3), Color(0, 0, 255));
 }
 
 TEST(PictureImage, SvgTextWithoutAGuiApplicationKeepsTheSizeOnly) {

@@ -495,6 +495,36 @@ TEST_F(WidgetsTest, APictureBoxResizeResizesItsImagesAndItsWidget) {
     EXPECT_EQ(w->cursor().shape(), Qt::SizeHorCursor);
 }
 
+// An image box shows its picture from SVG when its widget paints: at the picture's own size as
+// its pixels, stretched over a larger box drawn anew at that size (so a sharp edge stays sharp),
+// and a picture that two boxes share shows in both.
+TEST_F(WidgetsTest, AnImageBoxShowsItsSvgPictureAtItsSizeOrStretched) {
+    const std::string halves =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='2' height='2'><rect width='1' height='2' fill='#ff0000'/>"
+        "<rect x='1' width='1' height='2' fill='#0000ff'/></svg>";
+    Form f("Form1");
+    f.move(0, 0, 9000, 6000);
+    ImageBox own(&f, "Image1"), shared(&f, "Image2"), stretched(&f, "Image3");
+    own.move(0, 0, 300, 300);
+    shared.move(600, 0, 300, 300);
+    stretched.move(0, 600, 1500, 1500);
+    stretched.setStretch(true);
+    const Picture picture = Picture::fromSvg(halves, 20, 20);
+    own.setPicture(picture);
+    shared.setPicture(picture);
+    stretched.setPicture(picture);
+    f.show();
+    for (const char* name : {"Image1", "Image2", "Image3"}) {
+        QWidget* w = child<QWidget>("Form1", name);
+        ASSERT_NE(w, nullptr) << name;
+        const QImage shot = w->grab().toImage();
+        const int half = shot.width() / 2;
+        EXPECT_EQ(QColor(shot.pixel(half - 1, half)), QColor(255, 0, 0)) << name;
+        EXPECT_EQ(QColor(shot.pixel(half, half)), QColor(0, 0, 255)) << name;
+        EXPECT_EQ(QColor(shot.pixel(0, shot.height() - 1)), QColor(255, 0, 0)) << name;
+    }
+}
+
 TEST_F(WidgetsTest, PictureBoxMouseComesInsideTheBorderAndADoubleClickIsNoSecondClick) {
     Form f("Form1");
     f.move(0, 0, 9000, 6000);

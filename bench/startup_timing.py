@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+"""The start as a user sees it, side by side with a bare window of the toolkit.
+
+  bench/startup_timing.py [--build DIR] [--program PATH] [--runs N] [--settings FILE] [--main-title TITLE]
+
+Starts the program (DIR/app/quarnel2000, or PATH) and the bare window (DIR/bench/q2k_bare_window) in
+turn, N times each (10 by default), on one Xvfb screen of their own without a window manager.
+Each start gets a fresh home whose settings file is FILE (bench/first_run_settings.ini: the file
+a first run leaves, with the tips window off at start), so every start of the program is the
+same. For each start it takes, from the moment the process is started:
+  - the first map of a top-level window (the program's splash; the bare window itself);
+  - the map of the window titled TITLE ("Namnlös", the program's main window; for the bare
+    window its only map);
+  - the CPU time of all the process's threads and its resident memory at that second map
+    (from /proc), and the whole run's CPU and peak resident memory from /usr/bin/time, the
+    window being closed (WM_DELETE_WINDOW) as soon as it is mapped.
+It prints every start and then the medians with the program's figures as multiples of the bare
+window's. Needs Debian's xvfb, time and python3-xlib; run it on a quiet machine.
+"""
+import argparse
+import os
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay
+from Xlib.protocol import event as xevent
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def start_xvfb():
+    rfd, wfd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(wfd,))
+    os.close(wfd)
+    number = os.read(rfd, 32).decode().strip()
+    os.close(rfd)
+    if not number:
+        xvfb.kill()
+        sys.exit("Xvfb did not start")
+    return xvfb, f":{number}"
+
+
+def child_of(pid):
+    """The process /usr/bin/time started (its only child)."""
+    for _ in range(200):
+        try:
+            with open(f"/proc/{pid}/task/{pid}/children") as fh:
+                kids = fh.read().split()
+            if kids:
+                return int(kids[0])
+        except OSError:
+            return None
+        time.sleep(0.001)
+    return None
+
+
+def cpu_and_rss(pid):
+    """Seconds of CPU of all live threads (scheduler nanoseconds) and resident kB."""
+    cpu = 0.0
+    try:
+        for tid in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as fh:
+                cpu += int(fh.read().split()[0]) / 1e9
+        with open(f"/proc/{pid}/status") as fh:
+            rss = next(int(line.split()[1]) for line in fh if line.startswith("VmRSS:"))
+    except (OSError, StopIteration, ValueError):
+        return None, None
+    return cpu, rss
+
+
+def close_window(d, window):
+    protocols = d.intern_atom("WM_PROTOCOLS")
+    delete = d.intern_atom("WM_DELETE_WINDOW")
+    ev = xevent.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(ev, event_mask=X.NoEventMask)
+    d.flush()
+
+
+def one_start(d, disp, binary, settings, main_title, timeout=30.0):
+    home = tempfile.mkdtemp(prefix="q2k-start-")
+    try:
+        os.makedirs(f"{home}/config")
+        os.makedirs(f"{home}/data")
+        shutil.copy(settings, f"{home}/config/quarnel2000.ini")
+        env = dict(os.environ, DISPLAY=disp, HOME=home, XDG_CONFIG_HOME=f"{home}/config",
+                   XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=home, QT_QPA_PLATFORM="xcb")
+        timing = f"{home}/time.txt"
+        while d.pending_events():
+            d.next_event()
+        t0 = time.monotonic()
+        proc = subprocess.Popen(["/usr/bin/time", "-f", "%U %S %M", "-o", timing, binary], env=env, cwd=home,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        pid = None
+        first = main = cpu = rss = None
+        main_window = None
+        while main is None and time.monotonic() - t0 < timeout and proc.poll() is None:
+            if not d.pending_events():
+                select.select([d.fileno()], [], [], 0.05)
+            while d.pending_events():
+                ev = d.next_event()
+                if ev.type != X.MapNotify or ev.event != d.screen().root:
+                    continue
+                t = time.monotonic() - t0
+                if first is None:
+                    first = t
+                try:
+                    name = ev.window.get_wm_name()
+                except Exception:
+                    name = None
+                if main_title is None or name == main_title:
+                    main = t
+                    main_window = ev.window
+                    pid = pid or child_of(proc.pid)
+                    if pid:
+                        cpu, rss = cpu_and_rss(pid)
+                    break
+        if main_window is not None:
+            close_window(d, main_window)
+        try:
+            proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+        total_cpu = peak = None
+        try:
+            with open(timing) as fh:
+                fields = fh.read().split()
+            total_cpu, peak = float(fields[-3]) + float(fields[-2]), int(fields[-1])
+        except (OSError, ValueError, IndexError):
+            pass
+        return dict(first=first, main=main, cpu=cpu, rss=rss, total_cpu=total_cpu, peak=peak)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def median(rows, key):
+    values = [r[key] for r in rows if r[key] is not None]
+    return statistics.median(values) if values else None
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--build", default=os.path.join(os.path.dirname(HERE), "build"))
+    ap.add_argument("--program", help="the program to measure (default: the one in --build)")
+    ap.add_argument("--runs", type=int, default=10)
+    ap.add_argument("--settings", default=os.path.join(HERE, "first_run_settings.ini"))
+    ap.add_argument("--main-title", default="Namnlös")
+    a = ap.parse_args()
+    program = os.path.abspath(a.program or os.path.join(a.build, "app", "quarnel2000"))
+    bare = os.path.abspath(os.path.join(a.build, "bench", "q2k_bare_window"))
+    for path in (program, bare):
+        if not os.access(path, os.X_OK):
+            sys.exit(f"not built: {path}")
+
+    xvfb, disp = start_xvfb()
+    try:
+        for _ in range(100):
+            try:
+                d = xdisplay.Display(disp)
+                break
+            except Exception:
+                time.sleep(0.05)
+        else:
+            sys.exit("no display")
+        d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        d.sync()
+        with open("/proc/loadavg") as fh:
+            load_before = " ".join(fh.read().split()[:3])
+        rows = {"program": [], "bare": []}
+        print("start  which    first map  main map  CPU at map  RSS at map  CPU (time)  peak RSS (time)")
+        for i in range(a.runs):
+            for which, binary, title in (("program", program, a.main_title), ("bare", bare, None)):
+                r = one_start(d, disp, binary, a.settings, title)
+                rows[which].append(r)
+                fmt = lambda v, f: "-" if v is None else f.format(v)
+                print(f"{i + 1:5}  {which:7} {fmt(r['first'], '{:9.3f} s')} {fmt(r['main'], '{:7.3f} s')}"
+                      f" {fmt(r['cpu'], '{:9.3f} s')} {fmt(r['rss'], '{:8d} kB')} {fmt(r['total_cpu'], '{:9.2f} s')}"
+                      f" {fmt(r['peak'], '{:12d} kB')}")
+        with open("/proc/loadavg") as fh:
+            load_after = " ".join(fh.read().split()[:3])
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+    cpu_model = "?"
+    with open("/proc/cpuinfo") as fh:
+        for line in fh:
+            if line.startswith("model name"):
+                cpu_model = line.split(":", 1)[1].strip()
+                break
+    print(f"\nnproc {os.cpu_count()}, {cpu_model}, load average {load_before} before, {load_after} after")
+    print(f"medians of {a.runs} starts each   program   bare window   ratio")
+    for key, label, unit in (("first", "first map", "s"), ("main", "main window's map", "s"),
+                             ("cpu", "CPU at the map", "s"), ("rss", "resident at the map", "kB"),
+                             ("total_cpu", "CPU of the run (time)", "s"), ("peak", "peak resident (time)", "kB")):
+        p, b = median(rows["program"], key), median(rows["bare"], key)
+        ratio = f"{p / b:.2f}" if p is not None and b else "-"
+        fmt = (lambda v: "-" if v is None else f"{v:.3f} {unit}") if unit == "s" else \
+              (lambda v: "-" if v is None else f"{v / 1024:.1f} MB")
+        print(f"  {label:24} {fmt(p):>10} {fmt(b):>12}   {ratio}")
+
+
+if __name__ == "__main__":
+    main()
