@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+#include <climits>
 #include <system_error>
 
 #include <fcntl.h>
@@ -317,50 +317,55 @@ bool writeTextFileAtomic(const fs::path& path, std::string_view utf8Text) {
 
 namespace {
 
-// A write's temporary file is ".<name>.<16 hex digits>.tmp" beside the file <name> it replaces.
+// A write's temporary file (see tempFileName): ".<name>.<16 hex digits>.tmp", or in its shortened
+// form ".<start of name>.<8 hex digits>-<16 hex digits>.tmp".
 constexpr std::size_t kTempHexDigits = 16;
+constexpr std::size_t kHashHexDigits = 8;
 constexpr std::string_view kTempTail = ".tmp";
+// The bytes of the shortened form besides the start of the name.
+constexpr std::size_t kShortenedFixed = 1 + 1 + kHashHexDigits + 1 + kTempHexDigits + kTempTail.size();
+// No limit known: the plain form.
+constexpr std::size_t kAnyLength = static_cast<std::size_t>(-1);
 
-// The <name> of a temporary file of that form; empty for any other entry name.
-std::string_view tempFileOwner(std::string_view entry) {
-    if (entry.size() < 2 + 1 + kTempHexDigits + kTempTail.size() || entry.front() != '.' ||
-        !entry.ends_with(kTempTail))
-        return {};
-    const std::string_view body = entry.substr(1, entry.size() - 1 - kTempTail.size());  // <name>.<hex>
-    const std::size_t dot = body.size() - kTempHexDigits - 1;
-    if (body[dot] != '.') return {};
-    for (char c : body.substr(dot + 1))
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
-    return body.substr(0, dot);
+bool allHex(std::string_view digits) {
+    for (char c : digits)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
 }
 
-// Removes one temporary file left by a write that never finished. Only a regular file is
-// removed (a link is never followed, so nothing outside the folder is touched), and only when
-// no write holds its lock: a write in progress, in this program or another copy of it, keeps
-// its temporary file locked until the rename, and the lock of a killed one is gone with it.
-void removeIfStale(const fs::path& p) {
+// The name of the file whose temporary file the entry is, or in the shortened form the start of
+// that name; empty for any other entry name.
+std::string_view tempFileOwner(std::string_view entry) {
+    if (!entry.starts_with('.') || !entry.ends_with(kTempTail)) return {};
+    std::string_view body = entry.substr(1, entry.size() - 1 - kTempTail.size());
+    if (body.size() < kTempHexDigits + 2 || !allHex(body.substr(body.size() - kTempHexDigits))) return {};
+    body.remove_suffix(kTempHexDigits);
+    const char mark = body.back();
+    body.remove_suffix(1);
+    if (mark == '.') return body;  // ".<name>.<hex>.tmp"
+    if (mark != '-' || body.size() < kHashHexDigits + 2 || !allHex(body.substr(body.size() - kHashHexDigits)))
+        return {};
+    body.remove_suffix(kHashHexDigits);
+    if (body.back() != '.') return {};
+    body.remove_suffix(1);
+    return body;  // ".<start>.<hash>-<hex>.tmp"
+}
+
+// Removes a temporary file left by a write that never finished. Only a regular file is removed
+// (a link is never followed, so nothing outside the folder is touched), and only when no write
+// holds its lock: a write in progress, in this program or another copy of it, keeps its temporary
+// file locked until the rename, and the lock of a killed one is gone with it. True when the name
+// is free afterwards (removed, or not there).
+bool removeIfStale(const fs::path& p) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return;
+    if (fd < 0) return errno == ENOENT;
     struct stat held {};
     struct stat now {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(p.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino)
-        ::unlink(p.c_str());
+    const bool removed = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         ::lstat(p.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino &&
+                         ::unlink(p.c_str()) == 0;
     ::close(fd);
-}
-
-// Removes the stale temporary files in `folder` (not below it) whose <name> passes `owned`.
-template <class Owned>
-void sweepTempFiles(const fs::path& folder, Owned owned) {
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        const std::string_view owner = tempFileOwner(entry);
-        if (owner.empty() || !owned(owner)) continue;
-        std::error_code sec;
-        if (!it->is_symlink(sec) && it->is_regular_file(sec)) removeIfStale(it->path());
-    }
+    return removed;
 }
 
 // Writes all the bytes to the descriptor.
@@ -374,66 +379,121 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes a new temporary file for `target` and locks it; -1 when none can be made. The lock
-// marks the file as in use until it is closed (see removeIfStale); a file removed between its
-// creation and the lock is given up for another name.
-int createTempFile(const fs::path& target, fs::path& temp) {
-    std::random_device rd;
-    std::mt19937_64 gen((static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^ static_cast<std::uint64_t>(::getpid()));
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(gen()));
-        temp = target.parent_path() / ("." + target.filename().string() + suffix + std::string(kTempTail));
-        // Exclusive: never reuse someone else's file.
+// The longest entry name the folder takes.
+std::size_t folderNameMax(const fs::path& folder) {
+    const long n = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : NAME_MAX;
+}
+
+// Makes a new temporary file for `target`, locked, in the first free slot, and removes the stale
+// ones of the later slots; -1 when none can be made. A name that a write in progress holds is
+// passed over for the next; a stale one is removed and made anew. The lock marks the file as in
+// use until it is closed (see removeIfStale): one that a sweep took for stale and removed between
+// its creation and the lock (its name gone, or another file's) is made anew. `held` is the new
+// file's status.
+int createTempFile(const fs::path& target, fs::path& temp, struct stat& held) {
+    const fs::path folder = target.parent_path();
+    const std::string name = target.filename().string();
+    // The plain name first: only a folder that refuses it as too long is asked for its limit.
+    std::size_t nameMax = kAnyLength;
+    int slot = 0;
+    for (int attempt = 0; slot < kTempFileSlots && attempt < 4 * kTempFileSlots; ++attempt) {
+        const std::string entry = tempFileName(name, slot, nameMax);
+        if (entry.empty()) return -1;
+        temp = folder / entry;
+        // Exclusive: never someone else's file.
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return -1;
+            if (errno == ENAMETOOLONG && nameMax == kAnyLength) {
+                nameMax = folderNameMax(folder);
+            } else if (errno != EEXIST) {
+                return -1;
+            } else if (!removeIfStale(temp)) {
+                ++slot;
+            }
+            continue;
         }
-        struct stat held {};
         struct stat now {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && ::lstat(temp.c_str(), &now) == 0 &&
-            now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && ::lstat(temp.c_str(), &now) == 0 &&
+            now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+            for (int later = slot + 1; later < kTempFileSlots; ++later)
+                removeIfStale(folder / tempFileName(name, later, nameMax));
             return fd;
+        }
         ::close(fd);
     }
     return -1;
 }
 
+// A small hash of a file name (FNV-1a), telling apart the shortened names of files whose names
+// begin alike.
+std::uint32_t nameHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
 }  // namespace
 
+std::string tempFileName(std::string_view name, int slot, std::size_t nameMax) {
+    char digits[kTempHexDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(slot));
+    std::string entry;
+    if (name.size() + 2 + kTempHexDigits + kTempTail.size() <= nameMax) {
+        entry.append(".").append(name).append(".").append(digits).append(kTempTail);
+        return entry;
+    }
+    if (nameMax <= kShortenedFixed) return {};
+    std::size_t keep = std::min(name.size(), nameMax - kShortenedFixed);
+    // Not inside a character: back to the start of the one that the cut falls in.
+    for (int back = 0; back < 3 && keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80; ++back) --keep;
+    if (keep == 0) return {};
+    char hash[kHashHexDigits + 1];
+    std::snprintf(hash, sizeof hash, "%08x", static_cast<unsigned>(nameHash(name)));
+    entry.append(".").append(name.substr(0, keep)).append(".").append(hash).append("-").append(digits).append(kTempTail);
+    return entry;
+}
+
 void removeStaleTempFiles(const fs::path& folder, std::string_view namePrefix) {
-    sweepTempFiles(folder, [&](std::string_view owner) { return owner.starts_with(namePrefix); });
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        const std::string_view owner = tempFileOwner(entry);
+        if (owner.empty() || !owner.starts_with(namePrefix)) continue;
+        std::error_code sec;
+        if (!it->is_symlink(sec) && it->is_regular_file(sec)) removeIfStale(it->path());
+    }
 }
 
 bool writeBytesFileAtomic(const fs::path& path, std::string_view bytes) {
-    std::error_code ec;
     fs::path target = path;
+    struct stat st {};
+    bool exists = ::lstat(target.c_str(), &st) == 0;
     // Write through a symbolic link to the file it names, keeping the link.
-    if (fs::is_symlink(target, ec)) {
+    if (exists && S_ISLNK(st.st_mode)) {
+        std::error_code ec;
         fs::path resolved = fs::weakly_canonical(target, ec);
         if (ec) return false;
         target = resolved;
+        exists = ::stat(target.c_str(), &st) == 0;
     }
-    if (fs::is_directory(target, ec)) return false;
-
-    // Temporary files of this file left by writes that were cut short go first.
-    const std::string name = target.filename().string();
-    sweepTempFiles(target.parent_path(), [&](std::string_view owner) { return owner == name; });
+    if (exists && S_ISDIR(st.st_mode)) return false;
 
     fs::path temp;
-    const int fd = createTempFile(target, temp);
+    struct stat held {};
+    const int fd = createTempFile(target, temp, held);
     if (fd < 0) return false;
+    // Keep the permissions of the file being replaced.
+    const mode_t keep = st.st_mode & 07777;
+    if (exists && (held.st_mode & 07777) != keep) (void)::fchmod(fd, keep);
     bool ok = writeAll(fd, bytes);
     ok = ::fsync(fd) == 0 && ok;
-    if (ok) {
-        // Keep the permissions of the file being replaced.
-        auto st = fs::status(target, ec);
-        if (!ec && fs::exists(st)) fs::permissions(temp, st.permissions(), ec);
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(temp, ec);
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
     // Closed after the rename: the lock covers the temporary file for as long as it has its name.
     ::close(fd);
     if (!ok) return false;

@@ -72,9 +72,10 @@ std::vector<std::string> splitLines(std::string_view text);
 // folder synced, so that a power loss right after the write cannot lose the rename.
 // Returns false on any failure; the old file then stays whole and no new file is left, except
 // when only the last step fails: the new file is then in place but not known to be on disk.
-// The new file is ".<name>.<16 hex digits>.tmp" beside `path`, locked while it is written; a
-// write first removes the ones of the same file that earlier writes left when they were cut
-// short (see removeStaleTempFiles).
+// The new file has a temporary name beside `path` (tempFileName), locked while it is written;
+// a write takes the first of the file's kTempFileSlots names that no other write holds, and
+// removes those of them that earlier writes left when they were cut short (a few look-ups of
+// those names, no listing of the folder; removeStaleTempFiles clears a whole folder).
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view utf8Text);
 // The bytes as they stand (text already in Windows-1252), written as writeTextFileAtomic does.
 bool writeBytesFileAtomic(const std::filesystem::path& path, std::string_view bytes);
@@ -83,10 +84,21 @@ bool writeBytesFileAtomic(const std::filesystem::path& path, std::string_view by
 bool writeTextFileIfChanged(const std::filesystem::path& path, std::string_view utf8Text);
 // The lines, each ended by CR LF, written as writeTextFileAtomic does.
 bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// How many writes of one file can run at once (in this program and in other copies of it): each
+// holds one of the file's temporary names, and a write that finds them all held fails.
+inline constexpr int kTempFileSlots = 3;
+// The temporary name of slot `slot` (0 to kTempFileSlots - 1) of the file `name`, in a folder
+// that takes entry names of at most `nameMax` bytes: ".<name>.<16 hex digits>.tmp", the digits
+// the slot's number. Where that is longer than `nameMax`, it is shortened to
+// ".<start of name>.<8 hex digits>-<16 hex digits>.tmp": the start of the name as long as fits,
+// cut between characters (UTF-8), and the 8 digits a hash of the whole name, so that files whose
+// names begin alike have names of their own. Empty when not even that fits.
+std::string tempFileName(std::string_view name, int slot, std::size_t nameMax);
 // Removes what writes into `folder` left behind when they were cut short (the program killed in
-// the middle): the temporary files ".<name>.<16 hex digits>.tmp" whose <name> begins with
-// `namePrefix`. Only regular files directly in the folder go, never through a link, and none
-// that a write in progress still holds.
+// the middle): the temporary files ".<name>.<16 hex digits>.tmp" and
+// ".<start of name>.<8 hex digits>-<16 hex digits>.tmp" whose <name> (or start) begins with
+// `namePrefix`, whatever their digits. Only regular files directly in the folder go, never
+// through a link, and none that a write in progress still holds.
 void removeStaleTempFiles(const std::filesystem::path& folder, std::string_view namePrefix = {});
 // The lines joined, each ended by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);

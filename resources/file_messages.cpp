@@ -13,7 +13,7 @@ struct FileMessageText {
     std::string_view english;
 };
 
-constexpr std::array<FileMessageText, 6> kFileMessages = {{
+constexpr std::array<FileMessageText, 7> kFileMessages = {{
     {FileMessage::NotSaved, "Kunde inte spara filen %1.", "Could not save the file %1."},
     {FileMessage::NotPrinted, "Utskriften kunde inte skrivas till %1.", "The printout could not be written to %1."},
     {FileMessage::NotSentToPrinter, "Utskriften kunde inte skickas till skrivaren.",
@@ -24,6 +24,8 @@ constexpr std::array<FileMessageText, 6> kFileMessages = {{
      "The construction drawing is not printed: the drawing file %1 could not be written."},
     {FileMessage::DrawingTooLargeToPrint, "Konstruktionsritningen skrivs inte ut: lådan är för stor för ritningen.",
      "The construction drawing is not printed: the box is too large for the drawing."},
+    {FileMessage::SettingsNotSaved, "Kunde inte spara inställningarna i filen %1.",
+     "Could not save the settings in the file %1."},
 }};
 
 }  // namespace

@@ -1,8 +1,8 @@
 // What the program says when a file that the user asked for cannot be written, in both
 // languages: one table for every command that writes a file on the user's word (the box file
 // and the exported drawing, the speaker file, the printout and the drawing it is printed from),
-// and for a drawing that cannot be made at all. Writes the user did not ask for (the settings at
-// exit, the mesh file) say nothing.
+// for a drawing that cannot be made at all, and for the settings written at exit (which would
+// otherwise be lost unseen). The mesh file, rewritten with every redraw, says nothing.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ enum class FileMessage {
     DrawingTooLarge,         // the exported drawing cannot be made: the box is too large for it
     DrawingNotPrinted,       // the print job's drawing file could not be written (naming it)
     DrawingTooLargeToPrint,  // the print job's drawing cannot be made: the box is too large
+    SettingsNotSaved,        // the settings file was not written at exit: the session's settings are lost
 };
 
 // The message of a kind in the interface language, naming the file.

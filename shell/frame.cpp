@@ -306,7 +306,7 @@ namespace {
 
 // The program ended from outside while it runs (the display went away): the settings are saved
 // as at a normal exit, once the main window's load has read them (before that, saving would
-// replace the user's settings with the defaults).
+// replace the user's settings with the defaults). With no display left, nothing can be said.
 void saveSettingsWhenEndedFromOutside() {
     Form1& f = form1();
     if (f.loaded() && shell().loadingDone != 0) writeSettingsFile();

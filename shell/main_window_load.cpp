@@ -356,7 +356,7 @@ void bindLoadAndExitHandlers() {
     Form1& f = form1();
     f.onLoad = [] { form1Load(); };
     f.onUnload = [](int&) {
-        writeSettingsFile();
+        saveSettingsAtExit();
         ui::Application::quit(0);
     };
 }

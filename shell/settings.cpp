@@ -14,7 +14,9 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/system.h"
+#include "resources/file_messages.h"
 #include "forms/form1_layout.h"
 #include "shell/file_lines.h"
 #include "forms/form1.h"
@@ -275,10 +277,18 @@ int firstLineOf(LinePart part) {
 
 }  // namespace
 
-void writeSettingsFile() {
+bool writeSettingsFile() {
     const std::string& path = shell().settingsPath;
-    if (path.empty()) return;
-    ui::writeLinesAtomic(std::filesystem::path(path), settingsLines());
+    if (path.empty()) return true;
+    return ui::writeLinesAtomic(std::filesystem::path(path), settingsLines());
+}
+
+// The settings of the session would be lost unseen: the user is told, as of every other file
+// that cannot be written, and the exit goes on.
+void saveSettingsAtExit() {
+    if (writeSettingsFile()) return;
+    ui::host().messageBox(fileMessage(FileMessage::SettingsNotSaved, shell().settingsPath, shell().englishUi != 0),
+                          kMessageTitle, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
 }
 
 std::vector<std::string> composeSettingsLines() { return settingsLines(); }

@@ -14,9 +14,12 @@ void openBox();
 void saveBox();
 // Speaker parameter files.
 void loadSpeakerParameters();
-// Settings file: the decimal-comma repair of the file in place, the reader and the writer.
+// Settings file: the decimal-comma repair of the file in place, the reader and the writer (true
+// when the file was written, or the program has no settings path).
 void repairSettingsFile();
-void writeSettingsFile();
+bool writeSettingsFile();
+// The writer at exit: a file that cannot be written is said to the user, naming it.
+void saveSettingsAtExit();
 // Reads the settings file line by line into the design state (the sub-measure re-defaults are the load's): settingsRead = line 1 read and not empty, subMeasuresRead = line 64 present,
 // statusTextRead = the status bar holds a non-empty text read from the file (the load keeps it).
 struct SettingsReadResult { bool settingsRead = false; bool subMeasuresRead = false; bool statusTextRead = false; };

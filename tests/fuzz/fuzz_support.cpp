@@ -17,8 +17,13 @@
 #include "shell/shell.h"
 #include "shell/bind_program.h"
 #include "shell/startup.h"
+#include "leak_suppressions.h"
 
 namespace fs = std::filesystem;
+
+// The leak checker's default suppressions: those of the sanitizer run, so that a target run by
+// hand, without LSAN_OPTIONS, stops only on leaks of our own. (Only a sanitizer build calls it.)
+extern "C" const char* __lsan_default_suppressions() { return kLeakSuppressions; }
 
 namespace q2k::fuzz {
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "files_fixture.h"
@@ -12,6 +14,7 @@
 #include "platform/host.h"
 #include "forms/form1.h"
 #include "shell/shell.h"
+#include "tests/support/full_disk.h"
 
 using namespace q2k;
 using namespace q2k::testing;
@@ -175,15 +178,55 @@ TEST_F(BoxFile, SaveInTheFilterViewStoresTheKeptBoxTexts) {
 }
 
 TEST_F(BoxFile, SaveKeepsTheOldFileWhenItCannotWrite) {
-    const fs::path p = data / (std::string(240, 'b') + ".box");
+    const fs::path p = data / "old.box";
     writeBytes(p, "old box\r\n");
     setDistinctDesign();
-    chooseFile(p);
-    saveBox();
+    {
+        const DiskFullBeyond full(100);
+        chooseFile(p);
+        saveBox();
+    }
     EXPECT_EQ(readBytes(p), "old box\r\n");
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(data)) ++files;
     EXPECT_EQ(files, 1u);
+}
+
+// Every name the folder takes can be saved under, typed into the save dialog: up to its longest,
+// in characters of one, two and three bytes; the caption is the file's title, nothing is said and
+// the file stands alone in its folder.
+TEST_F(BoxFile, SaveTakesEveryNameTheFolderTakes) {
+    auto repeat = [](const std::string& s, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i) out += s;
+        return out;
+    };
+    const std::string names[] = {
+        "a.box",
+        std::string(229, 'a') + ".box",  // 233 bytes
+        std::string(230, 'a') + ".box",  // 234
+        std::string(236, 'a') + ".box",  // 240
+        std::string(251, 'a') + ".box",  // 255
+        repeat("å", 118) + ".box",       // 240 bytes, 122 characters
+        "c" + repeat("€", 83) + "d.box", // 255 bytes
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        host.log.clear();
+        const fs::path folder = dir / "boxes";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::vector<std::string> lines = saveAs(folder / name);
+            ASSERT_EQ(lines.size(), 64u);
+            EXPECT_EQ(lines[14], ui::utf8ToCp1252(name));
+        }
+        EXPECT_EQ(f.caption(), name);
+        EXPECT_EQ(host.log.size(), 2u);  // the two dialogs, no message
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
+        EXPECT_EQ(files, 1u);
+    }
 }
 
 // A save that writes nothing leaves the caption as it was and says so, naming the file, in the
@@ -191,18 +234,20 @@ TEST_F(BoxFile, SaveKeepsTheOldFileWhenItCannotWrite) {
 // stop every user, a folder that does not exist does.)
 TEST_F(BoxFile, SaveThatCannotWriteKeepsTheCaptionAndSaysSo) {
     writeBytes(dir / "plain", "a file, not a folder\r\n");
-    const fs::path oldFile = data / (std::string(240, 'c') + ".box");
+    const fs::path oldFile = data / "old.box";
     writeBytes(oldFile, "old box\r\n");
     struct Case {
         const char* what;
         fs::path path;
         std::int16_t english;
         const char* message;  // before the path
+        bool diskFull = false;
     };
     const Case cases[] = {
         {"a folder that does not exist", dir / "no such folder" / "box.box", 0, "Kunde inte spara filen "},
         {"a folder that is a file", dir / "plain" / "box.box", -1, "Could not save the file "},
-        {"a name too long for the folder", oldFile, 0, "Kunde inte spara filen "},
+        {"a name longer than the folder takes", data / (std::string(252, 'c') + ".box"), 0, "Kunde inte spara filen "},
+        {"a full disk", oldFile, -1, "Could not save the file ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,11 +255,16 @@ TEST_F(BoxFile, SaveThatCannotWriteKeepsTheCaptionAndSaysSo) {
         f.setCaption("before.box");
         host.log.clear();
         chooseFile(c.path);
-        saveBox();
+        {
+            std::optional<DiskFullBeyond> full;
+            if (c.diskFull) full.emplace(100);
+            saveBox();
+        }
         EXPECT_EQ(f.caption(), "before.box");
         EXPECT_EQ(host.log, (std::vector<std::string>{"file:save:" + std::string(c.english ? "Save box" : "Spara färdig låda"),
                                                       "msg:Quarnel 2000:" + std::string(c.message) + c.path.string() + "."}));
-        EXPECT_FALSE(fs::exists(c.path) && c.path != oldFile);
+        std::error_code ec;
+        EXPECT_FALSE(fs::exists(c.path, ec) && c.path != oldFile);
     }
     EXPECT_EQ(readBytes(oldFile), "old box\r\n");
 

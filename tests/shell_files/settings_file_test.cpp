@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "forms/form1_layout.h"
 #include "platform/system.h"
 #include "shell/shell.h"
+#include "tests/support/full_disk.h"
 
 using namespace q2k;
 using namespace q2k::testing;
@@ -409,12 +411,14 @@ TEST_F(SettingsFile, RepairLeavesNoScratchFileBehind) {
     EXPECT_EQ(readBytes(settingsFile()), crlf({"True", " .42 "}));
 }
 
-// A file name so long that the new file beside it cannot be made: every write there fails.
+// A disk too full for the repaired file: the old file stays as it was.
 TEST_F(SettingsFile, RepairKeepsTheOldFileWhenItCannotWrite) {
-    shell().settingsPath = (config / std::string(240, 'q')).string();
     const std::string old = crlf(writtenDistinctLines(','));
     writeBytes(settingsFile(), old);
-    repairSettingsFile();
+    {
+        const DiskFullBeyond full(100);
+        repairSettingsFile();
+    }
     EXPECT_EQ(readBytes(settingsFile()), old);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(config)) ++files;
@@ -426,12 +430,62 @@ TEST_F(SettingsFile, RepairKeepsTheOldFileWhenItCannotWrite) {
     EXPECT_FLOAT_EQ(results().totalVolume, 61.25f);
 }
 
-TEST_F(SettingsFile, WriterKeepsTheOldFileWhenItCannotWrite) {
-    shell().settingsPath = (config / std::string(240, 'q')).string();
-    writeBytes(settingsFile(), "old settings\r\n");
+// Settings that cannot be written at exit are said to be lost, naming the file, in the interface
+// language; the old file stays as it was. (The cases stop any user, as a folder without write
+// access does not.)
+TEST_F(SettingsFile, SettingsThatCannotBeWrittenAtExitAreSaidToBeLost) {
+    struct Case {
+        const char* what;
+        std::function<fs::path()> make;  // the settings path
+        std::int16_t english;
+        bool diskFull = false;
+    };
+    const Case cases[] = {
+        {"a link loop",
+         [&] {
+             fs::create_symlink("quarnel2000.ini", config / "quarnel2000.ini");
+             return config / "quarnel2000.ini";
+         },
+         -1},
+        {"a folder that does not exist", [&] { return dir / "gone" / "quarnel2000.ini"; }, 0},
+        {"a full disk",
+         [&] {
+             writeBytes(config / "quarnel2000.ini", "old settings\r\n");
+             return config / "quarnel2000.ini";
+         },
+         0, true},
+    };
     setDistinctDesign();
-    writeSettingsFile();
-    EXPECT_EQ(readBytes(settingsFile()), "old settings\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(config);
+        fs::create_directories(config);
+        const fs::path path = c.make();
+        shell().settingsPath = path.string();
+        shell().englishUi = c.english;
+        host.log.clear();
+        {
+            std::optional<DiskFullBeyond> full;
+            if (c.diskFull) full.emplace(100);
+            saveSettingsAtExit();
+        }
+        EXPECT_EQ(host.log, std::vector<std::string>{"msg:Quarnel 2000:" +
+                                                     std::string(c.english ? "Could not save the settings in the file "
+                                                                           : "Kunde inte spara inställningarna i filen ") +
+                                                     path.string() + "."});
+        if (c.diskFull) {
+            EXPECT_EQ(readBytes(path), "old settings\r\n");
+        }
+    }
+
+    // Settings that are written say nothing.
+    fs::remove_all(config);
+    fs::create_directories(config);
+    shell().settingsPath = (config / "quarnel2000.ini").string();
+    host.log.clear();
+    saveSettingsAtExit();
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(crlfLines(readBytes(settingsFile())).size(), 77u);
 }
 
 TEST_F(SettingsFile, RepairLeavesARepairedFileUntouched) {

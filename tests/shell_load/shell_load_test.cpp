@@ -5,10 +5,12 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/enums.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/host.h"
 #include "platform/system.h"
 #include "forms/form1_layout.h"
 #include "forms/form1.h"
@@ -479,6 +481,25 @@ TEST_F(MainWindow, ExitUnloadsTheWindow) {
     EXPECT_FALSE(f.isVisible());
     // The unload wrote the settings.
     EXPECT_TRUE(fs::exists(folders_.config() / "quarnel2000.ini"));
+}
+
+// Settings that cannot be written at exit (here the settings file is a link to itself) are said
+// to be lost as the window closes, and the window is unloaded all the same.
+TEST_F(MainWindow, ExitThatCannotSaveTheSettingsSaysSo) {
+    ui::ScriptedHost host;
+    const ui::HostScope scope(host);
+    Form1& f = form1();
+    f.load();
+    ASSERT_TRUE(f.isVisible());
+    const fs::path settings = folders_.config() / "quarnel2000.ini";
+    fs::remove(settings);
+    fs::create_symlink(settings.filename(), settings);
+    shell().englishUi = -1;
+    host.log.clear();
+    f.exitItem.userClick();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(host.log, std::vector<std::string>{"msg:Quarnel 2000:Could not save the settings in the file " +
+                                                 settings.string() + "."});
 }
 
 // ---------------------------------------------------------------- with the window system
