@@ -2,6 +2,9 @@
 // the one that shows real dialogs.
 #include "platform/host.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,7 +81,7 @@ public:
     }
 
     FileDialogResult fileDialog(const FileDialogRequest& r) override {
-        QFileDialog dlg(dialogParent(), qs(r.title), qs(r.initDir));
+        QFileDialog dlg(dialogParent(), qs(r.title), qs(detail::dialogStartFolder(r.initDir)));
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
         // A typed name that does not exist is a valid answer of the open dialog too.
         dlg.setFileMode(QFileDialog::AnyFile);
@@ -132,6 +135,17 @@ DialogHost& qtDialogHost() {
 }
 
 void setDefaultHost(DialogHost* h) { g_default = h ? h : &g_quiet; }
+
+std::string dialogStartFolder(const std::string& initDir) {
+    namespace fs = std::filesystem;
+    if (initDir.empty()) return {};
+    std::error_code ec;
+    for (fs::path p = fs::path(initDir).lexically_normal(); !p.empty(); p = p.parent_path()) {
+        if (fs::is_directory(p, ec)) return p.string();
+        if (p == p.parent_path()) break;
+    }
+    return {};
+}
 
 std::string toQtFilter(const std::string& classic) {
     std::vector<std::string> parts;

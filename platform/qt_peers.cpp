@@ -437,6 +437,8 @@ public:
                               : win_->isMaximized() ? WindowState::Maximized
                                                     : WindowState::Normal;
         applied_ = outer;
+        appliedMargins_ = frameMargins();
+        appliedBar_ = win_->barHeight();
         appliedState_ = s;
         win_->form->userResized(outer, win_->client->width() * kTpp, win_->client->height() * kTpp, s);
     }
@@ -488,7 +490,21 @@ private:
             win_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
         if (g == applied_ && size == win_->size()) return;
+        // The window system framed the window after it was shown (the frame is not known before):
+        // the window keeps its place and its client area, and the form takes the framed
+        // geometry, as after a move by the user, instead of the window shrinking into its old
+        // outer size at some later change.
+        if (g == applied_ && win_->isVisible() && form_.windowState() == WindowState::Normal &&
+            frameMargins() != appliedMargins_ && win_->barHeight() == appliedBar_) {
+            appliedMargins_ = frameMargins();
+            QTimer::singleShot(0, win_, [alive = alive_, this] {
+                if (*alive) report(true);
+            });
+            return;
+        }
         applied_ = g;
+        appliedMargins_ = frameMargins();
+        appliedBar_ = win_->barHeight();
         if (form_.windowState() == WindowState::Normal || !win_->isVisible()) {
             if (form_.borderStyle() == BorderStyle::Sizable)
                 win_->resize(size);
@@ -515,6 +531,8 @@ private:
     Qt::WindowFlags flags_;
     bool flagsSet_ = false;
     Rect applied_{-1, -1, -1, -1};
+    QMargins appliedMargins_;  // the frame and the menu bar the applied geometry was taken with
+    int appliedBar_ = 0;
     WindowState appliedState_ = WindowState::Normal;
 };
 

@@ -57,6 +57,10 @@ bool yieldingToEvents();
 // The dialog host that shows real dialogs, and the host used when none is installed.
 DialogHost& qtDialogHost();
 void setDefaultHost(DialogHost* h);  // nullptr: the quiet host
+// The folder a file dialog opens in: the start folder asked for, or, when that folder does not
+// exist (a brand folder not made yet), the nearest folder above it that does, so the dialog never
+// takes the missing folder's name as the file name. Empty when none exists.
+std::string dialogStartFolder(const std::string& initDir);
 // A classic filter ("Desc|*.box|All|*.*") as the file dialog's filters joined by ";;"
 // ("Desc (*.box);;All (*.*)").
 std::string toQtFilter(const std::string& classic);

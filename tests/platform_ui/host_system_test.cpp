@@ -1,7 +1,12 @@
 // Dialog hosts, the file-filter conversion and the system queries without a window system.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/host.h"
 #include "platform/qt_peers_internal.h"
@@ -85,6 +90,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"Högtalare|*.spc;*.txt", "Högtalare (*.spc *.txt)"},
                       FilterCase{"", ""}, FilterCase{"Utan mönster", ""},
                       FilterCase{"|*.dxf", "(*.dxf)"}));
+
+// The file dialog opens in the folder asked for, or in the nearest one above it that exists.
+TEST(FileDialogStart, TheNearestFolderThatExists) {
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("q2k-dialog-start-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base / "RQN");
+    std::ofstream(base / "file.box") << "x";
+    const struct {
+        fs::path asked;
+        std::string opens;
+    } cases[] = {
+        {base / "RQN", (base / "RQN").string()},
+        {base / "Missing", base.string()},
+        {base / "Missing" / "Deeper", base.string()},
+        {base / "file.box", base.string()},
+        {base / "RQN" / ".." / "Missing", base.string()},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(detail::dialogStartFolder(c.asked.string()), c.opens) << c.asked;
+    fs::remove_all(base);
+}
 
 TEST(SystemTest, FixedClockHooksAndTheRealClock) {
     setFixedTimeOfDay(3600.25);
