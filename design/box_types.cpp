@@ -319,7 +319,7 @@ void setupBoxType() {
     bx.port2Diameter = "";
 
     // The Hifi boxes take the ports of the three-chamber box.
-    bx.savedBoxType = 0;
+    bx.savedBoxType = kNoSavedBoxType;
     if (isHifi(bx.type())) {
         bx.savedBoxType = bx.boxType;
         bx.setType(BoxType::ThreeChamber);
@@ -340,7 +340,7 @@ void setupBoxType() {
         res.port2RecommendedArea = portArea(bx.port2Count, bx.port2Diameter);
     });
 
-    if (bx.savedBoxType != 0) bx.boxType = bx.savedBoxType;
+    if (bx.savedBoxType != kNoSavedBoxType) bx.boxType = bx.savedBoxType;
     if (!completed) return;
     markPortMenus();
     recalcBox(Estimate::Fresh);
