@@ -162,7 +162,7 @@ std::optional<BoxType> portFamily(BoxType userType, PortPicture picture) {
             // place their tubes alike.
             return picture == PortPicture::SideView ? TwoChamberIsobaric : TwoChamber;
         default:
-            return std::nullopt;  // -1, 0, 8 and codes that do not occur: no ports
+            return std::nullopt;  // the sealed types and codes that do not occur: no ports
     }
 }
 

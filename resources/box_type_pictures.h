@@ -23,13 +23,20 @@ std::string boxTypeSketchSvg(BoxType type, int pictureWidth = 0, int pictureHeig
 
 // The box-type gallery's pictures typeSketches(0) to typeSketches(14) show these types, in this order.
 inline constexpr std::array<BoxType, 15> kGalleryBoxTypes{
-    BoxType::SmallSealed,        BoxType::Sealed,
-    BoxType::Vented,             BoxType::IsobaricSealed,
-    BoxType::IsobaricVented,     BoxType::TwoChamber,
-    BoxType::TwoChamberIsobaric, BoxType::ThreeChamber,
-    BoxType::ThreeChamberIsobaric, BoxType::FifthOrder,
-    BoxType::FifthOrderThreeChamber, BoxType::FifthOrderIsobaric,
-    BoxType::FifthOrderThreeChamberIsobaric, BoxType::FifthOrderHifi,
+    BoxType::SmallSealed,
+    BoxType::Sealed,
+    BoxType::Vented,
+    BoxType::IsobaricSealed,
+    BoxType::IsobaricVented,
+    BoxType::TwoChamber,
+    BoxType::TwoChamberIsobaric,
+    BoxType::ThreeChamber,
+    BoxType::ThreeChamberIsobaric,
+    BoxType::FifthOrder,
+    BoxType::FifthOrderThreeChamber,
+    BoxType::FifthOrderIsobaric,
+    BoxType::FifthOrderThreeChamberIsobaric,
+    BoxType::FifthOrderHifi,
     BoxType::FifthOrderHifiIsobaric,
 };
 
