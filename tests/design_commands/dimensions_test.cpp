@@ -339,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowRow{"inch width 13.8 up", SolveDepth, true, &Form1::widthBox, &Form1::widthSpinner, "13.8", true, "14.8"},
         ArrowRow{"inch height 100 up stays", SolveDepth, true, &Form1::heightBox, &Form1::heightSpinner, "100", true,
                  "100"},
-        ArrowRow{"inch height 1 down stays", SolveDepth, true, &Form1::heightBox, &Form1::heightSpinner, "1", false, "1"}),
+        ArrowRow{"inch height 1 down stays", SolveDepth, true, &Form1::heightBox, &Form1::heightSpinner, "1", false,
+                 "1"}),
         ::testing::Values(Press::Arrow, Press::Key)),
     [](const ::testing::TestParamInfo<std::tuple<ArrowRow, Press>>& info) {
         return "row" + std::to_string(info.index);

@@ -78,7 +78,7 @@ TEST_F(Gallery, EnglishNamesButTheSwedishTitle) {
 
 TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     showBoxTypeGallery();
-    form2().typeSketches[galleryIndexOfBoxType(boxTypeOf(6))].userClick();
+    form2().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)].userClick();
     EXPECT_FALSE(form2().isVisible());
     EXPECT_EQ(box().boxType, 6);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"isorflex"});
@@ -89,7 +89,7 @@ TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     box().port1Count = "4";
     box().port1Diameter = "70";
     showBoxTypeGallery();
-    form2().typeSketches[galleryIndexOfBoxType(boxTypeOf(0))].userClick();
+    form2().typeSketches[galleryIndexOfBoxType(BoxType::Sealed)].userClick();
     EXPECT_EQ(box().boxType, 0);
     EXPECT_EQ(box().port1Count.text(), "4");
     EXPECT_EQ(checkedItems(f.port1Menu), std::vector<std::string>{"e4x7"});
@@ -99,9 +99,9 @@ TEST_F(Gallery, TypesTheCountDoesNotAllowCannotBeChosen) {
     ASSERT_TRUE(f.driverCountSpinner.setValue(3));  // odd: the pair types' items are disabled
     const int before = box().boxType;
     showBoxTypeGallery();
-    ui::ImageBox& isobaric = form2().typeSketches[galleryIndexOfBoxType(boxTypeOf(6))];
+    ui::ImageBox& isobaric = form2().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)];
     EXPECT_FALSE(isobaric.enabled());
-    EXPECT_TRUE(form2().typeSketches[galleryIndexOfBoxType(boxTypeOf(2))].enabled());
+    EXPECT_TRUE(form2().typeSketches[galleryIndexOfBoxType(BoxType::TwoChamber)].enabled());
     isobaric.userClick();
     EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(box().boxType, before);
