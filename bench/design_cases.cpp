@@ -10,9 +10,9 @@
 namespace q2k::bench {
 namespace {
 
-// recalcBox(0): both passes, each with the response graph, the partitions and the solver.
+// recalcBox(Estimate::Fresh): both passes, each with the response graph, the partitions and the solver.
 void BM_RecalcBox(benchmark::State& state) {
-    for (auto _ : state) recalcBox(0);
+    for (auto _ : state) recalcBox(Estimate::Fresh);
 }
 BENCHMARK(BM_RecalcBox);
 

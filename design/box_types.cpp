@@ -42,8 +42,7 @@ enum class CountFit : std::uint8_t {
 enum class ItemEnabled : std::uint8_t { Untouched, EvenCount, FourCount };
 
 struct TypeRules {
-    std::int16_t code;
-    bool keepsPorts;     // chosen from the menu without the port set-up (the sealed types)
+    BoxType type;
     bool markedByCount;  // applyDriverCountToTypeMenu checks its item
     CountFit fit;
     ItemEnabled enabled;
@@ -51,35 +50,35 @@ struct TypeRules {
 };
 
 constexpr std::array<TypeRules, 19> kTypeRules{{
-    {-1, true, false, CountFit::Any, ItemEnabled::Untouched, false},
-    {0, true, true, CountFit::Any, ItemEnabled::Untouched, false},
-    {1, false, true, CountFit::Any, ItemEnabled::Untouched, false},
-    {2, false, true, CountFit::Any, ItemEnabled::Untouched, false},
-    {3, false, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
-    {4, false, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
-    {5, false, true, CountFit::FoursOrPairs, ItemEnabled::FourCount, false},
-    {6, false, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
-    {7, false, true, CountFit::Any, ItemEnabled::Untouched, false},
-    {8, true, false, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
-    {9, false, false, CountFit::Any, ItemEnabled::Untouched, false},
-    {10, false, false, CountFit::PairsOrVented, ItemEnabled::Untouched, false},
-    {11, false, false, CountFit::Any, ItemEnabled::Untouched, false},
-    {12, false, false, CountFit::FoursOrPairs, ItemEnabled::Untouched, false},
-    {13, false, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
-    {14, false, true, CountFit::FoursOrPairs, ItemEnabled::FourCount, true},
-    {15, false, true, CountFit::PairsOrVented, ItemEnabled::Untouched, false},
-    {20, false, false, CountFit::Any, ItemEnabled::Untouched, false},
-    {22, false, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
+    {BoxType::SmallSealed, false, CountFit::Any, ItemEnabled::Untouched, false},
+    {BoxType::Sealed, true, CountFit::Any, ItemEnabled::Untouched, false},
+    {BoxType::Vented, true, CountFit::Any, ItemEnabled::Untouched, false},
+    {BoxType::TwoChamber, true, CountFit::Any, ItemEnabled::Untouched, false},
+    {BoxType::ThreeChamber, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
+    {BoxType::TwoChamberIsobaric, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
+    {BoxType::ThreeChamberIsobaric, true, CountFit::FoursOrPairs, ItemEnabled::FourCount, false},
+    {BoxType::IsobaricVented, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
+    {BoxType::FifthOrder, true, CountFit::Any, ItemEnabled::Untouched, false},
+    {BoxType::IsobaricSealed, false, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
+    {BoxType::TwoChamberSeriesVented, false, CountFit::Any, ItemEnabled::Untouched, false},
+    {BoxType::TwoChamberIsobaricSeriesVented, false, CountFit::PairsOrVented, ItemEnabled::Untouched, false},
+    {BoxType::ThreeChamberSeriesVented, false, CountFit::Any, ItemEnabled::Untouched, false},
+    {BoxType::ThreeChamberIsobaricSeriesVented, false, CountFit::FoursOrPairs, ItemEnabled::Untouched, false},
+    {BoxType::FifthOrderIsobaric, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
+    {BoxType::FifthOrderThreeChamberIsobaric, true, CountFit::FoursOrPairs, ItemEnabled::FourCount, true},
+    {BoxType::FifthOrderThreeChamber, true, CountFit::PairsOrVented, ItemEnabled::Untouched, false},
+    {BoxType::FifthOrderHifi, false, CountFit::Any, ItemEnabled::Untouched, false},
+    {BoxType::FifthOrderHifiIsobaric, true, CountFit::PairsOrVented, ItemEnabled::EvenCount, false},
 }};
 
-const TypeRules* rulesOf(int code) {
+const TypeRules* rulesOf(BoxType type) {
     for (const TypeRules& r : kTypeRules)
-        if (r.code == code) return &r;
+        if (r.type == type) return &r;
     return nullptr;
 }
 
-int driversPerUnit(int code) {
-    const BoxTypeInfo* t = findBoxType(code);
+int driversPerUnit(BoxType type) {
+    const BoxTypeInfo* t = findBoxType(type);
     return t ? t->driversPerUnit : 1;
 }
 
@@ -122,29 +121,31 @@ int sizeClass(int sizeInch) {
 }
 
 struct PortDefaultsRow {
-    std::array<std::int16_t, 2> types;
+    std::array<BoxType, 2> types;
     std::array<SizeDefaults, kSizeClasses> bySize;
 };
 
-// Types 20 and 22 are set up as type 3; the sealed types (-1, 0, 8) have no row.
+// The Hifi boxes are set up as the three-chamber box; the sealed types have no row.
 constexpr std::array<PortDefaultsRow, 7> kPortDefaults{{
-    {{14, 15},
+    {{BoxType::FifthOrderThreeChamberIsobaric, BoxType::FifthOrderThreeChamber},
      {{{none, units(2, 103)}, {none, units(2, 103)}, {none, units(4, 103)}, {none, units(2, 160)}}}},
-    {{1, 6}, {{{units(1, 70), none}, {units(1, 70), none}, {units(1, 103), none}, {units(2, 103), none}}}},
-    {{7, 13}, {{{units(1, 70), none}, {units(1, 103), none}, {units17(103), none}, {units(3, 103), none}}}},
-    {{2, 4},
+    {{BoxType::Vented, BoxType::IsobaricVented},
+     {{{units(1, 70), none}, {units(1, 70), none}, {units(1, 103), none}, {units(2, 103), none}}}},
+    {{BoxType::FifthOrder, BoxType::FifthOrderIsobaric},
+     {{{units(1, 70), none}, {units(1, 103), none}, {units17(103), none}, {units(3, 103), none}}}},
+    {{BoxType::TwoChamber, BoxType::TwoChamberIsobaric},
      {{{units(2, 70), units(1, 70)},
        {units(2, 70), units(1, 70)},
        {units(2, 103), units(1, 103)},
        {units(3, 103), units(2, 103)}}}},
-    {{3, 5},
+    {{BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric},
      {{{units(1, 70), units(1, 70)},
        {units(1, 103), units(1, 103)},
        {units(2, 103), units(1, 103)},
        {units(3, 103), units(2, 103)}}}},
-    {{9, 10},
+    {{BoxType::TwoChamberSeriesVented, BoxType::TwoChamberIsobaricSeriesVented},
      {{{units(1, 103), half(70)}, {units(1, 103), half(70)}, {units(2, 103), half(70)}, {units(3, 103), half(103)}}}},
-    {{11, 12},
+    {{BoxType::ThreeChamberSeriesVented, BoxType::ThreeChamberIsobaricSeriesVented},
      {{{half(50), units(1, 103)}, {half(50), units(1, 103)}, {half(50), units(2, 103)}, {half(70), units(3, 103)}}}},
 }};
 
@@ -199,13 +200,13 @@ void retuneForcedType() {
     res.fb1 = res.baseFb1;
 }
 
-void chooseBoxTypeFromMenu(std::int16_t code) {
-    box().boxType = code;
+void chooseBoxTypeFromMenu(BoxType type) {
+    box().setType(type);
     updateBoxTypeUi();
-    const TypeRules* rules = rulesOf(code);
-    if (rules && rules->keepsPorts) {
+    // The sealed types keep the port sets: they have none to set up.
+    if (isClosed(type)) {
         markPortMenus();
-        recalcBox(0);
+        recalcBox(Estimate::Fresh);
     } else {
         setupBoxType();
     }
@@ -244,19 +245,19 @@ void updateBoxTypeUi() {
     }
 
     // Units of the chosen type; the spinner steps by the drivers per unit.
-    if (const int perUnit = driversPerUnit(bx.boxType); perUnit > 1)
+    if (const int perUnit = driversPerUnit(bx.type()); perUnit > 1)
         stmt([&] { drv.driverUnits = roundHalfEven16(static_cast<double>(n) / perUnit); });
     stmt([&] { setCountStepAndMinimum(f, driversPerUnitOfCount(n, drv.driverUnits), true); });
 
     // A count that does not fit the type changes the type; the minimum stays as computed.
-    if (const TypeRules* r = rulesOf(bx.boxType); r && r->fit == CountFit::FoursOrPairs && n % 4 != 0) {
+    if (const TypeRules* r = rulesOf(bx.type()); r && r->fit == CountFit::FoursOrPairs && n % 4 != 0) {
         setCountStepAndMinimum(f, 4, false);
-        bx.boxType = code(BoxType::TwoChamberIsobaric);
+        bx.setType(BoxType::TwoChamberIsobaric);
         stmt([&] { drv.driverUnits = roundHalfEven16(n / 2.0); });
         retuneForcedType();
     }
-    if (const TypeRules* r = rulesOf(bx.boxType); r && r->fit == CountFit::PairsOrVented && n % 2 != 0) {
-        bx.boxType = code(BoxType::Vented);
+    if (const TypeRules* r = rulesOf(bx.type()); r && r->fit == CountFit::PairsOrVented && n % 2 != 0) {
+        bx.setType(BoxType::Vented);
         setCountStepAndMinimum(f, 2, false);
         drv.driverUnits = drv.driverCount;
         retuneForcedType();
@@ -264,12 +265,12 @@ void updateBoxTypeUi() {
 
     // Menu marks: the type's item; the port menus the type has.
     for (const BoxTypeInfo& t : kBoxTypes)
-        if (ui::MenuItem* item = f.boxTypeItem(t.code)) item->setChecked(false);
+        if (ui::MenuItem* item = f.boxTypeItem(t.type)) item->setChecked(false);
     f.port1Menu.setEnabled(true);
     f.port2Menu.setEnabled(true);
-    if (ui::MenuItem* item = f.boxTypeItem(bx.boxType)) {
+    if (ui::MenuItem* item = f.boxTypeItem(bx.type())) {
         item->setChecked(true);
-        if (const BoxTypeInfo* t = findBoxType(bx.boxType)) {
+        if (const BoxTypeInfo* t = findBoxType(bx.type())) {
             if (t->portMenus == PortMenus::None || t->portMenus == PortMenus::Port2) f.port1Menu.setEnabled(false);
             if (t->portMenus == PortMenus::None || t->portMenus == PortMenus::Port1) f.port2Menu.setEnabled(false);
         }
@@ -286,7 +287,7 @@ void applyDriverCountToTypeMenu() {
 
     // The type items that suit the count.
     for (const TypeRules& r : kTypeRules) {
-        ui::MenuItem* item = f.boxTypeItem(r.code);
+        ui::MenuItem* item = f.boxTypeItem(r.type);
         if (!item) continue;
         if (r.enabled == ItemEnabled::EvenCount) item->setEnabled(!odd);
         if (r.enabled == ItemEnabled::FourCount) item->setEnabled(fours);
@@ -294,14 +295,14 @@ void applyDriverCountToTypeMenu() {
     }
 
     // The units of the current type (a count without a whole unit counts as one).
-    const int perUnit = driversPerUnit(box().boxType);
+    const int perUnit = driversPerUnit(box().type());
     std::int16_t u = drv.driverCount;
     if (perUnit > 1 && !stmt([&] { u = roundHalfEven16(static_cast<double>(n) / perUnit); })) return;
     drv.driverUnits = u;
     keepUnitsAboveZero();
 
-    if (const TypeRules* r = rulesOf(box().boxType); r && r->markedByCount)
-        if (ui::MenuItem* item = f.boxTypeItem(box().boxType)) item->setChecked(true);
+    if (const TypeRules* r = rulesOf(box().type()); r && r->markedByCount)
+        if (ui::MenuItem* item = f.boxTypeItem(box().type())) item->setChecked(true);
 
     // The spinner steps by the drivers per unit; a count without a whole unit leaves it.
     stmt([&] { setCountStepAndMinimum(f, driversPerUnitOfCount(n, u), true); });
@@ -318,10 +319,10 @@ void setupBoxType() {
     bx.port2Diameter = "";
 
     // The Hifi boxes take the ports of the three-chamber box.
-    bx.savedBoxType = 0;
-    if (bx.boxType == code(BoxType::FifthOrderHifi) || bx.boxType == code(BoxType::FifthOrderHifiIsobaric)) {
+    bx.savedBoxType = kNoSavedBoxType;
+    if (isHifi(bx.type())) {
         bx.savedBoxType = bx.boxType;
-        bx.boxType = code(BoxType::ThreeChamber);
+        bx.setType(BoxType::ThreeChamber);
     }
 
     const bool completed = stmt([&] {
@@ -329,8 +330,8 @@ void setupBoxType() {
         const int size = sizeClass(drv.driverSizeInch);
         if (size >= 0)
             for (const PortDefaultsRow& row : kPortDefaults)
-                for (const std::int16_t type : row.types)
-                    if (type == bx.boxType) {
+                for (const BoxType type : row.types)
+                    if (type == bx.type()) {
                         const SizeDefaults& d = row.bySize[static_cast<std::size_t>(size)];
                         applyPortDefault(d.port1, u, bx.port1Count, bx.port1Diameter);
                         applyPortDefault(d.port2, u, bx.port2Count, bx.port2Diameter);
@@ -339,10 +340,10 @@ void setupBoxType() {
         res.port2RecommendedArea = portArea(bx.port2Count, bx.port2Diameter);
     });
 
-    if (bx.savedBoxType != 0) bx.boxType = bx.savedBoxType;
+    if (bx.savedBoxType != kNoSavedBoxType) bx.boxType = bx.savedBoxType;
     if (!completed) return;
     markPortMenus();
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
 }
 
 void markPortMenus() {
@@ -381,9 +382,9 @@ void bindBoxTypeHandlers() {
     Form1& f = form1();
 
     for (const BoxTypeInfo& t : kBoxTypes)
-        if (ui::MenuItem* item = f.boxTypeItem(t.code)) {
-            const std::int16_t typeCode = t.code;
-            item->onClick = [typeCode] { chooseBoxTypeFromMenu(typeCode); };
+        if (ui::MenuItem* item = f.boxTypeItem(t.type)) {
+            const BoxType type = t.type;
+            item->onClick = [type] { chooseBoxTypeFromMenu(type); };
         }
 
     f.driverCountSpinner.onChange = [] { driverCountChanged(); };
@@ -391,9 +392,9 @@ void bindBoxTypeHandlers() {
     // The rating panel: our sketch of each row's type in its icon, and the clicks.
     for (auto& icon : f.ratingTypeIcons) {
         const int index = icon->index();
-        const int typeCode = index == 100 ? -1 : index;
         const int w = icon->pixelWidth(), h = icon->pixelHeight();
-        if (w > 0 && h > 0) icon->setPicture(ui::Picture::fromSvg(boxTypeSketchSvg(typeCode, w, h), w, h));
+        if (w > 0 && h > 0)
+            icon->setPicture(ui::Picture::fromSvg(boxTypeSketchSvg(typeOfRatingIcon(index), w, h), w, h));
         icon->onClick = [index] { clickTypeIcon(index); };
     }
     for (auto& bar : f.ratingBars) bar->onClick = [k = bar->index()] { clickRatingBar(k); };

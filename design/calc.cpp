@@ -85,7 +85,7 @@ struct PassInputs {
 };
 
 // The F-3dB estimate of one run: updates the local F3 and stores it in its text form.
-void estimateRun(Form1& f, std::int16_t mode, bool passRun, const PassInputs& in, double& f3) {
+void estimateRun(Form1& f, Estimate estimate, bool passRun, const PassInputs& in, double& f3) {
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     BoxResults& res = results();
@@ -95,7 +95,7 @@ void estimateRun(Form1& f, std::int16_t mode, bool passRun, const PassInputs& in
     stmt([&] { f3 = bx.f3dB.value(); });
     if (passRun) cabin = cabin - res.totalVolume;
 
-    if (!f.givenF3dBItem.checked() && mode == 0) {
+    if (!f.givenF3dBItem.checked() && estimate == Estimate::Fresh) {
         updateSuitabilityRating();
         // Only a fresh estimate is corrected: when it cannot be computed, F3 stays the stored
         // value, which already carries the corrections of the run that stored it.
@@ -103,7 +103,7 @@ void estimateRun(Form1& f, std::int16_t mode, bool passRun, const PassInputs& in
             f3 = calc::estimateF3(drv.driverSizeInch, drv.driverCount, in.vas, in.fs, cabin);
         });
         if (fresh) {
-            if (const calc::EstimateCorrection* c = calc::estimateCorrection(bx.boxType)) {
+            if (const calc::EstimateCorrection* c = calc::estimateCorrection(bx.type())) {
                 stmt([&] { f3 = cfinite(f3 * c->factor + c->offset); });
                 if (c->setsTunings) {
                     stmt([&] { res.baseFb1 = toInt16(f3 + c->tuningOffset); });
@@ -120,13 +120,13 @@ void estimateRun(Form1& f, std::int16_t mode, bool passRun, const PassInputs& in
 }
 
 // The type block of one run. Returns false when the port-too-short rule added a tube.
-bool typeBlockRun(std::int16_t mode, bool locked, bool mayAddTubes, const PassInputs& pass, double f3,
+bool typeBlockRun(Estimate estimate, bool locked, bool mayAddTubes, const PassInputs& pass, double f3,
                   double& de1, double& de2, double& t) {
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     BoxResults& res = results();
 
-    const double n2 = bx.boxType == 11 ? 2 * pass.n2 : pass.n2;
+    const double n2 = bx.type() == BoxType::ThreeChamberSeriesVented ? 2 * pass.n2 : pass.n2;
     stmt([&] { de2 = calc::effectiveDiameter(n2, pass.d2); });
     stmt([&] { de1 = calc::effectiveDiameter(pass.n1, pass.d1); });
     res.chamber1Volume = 0;
@@ -134,12 +134,12 @@ bool typeBlockRun(std::int16_t mode, bool locked, bool mayAddTubes, const PassIn
     stmt([&] { t = leadingNumber(bx.materialThickness); });
     if (t == 0) t = 22;
 
-    const calc::TypeRecipe* recipe = calc::findRecipe(bx.boxType);
+    const calc::TypeRecipe* recipe = calc::findRecipe(bx.type());
     if (!recipe) return true;
 
     calc::BlockInputs in;
-    in.boxType = bx.boxType;
-    in.mode = mode;
+    in.boxType = bx.type();
+    in.estimate = estimate;
     in.locked = locked;
     in.f3 = f3;
     in.fs = pass.fs;
@@ -180,7 +180,7 @@ bool typeBlockRun(std::int16_t mode, bool locked, bool mayAddTubes, const PassIn
 }
 
 // One complete calculation: two passes, the label at the end.
-CalcOutcome calculate(std::int16_t mode, bool mayAddTubes) {
+CalcOutcome calculate(Estimate estimate, bool mayAddTubes) {
     Form1& f = form1();
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
@@ -204,11 +204,11 @@ CalcOutcome calculate(std::int16_t mode, bool mayAddTubes) {
 
         const bool locked = f.lockedVolumeItem.checked();
         if (locked) stmt([&] { res.totalVolume = toSingle(bx.lockedLitres); });
-        if (bx.boxType == 6 || bx.boxType == 8) in.vas = in.vas / 2;
+        if (isSingleChamber(bx.type()) && isIsobaric(bx.type())) in.vas = in.vas / 2;
 
         for (;;) {
-            if (!locked) estimateRun(f, mode, passRun, in, f3);
-            if (!typeBlockRun(mode, locked, mayAddTubes, in, f3, de1, de2, t)) return CalcOutcome::TubeAdded;
+            if (!locked) estimateRun(f, estimate, passRun, in, f3);
+            if (!typeBlockRun(estimate, locked, mayAddTubes, in, f3, de1, de2, t)) return CalcOutcome::TubeAdded;
             if (locked || passRun) break;
             passRun = true;
         }
@@ -219,7 +219,7 @@ CalcOutcome calculate(std::int16_t mode, bool mayAddTubes) {
     }
 
     stmt([&] {
-        f.totalVolumeLabel.setCaption(calc::volumeLabel(bx.boxType, f.inchItem.checked(), res.totalVolume,
+        f.totalVolumeLabel.setCaption(calc::volumeLabel(bx.type(), f.inchItem.checked(), res.totalVolume,
                                                res.chamber1Volume, res.chamber2Volume));
     });
     return CalcOutcome::Finished;
@@ -227,20 +227,20 @@ CalcOutcome calculate(std::int16_t mode, bool mayAddTubes) {
 
 }  // namespace
 
-void recalcBox(std::int16_t mode) {
-    // A tube added by the port-too-short rule is followed by a fresh calculation (mode 0), as
-    // often as the rule fires, up to kMaxAddedTubes; the last round then runs without the rule.
-    std::int16_t m = mode;
+void recalcBox(Estimate estimate) {
+    // A tube added by the port-too-short rule is followed by a fresh calculation, as often as
+    // the rule fires, up to kMaxAddedTubes; the last round then runs without the rule.
+    Estimate e = estimate;
     for (int added = 0;; ++added) {
-        if (calculate(m, added < kMaxAddedTubes) != CalcOutcome::TubeAdded) return;
-        m = 0;
+        if (calculate(e, added < kMaxAddedTubes) != CalcOutcome::TubeAdded) return;
+        e = Estimate::Fresh;
     }
 }
 
 void tuneFromF3dB(double f) {
     BoxResults& res = results();
     calc::BlockState s = stateFromResults(res);
-    calc::tuningsFromF3dB(box().boxType, f, s);
+    calc::tuningsFromF3dB(box().type(), f, s);
     res.baseFb1 = s.baseFb1;
     res.baseFb2 = s.baseFb2;
     res.fb1 = s.fb1;

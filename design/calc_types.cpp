@@ -54,7 +54,7 @@ std::int16_t ventedTuning(double vas, double totalVolume, double units, double f
 namespace {
 
 struct CorrectionRow {
-    std::int16_t code;
+    BoxType type;
     EstimateCorrection correction;
 };
 
@@ -64,32 +64,32 @@ constexpr EstimateCorrection minusTuned(double offset, double tuningOffset) {
 }
 
 constexpr std::array<CorrectionRow, 19> kCorrections{{
-    {-1, {1.4, 0, false, 0}},
-    {0, minusTuned(0, 3)},
-    {1, minus(2)},
-    {2, minusTuned(2, 3)},
-    {3, minusTuned(2, 3)},
-    {4, minusTuned(6, 3)},
-    {5, minusTuned(6, 3)},
-    {6, minus(0)},
-    {7, minusTuned(2, 0)},
-    {8, minus(0)},
-    {9, minusTuned(2, 3)},
-    {10, minusTuned(6, 3)},
-    {11, minusTuned(2, 3)},
-    {12, minusTuned(6, 3)},
-    {13, minusTuned(4, 0)},
-    {14, minusTuned(4, 0)},
-    {15, minusTuned(2, 0)},
-    {20, minusTuned(2, 0)},
-    {22, minusTuned(6, 3)},
+    {BoxType::SmallSealed, {1.4, 0, false, 0}},
+    {BoxType::Sealed, minusTuned(0, 3)},
+    {BoxType::Vented, minus(2)},
+    {BoxType::TwoChamber, minusTuned(2, 3)},
+    {BoxType::ThreeChamber, minusTuned(2, 3)},
+    {BoxType::TwoChamberIsobaric, minusTuned(6, 3)},
+    {BoxType::ThreeChamberIsobaric, minusTuned(6, 3)},
+    {BoxType::IsobaricVented, minus(0)},
+    {BoxType::FifthOrder, minusTuned(2, 0)},
+    {BoxType::IsobaricSealed, minus(0)},
+    {BoxType::TwoChamberSeriesVented, minusTuned(2, 3)},
+    {BoxType::TwoChamberIsobaricSeriesVented, minusTuned(6, 3)},
+    {BoxType::ThreeChamberSeriesVented, minusTuned(2, 3)},
+    {BoxType::ThreeChamberIsobaricSeriesVented, minusTuned(6, 3)},
+    {BoxType::FifthOrderIsobaric, minusTuned(4, 0)},
+    {BoxType::FifthOrderThreeChamberIsobaric, minusTuned(4, 0)},
+    {BoxType::FifthOrderThreeChamber, minusTuned(2, 0)},
+    {BoxType::FifthOrderHifi, minusTuned(2, 0)},
+    {BoxType::FifthOrderHifiIsobaric, minusTuned(6, 3)},
 }};
 
 }  // namespace
 
-const EstimateCorrection* estimateCorrection(int boxType) {
+const EstimateCorrection* estimateCorrection(BoxType type) {
     for (const CorrectionRow& row : kCorrections)
-        if (row.code == boxType) return &row.correction;
+        if (row.type == type) return &row.correction;
     return nullptr;
 }
 
@@ -131,80 +131,81 @@ constexpr PortVolume kTwiceCh1 = PortVolume::TwiceChamber1;
 // a of the locked three-chamber box.
 constexpr double kA3 = 0.67 * 2 / 2.23;
 
-TypeRecipe sealed(std::int16_t code) {
-    return {code, 1.1, true, 0, {}, {}, noPort(), noPort(), Displacement::Box, false,
+TypeRecipe sealed(BoxType type) {
+    return {type, 1.1, 0, {}, {}, noPort(), noPort(), Displacement::Box,
             1, 1, 0, 0, noLockedPort(), noLockedPort(), LockedChambers::Single, 0, {}, 1};
 }
 
-TypeRecipe isobaricVented(std::int16_t code, int runs) {
-    return {code, 1.2, true, 1.1, {}, {}, noPort(), port(1, F1, kBox), Displacement::Box, false,
+TypeRecipe isobaricVented(BoxType type, int runs) {
+    return {type, 1.2, 1.1, {}, {}, noPort(), port(1, F1, kBox), Displacement::Box,
             2, 1, 4, 0.9, noLockedPort(), lockedNetPort(LockedVolume::NetOfEnlarged),
             LockedChambers::Single, 0, {}, runs};
 }
 
-TypeRecipe twoChamber(std::int16_t code) {
-    return {code, 1, false, 0, split(0.67, 0.33), split(0.67, 0.33),
-            port(0.9, F1, kCh1), port(1.3, F2, kCh2), Displacement::Chamber1, false,
+TypeRecipe twoChamber(BoxType type) {
+    return {type, 1, 0, split(0.67, 0.33), split(0.67, 0.33),
+            port(0.9, F1, kCh1), port(1.3, F2, kCh2), Displacement::Chamber1,
             1, 1, 0, 0, lockedPort(0.9, F1, 0.67), lockedPort(1.3, F2, 0.33),
             LockedChambers::Ratio, 1.3, {}, 1};
 }
 
-TypeRecipe twoChamberIsobaric(std::int16_t code, PortRule port2, PortRule port1) {
-    return {code, 1, false, 0, split(0.55, 0.45), split(0.55 * 0.9, 0.45 * 0.9),
-            port2, port1, Displacement::BothChambers, false,
+TypeRecipe twoChamberIsobaric(BoxType type, PortRule port2, PortRule port1) {
+    return {type, 1, 0, split(0.55, 0.45), split(0.55 * 0.9, 0.45 * 0.9),
+            port2, port1, Displacement::BothChambers,
             1, 1, 2, 0, lockedPort(0.9, F1, 0.55 * 1.2), lockedPort(1.3, F2, 0.45 * 1.1),
             LockedChambers::Split, 0, split(0.55 * 0.9, 0.45 * 0.9), 1};
 }
 
 const std::array<TypeRecipe, 19>& recipes() {
+    using enum BoxType;
     static const std::array<TypeRecipe, 19> table{{
-        sealed(-1),
-        sealed(0),
+        sealed(SmallSealed),
+        sealed(Sealed),
         // Vented box.
-        {1, 1, true, 1, {}, {}, noPort(), port(1, F1, kBox), Displacement::Box, false,
+        {Vented, 1, 1, {}, {}, noPort(), port(1, F1, kBox), Displacement::Box,
          1, 1, 0, 0, noLockedPort(), lockedNetPort(LockedVolume::Net), LockedChambers::Single, 0, {}, 1},
-        twoChamber(2),
+        twoChamber(TwoChamber),
         // Three chambers: chamber 1 twice the two-chamber share, chamber 2 counted twice.
-        {3, 1, false, 0, splitFromChamber1(0.67 * 2, 0.33), splitFromChamber1(0.67 * 2 / 2, 0.33),
-         port(0.9, F1, kCh1), port(1.3, F2, kCh2), Displacement::Chamber1, true,
+        {ThreeChamber, 1, 0, splitFromChamber1(0.67 * 2, 0.33), splitFromChamber1(0.67 * 2 / 2, 0.33),
+         port(0.9, F1, kCh1), port(1.3, F2, kCh2), Displacement::Chamber1,
          1, 2, -1, 0, lockedPort(0.9, F1, kA3), lockedPort(1.3, F2, 0.33 * kA3),
          LockedChambers::Split, 0, splitFromChamber1(kA3, 0.33), 1},
-        twoChamberIsobaric(4, port(0.9, F1, kCh1), port(1.3, F2, kCh2)),
-        {5, 1, false, 0, split(1.1, 0.45), split(1.1 * 0.5, 0.45 * 0.5),
-         port(0.9, F1, kCh1), port(1.3, F2, kCh2), Displacement::Chamber1TwiceChamber2Once, true,
+        twoChamberIsobaric(TwoChamberIsobaric, port(0.9, F1, kCh1), port(1.3, F2, kCh2)),
+        {ThreeChamberIsobaric, 1, 0, split(1.1, 0.45), split(1.1 * 0.5, 0.45 * 0.5),
+         port(0.9, F1, kCh1), port(1.3, F2, kCh2), Displacement::Chamber1TwiceChamber2Once,
          1, 2, 0, 0, lockedPort(0.9, F1, 1.1 * 0.42), lockedPort(1.3, F2, 0.45 * 0.45),
          LockedChambers::Split, 0, split(1.1 * 0.5, 0.45 * 0.5), 1},
-        isobaricVented(6, 1),
+        isobaricVented(IsobaricVented, 1),
         // Fifth order: only port set 1, in chamber 2.
-        {7, 1, false, 0, split(0.67, 0.33), split(0.67, 0.33),
-         noPort(), port(1.3, F2, kCh2), Displacement::Chamber1, false,
+        {FifthOrder, 1, 0, split(0.67, 0.33), split(0.67, 0.33),
+         noPort(), port(1.3, F2, kCh2), Displacement::Chamber1,
          1, 1, 0, 0, noLockedPort(), lockedPort(1.3, F2, 0.33), LockedChambers::Ratio, 1.3, {}, 1},
         // Isobaric sealed: computed like the isobaric vented box, and twice.
-        isobaricVented(8, 2),
-        twoChamber(9),
-        twoChamberIsobaric(10, port(0.9, F1, kCh1), port(1.3, F2, kCh2)),
-        {11, 1, false, 0, splitBy(1, 1.5, 1, 1.5), splitBy(0.5, 1.5, 0.5, 1.5),
-         port(1.3, F2, kTwiceCh1), port(0.9, F1, kCh2), Displacement::Chamber2, true,
+        isobaricVented(IsobaricSealed, 2),
+        twoChamber(TwoChamberSeriesVented),
+        twoChamberIsobaric(TwoChamberIsobaricSeriesVented, port(0.9, F1, kCh1), port(1.3, F2, kCh2)),
+        {ThreeChamberSeriesVented, 1, 0, splitBy(1, 1.5, 1, 1.5), splitBy(0.5, 1.5, 0.5, 1.5),
+         port(1.3, F2, kTwiceCh1), port(0.9, F1, kCh2), Displacement::Chamber2,
          1, 2, 0, 0, lockedPort(1.3, F2, 1, 1.5), lockedPort(0.9, F1, 1, 3),
          LockedChambers::Ratio, 2.05, {}, 1},
-        {12, 1, false, 0, split(0.45 * 2, 0.55), split(0.45 * 2 * 0.5, 0.55 * 0.5),
-         port(1.3, F2, kCh1), port(0.9, F1, kCh2), Displacement::Chamber1TwiceChamber2Once, true,
+        {ThreeChamberIsobaricSeriesVented, 1, 0, split(0.45 * 2, 0.55), split(0.45 * 2 * 0.5, 0.55 * 0.5),
+         port(1.3, F2, kCh1), port(0.9, F1, kCh2), Displacement::Chamber1TwiceChamber2Once,
          1, 2, 0, 0, lockedPort(1.3, F2, 0.45 * 2 * 0.5), lockedPort(0.9, F1, 0.55 * 0.5),
          LockedChambers::Split, 0, split(0.45 * 2 * 0.5, 0.55 * 0.5), 1},
-        {13, 1, false, 0, split(0.55, 0.45), split(0.55 * 0.9, 0.45 * 0.9),
-         noPort(), port(1.3, F2, kCh2, 2), Displacement::BothChambers, false,
+        {FifthOrderIsobaric, 1, 0, split(0.55, 0.45), split(0.55 * 0.9, 0.45 * 0.9),
+         noPort(), port(1.3, F2, kCh2, 2), Displacement::BothChambers,
          1, 1, 0, 0, noLockedPort(), lockedPort(1.3, F2, 0.45 * 1.2), LockedChambers::Ratio, 1.8, {}, 1},
-        {14, 1, false, 0, split(0.45 * 2, 0.55), split(0.45 * 2 * 0.5, 0.55 * 0.5),
-         port(1, F2, kCh1), noPort(), Displacement::Chamber1TwiceChamber2Once, true,
+        {FifthOrderThreeChamberIsobaric, 1, 0, split(0.45 * 2, 0.55), split(0.45 * 2 * 0.5, 0.55 * 0.5),
+         port(1, F2, kCh1), noPort(), Displacement::Chamber1TwiceChamber2Once,
          1, 2, 0, 0, lockedPort(0.9, F2, 0.45 * 2 * 0.5), noLockedPort(), LockedChambers::Ratio, 1.6, {}, 1},
-        {15, 1, false, 0, splitBy(1, 1.5, 1, 1.5), splitBy(0.5, 1.5, 0.5, 1.5),
-         port(1.3, F2, kCh1), noPort(), Displacement::Chamber2, true,
+        {FifthOrderThreeChamber, 1, 0, splitBy(1, 1.5, 1, 1.5), splitBy(0.5, 1.5, 0.5, 1.5),
+         port(1.3, F2, kCh1), noPort(), Displacement::Chamber2,
          1, 2, 0, 0, lockedPort(1.3, F2, 1, 1.5), noLockedPort(), LockedChambers::Ratio, 2.05, {}, 1},
         // Fifth-order Hifi: port set 2 tuned against chamber 2 at half length; set 1 is 0.
-        {20, 1, false, 0, split(0.67, 0.33), split(0.67, 0.33),
-         port(1.3, F2, kCh2, 0.5), zeroPort(), Displacement::Chamber1, false,
+        {FifthOrderHifi, 1, 0, split(0.67, 0.33), split(0.67, 0.33),
+         port(1.3, F2, kCh2, 0.5), zeroPort(), Displacement::Chamber1,
          1, 1, 0, 0, lockedPort(1.2, F2, 0.67), noLockedPort(), LockedChambers::Ratio, 1.3, {}, 1},
-        twoChamberIsobaric(22, port(0.9, F2, kCh1), zeroPort()),
+        twoChamberIsobaric(FifthOrderHifiIsobaric, port(0.9, F2, kCh1), zeroPort()),
     }};
     return table;
 }
@@ -285,8 +286,8 @@ void netVolumeAndTuning(const TypeRecipe& r, const BlockInputs& in, BlockState& 
     const double u = in.units;
     if (!in.locked)
         stmt([&] { s.totalVolume = toSingle(u * r.volumeFactor * acousticVolume(in.fs, in.vas, in.f3)); });
-    if (!r.singleChamber) applySplit(in.locked ? r.lockedSplit : r.split, s.totalVolume, s);
-    if (r.ventTuningFactor != 0 && in.mode == 0) {
+    if (!isSingleChamber(r.type)) applySplit(in.locked ? r.lockedSplit : r.split, s.totalVolume, s);
+    if (r.ventTuningFactor != 0 && in.estimate == Estimate::Fresh) {
         stmt([&] { s.baseFb1 = ventedTuning(in.vas, s.totalVolume, u, in.fs); });
         if (r.ventTuningFactor != 1) stmt([&] { s.baseFb1 = toInt16(r.ventTuningFactor * s.baseFb1); });
         s.fb1 = s.baseFb1;
@@ -344,7 +345,7 @@ BlockOutcome grossChambers(const TypeRecipe& r, const BlockInputs& in, BlockStat
         return BlockOutcome::Stopped;
     addDisplacement(r, s, disp);
     stmt([&] {
-        s.totalVolume = toSingle(s.chamber1Volume + (r.threeChambers ? 2.0 : 1.0) * s.chamber2Volume);
+        s.totalVolume = toSingle(s.chamber1Volume + (isThreeChamber(r.type) ? 2.0 : 1.0) * s.chamber2Volume);
     });
     return BlockOutcome::Done;
 }
@@ -367,7 +368,7 @@ void lockVolume(const TypeRecipe& r, const BlockInputs& in, BlockState& s, const
         stmt([&] { s.baseFb1 = toInt16(r.lockedVentTuningFactor * s.baseFb1); });
         s.fb1 = s.baseFb1;
     } else {
-        tuningsFromF3dB(r.code, s.f3dBNumber, s);
+        tuningsFromF3dB(r.type, s.f3dBNumber, s);
     }
     measureLockedPort(r.lockedPort2, in.de2, in, s, s.port2Length);
     measureLockedPort(r.lockedPort1, in.de1, in, s, s.port1Length);
@@ -395,20 +396,20 @@ BlockOutcome runOnce(const TypeRecipe& r, const BlockInputs& in, BlockState& s, 
 
     const double disp = unitsDisplacement(in);
     const BlockOutcome grossed =
-        r.singleChamber ? grossSingleChamber(r, in, s, hooks, disp) : grossChambers(r, in, s, hooks, disp);
+        isSingleChamber(r.type) ? grossSingleChamber(r, in, s, hooks, disp) : grossChambers(r, in, s, hooks, disp);
     if (grossed == BlockOutcome::Stopped) return BlockOutcome::Stopped;
 
     if (in.locked) lockVolume(r, in, s, hooks);
     // A single chamber is the whole box.
-    if (r.singleChamber) stmt([&] { s.chamber1Volume = toInt16(s.totalVolume); });
+    if (isSingleChamber(r.type)) stmt([&] { s.chamber1Volume = toInt16(s.totalVolume); });
     return BlockOutcome::Done;
 }
 
 }  // namespace
 
-const TypeRecipe* findRecipe(int boxType) {
+const TypeRecipe* findRecipe(BoxType type) {
     for (const TypeRecipe& r : recipes())
-        if (r.code == boxType) return &r;
+        if (r.type == type) return &r;
     return nullptr;
 }
 
@@ -422,19 +423,32 @@ BlockOutcome runTypeBlock(const TypeRecipe& recipe, const BlockInputs& in, Block
     return BlockOutcome::Done;
 }
 
-void tuningsFromF3dB(int boxType, double f, BlockState& s) {
-    if (boxType == 1 || boxType == 6) return;
-    switch (boxType) {
-        case 7: f -= 3; break;
-        case 13: f -= 5; break;
-        case 14: f -= 5; break;
-        case 15: f -= 3; break;
-        case 3: f -= 3; break;
-        case 4: f -= 7; break;
-        default: break;
+namespace {
+
+// How many Hz below the F-3dB point a type puts its first tuning Fb1, by its own rule.
+double typeFb1Offset(BoxType type) {
+    switch (type) {
+        case BoxType::FifthOrder: return 3;
+        case BoxType::FifthOrderIsobaric: return 5;
+        case BoxType::FifthOrderThreeChamberIsobaric: return 5;
+        case BoxType::FifthOrderThreeChamber: return 3;
+        case BoxType::ThreeChamber: return 3;
+        case BoxType::TwoChamberIsobaric: return 7;
+        default: return 0;
     }
-    const bool direct = boxType == 7 || boxType == 13 || boxType == 14 || boxType == 15;
-    stmt([&] { s.baseFb1 = toInt16(direct ? f : f - 3); });
+}
+
+// Every type but the plain fifth-order boxes puts Fb1 this many Hz lower still.
+constexpr double kCommonFb1Offset = 3;
+
+}  // namespace
+
+void tuningsFromF3dB(BoxType type, double f, BlockState& s) {
+    // The single-chamber vented boxes keep the tuning of their volume.
+    if (isSingleChamberVented(type)) return;
+    f -= typeFb1Offset(type);
+    const bool direct = isPlainFifthOrder(type);
+    stmt([&] { s.baseFb1 = toInt16(direct ? f : f - kCommonFb1Offset); });
     stmt([&] { s.baseFb2 = toInt16(2.0 * s.baseFb1); });
     s.fb1 = s.baseFb1;
     s.fb2 = s.baseFb2;
@@ -451,15 +465,11 @@ std::string cubicFeet(double litres) {
     return numberText(std::floor(litres / kLitresPerCubicFoot * 100 + 0.5) / 100);
 }
 
-bool singleChamberType(int boxType) {
-    return boxType == -1 || boxType == 0 || boxType == 1 || boxType == 6 || boxType == 8;
-}
-
 }  // namespace
 
-std::string volumeLabel(int boxType, bool inches, double totalVolume, double chamber1Volume,
+std::string volumeLabel(BoxType type, bool inches, double totalVolume, double chamber1Volume,
                         double chamber2Volume) {
-    if (singleChamberType(boxType)) {
+    if (isSingleChamber(type)) {
         if (inches) return "Vbtot" + cubicFeet(totalVolume) + "f³";
         return " Vbtot:" + formatPattern(totalVolume, "##");
     }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "model/enums.h"
+
 namespace q2k::calc {
 
 // More tubes than this in one port set make the port-too-short rule apply.
@@ -58,7 +60,7 @@ struct EstimateCorrection {
 };
 
 // The box type's correction; nullptr for a code that does not occur.
-const EstimateCorrection* estimateCorrection(int boxType);
+const EstimateCorrection* estimateCorrection(BoxType type);
 
 // Music-character correction of the F-3dB estimate in Hz (the four menu marks).
 double musicCorrection(bool hardRock, bool disco, bool allRound, bool deepBass);
@@ -118,15 +120,13 @@ enum class LockedChambers : std::uint8_t {
 };
 
 struct TypeRecipe {
-    std::int16_t code;
+    BoxType type;
     double volumeFactor;        // fV: Vb = u x fV x K
-    bool singleChamber;         // -1, 0, 1, 6, 8
     double ventTuningFactor;    // 0: no tuning from the volume; else baseFb1 = rhe(factor x tuning)
     Split split;                // unlocked chamber split of Vb
     Split lockedSplit;          // chamber split of Vb = LL
     PortRule port2, port1;      // port set 2 belongs to chamber 1, set 1 to chamber 2
-    Displacement displacement;
-    bool threeChambers;         // total Vb1 + 2 Vb2
+    Displacement displacement;  // the three-chamber types total Vb1 + 2 Vb2
     // Locked-litres mode.
     double lockedVasDivisor, lockedQ, lockedK;  // f3dB from Fs sqrt(Vas / div) / sqrt(Vnet / u / q) + k
     double lockedVentTuningFactor;  // 6, 8: tuning from the grown volume x 0.9; 0: tuneFromF3dB
@@ -138,7 +138,7 @@ struct TypeRecipe {
 };
 
 // The recipe of a box-type code; nullptr for a code that does not occur.
-const TypeRecipe* findRecipe(int boxType);
+const TypeRecipe* findRecipe(BoxType type);
 // Every recipe (one per box-type code), for tests and lists.
 const TypeRecipe* recipesBegin();
 const TypeRecipe* recipesEnd();
@@ -147,8 +147,8 @@ const TypeRecipe* recipesEnd();
 // One run of a type block.
 
 struct BlockInputs {
-    std::int16_t boxType = 1;
-    std::int16_t mode = 0;
+    BoxType boxType = BoxType::Vented;
+    Estimate estimate = Estimate::Fresh;
     bool locked = false;
     double f3 = 0, fs = 0, vas = 0;  // Vas already halved for types 6 and 8
     double de1 = 0, de2 = 0;         // effective diameters, cm
@@ -185,7 +185,7 @@ BlockOutcome runTypeBlock(const TypeRecipe& recipe, const BlockInputs& in, Block
                           const BlockHooks& hooks);
 
 // The tunings of a given F-3dB point by box type (tuneFromF3dB).
-void tuningsFromF3dB(int boxType, double f, BlockState& state);
+void tuningsFromF3dB(BoxType type, double f, BlockState& state);
 
 // ---------------------------------------------------------------------------------------
 // Texts.
@@ -194,7 +194,7 @@ void tuningsFromF3dB(int boxType, double f, BlockState& state);
 std::string f3dBText(double f3);
 
 // The caption of the volume label totalVolumeLabel.
-std::string volumeLabel(int boxType, bool inches, double totalVolume, double chamber1Volume,
+std::string volumeLabel(BoxType type, bool inches, double totalVolume, double chamber1Volume,
                         double chamber2Volume);
 
 }  // namespace q2k::calc

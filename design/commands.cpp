@@ -61,7 +61,7 @@ void choosePortPreset(int set, const PortPresetInfo& preset) {
     p.count = std::to_string(preset.count);         // "1", "2", ...
     p.diameter = std::to_string(preset.diameterMm);  // "70", "103", ...
     markPortMenus();
-    recalcBox(1);
+    recalcBox(Estimate::Keep);
     callUp(upcalls().redrawViews);
 }
 
@@ -110,7 +110,7 @@ void typePortSet(int set) {
 
     // The menus show the new set, then the box and the views follow it.
     markPortMenus();
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     callUp(upcalls().redrawViews);
 }
 
@@ -135,13 +135,13 @@ void checkOnly(const std::array<ui::MenuItem*, N>& items, ui::MenuItem& chosen) 
 void chooseMusic(ui::MenuItem& item) {
     checkOnly(musicItems(form1()), item);
     markRatingBarStops();
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     callUp(upcalls().redrawViews);
 }
 
 void chooseSpace(ui::MenuItem& item) {
     checkOnly(spaceItems(form1()), item);
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     callUp(upcalls().redrawViews);
 }
 
@@ -156,7 +156,7 @@ void typeF3dB() {
     if (v < 15) v = 15;
     if (v > 150) v = 150;
     b.f3dB = numberText(v);
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     updateSuitabilityRating();
     callUp(upcalls().redrawViews);
 }
@@ -174,7 +174,7 @@ void lockLitres() {
     if (v < 1) v = 1;
     if (v > 10000) v = 10000;
     b.lockedLitres = roundHalfEven16(v);
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     updateSuitabilityRating();
     callUp(upcalls().redrawViews);
 }

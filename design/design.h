@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "model/enums.h"
+
 namespace q2k {
 
-// Enclosure calculation. mode 0: estimate F-3dB and the tunings anew; 1: keep them.
-void recalcBox(std::int16_t mode);
+// Enclosure calculation: Estimate::Fresh estimates F-3dB and the tunings anew; Keep keeps them.
+void recalcBox(Estimate estimate);
 // Sets the four tuning frequencies from a given F-3dB point, by box type.
 void tuneFromF3dB(double f);
 // Partition boards, Qtc, SPL estimate and the status-bar summary.

@@ -189,7 +189,7 @@ void angleChanged() {
     commaRewrite(f.angleBox);
     spinnerSync(f.angleBox, f.angleSpinner);
     double a = 0;
-    if (stmt([&] { a = leadingNumber(f.angleBox.text()); }) && a == 90) recalcBox(0);
+    if (stmt([&] { a = leadingNumber(f.angleBox.text()); }) && a == 90) recalcBox(Estimate::Fresh);
     requestRedraw(RedrawRequest::ViewsAndGraph);
 }
 
@@ -255,8 +255,8 @@ void thicknessChanged() {
     const int t = f.boardThicknessSpinner.value();
     f.boardThicknessLabel.setCaption("Material:" + numberText(t));
     box().materialThickness = plainNumberText(t);
-    if (t == 100) recalcBox(0);
-    recalcBox(0);
+    if (t == 100) recalcBox(Estimate::Fresh);
+    recalcBox(Estimate::Fresh);
     requestRedraw(RedrawRequest::Views);
 }
 

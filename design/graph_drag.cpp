@@ -52,8 +52,6 @@ constexpr double kBandBottom = -50, kBandTop = 50;
 // reach (the crossover markers go up to 20000), so the band is drawn where the mouse is.
 constexpr double kCoordinateLimit = 100000;
 
-bool isOneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
-
 // Raised to lo, then lowered to hi (in that order, as the limits are applied one after the other).
 double within(double x, double lo, double hi) {
     if (x < lo) x = lo;
@@ -108,9 +106,9 @@ double crossoverWithin(double x) {
 double fb1Within(double x) {
     const double base = results().baseFb1;
     x = within(x, kTuneMin, kTuneMax);
-    switch (box().boxType) {
-    case 1: return within(x, base, 2 * base);
-    case 6: return within(x, 0.9 * base, 2 * base);
+    switch (box().type()) {
+    case BoxType::Vented: return within(x, base, 2 * base);
+    case BoxType::IsobaricVented: return within(x, 0.9 * base, 2 * base);
     default: return within(x, 0.8 * base, 1.2 * base);
     }
 }
@@ -170,7 +168,7 @@ void releaseBoxGraphDrag() {
         item->setChecked(false);
     w.givenF3dBItem.setChecked(true);
     dragState().clear();
-    recalcBox(1);
+    recalcBox(Estimate::Keep);
     updateSuitabilityRating();
     callUp(upcalls().redrawViews);
 }
@@ -208,7 +206,7 @@ SectionInput sectionInput(int n) {
 void mouseDown(int button, int /*shift*/, double x, double /*y*/) {
     resetToolbarLooks();
     const bool left = button == ui::LeftButton;
-    const int type = box().boxType;
+    const BoxType type = box().type();
 
     const double f3 = f3Point();
     if (left && near(x, f3, kBoxHit)) {
@@ -217,13 +215,13 @@ void mouseDown(int button, int /*shift*/, double x, double /*y*/) {
     }
     const double fb1 = results().fb1;
     if (left && near(x, fb1, kBoxHit)) {
-        if (isOneOf(type, {0, 7, 13, 14, 15})) return;  // no Fb1 line on these types
+        if (type == BoxType::Sealed || isPlainFifthOrder(type)) return;  // no Fb1 line on these types
         dragState() = std::string(kFb1Line);
         shell().dragX = fb1;
     }
     const double fb2 = results().fb2;
     if (left && near(x, fb2, kBoxHit)) {
-        if (type <= 0) return;  // the closed types have no Fb2 line
+        if (type <= BoxType::Sealed) return;  // the closed types have no Fb2 line
         dragState() = std::string(kFb2Line);
         shell().dragX = fb2;
     }
@@ -239,13 +237,16 @@ void mouseDown(int button, int /*shift*/, double x, double /*y*/) {
 void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
     resetToolbarLooks();
     Form1& w = form1();
-    const int type = box().boxType;
+    const BoxType type = box().type();
     const std::string state = dragState();
 
     // The sizing pointer over a marker that can be dragged.
     const bool overF3 = near(x, f3Point(), kBoxHit);
-    const bool overFb1 = near(x, results().fb1, kBoxHit) && type > 0 && !isOneOf(type, {7, 13, 14});
-    const bool overFb2 = near(x, results().fb2, kBoxHit) && type > 1;
+    // By code order: the types after Sealed show an Fb1 line, those after Vented an Fb2 line.
+    const bool overFb1 = near(x, results().fb1, kBoxHit) && type > BoxType::Sealed &&
+                         !isOneOf(type, {BoxType::FifthOrder, BoxType::FifthOrderIsobaric,
+                                         BoxType::FifthOrderThreeChamberIsobaric});
+    const bool overFb2 = near(x, results().fb2, kBoxHit) && type > BoxType::Vented;
     setPointer(overF3 || overFb1 || overFb2);
 
     // A dragged line of the box graph (F-3dB, fb1, fb2) follows the mouse.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "design/design.h"
 #include "model/family_scope.h"
@@ -19,13 +20,14 @@ namespace q2k {
 namespace {
 
 // Partitions and summaries treat some types as their geometric sibling.
-std::int16_t partitionSibling(std::int16_t type) {
+BoxType partitionSibling(BoxType type) {
+    using enum BoxType;
     switch (type) {
-        case 12: return 5;
-        case 13: return 4;
-        case 14: return 5;
-        case 15: return 3;
-        case -1: return 0;
+        case ThreeChamberIsobaricSeriesVented: return ThreeChamberIsobaric;
+        case FifthOrderIsobaric: return TwoChamberIsobaric;
+        case FifthOrderThreeChamberIsobaric: return ThreeChamberIsobaric;
+        case FifthOrderThreeChamber: return ThreeChamber;
+        case SmallSealed: return Sealed;
         default: return type;
     }
 }
@@ -95,76 +97,110 @@ PortTexts portTexts(const TextOrNumber& count, const TextOrNumber& diameter, std
     return p;
 }
 
-// The summary of the given row (the user's type), or nothing for a type without one.
-std::optional<std::string> summaryText(std::int16_t row, bool english, bool inch, double qtc) {
-    const double vb = results().totalVolume;
-    const std::string V = numberText(std::floor(vb + 0.5));
-    const std::string Q = numberText(std::floor(100 * qtc + 0.5) / 100);
-    const std::string F = numberText(std::floor(vb / kLitresPerCubicFoot * 100 + 0.5) / 100);
-    const PortTexts p1 = portTexts(box().port1Count, box().port1Diameter, results().port1Length);
-    const PortTexts p2 = portTexts(box().port2Count, box().port2Diameter, results().port2Length);
-    if (row == -1) row = 0;
+// The pieces of the summaries: the volume, Qtc and the two port sets in each language and unit.
+struct SummaryParts {
+    std::string V, Q, F;  // litres, Qtc, cubic feet
+    PortTexts p1, p2;
+    std::string set1Swedish, set2Swedish;
+    std::string set1Mm, set2Mm;
+    std::string set1Inch, set2Inch;
+    std::string set1WholeInch;  // port set 1 with its diameter in whole inches
+};
 
-    if (!english) {
-        const std::string set1 = p1.count + " rör" + p1.lengthMm + "x ø" + p1.diameter + " mm";
-        const std::string set2 = p2.count + " rör" + p2.lengthMm + "x ø" + p2.diameter + " mm";
-        switch (row) {
-            case 0: return "Sluten låda totalvolym" + V + "l, Qtc=" + Q;
-            case 1: return "Basreflex totalvolym" + V + "l," + set1 + ".";
-            case 6: return "Isobarik Basreflex totalvolym" + V + "l," + set1 + ".";
-            case 8: return "Sluten isobarik totalvolym" + V + "l, Qtc=" + Q;
-            case 3: case 11: case 5: case 12:
-                return "3-kammarlåda " + set2 + " i stora kammaren och " + set1 + " i lilla.";
-            case 4: case 10: case 2: case 9:
-                return "2-kammarlåda " + set2 + " i stora kammaren och " + set1 + " i lilla.";
-            case 7: case 13: return "2-kammarlåda " + set1 + " i lilla kammaren.";
-            case 14: case 15: return "3-kammarlåda " + set2 + " i lilla kammaren.";
-            case 20: case 22: return "2-kammarlåda " + set2 + " i stora kammaren";
-            default: return std::nullopt;
-        }
-    }
-    if (!inch) {
-        const std::string set1 = p1.count + " port" + p1.lengthMm + "x ø" + p1.diameter + " mm";
-        const std::string set2 = p2.count + " port" + p2.lengthMm + "x ø" + p2.diameter + " mm";
-        switch (row) {
-            case 0: return "Sealed box volume" + V + "l, Qtc=" + Q;
-            case 1: return "Vented box volume" + V + "l," + set1 + ".";
-            case 6: return "Isobaric Vented box volume" + V + "l," + set1 + ".";
-            case 8: return "Isobaric sealed box volume" + V + "l, Qtc=" + Q;
-            case 3: case 11: case 5: case 12:
-                return "3 chamber box " + set2 + " in the large chamber & " + set1 + " in the small one.";
-            case 4: case 10: case 2: case 9:
-                return "2 chamber box " + set2 + " in the large chamber & " + set1 + " in the small one.";
-            case 7: case 13: return "2 chamber box " + set1 + " in the small chamber.";
-            case 14: case 15: return "3 chamber box " + set2 + " in the small chamber.";
-            case 20: case 22:
-                return "2 chamber box " + p2.count + " port(s)" + p2.lengthMm + "x ø" + p2.diameter +
-                       " mm in the large chamber";
-            default: return std::nullopt;
-        }
-    }
-    const std::string set1 = p1.count + " port" + p1.lengthIn + "x" + p1.diameterIn + " in";
-    const std::string set2 = p2.count + " port" + p2.lengthIn + "x" + p2.diameterIn + " in";
-    // In the two-port texts port set 1 is given in whole inches.
-    const std::string set1Whole = p1.count + " port" + p1.lengthIn + "x" + p1.diameterWholeIn + " in";
-    switch (row) {
-        case 0: return "Sealed box volume" + F + " f³, Qtc=" + Q;
-        case 1: return "Vented box volume" + F + " f³," + set1 + ".";
-        case 6: return "Isobaric vented box volume" + F + " f³," + set1 + ".";
-        case 8: return "Isobaric sealed box volume" + V + "l, Qtc=" + Q;
-        case 3: case 11: case 5: case 12:
-            return "3 chamber box " + set2 + " in the large chamber & " + set1Whole + " in the small one.";
-        case 4: case 10: case 2: case 9:
-            return "2 chamber box " + set2 + " in the large chamber & " + set1Whole + " in the small one.";
-        case 7: case 13: return "2 chamber box " + set1 + " in the small chamber.";
-        case 14: case 15: return "3 chamber box " + set2 + " in the small chamber.";
+using SummaryText = std::string (*)(const SummaryParts&);
+
+// The summary texts of a group of types: Swedish, English in millimetres, English in inches.
+struct SummaryRow {
+    std::vector<BoxType> types;
+    SummaryText swedish, englishMm, englishInch;
+};
+
+// The summaries of the boxes with both port sets, by the number of chambers.
+template <int Chambers>
+std::string twoPortsSwedish(const SummaryParts& p) {
+    return std::to_string(Chambers) + "-kammarlåda " + p.set2Swedish + " i stora kammaren och " + p.set1Swedish +
+           " i lilla.";
+}
+template <int Chambers>
+std::string twoPortsMm(const SummaryParts& p) {
+    return std::to_string(Chambers) + " chamber box " + p.set2Mm + " in the large chamber & " + p.set1Mm +
+           " in the small one.";
+}
+template <int Chambers>
+std::string twoPortsInch(const SummaryParts& p) {
+    return std::to_string(Chambers) + " chamber box " + p.set2Inch + " in the large chamber & " + p.set1WholeInch +
+           " in the small one.";
+}
+
+const std::vector<SummaryRow>& summaryRows() {
+    using enum BoxType;
+    using P = SummaryParts;
+    static const std::vector<SummaryRow> rows{
+        {{SmallSealed, Sealed},
+         [](const P& p) { return "Sluten låda totalvolym" + p.V + "l, Qtc=" + p.Q; },
+         [](const P& p) { return "Sealed box volume" + p.V + "l, Qtc=" + p.Q; },
+         [](const P& p) { return "Sealed box volume" + p.F + " f³, Qtc=" + p.Q; }},
+        {{Vented},
+         [](const P& p) { return "Basreflex totalvolym" + p.V + "l," + p.set1Swedish + "."; },
+         [](const P& p) { return "Vented box volume" + p.V + "l," + p.set1Mm + "."; },
+         [](const P& p) { return "Vented box volume" + p.F + " f³," + p.set1Inch + "."; }},
+        {{IsobaricVented},
+         [](const P& p) { return "Isobarik Basreflex totalvolym" + p.V + "l," + p.set1Swedish + "."; },
+         [](const P& p) { return "Isobaric Vented box volume" + p.V + "l," + p.set1Mm + "."; },
+         [](const P& p) { return "Isobaric vented box volume" + p.F + " f³," + p.set1Inch + "."; }},
+        {{IsobaricSealed},
+         [](const P& p) { return "Sluten isobarik totalvolym" + p.V + "l, Qtc=" + p.Q; },
+         [](const P& p) { return "Isobaric sealed box volume" + p.V + "l, Qtc=" + p.Q; },
+         [](const P& p) { return "Isobaric sealed box volume" + p.V + "l, Qtc=" + p.Q; }},
+        {{ThreeChamber, ThreeChamberSeriesVented, ThreeChamberIsobaric, ThreeChamberIsobaricSeriesVented},
+         twoPortsSwedish<3>, twoPortsMm<3>, twoPortsInch<3>},
+        {{TwoChamberIsobaric, TwoChamberIsobaricSeriesVented, TwoChamber, TwoChamberSeriesVented},
+         twoPortsSwedish<2>, twoPortsMm<2>, twoPortsInch<2>},
+        {{FifthOrder, FifthOrderIsobaric},
+         [](const P& p) { return "2-kammarlåda " + p.set1Swedish + " i lilla kammaren."; },
+         [](const P& p) { return "2 chamber box " + p.set1Mm + " in the small chamber."; },
+         [](const P& p) { return "2 chamber box " + p.set1Inch + " in the small chamber."; }},
+        {{FifthOrderThreeChamberIsobaric, FifthOrderThreeChamber},
+         [](const P& p) { return "3-kammarlåda " + p.set2Swedish + " i lilla kammaren."; },
+         [](const P& p) { return "3 chamber box " + p.set2Mm + " in the small chamber."; },
+         [](const P& p) { return "3 chamber box " + p.set2Inch + " in the small chamber."; }},
         // The Hifi types get the inch form of their millimetre text, so that every type has
         // a summary and the SPL suffix never piles up on an old text.
-        case 20: case 22:
-            return "2 chamber box " + p2.count + " port(s)" + p2.lengthIn + "x" + p2.diameterIn +
-                   " in in the large chamber";
-        default: return std::nullopt;
-    }
+        {{FifthOrderHifi, FifthOrderHifiIsobaric},
+         [](const P& p) { return "2-kammarlåda " + p.set2Swedish + " i stora kammaren"; },
+         [](const P& p) {
+             return "2 chamber box " + p.p2.count + " port(s)" + p.p2.lengthMm + "x ø" + p.p2.diameter +
+                    " mm in the large chamber";
+         },
+         [](const P& p) {
+             return "2 chamber box " + p.p2.count + " port(s)" + p.p2.lengthIn + "x" + p.p2.diameterIn +
+                    " in in the large chamber";
+         }},
+    };
+    return rows;
+}
+
+// The summary of the given row (the user's type), or nothing for a type without one.
+std::optional<std::string> summaryText(BoxType row, bool english, bool inch, double qtc) {
+    const double vb = results().totalVolume;
+    SummaryParts p;
+    p.V = numberText(std::floor(vb + 0.5));
+    p.Q = numberText(std::floor(100 * qtc + 0.5) / 100);
+    p.F = numberText(std::floor(vb / kLitresPerCubicFoot * 100 + 0.5) / 100);
+    p.p1 = portTexts(box().port1Count, box().port1Diameter, results().port1Length);
+    p.p2 = portTexts(box().port2Count, box().port2Diameter, results().port2Length);
+    p.set1Swedish = p.p1.count + " rör" + p.p1.lengthMm + "x ø" + p.p1.diameter + " mm";
+    p.set2Swedish = p.p2.count + " rör" + p.p2.lengthMm + "x ø" + p.p2.diameter + " mm";
+    p.set1Mm = p.p1.count + " port" + p.p1.lengthMm + "x ø" + p.p1.diameter + " mm";
+    p.set2Mm = p.p2.count + " port" + p.p2.lengthMm + "x ø" + p.p2.diameter + " mm";
+    p.set1Inch = p.p1.count + " port" + p.p1.lengthIn + "x" + p.p1.diameterIn + " in";
+    p.set2Inch = p.p2.count + " port" + p.p2.lengthIn + "x" + p.p2.diameterIn + " in";
+    p.set1WholeInch = p.p1.count + " port" + p.p1.lengthIn + "x" + p.p1.diameterWholeIn + " in";
+
+    for (const SummaryRow& r : summaryRows())
+        for (const BoxType type : r.types)
+            if (type == row) return (!english ? r.swedish : !inch ? r.englishMm : r.englishInch)(p);
+    return std::nullopt;
 }
 
 // The SPL estimate in dB for the user's type, driver and listening choices.
@@ -188,22 +224,22 @@ double splEstimate(const Form1& f) {
     stmt([&] {
         spl = cfinite(sens + 3 * (cpow(driver().driverUnits, 0.9) - 1) + 10 * cpow(power, 0.16) + 8);
     });
-    switch (box().boxType) {
-        case -1: spl -= 5; break;
-        case 0: spl -= 3; break;
-        case 2: spl += 2; break;
-        case 3: spl += 5; break;
-        case 4: spl += 7; break;
-        case 5: spl += 10; break;
-        case 6: spl += 3; break;
-        case 7: spl += 3; break;
-        case 10: spl += 3; break;
-        case 11: spl += 5; break;
-        case 12: spl += 8; break;
-        case 13: spl += 7; break;
-        case 14: spl += 10; break;
-        case 15: spl += 9; break;
-        default: break;  // 1, 8, 9, 20, 22
+    switch (box().type()) {
+        case BoxType::SmallSealed: spl -= 5; break;
+        case BoxType::Sealed: spl -= 3; break;
+        case BoxType::TwoChamber: spl += 2; break;
+        case BoxType::ThreeChamber: spl += 5; break;
+        case BoxType::TwoChamberIsobaric: spl += 7; break;
+        case BoxType::ThreeChamberIsobaric: spl += 10; break;
+        case BoxType::IsobaricVented: spl += 3; break;
+        case BoxType::FifthOrder: spl += 3; break;
+        case BoxType::TwoChamberIsobaricSeriesVented: spl += 3; break;
+        case BoxType::ThreeChamberSeriesVented: spl += 5; break;
+        case BoxType::ThreeChamberIsobaricSeriesVented: spl += 8; break;
+        case BoxType::FifthOrderIsobaric: spl += 7; break;
+        case BoxType::FifthOrderThreeChamberIsobaric: spl += 10; break;
+        case BoxType::FifthOrderThreeChamber: spl += 9; break;
+        default: break;  // Vented, IsobaricSealed, TwoChamberSeriesVented and the Hifi boxes
     }
     if (f.hardRockItem.checked()) spl -= 2;
     if (f.discoItem.checked()) spl -= 1;
@@ -227,7 +263,7 @@ void computePartitionsAndStatus() {
     // The user's type goes back into boxType when the routine leaves, whichever way it leaves.
     BoxTypeFamilyScope family(BoxTypeFamilyScope::Saved::Clear);
     family.drawAs(partitionSibling(family.userType()));
-    const std::int16_t userType = family.userType();
+    const BoxType userType = family.userType();
 
     // Inputs in millimetres.
     const bool inch = f.inchItem.checked();
@@ -246,10 +282,11 @@ void computePartitionsAndStatus() {
     if (E != 0) stmt([&] { r.slantAngle = toSingle(catan(cdiv(H, E))); });
 
     // Partition boards. A: the side-section area (mm²) that chamber 1 needs.
-    const std::int16_t type = b.boxType;
+    const BoxType type = b.type();
     double A = 0;
     stmt([&] { A = cdiv(kMm3PerLitre * r.chamber1Volume, W - 2 * t); });
-    const bool twoChamber = type == 2 || type == 9 || type == 7 || type == 4;
+    const bool twoChamber = isOneOf(type, {BoxType::TwoChamber, BoxType::TwoChamberSeriesVented, BoxType::FifthOrder,
+                                           BoxType::TwoChamberIsobaric});
     if (twoChamber && b.baffleType1 != 0) addHorizontalPartition(t, D, E, W, A);
     if (twoChamber && b.baffleType3 != 0) {
         if (E == 0) {
@@ -262,12 +299,13 @@ void computePartitionsAndStatus() {
         }
     }
     if (twoChamber && b.baffleType2 != 0) stmt([&] { addBoard(cdiv(t * r.totalVolume, W - 2 * t)); });
-    if (type == 3 || type == 5) stmt([&] { addBoard(cdiv(2 * t * r.totalVolume, W - 2 * t)); });
+    if (isOneOf(type, {BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric}))
+        stmt([&] { addBoard(cdiv(2 * t * r.totalVolume, W - 2 * t)); });
 
     // Qtc: the driver count (not the units) shares the volume.
     double vq = 0, fs = 0, qtc = 0;
     stmt([&] { vq = driver().vas.value(); });
-    if (b.boxType == 8) vq = vq / 2;
+    if (b.type() == BoxType::IsobaricSealed) vq = vq / 2;
     stmt([&] { fs = driver().fs.value(); });
     stmt([&] {
         const double perDriver = cdiv(r.totalVolume, driver().driverCount);
@@ -275,7 +313,8 @@ void computePartitionsAndStatus() {
     });
 
     // The fifth-order isobaric types take their own codes back before the summary.
-    if (b.savedBoxType == 13 || b.savedBoxType == 14) b.boxType = b.savedBoxType;
+    if (isOneOf(b.savedType(), {BoxType::FifthOrderIsobaric, BoxType::FifthOrderThreeChamberIsobaric}))
+        b.boxType = b.savedBoxType;
 
     const bool english = shell().englishUi != 0;
     stmt([&] {

@@ -26,50 +26,50 @@ enum class Base : std::uint8_t { Vented, Closed };
 using Offsets = std::array<std::int8_t, 4>;
 
 struct RatingRow {
-    std::int16_t type;
+    BoxType type;
     Base base;
     Offsets offsets;
 };
 
 // The rating panel, top to bottom; row r holds the bars 4r + 1 to 4r + 4.
 constexpr std::array<RatingRow, 13> kPanelRows{{
-    {-1, Base::Closed, {-5, -10, -15, -25}},
-    {0, Base::Closed, {17, 8, 0, -17}},
-    {1, Base::Vented, {17, 25, 25, 17}},
-    {8, Base::Closed, {-8, 0, 17, 25}},
-    {6, Base::Vented, {-8, 0, 17, 17}},
-    {2, Base::Vented, {-8, 8, 25, 8}},
-    {4, Base::Vented, {-25, -8, 17, 25}},
-    {3, Base::Vented, {-8, 8, 25, 8}},
-    {5, Base::Vented, {-25, -8, 17, 25}},
-    {7, Base::Closed, {8, 17, 17, 8}},
-    {15, Base::Closed, {8, 17, 17, 8}},
-    {13, Base::Closed, {-17, 8, 25, 17}},
-    {14, Base::Closed, {-17, 8, 25, 17}},
+    {BoxType::SmallSealed, Base::Closed, {-5, -10, -15, -25}},
+    {BoxType::Sealed, Base::Closed, {17, 8, 0, -17}},
+    {BoxType::Vented, Base::Vented, {17, 25, 25, 17}},
+    {BoxType::IsobaricSealed, Base::Closed, {-8, 0, 17, 25}},
+    {BoxType::IsobaricVented, Base::Vented, {-8, 0, 17, 17}},
+    {BoxType::TwoChamber, Base::Vented, {-8, 8, 25, 8}},
+    {BoxType::TwoChamberIsobaric, Base::Vented, {-25, -8, 17, 25}},
+    {BoxType::ThreeChamber, Base::Vented, {-8, 8, 25, 8}},
+    {BoxType::ThreeChamberIsobaric, Base::Vented, {-25, -8, 17, 25}},
+    {BoxType::FifthOrder, Base::Closed, {8, 17, 17, 8}},
+    {BoxType::FifthOrderThreeChamber, Base::Closed, {8, 17, 17, 8}},
+    {BoxType::FifthOrderIsobaric, Base::Closed, {-17, 8, 25, 17}},
+    {BoxType::FifthOrderThreeChamberIsobaric, Base::Closed, {-17, 8, 25, 17}},
 }};
 
 // The percentage of every type. It equals the panel except in the Djupbas column of types 6
 // and 8, and also covers the types without a row of their own.
 constexpr std::array<RatingRow, 19> kTypeRatings{{
-    {-1, Base::Closed, {-5, -10, -15, -25}},
-    {0, Base::Closed, {17, 8, 0, -17}},
-    {1, Base::Vented, {17, 25, 25, 17}},
-    {6, Base::Vented, {-8, 0, 17, 25}},
-    {8, Base::Closed, {-8, 0, 17, 17}},
-    {2, Base::Vented, {-8, 8, 25, 8}},
-    {3, Base::Vented, {-8, 8, 25, 8}},
-    {9, Base::Vented, {-17, 0, 17, 0}},
-    {11, Base::Vented, {-17, 0, 17, 0}},
-    {4, Base::Vented, {-25, -8, 17, 25}},
-    {5, Base::Vented, {-25, -8, 17, 25}},
-    {10, Base::Vented, {-25, -17, 8, 17}},
-    {12, Base::Vented, {-25, -17, 8, 17}},
-    {7, Base::Closed, {8, 17, 17, 8}},
-    {15, Base::Closed, {8, 17, 17, 8}},
-    {20, Base::Closed, {0, 17, 25, 17}},
-    {13, Base::Closed, {-17, 8, 25, 17}},
-    {14, Base::Closed, {-17, 8, 25, 17}},
-    {22, Base::Closed, {0, 0, 0, 0}},
+    {BoxType::SmallSealed, Base::Closed, {-5, -10, -15, -25}},
+    {BoxType::Sealed, Base::Closed, {17, 8, 0, -17}},
+    {BoxType::Vented, Base::Vented, {17, 25, 25, 17}},
+    {BoxType::IsobaricVented, Base::Vented, {-8, 0, 17, 25}},
+    {BoxType::IsobaricSealed, Base::Closed, {-8, 0, 17, 17}},
+    {BoxType::TwoChamber, Base::Vented, {-8, 8, 25, 8}},
+    {BoxType::ThreeChamber, Base::Vented, {-8, 8, 25, 8}},
+    {BoxType::TwoChamberSeriesVented, Base::Vented, {-17, 0, 17, 0}},
+    {BoxType::ThreeChamberSeriesVented, Base::Vented, {-17, 0, 17, 0}},
+    {BoxType::TwoChamberIsobaric, Base::Vented, {-25, -8, 17, 25}},
+    {BoxType::ThreeChamberIsobaric, Base::Vented, {-25, -8, 17, 25}},
+    {BoxType::TwoChamberIsobaricSeriesVented, Base::Vented, {-25, -17, 8, 17}},
+    {BoxType::ThreeChamberIsobaricSeriesVented, Base::Vented, {-25, -17, 8, 17}},
+    {BoxType::FifthOrder, Base::Closed, {8, 17, 17, 8}},
+    {BoxType::FifthOrderThreeChamber, Base::Closed, {8, 17, 17, 8}},
+    {BoxType::FifthOrderHifi, Base::Closed, {0, 17, 25, 17}},
+    {BoxType::FifthOrderIsobaric, Base::Closed, {-17, 8, 25, 17}},
+    {BoxType::FifthOrderThreeChamberIsobaric, Base::Closed, {-17, 8, 25, 17}},
+    {BoxType::FifthOrderHifiIsobaric, Base::Closed, {0, 0, 0, 0}},
 }};
 
 // The music-character items, one per column.
@@ -156,7 +156,7 @@ void updateSuitabilityRating() {
     const DriverFigure fig = driverFigure();
     double rating = 0;
     for (const RatingRow& row : kTypeRatings)
-        if (row.type == bx.boxType) {
+        if (row.type == bx.type()) {
             rating = baseOf(row, fig);
             if (const int c = checkedCharacter(f); c >= 0) rating += row.offsets[static_cast<std::size_t>(c)];
         }
@@ -166,7 +166,7 @@ void updateSuitabilityRating() {
 
     // Ports smaller than the set-up recommended lower the rating. A box type without ports
     // (the sealed ones keep whatever port sets they had) is not rated by them.
-    const BoxTypeInfo* type = findBoxType(bx.boxType);
+    const BoxTypeInfo* type = findBoxType(bx.type());
     if (!type || type->portMenus != PortMenus::None) {
         applyPortPenalty(rating, bx.port2Count, bx.port2Diameter, res.port2RecommendedArea);
         applyPortPenalty(rating, bx.port1Count, bx.port1Diameter, res.port1RecommendedArea);
@@ -191,15 +191,15 @@ void clickRatingBar(int k) {
     for (ui::MenuItem Form1::*item : kCharacterItems) (f.*item).setChecked(false);
     (f.*kCharacterItems[static_cast<std::size_t>((k - 1) % 4)]).setChecked(true);
     markRatingBarStops();
-    box().boxType = kPanelRows[static_cast<std::size_t>((k - 1) / 4)].type;
+    box().setType(kPanelRows[static_cast<std::size_t>((k - 1) / 4)].type);
     updateBoxTypeUi();
     setupBoxType();
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     callUp(upcalls().redrawViews);
 }
 
 void clickTypeIcon(int i) {
-    box().boxType = static_cast<std::int16_t>(i == 100 ? -1 : i);
+    box().setType(typeOfRatingIcon(i));
     updateBoxTypeUi();
     setupBoxType();
     markPortMenus();

@@ -58,7 +58,6 @@ double sq(double a) { return mul(a, a); }
 
 double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
-bool isOneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 // Runs a step and lets a failure through (the caller's statement fails).
 struct Strict {
@@ -106,7 +105,7 @@ double computeCabinGain(double f, double v) {
     // Each step is a statement of its own; a step that fails (the powers and the root of a
     // negative volume) leaves its value as it was, so a negative volume gives no gain at all.
     double a = 0, s = 0, g = 0, result = 0;
-    const bool smallBoxCurve = isOneOf(box().boxType, {1, 0, -1});
+    const bool smallBoxCurve = isOneOf(box().type(), {BoxType::Vented, BoxType::Sealed, BoxType::SmallSealed});
     stmt([&] { a = smallBoxCurve ? mul(9, cpow(0.9, f - 15)) : mul(9, cpow(0.88, f - 10)); });
     stmt([&] {
         const double sine = csin(add(cdiv(mul(cpow(v, 0.3), cpow(f, 1.6)), 400), 0.5));
@@ -127,10 +126,10 @@ double closedResponse(double x, double q, double k) {
     return mul(k, log10(cdiv(x2, csqrt(add(sq(x2 - 1), sq(cdiv(x, q)))))));
 }
 
-ResponseFamily responseFamily(int boxType) {
-    if (isOneOf(boxType, {1, 6})) return ResponseFamily::Vented;
-    if (isOneOf(boxType, {0, -1, 8})) return ResponseFamily::Closed;
-    if (isOneOf(boxType, {2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 20, 22})) return ResponseFamily::Chambered;
+ResponseFamily responseFamily(BoxType type) {
+    if (isSingleChamberVented(type)) return ResponseFamily::Vented;
+    if (isClosed(type)) return ResponseFamily::Closed;
+    if (chamberCount(type) > 1) return ResponseFamily::Chambered;
     return ResponseFamily::None;
 }
 
@@ -155,7 +154,7 @@ ResponseInputs readResponseInputs() {
     if (driver().driverUnits == 0) driver().driverUnits = 1;
     if (driver().qts == 0) driver().qts = 0.35f;
     in.qts = driver().qts;
-    in.boxType = box().boxType;
+    in.boxType = box().type();
     in.driverUnits = driver().driverUnits;
     in.totalVolume = results().totalVolume;
     in.fb1 = results().fb1;
@@ -170,8 +169,9 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in) {
     const ResponseFamily family = responseFamily(in.boxType);
     if (family == ResponseFamily::None) return points;
 
-    const int t = in.boxType;
-    const double vasPrime = isOneOf(t, {6, 8}) ? in.vas / 2 : in.vas;
+    using enum BoxType;
+    const BoxType t = in.boxType;
+    const double vasPrime = isSingleChamber(t) && isIsobaric(t) ? in.vas / 2 : in.vas;
     double vu = 0;
     stmt([&] { vu = toSingle(cdiv(in.totalVolume, in.driverUnits)); });
 
@@ -191,13 +191,16 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in) {
     double v1 = 0, v2 = 0;
     if (family == ResponseFamily::Chambered) {
         stmt([&] { v1 = mul(1.5, vu); });
-        if (isOneOf(t, {15, 3, 5, 12, 14})) stmt([&] { v1 = mul(v1, 0.65); });
-        if (isOneOf(t, {2, 3})) stmt([&] { v1 = mul(v1, 2); });
-        if (isOneOf(t, {9, 11})) stmt([&] { v1 = mul(v1, 1); });
-        if (isOneOf(t, {4, 5})) stmt([&] { v1 = mul(v1, 2.5 / 0.65); });
-        if (isOneOf(t, {7, 15})) stmt([&] { v1 = mul(v1, 0.8); });
-        if (isOneOf(t, {13, 14})) stmt([&] { v1 = mul(v1, 1.3); });
-        if (isOneOf(t, {10, 12})) stmt([&] { v1 = mul(v1, 2 / 0.65); });
+        if (isOneOf(t, {FifthOrderThreeChamber, ThreeChamber, ThreeChamberIsobaric, ThreeChamberIsobaricSeriesVented,
+                        FifthOrderThreeChamberIsobaric}))
+            stmt([&] { v1 = mul(v1, 0.65); });
+        if (isOneOf(t, {TwoChamber, ThreeChamber})) stmt([&] { v1 = mul(v1, 2); });
+        if (isOneOf(t, {TwoChamberSeriesVented, ThreeChamberSeriesVented})) stmt([&] { v1 = mul(v1, 1); });
+        if (isOneOf(t, {TwoChamberIsobaric, ThreeChamberIsobaric})) stmt([&] { v1 = mul(v1, 2.5 / 0.65); });
+        if (isOneOf(t, {FifthOrder, FifthOrderThreeChamber})) stmt([&] { v1 = mul(v1, 0.8); });
+        if (isOneOf(t, {FifthOrderIsobaric, FifthOrderThreeChamberIsobaric})) stmt([&] { v1 = mul(v1, 1.3); });
+        if (isOneOf(t, {TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented}))
+            stmt([&] { v1 = mul(v1, 2 / 0.65); });
 
         double fc1 = 0, q1 = 0, s = 0;
         for (int f = 20; f <= 120; f += 2) {
@@ -209,12 +212,13 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in) {
         }
 
         v2 = v1;
-        if (isOneOf(t, {2, 3})) stmt([&] { v2 = mul(v2, 0.2); });
-        if (isOneOf(t, {9, 11})) stmt([&] { v2 = mul(v2, 0.5); });
-        if (isOneOf(t, {4, 5})) stmt([&] { v2 = mul(v2, 0.1); });
-        if (isOneOf(t, {7, 15})) stmt([&] { v2 = mul(v2, 0.9); });
-        if (isOneOf(t, {13, 14})) stmt([&] { v2 = mul(v2, 1.2); });
-        if (isOneOf(t, {10, 12})) stmt([&] { v2 = mul(v2, 0.1); });
+        if (isOneOf(t, {TwoChamber, ThreeChamber})) stmt([&] { v2 = mul(v2, 0.2); });
+        if (isOneOf(t, {TwoChamberSeriesVented, ThreeChamberSeriesVented})) stmt([&] { v2 = mul(v2, 0.5); });
+        if (isOneOf(t, {TwoChamberIsobaric, ThreeChamberIsobaric})) stmt([&] { v2 = mul(v2, 0.1); });
+        if (isOneOf(t, {FifthOrder, FifthOrderThreeChamber})) stmt([&] { v2 = mul(v2, 0.9); });
+        if (isOneOf(t, {FifthOrderIsobaric, FifthOrderThreeChamberIsobaric})) stmt([&] { v2 = mul(v2, 1.2); });
+        if (isOneOf(t, {TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented}))
+            stmt([&] { v2 = mul(v2, 0.1); });
         stmt([&] { v2 = mul(v2, 3); });
     }
 
@@ -792,7 +796,7 @@ void drawMarkersAndCurve(ui::Graphics& g, const ResponseInputs& in, int curveCol
         verticalMarker(g, in.fb1, kFb1Colour);
         break;
     case ResponseFamily::Chambered:
-        if (!isOneOf(in.boxType, {7, 13, 14, 15})) verticalMarker(g, in.fb1, kFb1Colour);
+        if (!isPlainFifthOrder(in.boxType)) verticalMarker(g, in.fb1, kFb1Colour);
         verticalMarker(g, in.fb2, kFb2Colour);
         break;
     case ResponseFamily::Closed:

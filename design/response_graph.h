@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/text_bands.h"
+#include "model/box_type.h"
 #include "platform/types.h"
 
 namespace q2k {
@@ -23,7 +24,7 @@ struct ResponseInputs {
     double fs = 0;           // Hz
     double vas = 0;          // litres, one driver
     double qts = 0.35;
-    int boxType = 1;
+    BoxType boxType = BoxType::Vented;
     int driverUnits = 1;
     double totalVolume = 70;  // litres
     double fb1 = 0, fb2 = 0;  // Hz
@@ -33,7 +34,7 @@ struct ResponseInputs {
 
 // Which model a box type is drawn with.
 enum class ResponseFamily { Vented, Closed, Chambered, None };
-ResponseFamily responseFamily(int boxType);
+ResponseFamily responseFamily(BoxType type);
 
 // The constant K of the listening space checked in the menu `f3`, in m³ (10 for "Lås liter").
 double listeningSpaceConstant();

@@ -107,17 +107,17 @@ public:
 
 private:
     // x_i of unit i of n across the width; a single unit of a closed or vented box at W / 3.
-    double unitX(int i, int n, std::int16_t family) const {
-        if ((family == 0 || family == 1) && n == 1) return W / 3;
+    double unitX(int i, int n, BoxType family) const {
+        if ((family == BoxType::Sealed || family == BoxType::Vented) && n == 1) return W / 3;
         return cdiv((i - 0.5) * W, n);
     }
     // Each unit drawn (at most the box views' number of them, spread over all of them).
     template <class F>
-    void perUnit(std::int16_t family, F f) const {
+    void perUnit(BoxType family, F f) const {
         const std::int16_t n = driver().driverUnits;
         for (int i : unitsDrawn(n)) f(unitX(i, n, family));
     }
-    void ringsPerUnit(std::int16_t family, RingSet set) const {
+    void ringsPerUnit(BoxType family, RingSet set) const {
         perUnit(family, [&](double x) {
             emitBlockStart();
             emitRingSet(set, x, H / 2, false);
@@ -165,18 +165,19 @@ private:
 };
 
 void FrontSection::families() {
+    using enum BoxType;
     const BoxDesign& b = box();
-    const std::int16_t fam = b.boxType;
+    const BoxType fam = b.type();
     const int placement = b.baffleType1 != 0 ? 1 : b.baffleType2 != 0 ? 2 : b.baffleType3 != 0 ? 3 : 0;
     const double t2 = driver().subT2;
 
     switch (fam) {
-        case 0: case 1:
+        case Sealed: case Vented:
             if (placement == 1) ringsPerUnit(fam, RingSet::DriverFace);
             if (placement == 2) ringsPerUnit(fam, RingSet::Slanted);
             if (placement == 3) perUnit(fam, [&](double x) { driverSection(x, H + t2, 0); });
             break;
-        case 6:
+        case IsobaricVented:
             if (placement == 1) ringsPerUnit(fam, RingSet::PairFace);
             if (placement == 2) ringsPerUnit(fam, RingSet::Slanted);
             if (placement == 3) perUnit(fam, [&](double x) {
@@ -184,7 +185,7 @@ void FrontSection::families() {
                 driverSection(x, H, kPi);
             });
             break;
-        case 2: case 7: case 9:
+        case TwoChamber: case FifthOrder: case TwoChamberSeriesVented:
             if (placement == 1) {
                 const double h = chamberHeight();
                 perUnit(fam, [&](double x) {
@@ -205,7 +206,7 @@ void FrontSection::families() {
             }
             if (placement == 3) ringsPerUnit(fam, RingSet::Slanted);
             break;
-        case 4: case 10:
+        case TwoChamberIsobaric: case TwoChamberIsobaricSeriesVented:
             if (placement == 1) {
                 const double h = chamberHeight();
                 const auto pair = [&](double x) {
@@ -233,21 +234,21 @@ void FrontSection::families() {
             }
             if (placement == 3) ringsPerUnit(fam, RingSet::SlantedPair);
             break;
-        case 3: {
+        case ThreeChamber: {
             const double w3 = outerChamberWidth();
             driverSection(w3 + t - t2, H / 2, kRightAngle);
             driverSection(W - w3 - t + t2, H / 2, -kRightAngle);
             threeChamberPartitions(w3);
             break;
         }
-        case 11: {
+        case ThreeChamberSeriesVented: {
             const double w3 = outerChamberWidth();
             driverSection(w3 + 2 * t + t2, H / 2, -kRightAngle);
             driverSection(W - w3 - 2 * t - t2, H / 2, kRightAngle);
             threeChamberPartitions(w3);
             break;
         }
-        case 5: {
+        case ThreeChamberIsobaric: {
             const double w3 = outerChamberWidth();
             driverSection(w3 + t, H / 2, -kRightAngle);
             driverSection(w3 + 2 * t, H / 2, kRightAngle);
@@ -270,10 +271,11 @@ struct SummaryLines {
     std::string first, second;
 };
 
-SummaryLines splitSummary(const std::string& summaryUtf8, std::int16_t userType) {
+SummaryLines splitSummary(const std::string& summaryUtf8, BoxType userType) {
     const std::string s = ui::utf8ToCp1252(summaryUtf8);
     const double n = static_cast<double>(s.size());
-    const bool single = userType == -1 || userType == 0 || userType == 1 || userType == 6;
+    const bool single =
+        isOneOf(userType, {BoxType::SmallSealed, BoxType::Sealed, BoxType::Vented, BoxType::IsobaricVented});
     std::size_t start = static_cast<std::size_t>(std::floor(n / (single ? 1.6 : 1.9) + 0.5));
     if (start < 1) start = 1;
     SummaryLines lines;
@@ -329,7 +331,7 @@ void titleBlock(double t) {
     const std::int16_t X0 = drawingField(static_cast<double>(d.drawingMaxX) + 70);
     const std::int16_t Y0 = drawingField(static_cast<double>(d.drawingMinY) + 160);
     const bool english = shell().englishUi != 0;
-    const SummaryLines summary = splitSummary(form1().statusBar.text(), box().boxType);
+    const SummaryLines summary = splitSummary(form1().statusBar.text(), box().type());
     const OwnerDetails& o = owner();
 
     const std::string texts[10] = {

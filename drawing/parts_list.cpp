@@ -38,14 +38,16 @@ constexpr std::int16_t kBoardColour = 2;
 constexpr int kPieceStep = 250;  // mm between the pieces
 
 // The family whose boards a box type has (the user's type stays in savedBoxType).
-std::int16_t partsFamily(std::int16_t type) {
+BoxType partsFamily(BoxType type) {
+    using enum BoxType;
     switch (type) {
-        case 7: case 10: case 13: case 20: return 2;
-        case 14: return 5;
-        case 6: return 1;
-        case 15: return 3;
-        case 8: return 6;
-        case 22: return 4;
+        case FifthOrder: case TwoChamberIsobaricSeriesVented: case FifthOrderIsobaric: case FifthOrderHifi:
+            return TwoChamber;
+        case FifthOrderThreeChamberIsobaric: return ThreeChamberIsobaric;
+        case IsobaricVented: return Vented;
+        case FifthOrderThreeChamber: return ThreeChamber;
+        case IsobaricSealed: return IsobaricVented;
+        case FifthOrderHifiIsobaric: return TwoChamberIsobaric;
         default: return type;
     }
 }
@@ -191,10 +193,10 @@ void emitBoardPiece(int file) {
 void emitPieceHeightAndCount(int file) {
     const DrawingMeasures m = readDrawingMeasures();
     const double E = m.E, t = m.t, H = m.H;
-    std::int16_t family = box().boxType;
-    if (family == 9) family = 2;
-    else if (family == 11) family = 3;
-    else if (family == 12) family = 5;
+    BoxType family = box().type();
+    if (family == BoxType::TwoChamberSeriesVented) family = BoxType::TwoChamber;
+    else if (family == BoxType::ThreeChamberSeriesVented) family = BoxType::ThreeChamber;
+    else if (family == BoxType::ThreeChamberIsobaricSeriesVented) family = BoxType::ThreeChamberIsobaric;
 
     const DrawingState& d = drawing();
     const GeometryQuad& g = d.geometryPoints;
@@ -215,9 +217,11 @@ void emitPieceHeightAndCount(int file) {
     const bool english = shell().englishUi != 0;
     int count = 0;
     switch (family) {
-        case -1: case 0: case 1: case 6: count = 2; break;
-        case 2: case 4: count = box().baffleType2 != 0 ? 3 : 2; break;
-        case 3: case 5: count = 4; break;
+        case BoxType::SmallSealed: case BoxType::Sealed: case BoxType::Vented: case BoxType::IsobaricVented:
+            count = 2;
+            break;
+        case BoxType::TwoChamber: case BoxType::TwoChamberIsobaric: count = box().baffleType2 != 0 ? 3 : 2; break;
+        case BoxType::ThreeChamber: case BoxType::ThreeChamberIsobaric: count = 4; break;
         default: break;
     }
     if (count != 0) {
@@ -254,8 +258,9 @@ void emitPartsList() {
     results().slantAngle = a;
 
     family.drawAs(partsFamily(family.userType()));
-    const std::int16_t mapped = box().boxType;
-    const bool partitioned = mapped == 2 || mapped == 4 || mapped == 9;
+    const BoxType mapped = box().type();
+    const bool partitioned =
+        isOneOf(mapped, {BoxType::TwoChamber, BoxType::TwoChamberIsobaric, BoxType::TwoChamberSeriesVented});
     // The cross-section area (mm²) that holds chamber 1 over the inner width.
     auto chamberArea = [&] { return cdiv(kMm3PerLitre * V1, W - 2 * t); };
 

@@ -101,12 +101,6 @@ double seriesPartitionHeight(const PortInputs& in) {
     return cfinite(qt - csqrt(cfinite(qt * qt - 2 * A * tanA)));
 }
 
-bool isOneOf(std::int16_t f, std::initializer_list<std::int16_t> set) {
-    for (std::int16_t v : set)
-        if (f == v) return true;
-    return false;
-}
-
 }  // namespace
 
 float portSlantAngle(double H, double E) {
@@ -145,27 +139,30 @@ PortInputs readPortInputs() {
     in.baffle1 = b.baffleType1 != 0;
     in.baffle2 = b.baffleType2 != 0;
     in.baffle3 = b.baffleType3 != 0;
-    in.userType = b.boxType;
+    in.userType = b.type();
     in.a = portSlantAngle(in.H, in.E);
     return in;
 }
 
-std::optional<std::int16_t> portFamily(std::int16_t userType, PortPicture picture) {
+std::optional<BoxType> portFamily(BoxType userType, PortPicture picture) {
+    using enum BoxType;
     switch (userType) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 10: case 11:
+        case Vented: case TwoChamber: case ThreeChamber: case TwoChamberIsobaric: case ThreeChamberIsobaric:
+        case IsobaricVented: case FifthOrder: case TwoChamberSeriesVented: case TwoChamberIsobaricSeriesVented:
+        case ThreeChamberSeriesVented:
             return userType;
-        case 12: case 14: case 15:
-            return 11;
-        case 13:
-            return 7;
-        case 20:
-            return 2;
-        case 22:
+        case ThreeChamberIsobaricSeriesVented: case FifthOrderThreeChamberIsobaric: case FifthOrderThreeChamber:
+            return ThreeChamberSeriesVented;
+        case FifthOrderIsobaric:
+            return FifthOrder;
+        case FifthOrderHifi:
+            return TwoChamber;
+        case FifthOrderHifiIsobaric:
             // The screen's side view draws it as the isobaric two-chamber box; the families
             // place their tubes alike.
-            return picture == PortPicture::SideView ? 4 : 2;
+            return picture == PortPicture::SideView ? TwoChamberIsobaric : TwoChamber;
         default:
-            return std::nullopt;  // -1, 0, 8 and codes that do not occur: no ports
+            return std::nullopt;  // the sealed types and codes that do not occur: no ports
     }
 }
 
@@ -188,20 +185,20 @@ std::vector<double> spreadIndices(double n, int cap) {
     return ks;
 }
 
-PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture picture) {
+PortLayout frontPortLayout(const PortInputs& in, BoxType f, PortPicture picture) {
     Builder b(in);
     const bool section = picture == PortPicture::FrontSection;
     const double W = in.W, H = in.H, t = in.t;
-    const double N1 = in.userType == 20 ? 0.0 : in.N1;  // the Hifi box has no port-1 tubes
+    const double N1 = in.userType == BoxType::FifthOrderHifi ? 0.0 : in.N1;  // the Hifi box has no port-1 tubes
     const double N2 = in.N2;
     const double r1 = in.D1 / 2, r2 = in.D2 / 2;
     const double L1 = in.L1, L2 = in.L2;
     const std::int16_t U = in.U;
-    const bool hifi = in.userType == 20 || in.userType == 22;
+    const bool hifi = isHifi(in.userType);
     try {
-        const bool singleChamber = isOneOf(f, {1, 6});
-        const bool twoChamber = isOneOf(f, {2, 4, 7});
-        const bool series = isOneOf(f, {9, 10});
+        const bool singleChamber = isOneOf(f, {BoxType::Vented, BoxType::IsobaricVented});
+        const bool twoChamber = isOneOf(f, {BoxType::TwoChamber, BoxType::TwoChamberIsobaric, BoxType::FifthOrder});
+        const bool series = isOneOf(f, {BoxType::TwoChamberSeriesVented, BoxType::TwoChamberIsobaricSeriesVented});
         // Beside a single driver unit.
         auto xs = [&] { return cfinite(W - (W - 2 * t - in.T1 - in.D1) / 3 - r1 - t); };
 
@@ -228,21 +225,23 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
             });
         // Two-chamber, upright partition across the box.
         if (twoChamber && in.baffle3) {
-            if (f != 7) b.spread(N2, [&](double k) { b.topTube(2, Builder::along(0, k, W, N2), r2, L2); });
+            if (f != BoxType::FifthOrder)
+                b.spread(N2, [&](double k) { b.topTube(2, Builder::along(0, k, W, N2), r2, L2); });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(0, k, W, N1), r1, L1); });
         }
         // Two-chamber, partition parallel to the sides: one tube in each chamber.
         if (twoChamber && in.baffle2) {
-            if (f != 7) b.topTube(2, W - 2 * t - r2, r2, L2);
+            if (f != BoxType::FifthOrder) b.topTube(2, W - 2 * t - r2, r2, L2);
             if (!hifi) b.topTube(1, 2 * t + r1, r1, L1);
         }
         // Two-chamber, horizontal partition: port 1 under the top, port 2 over the bottom.
         if (twoChamber && in.baffle1) {
             if (!hifi) b.spread(N1, [&](double k) { b.circle(1, Builder::along(0, k, W, N1), H - r1 - 1.5 * t, r1); });
-            if (f != 7) b.spread(N2, [&](double k) { b.circle(2, Builder::along(0, k, W, N2), r2 + 1.5 * t, r2); });
+            if (f != BoxType::FifthOrder)
+                b.spread(N2, [&](double k) { b.circle(2, Builder::along(0, k, W, N2), r2 + 1.5 * t, r2); });
         }
         // Three-chamber: the middle chamber's tube and one in each outer chamber.
-        if (isOneOf(f, {3, 5})) {
+        if (isOneOf(f, {BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric})) {
             b.topTube(2, W / 2, r2, L2);
             b.topTube(1, 2 * t + r1, r1, L1);
             b.topTube(1, W - 2 * t - r1, r1, L1);
@@ -277,8 +276,8 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
             });
         }
         // Three-chamber series: tubes from both partitions outwards, one in the middle.
-        if (f == 11) {
-            if (in.userType != 14 && in.userType != 15) {
+        if (f == BoxType::ThreeChamberSeriesVented) {
+            if (!isOneOf(in.userType, {BoxType::FifthOrderThreeChamberIsobaric, BoxType::FifthOrderThreeChamber})) {
                 std::optional<double> x3;
                 b.spread(N1, [&](double k) {
                     if (!x3) x3 = cdiv(W * in.V2, static_cast<double>(in.V1) + 2.0 * in.V2);
@@ -296,22 +295,22 @@ PortLayout frontPortLayout(const PortInputs& in, std::int16_t f, PortPicture pic
     return std::move(b.out);
 }
 
-PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture picture) {
+PortLayout sidePortLayout(const PortInputs& in, BoxType f, PortPicture picture) {
     Builder b(in);
     const bool section = picture == PortPicture::SideSection;
     const double H = in.H, D = in.D, E = in.E, t = in.t;
-    const double N1 = in.userType == 20 ? 0.0 : in.N1;  // the Hifi box has no port-1 tubes
+    const double N1 = in.userType == BoxType::FifthOrderHifi ? 0.0 : in.N1;  // the Hifi box has no port-1 tubes
     const double N2 = in.N2;
     const double r1 = in.D1 / 2, r2 = in.D2 / 2;
     const double L1 = in.L1, L2 = in.L2;
     const std::int16_t U = in.U;
     // The section draws a port-1 tube of blocks 4 and 6 when there are tubes; the view leaves
     // it out for the Hifi box only.
-    const bool port1Single = section ? N1 != 0 : in.userType != 20;
+    const bool port1Single = section ? N1 != 0 : in.userType != BoxType::FifthOrderHifi;
     try {
-        const bool singleChamber = isOneOf(f, {1, 6});
-        const bool twoChamber = isOneOf(f, {2, 4, 7});
-        const bool series = isOneOf(f, {9, 10});
+        const bool singleChamber = isOneOf(f, {BoxType::Vented, BoxType::IsobaricVented});
+        const bool twoChamber = isOneOf(f, {BoxType::TwoChamber, BoxType::TwoChamberIsobaric, BoxType::FifthOrder});
+        const bool series = isOneOf(f, {BoxType::TwoChamberSeriesVented, BoxType::TwoChamberIsobaricSeriesVented});
         // The port-1 tube under the top panel, from the end panel inwards.
         auto underTop = [&] {
             const double y = H - 1.5 * t;
@@ -341,18 +340,19 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
             });
         // Two-chamber, partition across the box: a tube at each end of the top.
         if (twoChamber && in.baffle3) {
-            if (f != 7) b.topTube(2, E + D - 1.5 * t - r2, r2, L2);
+            if (f != BoxType::FifthOrder) b.topTube(2, E + D - 1.5 * t - r2, r2, L2);
             if (port1Single) b.topTube(1, E + 1.5 * t + r1, r1, L1);
         }
         // Three-chamber, or two-chamber with the partition parallel to the sides.
-        if (isOneOf(f, {3, 5}) || (twoChamber && in.baffle2)) {
-            if (f != 7) b.spread(N2, [&](double k) { b.topTube(2, Builder::along(E, k, D, N2), r2, L2); });
+        if (isOneOf(f, {BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric}) || (twoChamber && in.baffle2)) {
+            if (f != BoxType::FifthOrder)
+                b.spread(N2, [&](double k) { b.topTube(2, Builder::along(E, k, D, N2), r2, L2); });
             b.spread(N1, [&](double k) { b.topTube(1, Builder::along(E, k, D, N1), r1, L1); });
         }
         // Two-chamber, horizontal partition: port 1 under the top, port 2 over the bottom.
         if (twoChamber && in.baffle1) {
             if (port1Single) underTop();
-            if (f != 7) {
+            if (f != BoxType::FifthOrder) {
                 const double y = 1.5 * t;
                 b.quad(2, {E + D, y, E + D, y + in.D2, E + D - L2, y + in.D2, E + D - L2, y});
             }
@@ -379,9 +379,9 @@ PortLayout sidePortLayout(const PortInputs& in, std::int16_t f, PortPicture pict
             b.quad(2, {xc - r2, yc - L2 / 2, xc + r2, yc - L2 / 2, xc + r2, yc + L2 / 2, xc - r2, yc + L2 / 2});
         }
         // Three-chamber series: port 2 along the depth, port 1 seen end-on.
-        if (f == 11) {
+        if (f == BoxType::ThreeChamberSeriesVented) {
             b.spread(N2, [&](double k) { b.topTube(2, Builder::along(E, k, D, N2), r2, L2); });
-            if (in.userType != 14 && in.userType != 15)
+            if (!isOneOf(in.userType, {BoxType::FifthOrderThreeChamberIsobaric, BoxType::FifthOrderThreeChamber}))
                 b.spread(N1, [&](double k) { b.circle(1, E + D / 2, Builder::along(0, k, H, N1), r1); });
         }
     } catch (const StatementFailed&) {

@@ -42,7 +42,7 @@ struct PortInputs {
     float Vt = 0;                       // total volume, litres
     float a = static_cast<float>(kRightAngle);  // slant angle: atan(H / E), or the right angle when E is 0
     bool baffle1 = true, baffle2 = false, baffle3 = false;  // baffle placement ("Typ 1" to "Typ 3")
-    std::int16_t userType = 1;          // the user's box type (not the family)
+    BoxType userType = BoxType::Vented;  // the user's box type (not the family)
     int maxTubes = kMaxTubesPerSpread;  // cap of one spread (see above)
 };
 
@@ -56,7 +56,7 @@ float portSlantAngle(double H, double E);
 
 // The family a box type's ports are drawn as in a picture; nullopt for the types without ports
 // (-1, 0, 8) and codes that do not occur.
-std::optional<std::int16_t> portFamily(std::int16_t userType, PortPicture picture);
+std::optional<BoxType> portFamily(BoxType userType, PortPicture picture);
 
 // One step of a port drawing.
 struct PortShape {
@@ -87,10 +87,10 @@ struct PortLayout {
 
 // The tubes of the front view (x across the width, y up the height) or of the front section.
 // `family` is portFamily(in.userType, ...) of that picture.
-PortLayout frontPortLayout(const PortInputs& in, std::int16_t family, PortPicture picture);
+PortLayout frontPortLayout(const PortInputs& in, BoxType family, PortPicture picture);
 // The tubes of the side view (x along the depth: the slope from 0 to E, the straight part from
 // E to E + D) or of the side section.
-PortLayout sidePortLayout(const PortInputs& in, std::int16_t family, PortPicture picture);
+PortLayout sidePortLayout(const PortInputs& in, BoxType family, PortPicture picture);
 
 // The k values (1, 2, ... while k <= n) of a spread of n tubes, at most `cap` of them: above the
 // cap an even choice that keeps the first and the last.

@@ -59,7 +59,7 @@ void emitPortTubes(PortPicture section) {
     BoxTypeFamilyScope family;  // puts the user's type back however the routine ends
     const PortInputs in = readPortInputs();
     results().slantAngle = in.a;
-    const std::optional<std::int16_t> drawnAs = portFamily(in.userType, section);
+    const std::optional<BoxType> drawnAs = portFamily(in.userType, section);
     if (!drawnAs) return;  // -1, 0, 8: no ports
     family.drawAs(*drawnAs);
     const PortLayout layout = section == PortPicture::FrontSection ? frontPortLayout(in, *drawnAs, section)

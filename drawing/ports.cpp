@@ -35,7 +35,7 @@ void drawPorts(ui::PictureBox& picture, PortPicture view) {
         const PortInputs in = readPortInputs();
         results().slantAngle = in.a;
         picture.graphics.fillColor = kTubeFill;
-        const std::optional<std::int16_t> drawnAs = portFamily(in.userType, view);
+        const std::optional<BoxType> drawnAs = portFamily(in.userType, view);
         if (!drawnAs) return;
         family.drawAs(*drawnAs);
         const PortLayout layout = view == PortPicture::FrontView ? frontPortLayout(in, *drawnAs, view)

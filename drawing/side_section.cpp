@@ -26,16 +26,20 @@ constexpr int kFile = 1;
 constexpr std::int16_t kCavityColour = 51;
 constexpr std::int16_t kBoardColour = 2;
 
-// The side family of a box type (the codes left: 0, 1, 2, 3, 4, 5, 6, 9, 10).
-std::int16_t sideFamily(std::int16_t type) {
+// The side family of a box type (the types left: Sealed to IsobaricVented and the series-vented
+// two-chamber boxes).
+BoxType sideFamily(BoxType type) {
+    using enum BoxType;
     switch (type) {
-        case 11: case 12: case 14: case 15: return 5;
-        case 13: return 4;
-        case 7: return 2;
-        case -1: return 0;
-        case 8: return 6;
-        case 20: return 2;
-        case 22: return 4;
+        case ThreeChamberSeriesVented: case ThreeChamberIsobaricSeriesVented: case FifthOrderThreeChamberIsobaric:
+        case FifthOrderThreeChamber:
+            return ThreeChamberIsobaric;
+        case FifthOrderIsobaric: return TwoChamberIsobaric;
+        case FifthOrder: return TwoChamber;
+        case SmallSealed: return Sealed;
+        case IsobaricSealed: return IsobaricVented;
+        case FifthOrderHifi: return TwoChamber;
+        case FifthOrderHifiIsobaric: return TwoChamberIsobaric;
         default: return type;
     }
 }
@@ -113,8 +117,8 @@ private:
     double S() const { return csin(results().slantAngle); }
     double C() const { return ccos(results().slantAngle); }
 
-    void rectangular(std::int16_t fam, int placement);
-    void sloped(std::int16_t fam, int placement);
+    void rectangular(BoxType fam, int placement);
+    void sloped(BoxType fam, int placement);
     void slopedPartitionPanel(double h);
 
     double D, E, W, H, t;
@@ -124,12 +128,13 @@ void SideSection::bodyAndFamilies() {
     const BoxDesign& b = box();
     const int placement = b.baffleType1 != 0 ? 1 : b.baffleType2 != 0 ? 2 : b.baffleType3 != 0 ? 3 : 0;
     if (E == 0)
-        rectangular(b.boxType, placement);
+        rectangular(b.type(), placement);
     else
-        sloped(b.boxType, placement);
+        sloped(b.type(), placement);
 }
 
-void SideSection::rectangular(std::int16_t fam, int placement) {
+void SideSection::rectangular(BoxType fam, int placement) {
+    using enum BoxType;
     const double t2 = driver().subT2;
     const double a = results().slantAngle;
 
@@ -143,12 +148,12 @@ void SideSection::rectangular(std::int16_t fam, int placement) {
     emitBlockEnd();
 
     switch (fam) {
-        case 0: case 1:
+        case Sealed: case Vented:
             if (placement == 1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
             if (placement == 2) driverSection(-t2, H / 2, a);
             if (placement == 3) driverSection(D / 2 + E, H + t2, 0);
             break;
-        case 6:
+        case IsobaricVented:
             if (placement == 1) {
                 driverSection(D + E - t, H / 2, kThreeQuarterTurn);
                 driverSection(D + E, H / 2, kRightAngle);
@@ -162,8 +167,8 @@ void SideSection::rectangular(std::int16_t fam, int placement) {
                 driverSection(D / 2 + E, H, kPi);
             }
             break;
-        case 2: case 9: case 4: case 10: {
-            const bool iso = fam == 4 || fam == 10;
+        case TwoChamber: case TwoChamberSeriesVented: case TwoChamberIsobaric: case TwoChamberIsobaricSeriesVented: {
+            const bool iso = isIsobaric(fam);
             if (placement == 1) {
                 const double h = chamberHeight();
                 if (iso) {
@@ -190,8 +195,8 @@ void SideSection::rectangular(std::int16_t fam, int placement) {
             }
             break;
         }
-        case 3: ringsPerUnit(RingSet::DriverFace); break;
-        case 5: ringsPerUnit(RingSet::PairFace); break;
+        case ThreeChamber: ringsPerUnit(RingSet::DriverFace); break;
+        case ThreeChamberIsobaric: ringsPerUnit(RingSet::PairFace); break;
         default: break;
     }
 }
@@ -204,7 +209,8 @@ void SideSection::slopedPartitionPanel(double h) {
     panelBlock(x1, y1, x2, y2, D - t + E, y2, D - t + E, y1);
 }
 
-void SideSection::sloped(std::int16_t fam, int placement) {
+void SideSection::sloped(BoxType fam, int placement) {
+    using enum BoxType;
     const double t2 = driver().subT2;
     const double a = results().slantAngle;
     const double Tn = T(), Sn = S(), Cn = C();
@@ -220,12 +226,12 @@ void SideSection::sloped(std::int16_t fam, int placement) {
     emitBlockEnd();
 
     switch (fam) {
-        case 0: case 1:
+        case Sealed: case Vented:
             if (placement == 1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
             if (placement == 2) driverSection(E / 2 - t2 * Sn, H / 2 + t2 * Cn, a);
             if (placement == 3) driverSection(D / 2 + E, H + t2, 0);
             break;
-        case 6:
+        case IsobaricVented:
             if (placement == 1) {
                 driverSection(D + E - t, H / 2, kThreeQuarterTurn);
                 driverSection(D + E, H / 2, kRightAngle);
@@ -239,8 +245,8 @@ void SideSection::sloped(std::int16_t fam, int placement) {
                 driverSection(D / 2 + E, H, kPi);
             }
             break;
-        case 2: case 9: case 4: case 10: {
-            const bool iso = fam == 4 || fam == 10;
+        case TwoChamber: case TwoChamberSeriesVented: case TwoChamberIsobaric: case TwoChamberIsobaricSeriesVented: {
+            const bool iso = isIsobaric(fam);
             if (placement == 1) {
                 const double h = chamberHeight();
                 if (iso) {
@@ -284,8 +290,8 @@ void SideSection::sloped(std::int16_t fam, int placement) {
             }
             break;
         }
-        case 3: ringsPerUnit(RingSet::DriverFace); break;
-        case 5: ringsPerUnit(RingSet::PairFace); break;
+        case ThreeChamber: ringsPerUnit(RingSet::DriverFace); break;
+        case ThreeChamberIsobaric: ringsPerUnit(RingSet::PairFace); break;
         default: break;
     }
 }

@@ -35,14 +35,17 @@ using Corners = std::array<double, 8>;
 double tanOf(double a) { return cfinite(std::tan(cfinite(a))); }
 
 // The family a type's side view is drawn as.
-std::int16_t sideFamily(std::int16_t type) {
+BoxType sideFamily(BoxType type) {
+    using enum BoxType;
     switch (type) {
-        case 14: case 15: case 11: case 12: return 5;
-        case 13: return 4;
-        case -1: return 0;
-        case 8: return 6;
-        case 20: return 2;
-        case 22: return 4;
+        case FifthOrderThreeChamberIsobaric: case FifthOrderThreeChamber: case ThreeChamberSeriesVented:
+        case ThreeChamberIsobaricSeriesVented:
+            return ThreeChamberIsobaric;
+        case FifthOrderIsobaric: return TwoChamberIsobaric;
+        case SmallSealed: return Sealed;
+        case IsobaricSealed: return IsobaricVented;
+        case FifthOrderHifi: return TwoChamber;
+        case FifthOrderHifiIsobaric: return TwoChamberIsobaric;
         default: return type;
     }
 }
@@ -134,11 +137,11 @@ private:
     // ---- steps
 
     void readDimensions();
-    Window window(std::int16_t family) const;
+    Window window(BoxType family) const;
     void cavity();
-    void singleChamberDrivers(std::int16_t family);
-    void rectangular(std::int16_t family);
-    void sloped(std::int16_t family);
+    void singleChamberDrivers(BoxType family);
+    void rectangular(BoxType family);
+    void sloped(BoxType family);
 
     Form1& f_;
     ui::PictureBox& pic_;
@@ -163,7 +166,7 @@ void SideView::readDimensions() {
     stmt([&] { T_ = leadingNumber(box().materialThickness); });
 }
 
-Window SideView::window(std::int16_t family) const {
+Window SideView::window(BoxType family) const {
     const double D = D_, E = E_, H = H_;
     const double d1 = driver().subD1, t2 = driver().subT2;
     const double Wp = pic_.pixelWidth(), Hp = pic_.pixelHeight();
@@ -173,11 +176,11 @@ Window SideView::window(std::int16_t family) const {
         const double ratio = cdiv(Wp, Hp);
         // The extent to fit: its length along the depth, its height and the left margin.
         double length = D + E, height = H, left = -t2, top = t2;
-        if (family == 6 && b.baffleType3 != 0) {
+        if (family == BoxType::IsobaricVented && b.baffleType3 != 0) {
             height = H + d1;  // the outer driver of the pair stands on the top board
-        } else if (family == 6 && b.baffleType2 != 0) {
+        } else if (family == BoxType::IsobaricVented && b.baffleType2 != 0) {
             left = -d1;  // the outer driver stands outside the sloped board
-        } else if (family == 6 && b.baffleType1 != 0) {
+        } else if (family == BoxType::IsobaricVented && b.baffleType1 != 0) {
             length = D + d1 + E;  // the outer driver stands outside the end board
         }
         if (cdiv(length, height) > ratio) {
@@ -203,12 +206,12 @@ void SideView::cavity() {
     }
 }
 
-void SideView::singleChamberDrivers(std::int16_t family) {
+void SideView::singleChamberDrivers(BoxType family) {
     const BoxDesign& b = box();
     const double D = D_, E = E_, H = H_, T = T_, s = s_;
     const double t2 = driver().subT2;
     const double sinS = std::sin(s), cosS = std::cos(s);
-    if (family == 0 || family == 1) {
+    if (family == BoxType::Sealed || family == BoxType::Vented) {
         if (b.baffleType1 != 0) symbol(D + E + t2, H / 2, kThreeQuarterTurn);  // on the end board's face
         if (b.baffleType2 != 0) {
             if (E == 0) symbol(-t2, H / 2, s);
@@ -216,7 +219,7 @@ void SideView::singleChamberDrivers(std::int16_t family) {
         }
         if (b.baffleType3 != 0) symbol(D / 2 + E, H + t2, 0);  // on top of the top board
     }
-    if (family == 6) {
+    if (family == BoxType::IsobaricVented) {
         if (b.baffleType1 != 0) {
             symbol(D + E - T, H / 2, kThreeQuarterTurn);
             symbol(D + E, H / 2, kRightAngle);
@@ -237,7 +240,7 @@ void SideView::singleChamberDrivers(std::int16_t family) {
     }
 }
 
-void SideView::rectangular(std::int16_t f) {
+void SideView::rectangular(BoxType f) {
     const BoxDesign& b = box();
     const double D = D_, W = W_, H = H_, T = T_;
     const double t2 = driver().subT2;
@@ -249,8 +252,8 @@ void SideView::rectangular(std::int16_t f) {
 
     double A = 0;
     stmt([&] { A = cdiv(kMm3PerLitre * results().chamber1Volume, W - 2 * T); });
-    const bool twoChamber = f == 2 || f == 7 || f == 9;
-    const bool isoTwoChamber = f == 4 || f == 10;
+    const bool twoChamber = isOneOf(f, {BoxType::TwoChamber, BoxType::FifthOrder, BoxType::TwoChamberSeriesVented});
+    const bool isoTwoChamber = isOneOf(f, {BoxType::TwoChamberIsobaric, BoxType::TwoChamberIsobaricSeriesVented});
     auto horizontal = [&] {
         g_.fillColor = kBoard;
         quad([&] { return Corners{T, T + h1_, T, 2 * T + h1_, D - T, 2 * T + h1_, D - T, T + h1_}; });
@@ -284,11 +287,11 @@ void SideView::rectangular(std::int16_t f) {
         symbol(D - a_ - 2 * T, H / 2, -kRightAngle);
         upright();
     }
-    if (f == 3) forEachUnit([&](double x) { faceOnDriver(x, H / 2); });
-    if (f == 5) forEachUnit([&](double x) { backOfPair(x, H / 2); });
+    if (f == BoxType::ThreeChamber) forEachUnit([&](double x) { faceOnDriver(x, H / 2); });
+    if (f == BoxType::ThreeChamberIsobaric) forEachUnit([&](double x) { backOfPair(x, H / 2); });
 }
 
-void SideView::sloped(std::int16_t f) {
+void SideView::sloped(BoxType f) {
     const BoxDesign& b = box();
     const double D = D_, E = E_, W = W_, H = H_, T = T_, s = s_;
     const double t2 = driver().subT2;
@@ -307,8 +310,8 @@ void SideView::sloped(std::int16_t f) {
     double A = 0;
     stmt([&] { A = cdiv(kMm3PerLitre * results().chamber1Volume, W - 2 * T); });
     const double Hi = H - 2 * T;
-    const bool twoChamber = f == 2 || f == 7 || f == 9;
-    const bool isoTwoChamber = f == 4 || f == 10;
+    const bool twoChamber = isOneOf(f, {BoxType::TwoChamber, BoxType::FifthOrder, BoxType::TwoChamberSeriesVented});
+    const bool isoTwoChamber = isOneOf(f, {BoxType::TwoChamberIsobaric, BoxType::TwoChamberIsobaricSeriesVented});
 
     // The height of the horizontal partition: the section under it narrows with the slope.
     auto computeH1 = [&] {
@@ -385,8 +388,8 @@ void SideView::sloped(std::int16_t f) {
         g_.fillColor = kBoard;
         drawStored();
     }
-    if (f == 3) forEachUnit([&](double x) { faceOnDriver(x, H / 2); });
-    if (f == 5) forEachUnit([&](double x) { backOfPair(x, H / 2); });
+    if (f == BoxType::ThreeChamber) forEachUnit([&](double x) { faceOnDriver(x, H / 2); });
+    if (f == BoxType::ThreeChamberIsobaric) forEachUnit([&](double x) { backOfPair(x, H / 2); });
 }
 
 void SideView::draw() {
@@ -397,8 +400,8 @@ void SideView::draw() {
 
     {
         BoxTypeFamilyScope family;
-        family.drawAs(sideFamily(box().boxType));
-        const std::int16_t f = box().boxType;
+        family.drawAs(sideFamily(box().type()));
+        const BoxType f = box().type();
 
         const Window w = window(f);
         g_.fillColor = kBoard;

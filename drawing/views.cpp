@@ -175,7 +175,7 @@ private:
         const std::int16_t U = driver().driverUnits;
         for (int i : unitsDrawn(U)) {
             double x = 0;
-            const bool closedOrVented = family_ == 0 || family_ == 1;
+            const bool closedOrVented = family_ == BoxType::Sealed || family_ == BoxType::Vented;
             if (!stmt([&] { x = (closedOrVented && U == 1) ? W_ / 3 : cdiv((i - 0.5) * W_, U); })) continue;
             f(x);
         }
@@ -202,7 +202,7 @@ private:
     Form1& f_;
     ui::PictureBox& pic_;
     ui::Graphics& g_;
-    std::int16_t family_ = 0;
+    BoxType family_ = BoxType::Sealed;
     double D_ = 0, E_ = 0, W_ = 0, H_ = 0, T_ = 0;
     double s_ = kRightAngle;
     double h1_ = 0, L_ = 0, A_ = 0, a2_ = 0, a3_ = 0;  // kept through the call when one fails
@@ -231,15 +231,15 @@ bool FrontView::draw(BoxTypeFamilyScope& family) {
     const DriverParameters& drv = driver();
 
     // Drawing family.
-    family.drawAs(frontFamily(b.boxType));
-    family_ = box().boxType;
+    family.drawAs(frontFamily(b.type()));
+    family_ = box().type();
 
     // Coordinate window: the box with a margin of the flange thickness, and 10 mm more at the
     // right and at the bottom; the outer driver of an isobaric vented pair on the top board
     // adds its mounting depth to the height.
     readDimensions();
     const double d1 = drv.subD1, t2 = drv.subT2;
-    const double Hx = (family_ == 6 && b.baffleType3 != 0) ? H_ + d1 : H_;
+    const double Hx = (family_ == BoxType::IsobaricVented && b.baffleType3 != 0) ? H_ + d1 : H_;
     // (When the ratios cannot be compared, the box with its margins is the window.)
     double top = Hx + t2, right = W_ + 10 + t2;
     stmt([&] {
@@ -273,10 +273,10 @@ void FrontView::drivers() {
     const BoxDesign& b = box();
     const DriverParameters& drv = driver();
     const bool baffle1 = b.baffleType1 != 0, baffle2 = b.baffleType2 != 0, baffle3 = b.baffleType3 != 0;
-    const std::int16_t fam = family_;
-    const bool single = fam == 0 || fam == 1;
-    const bool twoChamber = fam == 2 || fam == 7 || fam == 9;
-    const bool isoTwoChamber = fam == 4 || fam == 10;
+    const BoxType fam = family_;
+    const bool single = fam == BoxType::Sealed || fam == BoxType::Vented;
+    const bool twoChamber = isOneOf(fam, {BoxType::TwoChamber, BoxType::FifthOrder, BoxType::TwoChamberSeriesVented});
+    const bool isoTwoChamber = isOneOf(fam, {BoxType::TwoChamberIsobaric, BoxType::TwoChamberIsobaricSeriesVented});
     const double t2 = drv.subT2;
     const double V1 = results().chamber1Volume, V2 = results().chamber2Volume;
     const double W = W_, H = H_, T = T_;
@@ -284,8 +284,8 @@ void FrontView::drivers() {
     // Drivers seen through or standing on the boards, drawn before the boards.
     if (single && baffle2) forEachUnit([&](double x) { slopedStack(x); });
     if (single && baffle3) forEachUnit([&](double x) { symbol(x, H + t2, 0); });
-    if (fam == 6 && baffle2) forEachUnit([&](double x) { pairStack(x, s_); });
-    if (fam == 6 && baffle3) forEachUnit([&](double x) {
+    if (fam == BoxType::IsobaricVented && baffle2) forEachUnit([&](double x) { pairStack(x, s_); });
+    if (fam == BoxType::IsobaricVented && baffle3) forEachUnit([&](double x) {
         symbol(x, H - T, 0);
         symbol(x, H, kPi);
     });
@@ -329,7 +329,7 @@ void FrontView::drivers() {
             horizontalPartition(h1_);
         }
     }
-    if (fam == 3) {
+    if (fam == BoxType::ThreeChamber) {
         stmt([&] { a3_ = cfinite(cdiv(V2, toInt16(V1 + 2 * V2)) * (W - 4 * T)); });
         symbol(a3_ + T - t2, H / 2, kRightAngle);
         symbol(W - a3_ - T + t2, H / 2, -kRightAngle);
@@ -337,7 +337,7 @@ void FrontView::drivers() {
         uprightPartition(a3_);
         mirroredPartition(a3_);
     }
-    if (fam == 11) {
+    if (fam == BoxType::ThreeChamberSeriesVented) {
         stmt([&] { a3_ = cfinite(cdiv(V2, toInt16(V1 + 2 * V2)) * (W - 4 * T)); });
         symbol(a3_ + 2 * T + t2, H / 2, -kRightAngle);
         symbol(W - a3_ - 2 * T - t2, H / 2, kRightAngle);
@@ -345,7 +345,7 @@ void FrontView::drivers() {
         uprightPartition(a3_);
         mirroredPartition(a3_);
     }
-    if (fam == 5) {
+    if (fam == BoxType::ThreeChamberIsobaric) {
         stmt([&] { a3_ = cdiv(V2 * (W - 4 * T), toInt16(V1 + 2 * V2)); });
         symbol(a3_ + T, H / 2, -kRightAngle);
         symbol(a3_ + 2 * T, H / 2, kRightAngle);
@@ -358,7 +358,7 @@ void FrontView::drivers() {
 
     // Drivers on the upright front panel, drawn face-on over the boards.
     if (single && baffle1) forEachUnit([&](double x) { faceOnDriver(x, H / 2); });
-    if (fam == 6 && baffle1) forEachUnit([&](double x) { pairStack(x, kRightAngle); });
+    if (fam == BoxType::IsobaricVented && baffle1) forEachUnit([&](double x) { pairStack(x, kRightAngle); });
 }
 
 // The two zero values that the views need.

@@ -73,7 +73,7 @@ void nameUncaptionedControls(Form1& f, bool english) {
     // The type icons of the rating panel (index 100 is the small closed box), after the type each
     // stands for; each bar after its row's type and the music character of its column.
     for (const BoxTypeInfo& t : kBoxTypes) {
-        const int index = t.code == -1 ? 100 : t.code;
+        const int index = ratingIconIndex(t.type);
         if (f.ratingTypeIcons.has(index) && !t.swedish.empty())
             f.ratingTypeIcons[index].setAccessibleName(std::string(english ? t.english : t.swedish));
     }
@@ -124,7 +124,13 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     for (int i = 0; i <= 22; ++i)
         if (i != 18 && i != 19) schematicPictures.add(this, "Image26", i).setVisible(false);
 
-    for (int i : {100, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14}) ratingTypeIcons.add(&ratingPanel, "Picture6", i);
+    {
+        using enum BoxType;
+        for (BoxType t : {SmallSealed, Sealed, Vented, IsobaricSealed, IsobaricVented, TwoChamber, TwoChamberIsobaric,
+                          ThreeChamber, ThreeChamberIsobaric, FifthOrder, FifthOrderThreeChamber, FifthOrderIsobaric,
+                          FifthOrderThreeChamberIsobaric})
+            ratingTypeIcons.add(&ratingPanel, "Picture6", ratingIconIndex(t));
+    }
     for (int k = 1; k <= 52; ++k) ratingBars.add(&ratingPanel, "ProgressBar1", k).setRange(0, 100);
 
     for (int i = 0; i < 6; ++i) filterTypeButtons.add(&crossoverPalette, "Image22", i).setStretch(true);
@@ -255,8 +261,8 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     exitItem.onClick = [this] { unload(); };
 }
 
-ui::MenuItem* Form1::boxTypeItem(int code) {
-    const BoxTypeInfo* t = findBoxType(code);
+ui::MenuItem* Form1::boxTypeItem(BoxType type) {
+    const BoxTypeInfo* t = findBoxType(type);
     if (!t || t->menuItem.empty()) return nullptr;
     return findChildItem(boxTypeMenu, t->menuItem);
 }

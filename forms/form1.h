@@ -7,6 +7,7 @@
 // order row orderRow1, orderRow2..orderRow6), filterDriverSizeOptions[5, 6, 8, 10, 12, 15].
 #pragma once
 
+#include "model/box_type.h"
 #include "platform/controls.h"
 
 namespace q2k {
@@ -230,7 +231,7 @@ public:
     void applyInchCaptions();
 
     // The box-type item of a code (nullptr for codes without an item) and the port preset items.
-    ui::MenuItem* boxTypeItem(int code);
+    ui::MenuItem* boxTypeItem(BoxType type);
     ui::MenuItem* portItem(int portSet, int preset);  // portSet 1 or 2, preset 0..9
 };
 
@@ -241,6 +242,16 @@ Form1& form1();
 // The box and the spinner of the computed dimension (depthOption depth, widthOption width, heightOption
 // height) are disabled: the solver writes that box.
 void disableComputedDimensionBox(Form1& f);
+
+// The index of a box type's icon in ratingTypeIcons: the type's code, 100 for the small sealed box
+// (a control index is never negative); and the type of an icon index.
+inline constexpr int kSmallSealedIconIndex = 100;
+constexpr int ratingIconIndex(BoxType type) {
+    return type == BoxType::SmallSealed ? kSmallSealedIconIndex : static_cast<int>(type);
+}
+constexpr BoxType typeOfRatingIcon(int index) {
+    return index == kSmallSealedIconIndex ? BoxType::SmallSealed : boxTypeOf(index);
+}
 
 // Names the six dimension boxes for a screen reader after what they hold in the current view and
 // language: the box view's dimensions, or the filter view's section frequencies.

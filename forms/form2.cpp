@@ -27,7 +27,7 @@ constexpr int kClientHeight = kRows * (kSketchHeight + kNameHeight + kGap) + kGa
 constexpr int kFrameWidth = 2 * 3 * 15, kFrameHeight = (2 * 3 + 22) * 15;
 
 // The type's menu item; nullptr for a type without one.
-ui::MenuItem* itemOf(int boxType) { return form1().boxTypeItem(boxType); }
+ui::MenuItem* itemOf(BoxType type) { return form1().boxTypeItem(type); }
 
 // A sketch chosen: the gallery closes and the type is chosen as its menu item would choose it
 // (nothing happens for a type the driver count does not allow, whose item is disabled).
@@ -46,7 +46,7 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
 
     for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i) {
         const int index = static_cast<int>(i);
-        const int type = kGalleryBoxTypes[i];
+        const BoxType type = kGalleryBoxTypes[i];
         const int left = kGap + (index % kColumns) * (kSketchWidth + kGap);
         const int top = kGap + (index / kColumns) * (kSketchHeight + kNameHeight + kGap);
 

@@ -26,7 +26,7 @@ constexpr int kSketchWidth = 3255, kSketchHeight = 1845;
 
 // The design follows the new measures: recalculated with F-3dB and tunings kept, redraw posted.
 void applyMeasures() {
-    callUp(upcalls().recalcBox, std::int16_t{1});
+    callUp(upcalls().recalcBox, Estimate::Keep);
     requestRedraw(RedrawRequest::Views);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "model/box_type.h"
 #include "model/constants.h"
 
 namespace q2k {
@@ -16,86 +17,6 @@ template <class E>
     requires std::is_enum_v<E>
 constexpr std::underlying_type_t<E> code(E e) {
     return static_cast<std::underlying_type_t<E>>(e);
-}
-
-// ---------------------------------------------------------------------------------------
-// Box types (the code in `boxType`).
-
-enum class BoxType : std::int16_t {
-    SmallSealed = -1,
-    Sealed = 0,
-    Vented = 1,
-    TwoChamber = 2,
-    ThreeChamber = 3,
-    TwoChamberIsobaric = 4,
-    ThreeChamberIsobaric = 5,
-    IsobaricVented = 6,
-    FifthOrder = 7,
-    IsobaricSealed = 8,
-    TwoChamberSeriesVented = 9,
-    TwoChamberIsobaricSeriesVented = 10,
-    ThreeChamberSeriesVented = 11,
-    ThreeChamberIsobaricSeriesVented = 12,
-    FifthOrderIsobaric = 13,
-    FifthOrderThreeChamberIsobaric = 14,
-    FifthOrderThreeChamber = 15,
-    FifthOrderHifi = 20,
-    FifthOrderHifiIsobaric = 22,
-};
-
-// Which of the port menus `port1Menu` and `port2Menu` a box type enables.
-enum class PortMenus : std::int16_t { None, Port1, Port2, Both };
-
-struct BoxTypeInfo {
-    std::int16_t code;
-    BoxType type;
-    std::string_view menuItem;  // empty for the types without a menu item (9 to 12)
-    std::string_view swedish;   // caption; empty without a menu item
-    std::string_view english;
-    std::int16_t driversPerUnit;
-    PortMenus portMenus;
-};
-
-// The box-type menu `typ`.
-inline constexpr std::string_view kBoxTypeMenu = "typ";
-inline constexpr std::string_view kBoxTypeMenuSwedish = "Lådtyp";
-inline constexpr std::string_view kBoxTypeMenuEnglish = "Box Type";
-
-// Every box type, in code order.
-inline constexpr std::array<BoxTypeInfo, 19> kBoxTypes{{
-    {-1, BoxType::SmallSealed, "litslut", "Liten sluten", "Small Sealed", 1, PortMenus::None},
-    {0, BoxType::Sealed, "slut", "Sluten", "Sealed", 1, PortMenus::None},
-    {1, BoxType::Vented, "reflex", "Basreflex", "Vented box", 1, PortMenus::Port1},
-    {2, BoxType::TwoChamber, "tvåkammare", "Tvåkammarlåda", "2 chamber box", 1, PortMenus::Both},
-    {3, BoxType::ThreeChamber, "trekam", "Trekammare", "3 chamber box", 2, PortMenus::Both},
-    {4, BoxType::TwoChamberIsobaric, "tvåkammarsiso", "Tvåkammars isobarik", "2 chamber isobaric", 2,
-     PortMenus::Both},
-    {5, BoxType::ThreeChamberIsobaric, "trekammarsiso", "Trekammars isobarik", "3 chamber isobaric", 4,
-     PortMenus::Both},
-    {6, BoxType::IsobaricVented, "isorflex", "Isobarik basreflex", "Isobaric Vented box", 2,
-     PortMenus::Port1},
-    {7, BoxType::FifthOrder, "ord5", "5é ordningens låda", "Fifth order box", 1, PortMenus::Port1},
-    {8, BoxType::IsobaricSealed, "slutiso", "Sluten isobarik", "Isobaric Sealed box", 2, PortMenus::None},
-    {9, BoxType::TwoChamberSeriesVented, "", "", "", 1, PortMenus::Both},
-    {10, BoxType::TwoChamberIsobaricSeriesVented, "", "", "", 2, PortMenus::Both},
-    {11, BoxType::ThreeChamberSeriesVented, "", "", "", 2, PortMenus::Both},
-    {12, BoxType::ThreeChamberIsobaricSeriesVented, "", "", "", 4, PortMenus::Both},
-    {13, BoxType::FifthOrderIsobaric, "ord5iso", "5é ordningens isobarik", "Fifth order isobaric box", 2,
-     PortMenus::Port1},
-    {14, BoxType::FifthOrderThreeChamberIsobaric, "ordtrekamiso", "5é ord. trekam. isobarik",
-     "Fifth order isobaric 3 chamber box", 4, PortMenus::Port2},
-    {15, BoxType::FifthOrderThreeChamber, "ord5trekam", "5é ordningens trekammare",
-     "Fifth order 3 chamber box", 2, PortMenus::Port2},
-    {20, BoxType::FifthOrderHifi, "hifi", "5é ord. Hifi låda", "Fifth order HIFI-box", 1, PortMenus::Port2},
-    {22, BoxType::FifthOrderHifiIsobaric, "isohifi", "5é ord. Hifi låda isobarik",
-     "Fifth order isobaric HIFI-box", 2, PortMenus::Port2},
-}};
-
-// The row of a box-type code; nullptr for a code that does not occur (16 to 19, 21, ...).
-constexpr const BoxTypeInfo* findBoxType(int boxTypeCode) {
-    for (const BoxTypeInfo& row : kBoxTypes)
-        if (row.code == boxTypeCode) return &row;
-    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -324,6 +245,11 @@ enum class SectionOrder : std::int16_t { FirstOrder = 1, SecondOrder = 2, ThirdO
 
 // ---------------------------------------------------------------------------------------
 // Modes and request words.
+
+// What recalcBox does with the F-3dB point and the tunings: Fresh estimates the F-3dB point of
+// the listening space (unless it is given) and tunes the vented boxes anew; Keep calculates with
+// the F-3dB point and the tunings as they stand (after a drag of the graph, a typed F-3dB).
+enum class Estimate : std::int16_t { Fresh = 0, Keep = 1 };
 
 // What the main window's work area shows (forms/main_view.h reads and switches it).
 // EnlargedGraph: the box view with the response graph over the whole work area.

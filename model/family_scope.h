@@ -6,22 +6,25 @@
 
 #include <cstdint>
 
+#include "model/box_type.h"
 #include "model/state.h"
 
 namespace q2k {
 
 // The family a type's front is drawn as (the front view and the front section), tested in this
-// order: the codes left are 0 to 7, 9, 10, 11.
-inline std::int16_t frontFamily(std::int16_t type) {
+// order: the types left are Sealed to FifthOrder and the series-vented boxes but the isobaric
+// three-chamber one.
+inline BoxType frontFamily(BoxType type) {
+    using enum BoxType;
     switch (type) {
-        case 15: return 11;
-        case 14: return 5;
-        case 12: return 5;
-        case 13: return 4;
-        case -1: return 0;
-        case 8: return 6;
-        case 20: return 2;
-        case 22: return 4;
+        case FifthOrderThreeChamber: return ThreeChamberSeriesVented;
+        case FifthOrderThreeChamberIsobaric: return ThreeChamberIsobaric;
+        case ThreeChamberIsobaricSeriesVented: return ThreeChamberIsobaric;
+        case FifthOrderIsobaric: return TwoChamberIsobaric;
+        case SmallSealed: return Sealed;
+        case IsobaricSealed: return IsobaricVented;
+        case FifthOrderHifi: return TwoChamber;
+        case FifthOrderHifiIsobaric: return TwoChamberIsobaric;
         default: return type;
     }
 }
@@ -38,17 +41,17 @@ public:
 
     explicit BoxTypeFamilyScope(Saved saved = Saved::Keep, Restore restore = Restore::IfMapped)
         : userType_(box().boxType), always_(restore == Restore::Always) {
-        if (saved == Saved::Clear) box().savedBoxType = 0;
+        if (saved == Saved::Clear) box().savedBoxType = kNoSavedBoxType;
     }
     ~BoxTypeFamilyScope() { restore(); }
     BoxTypeFamilyScope(const BoxTypeFamilyScope&) = delete;
     BoxTypeFamilyScope& operator=(const BoxTypeFamilyScope&) = delete;
 
     // savedBoxType := the user's type, then boxType := family (nothing when they are equal).
-    void drawAs(std::int16_t family) {
-        if (family == userType_) return;
+    void drawAs(BoxType family) {
+        if (family == boxTypeOf(userType_)) return;
         box().savedBoxType = userType_;
-        box().boxType = family;
+        box().setType(family);
         mapped_ = true;
     }
     // Puts the user's type back now; with Restore::IfMapped the end of the scope then leaves
@@ -57,7 +60,7 @@ public:
         if (mapped_ || always_) box().boxType = userType_;
         mapped_ = false;
     }
-    std::int16_t userType() const { return userType_; }
+    BoxType userType() const { return boxTypeOf(userType_); }
 
 private:
     std::int16_t userType_;

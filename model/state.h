@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/box_type.h"
 #include "model/textnum.h"
 
 namespace q2k {
@@ -48,10 +49,16 @@ struct DriverParameters {
     std::string speakerFileTitle = "RQN8";  // title of the speaker parameter file
 };
 
+// savedBoxType while no routine keeps the user's type there.
+inline constexpr std::int16_t kNoSavedBoxType = 0;
+
 // The user's enclosure choices.
 struct BoxDesign {
     std::int16_t boxType = 1;       // BoxType code
-    std::int16_t savedBoxType = 0;  // user's type while a routine uses a family sibling
+    std::int16_t savedBoxType = 0;  // user's type while a routine uses a family sibling (kNoSavedBoxType: none)
+    BoxType type() const { return boxTypeOf(boxType); }
+    BoxType savedType() const { return boxTypeOf(savedBoxType); }
+    void setType(BoxType t) { boxType = static_cast<std::int16_t>(t); }
     TextOrNumber boxWidth = "800";   // current unit (mirrors widthBox)
     TextOrNumber boxHeight = "480";  // current unit (mirrors heightBox)
     // Not stored here (Form1's controls hold them): boxDepth, solvedDimension, inchUnits, f3Choice, musicCharacter.

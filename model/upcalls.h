@@ -13,6 +13,8 @@
 #include <functional>
 #include <utility>
 
+#include "model/enums.h"
+
 namespace q2k {
 
 struct Upcalls {
@@ -20,7 +22,7 @@ struct Upcalls {
     // once by form1() when the window is first made.
     std::function<void()> bindMainWindowHandlers;
     // forms -> design: the enclosure calculation (recalcBox, design/design.h).
-    std::function<void(std::int16_t)> recalcBox;
+    std::function<void(Estimate)> recalcBox;
     // design -> drawing: the box views (redrawViews, drawing/drawing.h).
     std::function<void()> redrawViews;
     // drawing -> crossover: the crossover graph of the filter view (drawCrossoverGraph).

@@ -32,8 +32,6 @@ namespace q2k {
 
 namespace {
 
-bool isOneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
-
 // Page layout (millimetres of the page).
 constexpr double kLeft = 20, kRight = 130;
 // The owner line, and the room it has: to the page's right margin, and down to the value block.
@@ -77,12 +75,10 @@ void portBlock(std::vector<PrintedText>& out, const CalculationPageInputs& in, c
 
 }  // namespace
 
-bool hasSecondChamber(int boxType) { return !isOneOf(boxType, {-1, 0, 1, 6, 8}); }
-
 double printedQtc(const CalculationPageInputs& in) {
     double qtc = 0;
     stmt([&] {
-        const double vq = in.boxType == 8 ? in.vas / 2 : in.vas;
+        const double vq = in.boxType == BoxType::IsobaricSealed ? in.vas / 2 : in.vas;
         const double perDriver = cdiv(in.totalVolume, in.driverCount);
         qtc = cfinite(cdiv(in.qts * (csqrt(cdiv(vq, perDriver) + 1) * in.fs), in.fs));
     });
@@ -94,8 +90,9 @@ namespace {
 // The value block, two columns: the driver at the left, the box at the right. Volumes in litres,
 // or in cubic feet to a tenth in inch mode; the ports (or Qtc for the closed types) close it.
 void addValueBlock(std::vector<PrintedText>& out, const CalculationPageInputs& in) {
+    using enum BoxType;
     const bool en = in.english;
-    const int t = in.boxType;
+    const BoxType t = in.boxType;
     const std::string unit = std::string(in.inch ? " f³" : " liter") + (en ? "s" : "");
     auto volume = [&](double litres) {
         return in.inch ? numberText(tenth(litres / kLitresPerCubicFoot)) : numberText(litres);
@@ -104,9 +101,10 @@ void addValueBlock(std::vector<PrintedText>& out, const CalculationPageInputs& i
 
     out.push_back({kLeft, 60, false, (en ? "Brand: " : "Fabrikat: ") + in.speakerBrand});
     stmt([&] {
-        const double v1 = isOneOf(t, {0, 1, 6}) && !in.inch ? std::floor(cfinite(in.totalVolume) + 0.5)
-                          : isOneOf(t, {0, 1, 6})             ? in.totalVolume
-                                                              : static_cast<double>(in.chamber1Volume);
+        const bool wholeBox = isOneOf(t, {Sealed, Vented, IsobaricVented});
+        const double v1 = wholeBox && !in.inch ? std::floor(cfinite(in.totalVolume) + 0.5)
+                          : wholeBox           ? in.totalVolume
+                                               : static_cast<double>(in.chamber1Volume);
         out.push_back({kRight, 60, false, "Vb1: " + volume(v1) + unit});
     });
 
@@ -129,12 +127,12 @@ void addValueBlock(std::vector<PrintedText>& out, const CalculationPageInputs& i
         const std::string v = in.inch ? numberText(tenth(in.vas / kLitresPerCubicFoot)) : numberText(in.vas);
         out.push_back({kLeft, 100, false, "Vas: " + v + unit});
     });
-    if (t != 20 && secondChamber) out.push_back({kRight, 100, false, "Fb2: " + numberText(in.fb2) + " Hz"});
+    if (t != FifthOrderHifi && secondChamber) out.push_back({kRight, 100, false, "Fb2: " + numberText(in.fb2) + " Hz"});
 
     stmt([&] { out.push_back({kLeft, 110, false, "Fs: " + numberText(in.fs) + " Hz"}); });
 
     // Ports, or Qtc for the closed types.
-    if (isOneOf(t, {0, -1, 8})) {
+    if (isClosed(t)) {
         stmt([&] {
             const double q = printedQtc(in);
             out.push_back({kRight, 110, false, "Qtc: " + numberText(std::floor(cfinite(100 * q) + 0.5) / 100)});
@@ -142,10 +140,14 @@ void addValueBlock(std::vector<PrintedText>& out, const CalculationPageInputs& i
     } else {
         const PortSet set1{in.port1Count, in.port1Diameter, in.port1Length};
         const PortSet set2{in.port2Count, in.port2Diameter, in.port2Length};
-        const PortSet& block1 = isOneOf(t, {1, 6, 7, 13, 11}) ? set1 : set2;
-        const PortSet& block2 = isOneOf(t, {1, 6, 7, 13}) ? set1 : t == 11 ? set2 : set1;
+        const bool set1First =
+            isOneOf(t, {Vented, IsobaricVented, FifthOrder, FifthOrderIsobaric, ThreeChamberSeriesVented});
+        const PortSet& block1 = set1First ? set1 : set2;
+        const PortSet& block2 = isOneOf(t, {Vented, IsobaricVented, FifthOrder, FifthOrderIsobaric}) ? set1
+                                : t == ThreeChamberSeriesVented                                       ? set2
+                                                                                                      : set1;
         portBlock(out, in, block1, 1, 110);
-        if (secondChamber && !isOneOf(t, {0, 7, 13, 14, 15, 20, 22})) portBlock(out, in, block2, 2, 150);
+        if (secondChamber && !(t == Sealed || isFifthOrder(t))) portBlock(out, in, block2, 2, 150);
     }
 }
 
@@ -199,7 +201,7 @@ CalculationPageInputs readCalculationPageInputs() {
     CalculationPageInputs in;
     in.english = shell().englishUi != 0;
     in.inch = f.inchItem.checked();
-    in.boxType = b.boxType;
+    in.boxType = b.type();
     in.totalVolume = r.totalVolume;
     in.chamber1Volume = r.chamber1Volume;
     in.chamber2Volume = r.chamber2Volume;
@@ -248,7 +250,7 @@ CalculationPageInputs readCalculationPageInputs() {
         }
     in.cabinGain = f.gainCheck.value() == 1;
     for (const BoxTypeInfo& row : kBoxTypes)
-        if (ui::MenuItem* item = row.menuItem.empty() ? nullptr : f.boxTypeItem(row.code))
+        if (ui::MenuItem* item = row.menuItem.empty() ? nullptr : f.boxTypeItem(row.type))
             if (item->checked()) {
                 in.boxTypeCaption = item->caption();
                 break;
@@ -265,8 +267,9 @@ std::vector<CurvePoint> printedResponseCurve(const ResponseInputs& in) {
     std::vector<CurvePoint> points;
     const ResponseFamily family = responseFamily(in.boxType);
     if (family == ResponseFamily::None) return points;
-    const int t = in.boxType;
-    const double vasPrime = isOneOf(t, {6, 8}) ? in.vas / 2 : in.vas;
+    using enum BoxType;
+    const BoxType t = in.boxType;
+    const double vasPrime = isSingleChamber(t) && isIsobaric(t) ? in.vas / 2 : in.vas;
     const int units = in.driverUnits == 0 ? 1 : in.driverUnits;
     double vu = 0;
     stmt([&] { vu = toSingle(cdiv(in.totalVolume, units)); });
@@ -282,18 +285,20 @@ std::vector<CurvePoint> printedResponseCurve(const ResponseInputs& in) {
     double v1 = 0, v2 = 0;
     if (family == ResponseFamily::Chambered) {
         v1 = 1.5 * vu;
-        if (isOneOf(t, {3, 9, 11})) v1 *= 1.2;
-        if (isOneOf(t, {10, 12, 13})) v1 *= 1.5;
-        if (isOneOf(t, {2, 3})) v1 *= 1.5;
-        if (isOneOf(t, {4, 5})) v1 *= 2.5;
-        if (isOneOf(t, {7, 13, 14, 15})) v1 *= 0.5;
-        if (isOneOf(t, {13, 14})) v1 *= 1.7;
+        if (isOneOf(t, {ThreeChamber, TwoChamberSeriesVented, ThreeChamberSeriesVented})) v1 *= 1.2;
+        if (isOneOf(t, {TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric}))
+            v1 *= 1.5;
+        if (isOneOf(t, {TwoChamber, ThreeChamber})) v1 *= 1.5;
+        if (isOneOf(t, {TwoChamberIsobaric, ThreeChamberIsobaric})) v1 *= 2.5;
+        if (isPlainFifthOrder(t)) v1 *= 0.5;
+        if (isOneOf(t, {FifthOrderIsobaric, FifthOrderThreeChamberIsobaric})) v1 *= 1.7;
         v2 = v1;
-        if (isOneOf(t, {3, 9, 11})) v2 *= 0.3;
-        if (isOneOf(t, {10, 12, 13})) v2 *= 0.35;
-        if (isOneOf(t, {2, 3})) v2 *= 0.2;
-        if (isOneOf(t, {4, 5})) v2 *= 0.1;
-        if (isOneOf(t, {7, 13, 14, 15})) v2 *= 0.5;
+        if (isOneOf(t, {ThreeChamber, TwoChamberSeriesVented, ThreeChamberSeriesVented})) v2 *= 0.3;
+        if (isOneOf(t, {TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric}))
+            v2 *= 0.35;
+        if (isOneOf(t, {TwoChamber, ThreeChamber})) v2 *= 0.2;
+        if (isOneOf(t, {TwoChamberIsobaric, ThreeChamberIsobaric})) v2 *= 0.1;
+        if (isPlainFifthOrder(t)) v2 *= 0.5;
         v2 *= 3;
     }
     double fc1 = 0, q1 = 0, fc2 = 0, q2 = 0;
@@ -409,7 +414,7 @@ void printResponseGraph() {
     const ResponseFamily family = responseFamily(in.boxType);
     if (family == ResponseFamily::Vented) marker(g, in.fb1, 6);
     if (family == ResponseFamily::Chambered) {
-        if (!isOneOf(in.boxType, {7, 13})) marker(g, in.fb1, 6);
+        if (!isOneOf(in.boxType, {BoxType::FifthOrder, BoxType::FifthOrderIsobaric})) marker(g, in.fb1, 6);
         marker(g, in.fb2, 5);
     }
     g.drawWidth = penWidthForMm(g, 0.5);

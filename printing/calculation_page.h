@@ -18,7 +18,7 @@ enum class PrintedSpace { Car, LockedVolume, GivenF3dB, SmallRoom, LargeRoom, No
 struct CalculationPageInputs {
     bool english = false;
     bool inch = false;
-    int boxType = 1;
+    BoxType boxType = BoxType::Vented;
     double totalVolume = 70;       // litres
     int chamber1Volume = 0;        // litres
     int chamber2Volume = 0;        // litres
@@ -54,10 +54,6 @@ struct PrintedText {
     std::string text;
     friend bool operator==(const PrintedText&, const PrintedText&) = default;
 };
-
-// Whether a box type has a second chamber (every type but the closed, vented and isobaric
-// single-chamber ones): only these print the chamber-2 lines.
-bool hasSecondChamber(int boxType);
 
 // Qtc as the status line computes it: Vas halved for the isobaric closed box, the volume shared
 // by the driver count; 0 when it cannot be computed.

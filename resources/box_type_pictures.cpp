@@ -32,7 +32,7 @@ struct PortMark {
 };
 
 struct Sketch {
-    int boxType;
+    BoxType type;
     Walls walls;
     std::vector<Partition> partitions;
     std::vector<DriverMark> drivers;
@@ -118,8 +118,8 @@ std::string render(const Sketch& k, int pictureWidth, int pictureHeight) {
 // boxes carry it on a partition, with their chambers sealed or vented as the type has them.
 std::vector<Sketch> sketches() {
     std::vector<Sketch> t;
-    const auto single = [&](int code, Walls w, bool iso, bool vented) {
-        Sketch k{code, w, {}, {}, {}};
+    const auto single = [&](BoxType type, Walls w, bool iso, bool vented) {
+        Sketch k{type, w, {}, {}, {}};
         if (w == Walls::Small) {
             k.drivers.push_back({92, 45, kRight, iso});
         } else if (vented) {
@@ -130,44 +130,49 @@ std::vector<Sketch> sketches() {
         }
         t.push_back(k);
     };
-    single(-1, Walls::Small, false, false);
-    single(0, Walls::Full, false, false);
-    single(8, Walls::Full, true, false);
-    single(1, Walls::Full, false, true);
-    single(6, Walls::Full, true, true);
+    single(BoxType::SmallSealed, Walls::Small, false, false);
+    single(BoxType::Sealed, Walls::Full, false, false);
+    single(BoxType::IsobaricSealed, Walls::Full, true, false);
+    single(BoxType::Vented, Walls::Full, false, true);
+    single(BoxType::IsobaricVented, Walls::Full, true, true);
 
     // Two chambers, driver on the partition: both chambers vented, or the rear one sealed.
     const std::vector<Partition> middle{{60, 6, 60, 84}};
     for (const bool iso : {false, true}) {
-        t.push_back({iso ? 4 : 2, Walls::Full, middle, {{60, 45, kRight, iso}},
+        t.push_back({iso ? BoxType::TwoChamberIsobaric : BoxType::TwoChamber, Walls::Full, middle,
+                     {{60, 45, kRight, iso}},
                      {{116, 66, kRight, 30}, {4, 66, kLeft, 30}}});
-        t.push_back({iso ? 13 : 7, Walls::Full, middle, {{60, 45, kRight, iso}}, {{116, 66, kRight, 30}}});
+        t.push_back({iso ? BoxType::FifthOrderIsobaric : BoxType::FifthOrder, Walls::Full, middle,
+                     {{60, 45, kRight, iso}}, {{116, 66, kRight, 30}}});
     }
     // Three chambers, a driver on each partition. The three-chamber boxes drive the two outer
     // chambers from the middle one and vent all three (the drivers sit at different heights so
     // that two isobaric pairs fit side by side); the fifth-order ones drive the vented middle
     // chamber from the sealed outer ones.
     for (const bool iso : {false, true}) {
-        t.push_back({iso ? 5 : 3, Walls::Full, {{36, 6, 36, 84}, {84, 6, 84, 84}},
+        t.push_back({iso ? BoxType::ThreeChamberIsobaric : BoxType::ThreeChamber, Walls::Full,
+                     {{36, 6, 36, 84}, {84, 6, 84, 84}},
                      {{36, 28, kLeft, iso}, {84, 62, kRight, iso}},
                      {{4, 68, kLeft, 22}, {116, 68, kRight, 22}, {76, 4, kUp, 22}}});
-        t.push_back({iso ? 14 : 15, Walls::Full, {{40, 6, 40, 84}, {80, 6, 80, 84}},
+        t.push_back({iso ? BoxType::FifthOrderThreeChamberIsobaric : BoxType::FifthOrderThreeChamber, Walls::Full,
+                     {{40, 6, 40, 84}, {80, 6, 80, 84}},
                      {{40, 45, kRight, iso}, {80, 45, kLeft, iso}}, {{60, 4, kUp, 22}}});
     }
     // The Hifi boxes: a level partition with the driver firing down into the vented lower
     // chamber, and a tube through the partition from the upper chamber.
     for (const bool iso : {false, true})
-        t.push_back({iso ? 22 : 20, Walls::Full, {{6, 45, 114, 45}}, {{40, 45, kDown, iso}},
+        t.push_back({iso ? BoxType::FifthOrderHifiIsobaric : BoxType::FifthOrderHifi, Walls::Full, {{6, 45, 114, 45}},
+                     {{40, 45, kDown, iso}},
                      {{116, 68, kRight, 30}, {84, 45, kDown, 22}}});
     return t;
 }
 
 }  // namespace
 
-std::string boxTypeSketchSvg(int boxType, int pictureWidth, int pictureHeight) {
+std::string boxTypeSketchSvg(BoxType type, int pictureWidth, int pictureHeight) {
     static const std::vector<Sketch> all = sketches();
     for (const Sketch& k : all)
-        if (k.boxType == boxType) return render(k, pictureWidth, pictureHeight);
+        if (k.type == type) return render(k, pictureWidth, pictureHeight);
     return {};
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/box_type.h"
+
 namespace q2k {
 
 // The sketch's drawing area in SVG user units (width x height); any pixel size of the same
@@ -17,15 +19,31 @@ inline constexpr int kBoxTypeSketchHeight = 90;
 // The SVG text of the sketch of a box type; empty for a code without a sketch (9 to 12, and
 // codes that do not occur). Given a picture size, the white margin around the sketch is widened
 // to that size's proportions, so that the sketch keeps its own when rendered at that size.
-std::string boxTypeSketchSvg(int boxType, int pictureWidth = 0, int pictureHeight = 0);
+std::string boxTypeSketchSvg(BoxType type, int pictureWidth = 0, int pictureHeight = 0);
 
 // The box-type gallery's pictures typeSketches(0) to typeSketches(14) show these types, in this order.
-inline constexpr std::array<std::int16_t, 15> kGalleryBoxTypes{-1, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14, 20, 22};
+inline constexpr std::array<BoxType, 15> kGalleryBoxTypes{
+    BoxType::SmallSealed,
+    BoxType::Sealed,
+    BoxType::Vented,
+    BoxType::IsobaricSealed,
+    BoxType::IsobaricVented,
+    BoxType::TwoChamber,
+    BoxType::TwoChamberIsobaric,
+    BoxType::ThreeChamber,
+    BoxType::ThreeChamberIsobaric,
+    BoxType::FifthOrder,
+    BoxType::FifthOrderThreeChamber,
+    BoxType::FifthOrderIsobaric,
+    BoxType::FifthOrderThreeChamberIsobaric,
+    BoxType::FifthOrderHifi,
+    BoxType::FifthOrderHifiIsobaric,
+};
 
 // The gallery index of a box type; -1 for a type without a gallery picture.
-constexpr int galleryIndexOfBoxType(int boxType) {
+constexpr int galleryIndexOfBoxType(BoxType type) {
     for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i)
-        if (kGalleryBoxTypes[i] == boxType) return static_cast<int>(i);
+        if (kGalleryBoxTypes[i] == type) return static_cast<int>(i);
     return -1;
 }
 

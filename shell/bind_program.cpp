@@ -57,7 +57,7 @@ void bindForm1Handlers() {
 void bindProgram() {
     Upcalls& up = upcalls();
     up.bindMainWindowHandlers = [] { bindForm1Handlers(); };
-    up.recalcBox = [](std::int16_t mode) { recalcBox(mode); };
+    up.recalcBox = [](Estimate estimate) { recalcBox(estimate); };
     up.redrawViews = [] { redrawViews(); };
     up.drawCrossoverGraph = [] { drawCrossoverGraph(); };
     up.placeCrossoverGraph = [] { placeCrossoverGraph(); };

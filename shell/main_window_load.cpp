@@ -152,7 +152,7 @@ void setStartingDesign() {
     bx.port1Count = 1;
     bx.port1Diameter = 70;
     bx.materialThickness = "19";
-    bx.boxType = 1;
+    bx.setType(BoxType::Vented);
     drv.driverSizeInch = 12;
     drv.qts = 0.35f;
     clearRedrawRequest(RedrawRequest::Views);
@@ -328,7 +328,7 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
 
     // First run (nothing restored): a vented box with default ports.
     if (f.statusBar.text().empty()) {
-        box().boxType = 1;
+        box().setType(BoxType::Vented);
         updateBoxTypeUi();
         setupBoxType();
     }
@@ -341,7 +341,7 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
     // The first calculation, unless settings were restored; then the views of the design as it
     // now stands.
     applyDriverCountToTypeMenu();
-    if (!restored.settingsRead) recalcBox(0);
+    if (!restored.settingsRead) recalcBox(Estimate::Fresh);
     redrawViews();
 
     // The tips window, when the user asked for it; a box file named on the command line keeps it

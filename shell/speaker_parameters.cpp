@@ -120,7 +120,7 @@ void okClicked() {
     stmt([&] { drv.driverSizeInch = roundHalfEven16(size); });
     // The design follows (still with the old sub-measures), then the sub-measures of the new size.
     setupBoxType();
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     drawResponseGraph();
     applySubMeasureDefaults(size);
     closeDialog();
@@ -193,7 +193,7 @@ void adoptSavedSpeaker(const fs::path& file, const std::string& fileTitle, const
     drv.fs = p.fs;
     stmt([&] { drv.qts = toSingle(leadingNumber(p.qts)); });
     stmt([&] { drv.driverSizeInch = roundHalfEven16(p.size); });
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     drawResponseGraph();
 }
 
@@ -309,17 +309,17 @@ void loadSpeakerParameters() {
     if (sf.fs) drv.fs = *sf.fs;
 
     // A vented box gets its tuning from the new driver.
-    if (sf.vas && sf.fs && (bx.boxType == 1 || bx.boxType == 6)) {
+    if (sf.vas && sf.fs && isSingleChamberVented(bx.type())) {
         stmt([&] {
             double v = sf.vas->value();
-            if (bx.boxType == 6) v /= 2;
+            if (bx.type() == BoxType::IsobaricVented) v /= 2;
             res.baseFb1 = roundHalfEven16(cpow(cdiv(v, cdiv(res.totalVolume, drv.driverUnits)), 0.32) * sf.fs->value());
         });
         res.fb1 = res.baseFb1;
     }
 
     // The design recalculated for the new driver, its box type set up again, rated and drawn.
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     setupBoxType();
     updateSuitabilityRating();
     redrawViews();

@@ -73,7 +73,7 @@ protected:
 // Run 2 (cabin 1900 - 51.002): F3 = 52.734 -> " 52.7", Vb = 50.573 l.
 // Pass 2 (cabin 1900 - 50.573): F3 = 52.732 -> " 52.7", Vb = 50.577 l, Vb1 = 51, fb1 40, port 12 cm.
 TEST_F(RecalcFixture, FirstRunDefaultDesign) {
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().f3dB.text(), " 52.7");
     EXPECT_NEAR(results().totalVolume, 50.5767, 1e-3);
     EXPECT_EQ(results().chamber1Volume, 51);
@@ -93,7 +93,7 @@ TEST_F(RecalcFixture, FirstRunDefaultDesign) {
 TEST_F(RecalcFixture, GivenF3dB31WithOneTubeGives140Litres) {
     checkOnly(f.listeningSpaceMenu, f.givenF3dBItem);
     box().f3dB = "31";
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().f3dB.text(), " 31");
     EXPECT_NEAR(results().totalVolume, 139.7976, 1e-3);
     EXPECT_EQ(results().chamber1Volume, 140);
@@ -124,7 +124,7 @@ TEST_P(FullCalculation, VolumesTuningsAndPorts) {
     driver().driverUnits = static_cast<std::int16_t>(r.units);
     checkOnly(f.listeningSpaceMenu, spaceItem(r.space));
     checkOnly(f.musicMenu, musicItem(r.music));
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().f3dB.text(), r.f3dB);
     EXPECT_NEAR(results().totalVolume, r.total, 1e-3);
     EXPECT_EQ(results().chamber1Volume, r.vb1);
@@ -167,14 +167,14 @@ class TypeBlock : public ::testing::TestWithParam<BlockRow> {};
 
 TEST_P(TypeBlock, VolumesTuningsAndPortLengths) {
     const BlockRow& r = GetParam();
-    const calc::TypeRecipe* recipe = calc::findRecipe(r.type);
+    const calc::TypeRecipe* recipe = calc::findRecipe(boxTypeOf(r.type));
     ASSERT_NE(recipe, nullptr);
     const BoxTypeInfo* info = findBoxType(r.type);
     ASSERT_NE(info, nullptr);
 
     calc::BlockInputs in;
-    in.boxType = static_cast<std::int16_t>(r.type);
-    in.mode = 0;
+    in.boxType = boxTypeOf(r.type);
+    in.estimate = Estimate::Fresh;
     in.locked = r.locked;
     in.f3 = 40;
     in.fs = 25;
@@ -276,13 +276,13 @@ TEST(EstimateCorrections, ByBoxType) {
                         {6, 50, 0},  {7, 48, 48},  {8, 50, 0},   {9, 48, 45},  {10, 44, 41}, {11, 48, 45}, {12, 44, 41},
                         {13, 46, 46}, {14, 46, 46}, {15, 48, 48}, {20, 48, 48}, {22, 44, 41}};
     for (const Row& r : rows) {
-        const calc::EstimateCorrection* c = calc::estimateCorrection(r.type);
+        const calc::EstimateCorrection* c = calc::estimateCorrection(boxTypeOf(r.type));
         ASSERT_NE(c, nullptr) << r.type;
         const double f3 = 50 * c->factor + c->offset;
         EXPECT_DOUBLE_EQ(f3, r.f3) << r.type;
         EXPECT_EQ(c->setsTunings ? roundHalfEven16(f3 + c->tuningOffset) : 0, r.baseFb1) << r.type;
     }
-    EXPECT_EQ(calc::estimateCorrection(16), nullptr);
+    EXPECT_EQ(calc::estimateCorrection(boxTypeOf(16)), nullptr);
     EXPECT_EQ(calc::musicCorrection(true, false, false, false), 8);
     EXPECT_EQ(calc::musicCorrection(false, true, false, false), 4);
     EXPECT_EQ(calc::musicCorrection(false, false, true, false), 0);
@@ -290,10 +290,10 @@ TEST(EstimateCorrections, ByBoxType) {
 }
 
 TEST(TypeRecipes, EveryBoxTypeHasOneRecipe) {
-    for (const BoxTypeInfo& info : kBoxTypes) EXPECT_NE(calc::findRecipe(info.code), nullptr) << info.code;
+    for (const BoxTypeInfo& info : kBoxTypes) EXPECT_NE(calc::findRecipe(info.type), nullptr) << info.code;
     EXPECT_EQ(calc::recipesEnd() - calc::recipesBegin(), static_cast<long>(kBoxTypes.size()));
-    EXPECT_EQ(calc::findRecipe(16), nullptr);
-    EXPECT_EQ(calc::findRecipe(21), nullptr);
+    EXPECT_EQ(calc::findRecipe(boxTypeOf(16)), nullptr);
+    EXPECT_EQ(calc::findRecipe(boxTypeOf(21)), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -302,7 +302,7 @@ TEST_F(RecalcFixture, LockedLitresTwoChamber) {
     checkOnly(f.listeningSpaceMenu, f.lockedVolumeItem);
     box().lockedLitres = 100;
     box().boxType = 2;
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_FLOAT_EQ(results().totalVolume, 100.0f);
     EXPECT_NEAR(results().chamber1Volume + results().chamber2Volume, 100, 1);
     const double f3 = box().f3dB.value();
@@ -340,7 +340,7 @@ TEST_F(RecalcFixture, ModeOneKeepsTunings) {
     results().baseFb2 = 66;
     results().fb1 = 33;
     results().fb2 = 66;
-    recalcBox(1);
+    recalcBox(Estimate::Keep);
     EXPECT_EQ(box().f3dB.text(), " 40");
     EXPECT_EQ(results().baseFb1, 33);
     EXPECT_EQ(results().baseFb2, 66);
@@ -388,7 +388,7 @@ TEST_F(RecalcFixture, HiddenWindowChangesNothing) {
     f.hide();
     driver().driverCount = 0;
     const Snapshot before = Snapshot::take(f);
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     Snapshot::take(f).expectSame(before);
     EXPECT_EQ(box().f3dB.text(), "40");
 }
@@ -396,11 +396,11 @@ TEST_F(RecalcFixture, HiddenWindowChangesNothing) {
 TEST_F(RecalcFixture, FilterViewChangesNothing) {
     f.filterViewCheck.setValue(1);
     const Snapshot before = Snapshot::take(f);
-    recalcBox(0);
-    recalcBox(1);
+    recalcBox(Estimate::Fresh);
+    recalcBox(Estimate::Keep);
     Snapshot::take(f).expectSame(before);
     f.filterViewCheck.setValue(0);
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(f.totalVolumeLabel.caption(), " Vbtot:51");
 }
 
@@ -412,7 +412,7 @@ TEST_F(RecalcFixture, FilterViewChangesNothing) {
 TEST_F(RecalcFixture, PortRuleWithDiameterZeroEnds) {
     box().port1Count = "21";
     box().port1Diameter = "0";
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().port1Count.text(), " 121");
     EXPECT_EQ(host.beeps, 100);
     EXPECT_EQ(results().port1Length, 0);
@@ -425,7 +425,7 @@ TEST_F(RecalcFixture, PortRuleWithDiameterZeroEnds) {
 TEST_F(RecalcFixture, PortRuleAddsTubesUntilLongEnough) {
     box().port1Count = "21";
     box().port1Diameter = "5";
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().port1Count.text(), " 26");
     EXPECT_EQ(host.beeps, 5);
     EXPECT_EQ(results().port1Length, 2);
@@ -435,7 +435,7 @@ TEST_F(RecalcFixture, PortRuleAddsTubesUntilLongEnough) {
 TEST_F(RecalcFixture, PortRuleLeavesTwentyTubesAlone) {
     box().port1Count = "20";
     box().port1Diameter = "0";
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().port1Count.text(), "20");
     EXPECT_EQ(host.beeps, 0);
 }
@@ -446,7 +446,7 @@ TEST_F(RecalcFixture, PortRuleCountsTypeElevenPortTwoTwice) {
     box().boxType = 11;
     box().port2Diameter = "0";
     box().port2Count = "11";
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().port2Count.text(), " 111");
     EXPECT_EQ(host.beeps, 100);
     EXPECT_EQ(box().port1Count.text(), "1");
@@ -458,7 +458,7 @@ TEST_F(RecalcFixture, TypeElevenDoublesPortTwoOnce) {
     box().boxType = 11;
     box().port2Diameter = "0";
     box().port2Count = "6";
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().port2Count.text(), "6");
     EXPECT_EQ(host.beeps, 0);
 }
@@ -471,7 +471,7 @@ TEST_F(RecalcFixture, FailedEstimateDoesNotDrift) {
     driver().driverSizeInch = 0;
     checkOnly(f.musicMenu, f.hardRockItem);
     for (int call = 0; call < 3; ++call) {
-        recalcBox(0);
+        recalcBox(Estimate::Fresh);
         EXPECT_EQ(box().f3dB.text(), " 40");
         EXPECT_NEAR(results().totalVolume, 85.29084, 1e-3);
         EXPECT_EQ(results().chamber1Volume, 85);
@@ -489,7 +489,7 @@ TEST_F(RecalcFixture, FailedEstimateKeepsTunings) {
     results().baseFb2 = 66;
     results().fb1 = 33;
     results().fb2 = 66;
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(box().f3dB.text(), " 40");
     EXPECT_EQ(results().baseFb1, 33);
     EXPECT_EQ(results().fb2, 66);
@@ -507,7 +507,7 @@ TEST_F(RecalcFixture, ZeroUnitsCountAsOne) {
     box().boxType = 11;
     driver().driverCount = 1;
     driver().driverUnits = 0;
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(driver().driverUnits, 1);
     EXPECT_GT(results().totalVolume, 0);
     EXPECT_GT(results().chamber1Volume, 0);
@@ -516,7 +516,7 @@ TEST_F(RecalcFixture, ZeroUnitsCountAsOne) {
 
 TEST_F(RecalcFixture, DriverCountZeroBecomesOne) {
     driver().driverCount = 0;
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_EQ(driver().driverCount, 1);
     expectFinite();
 }
@@ -554,8 +554,8 @@ TEST_P(HostileInputs, EndFiniteWithoutCrash) {
         checkOnly(f.listeningSpaceMenu, f.lockedVolumeItem);
         box().lockedLitres = static_cast<std::int16_t>(r.locked);
     }
-    recalcBox(0);
-    recalcBox(1);
+    recalcBox(Estimate::Fresh);
+    recalcBox(Estimate::Keep);
     expectFinite();
     const std::string label = f.totalVolumeLabel.caption();
     EXPECT_EQ(label.find("nan"), std::string::npos) << label;
@@ -584,11 +584,12 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------
 // The volume label.
 TEST(VolumeLabel, Forms) {
-    EXPECT_EQ(calc::volumeLabel(2, false, 40, 12, 0), "Vb2: Vb1:12 Vbtot:40");
-    EXPECT_EQ(calc::volumeLabel(1, false, 50.5767, 51, 0), " Vbtot:51");
+    EXPECT_EQ(calc::volumeLabel(BoxType::TwoChamber, false, 40, 12, 0), "Vb2: Vb1:12 Vbtot:40");
+    EXPECT_EQ(calc::volumeLabel(BoxType::Vented, false, 50.5767, 51, 0), " Vbtot:51");
     // 70 / 28.3 = 2.4735 -> 2.47 cubic feet.
-    EXPECT_EQ(calc::volumeLabel(1, true, 70, 70, 0), "Vbtot 2.47f³");
-    EXPECT_EQ(calc::volumeLabel(4, true, 100, 50, 40), "Vb2 1.41f³ Vb1 1.77f³ Vbtot 3.53f³");
+    EXPECT_EQ(calc::volumeLabel(BoxType::Vented, true, 70, 70, 0), "Vbtot 2.47f³");
+    EXPECT_EQ(calc::volumeLabel(BoxType::TwoChamberIsobaric, true, 100, 50, 40),
+              "Vb2 1.41f³ Vb1 1.77f³ Vbtot 3.53f³");
 }
 
 TEST_F(RecalcFixture, InchLabelAfterCalculation) {
@@ -599,7 +600,7 @@ TEST_F(RecalcFixture, InchLabelAfterCalculation) {
     box().boxWidth = "31.5";
     box().boxHeight = "18.9";
     box().extraLength = "3.9";
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     // 50.577 / 28.3 = 1.787 -> 1.79.
     EXPECT_EQ(f.totalVolumeLabel.caption(), "Vbtot 1.79f³");
 }

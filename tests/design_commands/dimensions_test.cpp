@@ -19,13 +19,14 @@ namespace q2k {
 namespace {
 
 using testing::WindowFixture;
+using enum ComputedDimension;
 
 // ---------------------------------------------------------------------------------------
 // Typed depth, width and height.
 
 struct TypedRow {
     const char* what;
-    int solved;  // the option chosen first: 1 depth, 3 width, 4 height
+    ComputedDimension solved;  // the option chosen first
     bool inch;
     ui::TextBox Form1::*box;
     const char* typed;
@@ -45,8 +46,8 @@ class TypedDimension : public WindowFixture, public ::testing::WithParamInterfac
 
 TEST_P(TypedDimension, CascadeAsTyped) {
     const TypedRow& r = GetParam();
-    if (r.solved == 3) f.widthOption.userClick();
-    if (r.solved == 4) f.heightOption.userClick();
+    if (r.solved == SolveWidth) f.widthOption.userClick();
+    if (r.solved == SolveHeight) f.heightOption.userClick();
     if (r.inch) f.inchItem.userClick();
     // The solver leaves "True" in the angle box's tag (these rows do not touch the angle).
     f.angleBox.tag = "not solved";
@@ -76,53 +77,53 @@ TEST_P(TypedDimension, CascadeAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TypedDimension,
-    ::testing::Values(TypedRow{"width", 1, false, &Form1::widthBox, "1000", false, "1000",
+    ::testing::Values(TypedRow{"width", SolveDepth, false, &Form1::widthBox, "1000", false, "1000",
                                &BoxDesign::boxWidth, " 1000", &Form1::widthSpinner, 1000, 0, true},
-                      TypedRow{"width too small", 1, false, &Form1::widthBox, "50", false, "50",
+                      TypedRow{"width too small", SolveDepth, false, &Form1::widthBox, "50", false, "50",
                                &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 800, 0, false},
-                      TypedRow{"width too large", 1, false, &Form1::widthBox, "6000", false, "6000",
+                      TypedRow{"width too large", SolveDepth, false, &Form1::widthBox, "6000", false, "6000",
                                &BoxDesign::boxWidth, "5000", &Form1::widthSpinner, 800, 0, false},
-                      TypedRow{"width comma", 1, false, &Form1::widthBox, "900,5", false, "900.5",
+                      TypedRow{"width comma", SolveDepth, false, &Form1::widthBox, "900,5", false, "900.5",
                                &BoxDesign::boxWidth, " 900.5", &Form1::widthSpinner, 900, 0, true},
-                      TypedRow{"width 6 characters", 1, false, &Form1::widthBox, "654321", true, "6543",
+                      TypedRow{"width 6 characters", SolveDepth, false, &Form1::widthBox, "654321", true, "6543",
                                &BoxDesign::boxWidth, "5000", &Form1::widthSpinner, 800, 1, false},
-                      TypedRow{"width 6 characters kept 4", 1, false, &Form1::widthBox, "123456", true,
+                      TypedRow{"width 6 characters kept 4", SolveDepth, false, &Form1::widthBox, "123456", true,
                                "1234", &BoxDesign::boxWidth, " 1234", &Form1::widthSpinner, 800, 1, true},
-                      TypedRow{"width comma then 6 characters", 1, false, &Form1::widthBox, "12,345", true,
+                      TypedRow{"width comma then 6 characters", SolveDepth, false, &Form1::widthBox, "12,345", true,
                                "12.3", &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 800, 1, false},
-                      TypedRow{"width empty", 1, false, &Form1::widthBox, "", false, "", &BoxDesign::boxWidth,
+                      TypedRow{"width empty", SolveDepth, false, &Form1::widthBox, "", false, "", &BoxDesign::boxWidth,
                                "100", &Form1::widthSpinner, 800, 0, false},
-                      TypedRow{"width solved: not stored", 3, false, &Form1::widthBox, "700", true, "700",
+                      TypedRow{"width solved: not stored", SolveWidth, false, &Form1::widthBox, "700", true, "700",
                                &BoxDesign::boxWidth, "800", &Form1::widthSpinner, 800, 0, false},
-                      TypedRow{"height", 1, false, &Form1::heightBox, "600", false, "600",
+                      TypedRow{"height", SolveDepth, false, &Form1::heightBox, "600", false, "600",
                                &BoxDesign::boxHeight, " 600", &Form1::heightSpinner, 600, 0, true},
-                      TypedRow{"height exponent", 1, false, &Form1::heightBox, "4,5e2", false, "4.5e2",
+                      TypedRow{"height exponent", SolveDepth, false, &Form1::heightBox, "4,5e2", false, "4.5e2",
                                &BoxDesign::boxHeight, " 450", &Form1::heightSpinner, 450, 0, true},
-                      TypedRow{"height too small", 1, false, &Form1::heightBox, "99", false, "99",
+                      TypedRow{"height too small", SolveDepth, false, &Form1::heightBox, "99", false, "99",
                                &BoxDesign::boxHeight, "100", &Form1::heightSpinner, 480, 0, false},
-                      TypedRow{"height 7 characters", 1, false, &Form1::heightBox, "4800000", true, "4800",
+                      TypedRow{"height 7 characters", SolveDepth, false, &Form1::heightBox, "4800000", true, "4800",
                                &BoxDesign::boxHeight, " 4800", &Form1::heightSpinner, 480, 1, true},
-                      TypedRow{"inch height comma", 1, true, &Form1::heightBox, "1,5", false, "1.5",
+                      TypedRow{"inch height comma", SolveDepth, true, &Form1::heightBox, "1,5", false, "1.5",
                                &BoxDesign::boxHeight, " 1.5", &Form1::heightSpinner, 2, 0, true},
-                      TypedRow{"inch width too large", 1, true, &Form1::widthBox, "150", false, "150",
+                      TypedRow{"inch width too large", SolveDepth, true, &Form1::widthBox, "150", false, "150",
                                &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 32, 0, false},
-                      TypedRow{"inch width too small", 1, true, &Form1::widthBox, "0,5", false, "0.5",
+                      TypedRow{"inch width too small", SolveDepth, true, &Form1::widthBox, "0,5", false, "0.5",
                                &BoxDesign::boxWidth, "1", &Form1::widthSpinner, 32, 0, false},
-                      TypedRow{"depth", 3, false, &Form1::depthBox, "600", false, "600", nullptr, "",
+                      TypedRow{"depth", SolveWidth, false, &Form1::depthBox, "600", false, "600", nullptr, "",
                                &Form1::depthSpinner, 600, 0, true},
-                      TypedRow{"depth 20 mm: solved, spinner out of its range", 3, false, &Form1::depthBox,
+                      TypedRow{"depth 20 mm: solved, spinner out of its range", SolveWidth, false, &Form1::depthBox,
                                "20", false, "20", nullptr, "", &Form1::depthSpinner, 500, 0, true},
-                      TypedRow{"depth 5 mm ignored", 3, false, &Form1::depthBox, "5", false, "5", nullptr, "",
+                      TypedRow{"depth 5 mm ignored", SolveWidth, false, &Form1::depthBox, "5", false, "5", nullptr, "",
                                &Form1::depthSpinner, 500, 0, false},
-                      TypedRow{"depth too large ignored", 3, false, &Form1::depthBox, "15001", false, "15001",
+                      TypedRow{"depth too large ignored", SolveWidth, false, &Form1::depthBox, "15001", false, "15001",
                                nullptr, "", &Form1::depthSpinner, 500, 0, false},
-                      TypedRow{"depth comma, ignored", 4, false, &Form1::depthBox, "6,5", false, "6.5",
+                      TypedRow{"depth comma, ignored", SolveHeight, false, &Form1::depthBox, "6,5", false, "6.5",
                                nullptr, "", &Form1::depthSpinner, 500, 0, false},
-                      TypedRow{"depth computed: not typed", 1, false, &Form1::depthBox, "700", true, "700",
+                      TypedRow{"depth computed: not typed", SolveDepth, false, &Form1::depthBox, "700", true, "700",
                                nullptr, "", &Form1::depthSpinner, 500, 0, false},
-                      TypedRow{"inch depth", 3, true, &Form1::depthBox, "50", false, "50", nullptr, "",
+                      TypedRow{"inch depth", SolveWidth, true, &Form1::depthBox, "50", false, "50", nullptr, "",
                                &Form1::depthSpinner, 50, 0, true},
-                      TypedRow{"inch depth too small", 3, true, &Form1::depthBox, "0,5", false, "0.5",
+                      TypedRow{"inch depth too small", SolveWidth, true, &Form1::depthBox, "0,5", false, "0.5",
                                nullptr, "", &Form1::depthSpinner, 20, 0, false}),
     [](const ::testing::TestParamInfo<TypedRow>& info) { return "row" + std::to_string(info.index); });
 
@@ -270,7 +271,7 @@ TEST_F(WindowFixture, SpinnerStepWritesItsBoxAndTheBoxDoesTheWork) {
 // the lower arrow: each row runs by the arrow and by the key.
 struct ArrowRow {
     const char* what;
-    int solved;  // the option chosen first: 1 depth, 3 width
+    ComputedDimension solved;  // the option chosen first: depth or width
     bool inch;
     ui::TextBox Form1::*box;
     ui::Spinner Form1::*spinner;
@@ -288,7 +289,7 @@ class ArrowPress : public WindowFixture, public ::testing::WithParamInterface<st
 TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
     const ArrowRow& r = std::get<0>(GetParam());
     const Press press = std::get<1>(GetParam());
-    if (r.solved == 3) f.widthOption.userClick();
+    if (r.solved == SolveWidth) f.widthOption.userClick();
     if (r.inch) f.inchItem.userClick();
     ui::TextBox& b = f.*r.box;
     ui::Spinner& s = f.*r.spinner;
@@ -312,7 +313,7 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
     }
 
     // The solver worked from the stepped number: typing that number solves the same box.
-    ui::TextBox& solvedBox = r.solved == 3 ? f.widthBox : f.depthBox;
+    ui::TextBox& solvedBox = r.solved == SolveWidth ? f.widthBox : f.depthBox;
     const std::string solvedAfterPress = solvedBox.text();
     b.userSetText(r.typed);
     b.userSetText(r.text);
@@ -322,23 +323,24 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ArrowPress,
     ::testing::Combine(::testing::Values(
-        ArrowRow{"width 1200 up", 1, false, &Form1::widthBox, &Form1::widthSpinner, "1200", true, "1210"},
-        ArrowRow{"width 1200 down", 1, false, &Form1::widthBox, &Form1::widthSpinner, "1200", false, "1190"},
-        ArrowRow{"width 4995 up stops at 5000", 1, false, &Form1::widthBox, &Form1::widthSpinner, "4995",
+        ArrowRow{"width 1200 up", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "1200", true, "1210"},
+        ArrowRow{"width 1200 down", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "1200", false, "1190"},
+        ArrowRow{"width 4995 up stops at 5000", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "4995",
                  true, "5000"},
-        ArrowRow{"width 6000 down comes into range", 1, false, &Form1::widthBox, &Form1::widthSpinner, "6000",
+        ArrowRow{"width 6000 down comes into range", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "6000",
                  false, "5000"},
-        ArrowRow{"width 50 up comes into range", 1, false, &Form1::widthBox, &Form1::widthSpinner, "50", true,
+        ArrowRow{"width 50 up comes into range", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "50", true,
                  "100"},
-        ArrowRow{"width 812.4 up", 1, false, &Form1::widthBox, &Form1::widthSpinner, "812.4", true, "822.4"},
-        ArrowRow{"height 1500 up", 1, false, &Form1::heightBox, &Form1::heightSpinner, "1500", true, "1510"},
-        ArrowRow{"depth 1200 up", 3, false, &Form1::depthBox, &Form1::depthSpinner, "1200", true, "1210"},
-        ArrowRow{"extra 1500 down", 1, false, &Form1::extraLengthBox, &Form1::extraLengthSpinner, "1500",
+        ArrowRow{"width 812.4 up", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "812.4", true, "822.4"},
+        ArrowRow{"height 1500 up", SolveDepth, false, &Form1::heightBox, &Form1::heightSpinner, "1500", true, "1510"},
+        ArrowRow{"depth 1200 up", SolveWidth, false, &Form1::depthBox, &Form1::depthSpinner, "1200", true, "1210"},
+        ArrowRow{"extra 1500 down", SolveDepth, false, &Form1::extraLengthBox, &Form1::extraLengthSpinner, "1500",
                  false, "1490"},
-        ArrowRow{"inch width 13.8 up", 1, true, &Form1::widthBox, &Form1::widthSpinner, "13.8", true, "14.8"},
-        ArrowRow{"inch height 100 up stays", 1, true, &Form1::heightBox, &Form1::heightSpinner, "100", true,
+        ArrowRow{"inch width 13.8 up", SolveDepth, true, &Form1::widthBox, &Form1::widthSpinner, "13.8", true, "14.8"},
+        ArrowRow{"inch height 100 up stays", SolveDepth, true, &Form1::heightBox, &Form1::heightSpinner, "100", true,
                  "100"},
-        ArrowRow{"inch height 1 down stays", 1, true, &Form1::heightBox, &Form1::heightSpinner, "1", false, "1"}),
+        ArrowRow{"inch height 1 down stays", SolveDepth, true, &Form1::heightBox, &Form1::heightSpinner, "1", false,
+                 "1"}),
         ::testing::Values(Press::Arrow, Press::Key)),
     [](const ::testing::TestParamInfo<std::tuple<ArrowRow, Press>>& info) {
         return "row" + std::to_string(info.index);

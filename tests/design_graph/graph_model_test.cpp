@@ -81,7 +81,7 @@ ResponseInputs inputs(int type, double totalVolume, int units, double fb1, doubl
     in.fs = 25;
     in.vas = 210;
     in.qts = 0.35;
-    in.boxType = type;
+    in.boxType = boxTypeOf(type);
     in.driverUnits = units;
     in.totalVolume = totalVolume;
     in.fb1 = fb1;
@@ -170,11 +170,11 @@ TEST(ResponseModel, ValuesThatCannotBeComputedKeepTheirLastGoodValue) {
 
 TEST(ResponseModel, TypesWithoutAModelGiveNoCurve) {
     EXPECT_TRUE(responseCurve(inputs(17, 70, 1, 35, 70)).empty());
-    EXPECT_EQ(responseFamily(1), ResponseFamily::Vented);
-    EXPECT_EQ(responseFamily(6), ResponseFamily::Vented);
-    for (int t : {0, -1, 8}) EXPECT_EQ(responseFamily(t), ResponseFamily::Closed) << t;
+    EXPECT_EQ(responseFamily(BoxType::Vented), ResponseFamily::Vented);
+    EXPECT_EQ(responseFamily(BoxType::IsobaricVented), ResponseFamily::Vented);
+    for (int t : {0, -1, 8}) EXPECT_EQ(responseFamily(boxTypeOf(t)), ResponseFamily::Closed) << t;
     for (int t : {2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 20, 22})
-        EXPECT_EQ(responseFamily(t), ResponseFamily::Chambered) << t;
+        EXPECT_EQ(responseFamily(boxTypeOf(t)), ResponseFamily::Chambered) << t;
 }
 
 // The shared expressions fail rather than give a NaN.

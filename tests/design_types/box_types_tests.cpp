@@ -230,17 +230,17 @@ TEST_F(TypesFixture, OddCountForcesTheVentedBoxAndDisablesThePairTypes) {
     // applyDriverCountToTypeMenu runs last: step and minimum of the final type.
     EXPECT_EQ(f.driverCountSpinner.smallChange(), 1);
     EXPECT_EQ(f.driverCountSpinner.min(), 1);
-    for (int type : {6, 8, 4, 3, 13, 22, 5, 14}) EXPECT_FALSE(f.boxTypeItem(type)->enabled()) << type;
-    for (int type : {-1, 0, 1, 2, 7, 15, 20}) EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << type;
+    for (int type : {6, 8, 4, 3, 13, 22, 5, 14}) EXPECT_FALSE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
+    for (int type : {-1, 0, 1, 2, 7, 15, 20}) EXPECT_TRUE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"reflex"});
     EXPECT_EQ(box().port1Count.text(), " 3");
 
     // Back to an even count, then to a multiple of 4.
     ASSERT_TRUE(f.driverCountSpinner.setValue(6));
-    for (int type : {6, 8, 4, 3, 13, 22}) EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << type;
-    for (int type : {5, 14}) EXPECT_FALSE(f.boxTypeItem(type)->enabled()) << type;
+    for (int type : {6, 8, 4, 3, 13, 22}) EXPECT_TRUE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
+    for (int type : {5, 14}) EXPECT_FALSE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
     ASSERT_TRUE(f.driverCountSpinner.setValue(8));
-    for (int type : {5, 14}) EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << type;
+    for (int type : {5, 14}) EXPECT_TRUE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
 }
 
 TEST_F(TypesFixture, CountOfAQuadTypeEndsWithTheStepOfTheFinalType) {

@@ -22,8 +22,9 @@ const ui::Color kWhite{255, 255, 255};
 
 TEST(BoxTypeSketches, FifteenDistinctSketchesWithoutLettering) {
     std::set<std::string> seen;
-    for (const std::int16_t type : kGalleryBoxTypes) {
-        const std::string svg = boxTypeSketchSvg(type);
+    for (const BoxType t : kGalleryBoxTypes) {
+        const int type = code(t);
+        const std::string svg = boxTypeSketchSvg(t);
         ASSERT_FALSE(svg.empty()) << type;
         EXPECT_EQ(svg.find("<text"), std::string::npos) << type;
         seen.insert(svg);
@@ -32,20 +33,20 @@ TEST(BoxTypeSketches, FifteenDistinctSketchesWithoutLettering) {
         EXPECT_NE(p.pixel(60, 45), kWhite) << type;  // inside the box
     }
     EXPECT_EQ(seen.size(), kGalleryBoxTypes.size());
-    for (const int none : {9, 10, 11, 12, 16, 21, 99}) EXPECT_TRUE(boxTypeSketchSvg(none).empty()) << none;
-    EXPECT_EQ(galleryIndexOfBoxType(-1), 0);
-    EXPECT_EQ(galleryIndexOfBoxType(22), 14);
-    EXPECT_EQ(galleryIndexOfBoxType(11), -1);
+    for (const int none : {9, 10, 11, 12, 16, 21, 99}) EXPECT_TRUE(boxTypeSketchSvg(boxTypeOf(none)).empty()) << none;
+    EXPECT_EQ(galleryIndexOfBoxType(BoxType::SmallSealed), 0);
+    EXPECT_EQ(galleryIndexOfBoxType(BoxType::FifthOrderHifiIsobaric), 14);
+    EXPECT_EQ(galleryIndexOfBoxType(BoxType::ThreeChamberSeriesVented), -1);
 }
 
 // A picture of other proportions gets a wider white margin, not a stretched sketch.
 TEST(BoxTypeSketches, OtherProportionsWidenTheMargin) {
-    const ui::Picture wide = ui::Picture::fromSvg(boxTypeSketchSvg(0, 240, 90), 240, 90);
+    const ui::Picture wide = ui::Picture::fromSvg(boxTypeSketchSvg(BoxType::Sealed, 240, 90), 240, 90);
     ASSERT_EQ(wide.width(), 240);
     EXPECT_EQ(wide.pixel(30, 45), kWhite);      // margin left of the box
     EXPECT_NE(wide.pixel(120, 45), kWhite);     // the box in the middle
     EXPECT_EQ(wide.pixel(210, 45), kWhite);     // margin right of it
-    const ui::Picture tall = ui::Picture::fromSvg(boxTypeSketchSvg(0, 120, 180), 120, 180);
+    const ui::Picture tall = ui::Picture::fromSvg(boxTypeSketchSvg(BoxType::Sealed, 120, 180), 120, 180);
     EXPECT_EQ(tall.pixel(60, 20), kWhite);
     EXPECT_NE(tall.pixel(60, 90), kWhite);
 }
@@ -77,7 +78,7 @@ TEST_F(Gallery, EnglishNamesButTheSwedishTitle) {
 
 TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     showBoxTypeGallery();
-    form2().typeSketches[galleryIndexOfBoxType(6)].userClick();
+    form2().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)].userClick();
     EXPECT_FALSE(form2().isVisible());
     EXPECT_EQ(box().boxType, 6);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"isorflex"});
@@ -88,7 +89,7 @@ TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     box().port1Count = "4";
     box().port1Diameter = "70";
     showBoxTypeGallery();
-    form2().typeSketches[galleryIndexOfBoxType(0)].userClick();
+    form2().typeSketches[galleryIndexOfBoxType(BoxType::Sealed)].userClick();
     EXPECT_EQ(box().boxType, 0);
     EXPECT_EQ(box().port1Count.text(), "4");
     EXPECT_EQ(checkedItems(f.port1Menu), std::vector<std::string>{"e4x7"});
@@ -98,9 +99,9 @@ TEST_F(Gallery, TypesTheCountDoesNotAllowCannotBeChosen) {
     ASSERT_TRUE(f.driverCountSpinner.setValue(3));  // odd: the pair types' items are disabled
     const int before = box().boxType;
     showBoxTypeGallery();
-    ui::ImageBox& isobaric = form2().typeSketches[galleryIndexOfBoxType(6)];
+    ui::ImageBox& isobaric = form2().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)];
     EXPECT_FALSE(isobaric.enabled());
-    EXPECT_TRUE(form2().typeSketches[galleryIndexOfBoxType(2)].enabled());
+    EXPECT_TRUE(form2().typeSketches[galleryIndexOfBoxType(BoxType::TwoChamber)].enabled());
     isobaric.userClick();
     EXPECT_TRUE(form2().isVisible());
     EXPECT_EQ(box().boxType, before);

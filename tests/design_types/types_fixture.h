@@ -53,7 +53,7 @@ protected:
     }
 
     void choose(int typeCode) {
-        ui::MenuItem* item = f.boxTypeItem(typeCode);
+        ui::MenuItem* item = f.boxTypeItem(boxTypeOf(typeCode));
         ASSERT_NE(item, nullptr);
         item->userClick();
     }

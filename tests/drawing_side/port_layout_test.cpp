@@ -39,7 +39,7 @@ PortInputs baseInputs() {
 enum class Baffle { Placement1, Placement2, Placement3 };
 
 PortInputs withType(PortInputs in, std::int16_t type, Baffle baffle) {
-    in.userType = type;
+    in.userType = boxTypeOf(type);
     in.baffle1 = baffle == Baffle::Placement1;
     in.baffle2 = baffle == Baffle::Placement2;
     in.baffle3 = baffle == Baffle::Placement3;
@@ -92,11 +92,11 @@ TEST(PortFamily, TypesMapToTheirDrawingFamilyPerPicture) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("type " + std::to_string(r.type));
-        auto code = [](std::optional<std::int16_t> f) { return f ? *f : -99; };
-        EXPECT_EQ(code(portFamily(r.type, PortPicture::FrontView)), r.frontView);
-        EXPECT_EQ(code(portFamily(r.type, PortPicture::SideView)), r.sideView);
-        EXPECT_EQ(code(portFamily(r.type, PortPicture::FrontSection)), r.frontSection);
-        EXPECT_EQ(code(portFamily(r.type, PortPicture::SideSection)), r.sideSection);
+        auto code = [](std::optional<BoxType> f) { return f ? static_cast<int>(*f) : -99; };
+        EXPECT_EQ(code(portFamily(boxTypeOf(r.type), PortPicture::FrontView)), r.frontView);
+        EXPECT_EQ(code(portFamily(boxTypeOf(r.type), PortPicture::SideView)), r.sideView);
+        EXPECT_EQ(code(portFamily(boxTypeOf(r.type), PortPicture::FrontSection)), r.frontSection);
+        EXPECT_EQ(code(portFamily(boxTypeOf(r.type), PortPicture::SideSection)), r.sideSection);
     }
 }
 
@@ -304,7 +304,7 @@ TEST(FrontPorts, ThreeChamberSeriesFamily) {
 }
 
 TEST(FrontPorts, NoPortTypesHaveNoFamily) {
-    for (std::int16_t type : {-1, 0, 8}) EXPECT_FALSE(portFamily(type, PortPicture::FrontView));
+    for (std::int16_t type : {-1, 0, 8}) EXPECT_FALSE(portFamily(boxTypeOf(type), PortPicture::FrontView));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -341,7 +341,7 @@ TEST(BoxTypeFamilyScope, RestoresOnAnException) {
     box().boxType = 15;
     try {
         BoxTypeFamilyScope scope;
-        scope.drawAs(11);
+        scope.drawAs(BoxType::ThreeChamberSeriesVented);
         EXPECT_EQ(box().boxType, 11);
         EXPECT_EQ(box().savedBoxType, 15);
         throw std::runtime_error("stop");

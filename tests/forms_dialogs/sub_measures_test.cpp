@@ -130,7 +130,7 @@ TEST_F(SubMeasuresTest, OkRecalculatesKeepingFThreeDbAndPostsTheRedraw) {
     EXPECT_EQ(box().f3dB.value(), 33.0);
     expectCalculated();
     // A fresh estimate would have moved it: the kept value is mode 1's doing.
-    recalcBox(0);
+    recalcBox(Estimate::Fresh);
     EXPECT_NE(box().f3dB.value(), 33.0);
 }
 

@@ -35,6 +35,39 @@ TEST(BoxTypes, CodesMenusAndUnits) {
     EXPECT_EQ(findBoxType(6)->portMenus, PortMenus::Port1);
 }
 
+// What each type is, as the routines ask it; the sets are the types' own lists, written out.
+TEST(BoxTypes, NaturesByName) {
+    auto typesWhere = [](bool (*is)(BoxType)) {
+        std::set<int> codes;
+        for (const BoxTypeInfo& row : kBoxTypes)
+            if (is(row.type)) codes.insert(row.code);
+        return codes;
+    };
+    EXPECT_EQ(typesWhere(isSingleChamber), (std::set<int>{-1, 0, 1, 6, 8}));
+    EXPECT_EQ(typesWhere(isThreeChamber), (std::set<int>{3, 5, 11, 12, 14, 15}));
+    EXPECT_EQ(typesWhere(isClosed), (std::set<int>{-1, 0, 8}));
+    EXPECT_EQ(typesWhere(isSingleChamberVented), (std::set<int>{1, 6}));
+    EXPECT_EQ(typesWhere(isIsobaric), (std::set<int>{4, 5, 6, 8, 10, 12, 13, 14, 22}));
+    EXPECT_EQ(typesWhere(isSeriesVented), (std::set<int>{9, 10, 11, 12}));
+    EXPECT_EQ(typesWhere(isFifthOrder), (std::set<int>{7, 13, 14, 15, 20, 22}));
+    EXPECT_EQ(typesWhere(isPlainFifthOrder), (std::set<int>{7, 13, 14, 15}));
+    EXPECT_EQ(typesWhere(isHifi), (std::set<int>{20, 22}));
+    // An isobaric type drives pairs: never one driver per unit.
+    for (const BoxTypeInfo& row : kBoxTypes)
+        if (row.isobaric) {
+            EXPECT_GE(row.driversPerUnit, 2) << row.code;
+        }
+
+    // A code that does not occur is none of them, but counts as having a second chamber.
+    const BoxType unknown = boxTypeOf(16);
+    EXPECT_EQ(chamberCount(unknown), 0);
+    EXPECT_TRUE(hasSecondChamber(unknown));
+    EXPECT_FALSE(isSingleChamber(unknown) || isClosed(unknown) || isSingleChamberVented(unknown) ||
+                 isIsobaric(unknown) || isFifthOrder(unknown) || isHifi(unknown));
+    EXPECT_FALSE(hasSecondChamber(BoxType::IsobaricVented));
+    EXPECT_TRUE(hasSecondChamber(BoxType::FifthOrderHifi));
+}
+
 TEST(Vocabularies, TablesMatchTheMenus) {
     EXPECT_EQ(kListeningSpaces[code(ListeningSpace::Sedan)].cabinLitres, 1900);
     EXPECT_EQ(kListeningSpaces[code(ListeningSpace::GivenF3dB)].cabinLitres, 50000);

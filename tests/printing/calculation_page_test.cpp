@@ -22,7 +22,7 @@ namespace {
 // The first-run vented box: 103 litres, one set of two 103 mm tubes 25 cm long, tuned to 40 Hz.
 CalculationPageInputs ventedBox() {
     CalculationPageInputs in;
-    in.boxType = 1;
+    in.boxType = BoxType::Vented;
     in.totalVolume = 103.4;
     in.chamber1Volume = 103;
     in.chamber2Volume = 0;
@@ -57,7 +57,7 @@ CalculationPageInputs ventedBox() {
 // A three-chamber box: 60 and 35 litres, port set 2 in the large chamber, set 1 in the small.
 CalculationPageInputs threeChamberBox() {
     CalculationPageInputs in = ventedBox();
-    in.boxType = 3;
+    in.boxType = BoxType::ThreeChamber;
     in.totalVolume = 97;
     in.chamber1Volume = 60;
     in.chamber2Volume = 35;
@@ -195,7 +195,7 @@ TEST(CalculationTexts, VentedBoxWithAStaleSecondChamberPrintsNoChamberTwoLines) 
     // After a restart from settings a single-chamber design carries the fix-up 20 litres.
     for (int type : {1, 6, 0, -1, 8}) {
         CalculationPageInputs in = ventedBox();
-        in.boxType = type;
+        in.boxType = boxTypeOf(type);
         in.chamber2Volume = 20;
         const auto got = byPlace(calculationPageTexts(in));
         EXPECT_EQ(got.count("130,70"), 0u) << "Vb2 for type " << type;
@@ -213,7 +213,7 @@ TEST(CalculationTexts, ClosedBoxesPrintTheQtcOfTheStatusLine) {
     // Qtc = qts * sqrt(Vas' / (V / count) + 1) with Vas' halved for the isobaric closed box.
     for (const Case& c : {Case{0, 210, "Qtc:  .8"}, Case{-1, 210, "Qtc:  .8"}, Case{8, 210, "Qtc:  .62"}}) {
         CalculationPageInputs in = ventedBox();
-        in.boxType = c.type;
+        in.boxType = boxTypeOf(c.type);
         in.totalVolume = 100;
         in.vas = c.vas;
         const auto got = byPlace(calculationPageTexts(in));
@@ -279,7 +279,7 @@ TEST(CalculationTexts, NothingNonFiniteIsPrinted) {
     EXPECT_EQ(got.at("130,120"), "Antal:  2") << "the other port lines print";
 
     // A closed box of no volume: the status line's Qtc fails and stays 0.
-    in.boxType = 0;
+    in.boxType = BoxType::Sealed;
     EXPECT_EQ(byPlace(calculationPageTexts(in)).at("130,110"), "Qtc:  0");
 }
 
@@ -293,7 +293,7 @@ TEST(PrintedGraph, ChamberedCurvesUseThePagesVolumesAndStayFinite) {
     in.fb1 = 40;
     in.fb2 = 80;
     for (int type : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 22}) {
-        in.boxType = type;
+        in.boxType = boxTypeOf(type);
         const auto curve = printedResponseCurve(in);
         ASSERT_EQ(curve.size(), 51u) << type;
         EXPECT_EQ(curve.front().f, 20);
@@ -301,7 +301,7 @@ TEST(PrintedGraph, ChamberedCurvesUseThePagesVolumesAndStayFinite) {
         for (const CurvePoint& p : curve) EXPECT_TRUE(std::isfinite(p.y)) << type;
     }
     // A vented box's level well above its tuning is about 0 dB: the printed y near 10 - units.
-    in.boxType = 1;
+    in.boxType = BoxType::Vented;
     in.driverUnits = 1;
     EXPECT_NEAR(printedResponseCurve(in).back().y, 9, 3);
     // Fs 0 makes every expression fail: the curve stays at its last good value, finite.

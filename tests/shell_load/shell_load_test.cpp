@@ -132,7 +132,7 @@ TEST_F(MainWindow, MenusCarryTheDesignCaptionsInMenuOrder) {
                                              "Egenskaper", "om"}));
     // Every box type with a menu item has its item and caption.
     for (const BoxTypeInfo& t : kBoxTypes) {
-        ui::MenuItem* item = f.boxTypeItem(t.code);
+        ui::MenuItem* item = f.boxTypeItem(t.type);
         if (t.menuItem.empty()) {
             EXPECT_EQ(item, nullptr) << t.code;
             continue;
