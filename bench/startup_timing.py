@@ -12,7 +12,8 @@ same. For each start it takes, from the moment the process is started:
   - the map of the window titled TITLE ("Namnlös", the program's main window; for the bare
     window its only map);
   - the CPU time of all the process's threads and its resident memory at that second map
-    (from /proc), and the whole run's CPU and peak resident memory from /usr/bin/time, the
+    (from /proc; the threads are read every millisecond until then, so that one which ended
+    before the map counts with its last reading), and the whole run's CPU and peak resident memory from /usr/bin/time, the
     window being closed (WM_DELETE_WINDOW) as soon as it is mapped.
 It prints every start and then the medians with the program's figures as multiples of the bare
 window's. Needs Debian's xvfb, time and python3-xlib; run it on a quiet machine.
@@ -61,18 +62,31 @@ def child_of(pid):
     return None
 
 
-def cpu_and_rss(pid):
-    """Seconds of CPU of all live threads (scheduler nanoseconds) and resident kB."""
-    cpu = 0.0
+def thread_cpu(pid, seen):
+    """Reads the CPU seconds (scheduler nanoseconds) of every live thread into `seen` (by thread
+    id): a thread that has ended keeps its last reading there."""
     try:
-        for tid in os.listdir(f"/proc/{pid}/task"):
+        tids = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return
+    for tid in tids:
+        try:
             with open(f"/proc/{pid}/task/{tid}/schedstat") as fh:
-                cpu += int(fh.read().split()[0]) / 1e9
+                seen[tid] = int(fh.read().split()[0]) / 1e9
+        except (OSError, ValueError, IndexError):
+            pass
+
+
+def cpu_and_rss(pid, seen):
+    """Seconds of CPU of all threads (the live ones now, the ended ones as last seen) and
+    resident kB."""
+    thread_cpu(pid, seen)
+    try:
         with open(f"/proc/{pid}/status") as fh:
             rss = next(int(line.split()[1]) for line in fh if line.startswith("VmRSS:"))
     except (OSError, StopIteration, ValueError):
         return None, None
-    return cpu, rss
+    return sum(seen.values()), rss
 
 
 def close_window(d, window):
@@ -100,9 +114,13 @@ def one_start(d, disp, binary, settings, main_title, timeout=30.0):
         pid = None
         first = main = cpu = rss = None
         main_window = None
+        seen = {}  # CPU seconds by thread, read every millisecond: a thread may end before the map
         while main is None and time.monotonic() - t0 < timeout and proc.poll() is None:
+            pid = pid or child_of(proc.pid)
+            if pid:
+                thread_cpu(pid, seen)
             if not d.pending_events():
-                select.select([d.fileno()], [], [], 0.05)
+                select.select([d.fileno()], [], [], 0.001)
             while d.pending_events():
                 ev = d.next_event()
                 if ev.type != X.MapNotify or ev.event != d.screen().root:
@@ -119,7 +137,7 @@ def one_start(d, disp, binary, settings, main_title, timeout=30.0):
                     main_window = ev.window
                     pid = pid or child_of(proc.pid)
                     if pid:
-                        cpu, rss = cpu_and_rss(pid)
+                        cpu, rss = cpu_and_rss(pid, seen)
                     break
         if main_window is not None:
             close_window(d, main_window)

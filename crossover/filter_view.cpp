@@ -424,7 +424,7 @@ void loadFilterTypeButtonPictures() {
         const int tpp = shell().twipsPerPixel > 0 ? shell().twipsPerPixel : 15;
         const int w = std::max(1, (button.width() + tpp / 2) / tpp);
         const int h = std::max(1, (button.height() + tpp / 2) / tpp);
-        button.setPicture(ui::Picture::fromSvg(filterTypeButtonSvg(i + 1), w, h));
+        button.setPicture(ui::Picture::fromSvgWrittenWhenNeeded([i] { return filterTypeButtonSvg(i + 1); }, w, h));
     }
 }
 

@@ -22,7 +22,8 @@ std::string sectionFrequencyText(float hz);
 void placeDriverSlots(double W, double H);
 
 // The six filter-type buttons get their pictures at the size they have; the hidden schematic
-// pictures schematicPictures(i) get theirs.
+// pictures schematicPictures(i) get theirs. Each picture's SVG text is written when the picture
+// is first needed (the filter view shown, a sheet printed), not when the main window is made.
 void loadFilterTypeButtonPictures();
 void loadSchematicPictures();
 

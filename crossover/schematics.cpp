@@ -100,7 +100,7 @@ void loadSchematicPictures() {
         ui::ImageBox& holder = f.schematicPictures[i];
         const int w = std::max(1, holder.width() / 15);
         const int h = std::max(1, holder.height() / 15);
-        holder.setPicture(ui::Picture::fromSvg(schematicPictureSvg(i), w, h));
+        holder.setPicture(ui::Picture::fromSvgWrittenWhenNeeded([i] { return schematicPictureSvg(i); }, w, h));
     }
 }
 

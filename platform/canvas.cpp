@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <cmath>
 #include <memory>
@@ -35,18 +36,36 @@
 
 namespace ui {
 
+namespace {
+bool svgHasText(const QByteArray& bytes) { return bytes.contains("<text") || bytes.contains(":text"); }
+}  // namespace
+
 // An SVG text with its renderer, parsed the first time a picture of it needs its size or its
 // pixels, and kept: every picture of the same text (at any size) shares it, and a picture
 // painted anew at another size uses it again.
 struct SvgSource {
     QByteArray bytes;
     bool hasText = false;
+    // A text written only when first needed (its size, its pixels, a paint at another size): the
+    // writer runs once and is dropped.
+    std::function<std::string()> writer;
     std::unique_ptr<QSvgRenderer> renderer;
     // The pictures made of it, by the size they were asked for: the same text at the same size
     // is one picture, its pixels rendered once.
     std::vector<std::pair<QSize, std::weak_ptr<Picture::Data>>> pictures;
 
+    void written() {
+        if (!writer) return;
+        bytes = QByteArray::fromStdString(writer());
+        writer = nullptr;
+        hasText = svgHasText(bytes);
+    }
+    bool withText() {
+        written();
+        return hasText;
+    }
     QSvgRenderer& parsed() {
+        written();
         if (!renderer) renderer = std::make_unique<QSvgRenderer>(bytes);
         return *renderer;
     }
@@ -260,8 +279,6 @@ QImage renderSvg(QSvgRenderer& renderer, bool hasText, QSize size) {
     return image;
 }
 
-bool svgHasText(const QByteArray& bytes) { return bytes.contains("<text") || bytes.contains(":text"); }
-
 // The sources of the pictures alive, by their text. Pictures are made and drawn on the GUI
 // thread; the lock only keeps the table whole.
 std::mutex g_svgMutex;
@@ -394,7 +411,10 @@ const QImage& imageOf(const ImageCanvas& canvas) {
 const QImage& pixelsOf(Picture::Data& d) {
     if (d.svg && !d.rendered) {
         const QSize size = pixelSizeOf(d);
-        if (!size.isEmpty()) d.image = renderSvg(d.svg->parsed(), d.svg->hasText, size);
+        if (!size.isEmpty()) {
+            QSvgRenderer& renderer = d.svg->parsed();
+            d.image = renderSvg(renderer, d.svg->withText(), size);
+        }
         d.rendered = true;
     }
     return d.image;
@@ -407,7 +427,7 @@ bool paintVectorPicture(QPainter& painter, const Picture& picture, const QRectF&
     if (std::lround(target.width()) == picture.width() && std::lround(target.height()) == picture.height())
         return false;  // the pixels have the size asked for
     SvgSource& source = *picture.data->svg;
-    if (source.hasText && !hasGuiApplication()) return false;
+    if (source.withText() && !hasGuiApplication()) return false;
     QSvgRenderer& renderer = source.parsed();
     if (!renderer.isValid()) return false;
     painter.save();
@@ -587,6 +607,19 @@ Picture Picture::fromSvg(const std::string& svgText, int widthPx, int heightPx) 
     Picture p;
     p.data = svgPicture(QByteArray::fromStdString(svgText), asked);
     if ((asked.width() == 0 || asked.height() == 0) && pixelSizeOf(*p.data).isEmpty()) p.data.reset();
+    return p;
+}
+
+Picture Picture::fromSvgWrittenWhenNeeded(std::function<std::string()> writer, int widthPx, int heightPx) {
+    if (widthPx <= 0 || heightPx <= 0 || !writer) return fromSvg(writer ? writer() : std::string(), widthPx, heightPx);
+    auto source = std::make_shared<SvgSource>();
+    source->writer = std::move(writer);
+    auto d = std::make_shared<Picture::Data>();
+    d->svg = source;
+    d->asked = QSize(widthPx, heightPx);
+    source->pictures.emplace_back(d->asked, d);
+    Picture p;
+    p.data = std::move(d);
     return p;
 }
 

@@ -3,6 +3,7 @@
 // recording canvas keeps a list of the calls for tests.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
 
     // A picture drawn from SVG text, rendered at the given pixel size (0 = the SVG's own size).
     static Picture fromSvg(const std::string& svgText, int widthPx = 0, int heightPx = 0);
+    // The same, with the SVG text written by `writer` only when the picture is first needed (its
+    // size, its pixels or a paint): a picture that is never looked at costs no text. Without
+    // both sides given the text is written now.
+    static Picture fromSvgWrittenWhenNeeded(std::function<std::string()> writer, int widthPx, int heightPx);
     // A picture read from an image file (PNG, BMP, JPEG, SVG).
     static Picture fromFile(const std::string& path);
     bool isNull() const;

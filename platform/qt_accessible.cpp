@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QVariant>
@@ -26,6 +27,18 @@ namespace ui::qt {
 namespace {
 
 constexpr const char* kControlProperty = "q2kControl";
+
+// The controls by their widgets, beside the property (which a lookup by name makes slow, and the
+// windows' making asks often): an entry whose widget has gone, and another been made at its
+// address, is told by its guard.
+struct Binding {
+    QPointer<QWidget> widget;
+    Control* control = nullptr;
+};
+QHash<const QWidget*, Binding>& bindings() {
+    static QHash<const QWidget*, Binding> table;
+    return table;
+}
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -320,6 +333,7 @@ void installAccessibility() {
 void bindAccessible(QWidget* widget, Control* control) {
     if (widget == nullptr) return;
     widget->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(control)));
+    bindings().insert(widget, Binding{widget, control});
     // An interface the toolkit made before the tie (a screen reader that is listening may ask
     // early) is dropped, so that the next question gets ours.
     if (QAccessible::isActive() && kindOf(control) != Kind::None)
@@ -329,14 +343,16 @@ void bindAccessible(QWidget* widget, Control* control) {
 }
 
 void unbindAccessible(QWidget* widget) {
-    if (widget != nullptr) widget->setProperty(kControlProperty, QVariant());
+    if (widget == nullptr) return;
+    widget->setProperty(kControlProperty, QVariant());
+    bindings().remove(widget);
 }
 
 Control* accessibleControl(const QWidget* widget) {
     if (widget == nullptr) return nullptr;
-    const QVariant v = widget->property(kControlProperty);
-    if (!v.isValid()) return nullptr;
-    return reinterpret_cast<Control*>(v.value<quintptr>());
+    const auto it = bindings().constFind(widget);
+    if (it == bindings().constEnd() || it->widget.data() != widget) return nullptr;
+    return it->control;
 }
 
 }  // namespace ui::qt

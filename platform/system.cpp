@@ -7,6 +7,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -148,7 +151,11 @@ Application::Application(int& argc, char** argv) {
         if (QApplication::instance()) {
             // A test made the Qt application itself; use it.
         } else {
+            // The font system reads its configuration and its list of faces while the
+            // application connects to the display: the first text needs both.
+            std::thread fonts([] { FcInit(); });
             g_app = new QApplication(argc, argv);
+            fonts.join();
         }
     }
     static const QtMessageHandler previous = qInstallMessageHandler(watchMessages);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this program needs to build, run and test (only those missing).
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev fonts-liberation2 xvfb python3-ezdxf assimp-utils poppler-utils
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev fonts-liberation2 xvfb python3-ezdxf assimp-utils poppler-utils
           libbenchmark-dev clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <filesystem>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -81,6 +82,39 @@ TEST(PictureImage, TheSameSvgAtTheSameSizeIsOnePicture) {
     EXPECT_EQ(again.width(), 6);
     EXPECT_EQ(again.pixel(1, 3), Color(255, 0, 0));
     EXPECT_EQ(again.pixel(4, 3), Color(0, 0, 255));
+}
+
+// A picture whose text is written when it is first needed: held and handed on it writes
+// nothing; its size, its pixels and a paint at another size are those of the same text given at
+// once, for one writing of the text. Without both sides the text is written at once.
+TEST(PictureImage, SvgWrittenWhenNeededIsThePictureOfItsText) {
+    int written = 0;
+    const Picture p = Picture::fromSvgWrittenWhenNeeded([&written] {
+        ++written;
+        return std::string(kSvg);
+    }, 40, 20);
+    const Picture shown = p;
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(shown.width(), 40);
+    EXPECT_EQ(shown.height(), 20);
+    EXPECT_EQ(qt::imageOf(shown), qt::imageOf(Picture::fromSvg(kSvg, 40, 20)));
+    auto paintedLarger = [](const Picture& picture) {
+        ImageSurface s(100, 60);
+        s.g.setScaleMode(ScaleMode::Pixels);
+        s.g.paintPicture(picture, 5, 5, 90, 45);
+        return qt::imageOf(s.visible());
+    };
+    EXPECT_EQ(paintedLarger(p), paintedLarger(Picture::fromSvg(kSvg, 40, 20)));
+    EXPECT_EQ(written, 1);
+
+    EXPECT_TRUE(Picture::fromSvgWrittenWhenNeeded([] { return std::string("<svg"); }, 20, 10).isNull());
+    int now = 0;
+    const Picture byWidth = Picture::fromSvgWrittenWhenNeeded([&now] {
+        ++now;
+        return std::string(kSvg);
+    }, 60, 0);
+    EXPECT_EQ(now, 1);
+    EXPECT_EQ(byWidth.height(), 30);
 }
 
 TEST(PictureImage, SvgTextWithoutAGuiApplicationKeepsTheSizeOnly) {
