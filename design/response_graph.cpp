@@ -756,21 +756,6 @@ void drawFineGrid(ui::Graphics& g) {
     }
 }
 
-// The dB numbers beside their lines (the 0 is zeroDbLabel) and the Hz numbers under theirs, where
-// the layout put them.
-void printGraphNumbers(ui::Graphics& g) {
-    for (const GraphText& t : g_graphTexts) {
-        if (!t.name.empty()) continue;
-        stmt([&] {
-            g.font = t.font;
-            const ui::PointF at = g.fromPixels(t.left, t.top);
-            g.currentX = at.x;
-            g.currentY = at.y;
-            g.print(t.text, false);
-        });
-    }
-}
-
 // Main grid in the picture's foreground colour.
 void drawMainGrid(ui::Graphics& g) {
     for (int k = 0; k <= 10; ++k) {
@@ -842,7 +827,8 @@ void drawResponseGraph() {
     g.font.italic = false;
     g.font.underline = false;
     drawFineGrid(g);
-    printGraphNumbers(g);
+    // The dB numbers beside their lines (the 0 is zeroDbLabel) and the Hz numbers under theirs.
+    printGraphNumbers(g, g_graphTexts);
     drawMainGrid(g);
     drawMarkersAndCurve(g, in, curveColour);
     endGraphDrawing(w, g);

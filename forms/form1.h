@@ -7,6 +7,7 @@
 // order row orderRow1, orderRow2..orderRow6), filterDriverSizeOptions[5, 6, 8, 10, 12, 15].
 #pragma once
 
+#include "model/enums.h"
 #include "platform/controls.h"
 
 namespace q2k {
@@ -223,6 +224,16 @@ public:
     // ---- Status bar and the redraw timer
     ui::StatusBar statusBar{this, "panel3d2"};
     ui::Timer redrawTimer{this, "Timer3", 50};
+
+    // ---- What the handlers keep between calls
+    // True while the unit switch ("Tum", "Mm") rewrites the dimension boxes: their handlers and
+    // the spinners' arrows do nothing meanwhile.
+    bool unitSwitchRunning = false;
+    // True once code has written the angle box (angleBox): its handler acts only then. False at
+    // start and while the extra-length handler, the solver or the load writes the angle.
+    bool angleHandlerLive = false;
+    // What the mouse drags on responseGraph; a crossover marker's section number with it.
+    ResponseGraphDrag graphDrag;
 
     // Texts of the other language and unit.
     void applyEnglishCaptions();

@@ -354,14 +354,13 @@ inline constexpr std::string_view Loading = "rita inte";
 inline constexpr std::string_view DxfExport = "dxf";
 }  // namespace MainWindowTag
 
-// The text of `responseGraph`'s Tag while the response graph is dragged. CrossoverMarker is
-// followed by the section number as numberText ("dragdelning 2").
-namespace GraphDragState {
-inline constexpr std::string_view NotDragging = "";
-inline constexpr std::string_view F3Line = "drag";
-inline constexpr std::string_view Fb1Line = "dragfc";
-inline constexpr std::string_view Fb2Line = "dragfc2";
-inline constexpr std::string_view CrossoverMarker = "dragdelning";
-}  // namespace GraphDragState
+// What the mouse drags on the response graph: a line of the box graph or a marker of the
+// crossover graph (with its section, 1 to 6).
+enum class GraphDragState : std::int16_t { NotDragging, F3Line, Fb1Line, Fb2Line, CrossoverMarker };
+struct ResponseGraphDrag {
+    GraphDragState state = GraphDragState::NotDragging;
+    int section = 0;  // the crossover marker's section
+    bool operator==(const ResponseGraphDrag&) const = default;
+};
 
 }  // namespace q2k

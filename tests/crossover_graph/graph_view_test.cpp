@@ -363,13 +363,13 @@ TEST_F(FilterViewGraph, DraggingASectionMarkerWritesItsBoxAndRedraws) {
         f.responseGraph.userMouse(event, ui::LeftButton, 0, p.x, p.y);
     };
     mouse(0, X(3000) + 30);
-    EXPECT_EQ(f.responseGraph.tag, "dragdelning 2");
+    EXPECT_EQ(f.graphDrag, (ResponseGraphDrag{GraphDragState::CrossoverMarker, 2}));
     mouse(1, X(6000));
     EXPECT_NEAR(shell().dragX, X(6000), 10) << "the band follows the mouse across the whole graph";
     EXPECT_EQ(f.responseGraph.mousePointer(), ui::MousePointer::SizeWE);
     mouse(1, X(8000));
     mouse(2, X(8000));
-    EXPECT_EQ(f.responseGraph.tag, "");
+    EXPECT_EQ(f.graphDrag.state, GraphDragState::NotDragging);
     const double stored = filter().sectionFreq[2];
     EXPECT_NEAR(stored, 8000, 40);
     EXPECT_EQ(f.widthBox.text(), std::to_string(static_cast<int>(std::floor(stored))));

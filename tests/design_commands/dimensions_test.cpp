@@ -48,8 +48,8 @@ TEST_P(TypedDimension, CascadeAsTyped) {
     if (r.solved == 3) f.widthOption.userClick();
     if (r.solved == 4) f.heightOption.userClick();
     if (r.inch) f.inchItem.userClick();
-    // The solver leaves "True" in the angle box's tag (these rows do not touch the angle).
-    f.angleBox.tag = "not solved";
+    // The solver leaves the angle box's handler live (these rows do not touch the angle).
+    f.angleHandlerLive = false;
     f.redrawTimer.tag = "";
     ui::TextBox& b = f.*r.box;
     if (r.byCode)
@@ -67,7 +67,7 @@ TEST_P(TypedDimension, CascadeAsTyped) {
     if (r.box != &Form1::depthBox) {
         EXPECT_EQ(f.redrawTimer.tag, r.solvedAndPosted ? "rita" : "");
     }
-    EXPECT_EQ(f.angleBox.tag == "True", r.solvedAndPosted);
+    EXPECT_EQ(f.angleHandlerLive, r.solvedAndPosted);
     // The caret stands after the last character once a comma was rewritten.
     if (std::string(r.typed).find(',') != std::string::npos) {
         EXPECT_EQ(b.selStart(), static_cast<int>(b.text().size()));
@@ -184,7 +184,7 @@ TEST_F(WindowFixture, ExtraLengthWritesTheAngleAndSolves) {
         EXPECT_EQ(f.extraLengthSpinner.value(), c.spinner);
         EXPECT_EQ(f.angleBox.text(), c.angle);
         EXPECT_EQ(f.angleSpinner.value(), std::stoi(c.angle));
-        EXPECT_EQ(f.angleBox.tag, "True");
+        EXPECT_TRUE(f.angleHandlerLive);
         EXPECT_EQ(f.redrawTimer.tag, "rita");
         EXPECT_NE(f.depthBox.text(), depthBefore) << c.typed;
     }
@@ -231,14 +231,11 @@ TEST_F(WindowFixture, AngleInInchesHasOneDecimalWhateverTheDecimalMark) {
     setRegionalDecimalMark('.');
 }
 
-TEST_F(WindowFixture, AngleIsMutedUnlessItsTagReadsTrue) {
-    for (const char* tag : {"", "False"}) {
-        f.angleBox.tag = tag;
-        f.angleBox.userSetText("45");
-        EXPECT_EQ(f.extraLengthBox.text(), "100") << "tag '" << tag << "'";
-        EXPECT_EQ(box().extraLength, "100");
-        f.angleBox.setText("78");
-    }
+TEST_F(WindowFixture, AngleIsMutedUntilCodeHasWrittenIt) {
+    f.angleHandlerLive = false;
+    f.angleBox.userSetText("45");
+    EXPECT_EQ(f.extraLengthBox.text(), "100");
+    EXPECT_EQ(box().extraLength, "100");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -565,7 +562,7 @@ TEST_F(WindowFixture, InchConvertsTheBoxesWithoutRecalculating) {
     EXPECT_EQ(f.extraLengthLabel.caption(), " Extra i tum");
     expectPortCaptions(f, kInchCaptions);
     EXPECT_EQ(checkedItems(f.optionsMenu), (std::vector<std::string>{"tummeny"}));
-    EXPECT_EQ(f.inchItem.tag, "False");
+    EXPECT_FALSE(f.unitSwitchRunning);
     EXPECT_EQ(f.redrawTimer.tag, "");
     EXPECT_FALSE(recalculated());
     EXPECT_EQ(host.beeps, 0);
@@ -608,7 +605,7 @@ TEST_F(WindowFixture, MillimetreBringsBackTheBoxWithOneDecimal) {
     EXPECT_EQ(f.extraLengthLabel.caption(), " Extra in mm");
     expectPortCaptions(f, kMmCaptions);
     EXPECT_EQ(checkedItems(f.optionsMenu), (std::vector<std::string>{"milimeter"}));
-    EXPECT_EQ(f.inchItem.tag, "False");
+    EXPECT_FALSE(f.unitSwitchRunning);
 }
 
 TEST_F(WindowFixture, MillimetreSwedishLabels) {

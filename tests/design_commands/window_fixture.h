@@ -38,11 +38,11 @@ protected:
         detachHandlers(f, {.frame = true, .check1 = true});
 
         // While the window is hidden the dimension handlers return at once.
-        f.inchItem.tag = "False";
+        f.unitSwitchRunning = false;
         applyLoadMarks();
         applyLoadTexts();
         f.angleBox.setText("78");
-        f.angleBox.tag = "True";
+        f.angleHandlerLive = true;
         for (auto [text, spinner] : boxesAndSpinners())
             spinner->setValue(roundHalfEven32(leadingNumber(text->text())));
         f.boardThicknessSpinner.setValue(19);

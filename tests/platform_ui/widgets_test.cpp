@@ -691,7 +691,7 @@ TEST_F(WidgetsTest, TheApplicationInstallsTheDialogHostAndKnowsItsName) {
     }
     EXPECT_NE(&host(), &scripted);  // back to the dialog host of the application
     EXPECT_EQ(colorCount(), 16777216);
-    EXPECT_EQ(systemColor(15), Color(QApplication::palette().color(QPalette::Button).red(),
+    EXPECT_EQ(systemColor(kButtonFaceColour), Color(QApplication::palette().color(QPalette::Button).red(),
                                      QApplication::palette().color(QPalette::Button).green(),
                                      QApplication::palette().color(QPalette::Button).blue()));
 }

@@ -121,7 +121,7 @@ TEST_F(BoxFile, SaveThenOpenGivesTheSameDesign) {
     EXPECT_EQ(snapshot(false), before);
     EXPECT_EQ(f.heightSpinner.value(), 450);  // spinners follow the boxes
     EXPECT_EQ(f.angleBox.text(), "80");       // atan(450 / 80) in whole degrees
-    EXPECT_EQ(f.angleBox.tag, "True");
+    EXPECT_TRUE(f.angleHandlerLive);
 }
 
 TEST_F(BoxFile, SavedWithTheDecimalCommaOpensAnywhere) {

@@ -174,8 +174,8 @@ TEST_F(FrameRedraw, ActivationGivesTheSystemColoursAndKeepsWhatIsDrawn) {
     f.setBackColor(ui::Color(1, 2, 3));
     f.workArea.setBackColor(ui::Color(4, 5, 6));
     activateAgain();
-    EXPECT_EQ(f.backColor(), ui::systemColor(15));
-    EXPECT_EQ(f.workArea.backColor(), ui::systemColor(5));
+    EXPECT_EQ(f.backColor(), ui::systemColor(ui::kButtonFaceColour));
+    EXPECT_EQ(f.workArea.backColor(), ui::systemColor(ui::kWindowBackgroundColour));
 
     // A drawing on the work area (the drawing preview draws there) survives the next activation.
     ui::Graphics& g = f.workArea.graphics;
