@@ -13,6 +13,7 @@
 #include "design/design.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "forms/redraw_request.h"
 #include "window_fixture.h"
 
 namespace q2k {
@@ -50,7 +51,7 @@ TEST_P(TypedDimension, CascadeAsTyped) {
     if (r.inch) f.inchItem.userClick();
     // The solver leaves the angle box's handler live (these rows do not touch the angle).
     f.angleHandlerLive = false;
-    f.redrawTimer.tag = "";
+    clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     ui::TextBox& b = f.*r.box;
     if (r.byCode)
         b.setText(r.typed);
@@ -65,7 +66,7 @@ TEST_P(TypedDimension, CascadeAsTyped) {
     EXPECT_EQ(host.beeps, r.beeps);
     // Width and height post the redraw to the timer; the depth redraws at once.
     if (r.box != &Form1::depthBox) {
-        EXPECT_EQ(f.redrawTimer.tag, r.solvedAndPosted ? "rita" : "");
+        EXPECT_EQ(redrawRequested(RedrawRequest::ViewsAndGraph), r.solvedAndPosted);
     }
     EXPECT_EQ(f.angleHandlerLive, r.solvedAndPosted);
     // The caret stands after the last character once a comma was rewritten.
@@ -176,7 +177,7 @@ TEST_F(WindowFixture, ExtraLengthWritesTheAngleAndSolves) {
     };
     const Case cases[] = {{"200", "200", " 200", 200, "67"}, {"150,5", "150.5", " 150.5", 150, "73"}, {"480", "480", " 480", 480, "45"}};
     for (const Case& c : cases) {
-        f.redrawTimer.tag = "";
+        clearRedrawRequest(RedrawRequest::ViewsAndGraph);
         const std::string depthBefore = f.depthBox.text();
         f.extraLengthBox.userSetText(c.typed);
         EXPECT_EQ(f.extraLengthBox.text(), c.text);
@@ -185,21 +186,21 @@ TEST_F(WindowFixture, ExtraLengthWritesTheAngleAndSolves) {
         EXPECT_EQ(f.angleBox.text(), c.angle);
         EXPECT_EQ(f.angleSpinner.value(), std::stoi(c.angle));
         EXPECT_TRUE(f.angleHandlerLive);
-        EXPECT_EQ(f.redrawTimer.tag, "rita");
+        EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
         EXPECT_NE(f.depthBox.text(), depthBefore) << c.typed;
     }
 }
 
 TEST_F(WindowFixture, AngleGivesTheExtraLength) {
     f.heightBox.userSetText("400");
-    f.redrawTimer.tag = "";
+    clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     markResultsUntouched();
     f.angleBox.userSetText("45");
     EXPECT_EQ(f.extraLengthBox.text(), "400");
     EXPECT_EQ(box().extraLength, " 400");
     EXPECT_EQ(f.angleBox.text(), "45");
     EXPECT_EQ(f.angleSpinner.value(), 45);
-    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
     EXPECT_FALSE(recalculated());
 
     // 90 degrees: an empty extra-length text, which turns into "0", and a recalculation.
@@ -247,7 +248,7 @@ TEST_F(WindowFixture, SpinnerStepWritesItsBoxAndTheBoxDoesTheWork) {
     EXPECT_EQ(std::abs(f.widthSpinner.value() - 800), 10);
     EXPECT_EQ(f.widthBox.text(), std::to_string(f.widthSpinner.value()));
     EXPECT_EQ(box().boxWidth.text(), " " + std::to_string(f.widthSpinner.value()));
-    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
     EXPECT_NE(f.depthBox.text(), depthBefore);
 
     // The angle spinner: a new angle, and so a new extra length.
@@ -290,7 +291,7 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
     ui::TextBox& b = f.*r.box;
     ui::Spinner& s = f.*r.spinner;
     b.userSetText(r.typed);
-    f.redrawTimer.tag = "";
+    clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     // The arrow towards the spinner's larger bound raises the number.
     const int towardsLarger = s.min() > s.max() ? -1 : +1;
     if (press == Press::Arrow)
@@ -460,7 +461,7 @@ TEST_F(WindowFixture, FilterViewOnlyKeepsTheSpinnersInStep) {
     f.depthSpinner.setMax(20);
     f.depthSpinner.setMin(20000);
     f.depthBox.setEnabled(true);  // the filter view enables every section box
-    f.redrawTimer.tag = "";
+    clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     markResultsUntouched();
     f.depthBox.userSetText("5000");
     f.widthBox.userSetText("500");
@@ -473,7 +474,7 @@ TEST_F(WindowFixture, FilterViewOnlyKeepsTheSpinnersInStep) {
     EXPECT_EQ(f.angleSpinner.value(), 78);  // outside the angle spinner's range
     EXPECT_EQ(box().boxWidth, "800");
     EXPECT_EQ(box().extraLength, "100");
-    EXPECT_EQ(f.redrawTimer.tag, "");
+    EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
     EXPECT_EQ(host.beeps, 0);
     EXPECT_FALSE(recalculated());
 }
@@ -511,7 +512,7 @@ TEST_F(WindowFixture, BoardThicknessWritesLabelAndTextAndRecalculates) {
         f.boardThicknessSpinner.setValue(t);
         EXPECT_EQ(f.boardThicknessLabel.caption(), "Material: " + std::to_string(t));
         EXPECT_EQ(box().materialThickness, std::to_string(t));
-        EXPECT_EQ(f.tag, "rita");
+        EXPECT_TRUE(redrawRequested(RedrawRequest::Views));
         EXPECT_TRUE(recalculated()) << t;
     }
 }
@@ -563,7 +564,7 @@ TEST_F(WindowFixture, InchConvertsTheBoxesWithoutRecalculating) {
     expectPortCaptions(f, kInchCaptions);
     EXPECT_EQ(checkedItems(f.optionsMenu), (std::vector<std::string>{"tummeny"}));
     EXPECT_FALSE(f.unitSwitchRunning);
-    EXPECT_EQ(f.redrawTimer.tag, "");
+    EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
     EXPECT_FALSE(recalculated());
     EXPECT_EQ(host.beeps, 0);
 

@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "platform/host.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "tests/support/main_window.h"
 
 namespace q2k::testing {
@@ -47,7 +48,7 @@ protected:
             spinner->setValue(roundHalfEven32(leadingNumber(text->text())));
         f.boardThicknessSpinner.setValue(19);
         f.tag = "";
-        f.redrawTimer.tag = "";
+        clearRedrawRequest(RedrawRequest::ViewsAndGraph);
         f.statusBar.setText("");
         f.show();
         ASSERT_TRUE(f.isVisible());

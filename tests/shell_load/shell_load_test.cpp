@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "forms/form1_layout.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "forms/form5.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -169,7 +170,7 @@ TEST_F(MainWindow, DefaultsOfTheLoadBeforeAnythingIsRead) {
     filter().sectionOrder[10] = 3;
     filter().driverImpedance[1] = 8;
     Form1& f = form1();
-    f.tag = "rita";
+    requestRedraw(RedrawRequest::Views);
 
     applyLoadDefaults();
 
