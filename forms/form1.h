@@ -234,6 +234,9 @@ public:
     bool angleHandlerLive = false;
     // What the mouse drags on responseGraph; a crossover marker's section number with it.
     ResponseGraphDrag graphDrag;
+    // True while code rewrites the section boxes of the filter view: the crossover graph and the
+    // filter sheet draw nothing meanwhile.
+    bool sectionBoxesBusy = false;
 
     // Texts of the other language and unit.
     void applyEnglishCaptions();

@@ -47,7 +47,7 @@ protected:
             f.valuePanels[k].setVisible(true);
         }
         f.filterViewCheck.setValue(1);
-        f.filterViewCheck.tag.clear();
+        f.sectionBoxesBusy = false;
         f.show();
         shell().loadingDone = -1;
     }
@@ -58,12 +58,12 @@ protected:
         FilterDesign& fd = filter();
         fd.filterType = static_cast<std::int16_t>(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
-        f.filterViewCheck.tag = "nej";
+        f.sectionBoxesBusy = true;
         ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,
                                 &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
         int i = 0;
         for (const char* t : texts) boxes[i++]->setText(t);
-        f.filterViewCheck.tag.clear();
+        f.sectionBoxesBusy = false;
     }
 
     // The pixel columns of responseGraph that hold the colour somewhere.
@@ -319,26 +319,26 @@ TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {
     EXPECT_TRUE(markerAt(1, 1000));
 }
 
-TEST_F(FilterViewGraph, NothingIsDrawnWhileLoadingOrUnderTheBusyWord) {
+TEST_F(FilterViewGraph, NothingIsDrawnWhileLoadingOrWhileTheSectionBoxesAreBusy) {
     setUpFilter(1, 1, {"500"});
     drawCrossoverGraph();
     ASSERT_TRUE(markerAt(1, 500));
     struct Case {
         const char* name;
         std::int16_t loadingDone;
-        const char* busy;
+        bool busy;
     };
-    for (const Case& c : {Case{"loading", 0, ""}, Case{"busy word", -1, "nej"}}) {
+    for (const Case& c : {Case{"loading", 0, false}, Case{"section boxes busy", -1, true}}) {
         clearPicture3();
         f.depthBox.tag.clear();
-        f.filterViewCheck.tag = "nej";
+        f.sectionBoxesBusy = true;
         f.depthBox.setText("700");
-        f.filterViewCheck.tag = c.busy;
+        f.sectionBoxesBusy = c.busy;
         shell().loadingDone = c.loadingDone;
         drawCrossoverGraph();
         EXPECT_FALSE(inked(f.responseGraph)) << c.name;
         EXPECT_EQ(filter().sectionFreq[1], 500.0f) << c.name << ": the boxes are not read";
-        f.filterViewCheck.tag.clear();
+        f.sectionBoxesBusy = false;
         shell().loadingDone = -1;
         f.depthBox.setText("500");
     }
