@@ -301,7 +301,7 @@ void applyUnitLook(const UnitLook& look, bool inch) {
         for (int set : {1, 2})
             if (ui::MenuItem* item = f.portItem(set, static_cast<int>(i))) item->setCaption(caption);
     }
-    const int lang = shell().englishUi != 0 ? 1 : 0;
+    const int lang = english() ? 1 : 0;
     f.depthLabel.setCaption(look.depth[lang]);
     f.widthLabel.setCaption(look.width[lang]);
     f.heightLabel.setCaption(look.height[lang]);

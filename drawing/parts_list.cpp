@@ -212,7 +212,7 @@ void emitPieceHeightAndCount(int file) {
 
     // How many boards of the side panel's shape: the two sides, an upright partition parallel
     // to them, and the two partitions of a three-chamber box.
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     int count = 0;
     switch (family) {
         case -1: case 0: case 1: case 6: count = 2; break;
@@ -245,7 +245,7 @@ void emitPartsList() {
     const double V1 = results().chamber1Volume;
     const bool baffle1 = box().baffleType1 != 0;
     const bool baffle3 = box().baffleType3 != 0;
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
 
     DrawingState& d = drawing();
     GeometryQuad& g = d.geometryPoints;

@@ -197,7 +197,7 @@ CalculationPageInputs readCalculationPageInputs() {
     const BoxDesign& b = box();
     const BoxResults& r = results();
     CalculationPageInputs in;
-    in.english = shell().englishUi != 0;
+    in.english = english();
     in.inch = f.inchItem.checked();
     in.boxType = b.boxType;
     in.totalVolume = r.totalVolume;

@@ -176,7 +176,7 @@ void applyLoadDefaults() {
     setDimensionControls(f);
     showToolbarNormalLooks(f);
     setRatingBoxAndColours(f);
-    if (sh.englishUi != 0) f.applyEnglishCaptions();
+    if (english()) f.applyEnglishCaptions();
     // One unit of drivers until the box type says otherwise.
     driver().driverUnits = 1;
     // The screen scale again, now on the main window.
@@ -291,7 +291,7 @@ void showDriverCount(Form1& f) {
         f.driverCountSpinner.setSmallChange(step);
         f.driverCountSpinner.setLargeChange(step);
     });
-    f.driverCountLabel.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
+    f.driverCountLabel.setCaption(english() ? numberText(drv.driverCount) + " woofers"
                                                : "Element:" + numberText(drv.driverCount));
 }
 
@@ -307,7 +307,7 @@ void writeVolumeAndStatus(Form1& f, bool statusTextRead) {
         const std::string c = numberText(bx.port1Count.value());
         const std::string l = numberText(std::floor(res.port1Length + 0.5) * 10);
         const std::string d = numberText(bx.port1Diameter.value());
-        f.statusBar.setText(shell().englishUi != 0
+        f.statusBar.setText(english()
                                ? "Vented box volume" + n + " l," + c + " tube(s)" + l + "x ø" + d + " mm."
                                : "Basreflex totalvolym" + n + " l," + c + " rör" + l + "x ø" + d + " mm.");
     });
