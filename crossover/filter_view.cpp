@@ -147,7 +147,7 @@ void keepBoxTexts(Form1& f) {
 
 // The graph in the lower half of the work area, the palette in place of the rating panel.
 void showFilterGraphAndPalette(Form1& f, double W, double H) {
-    f.frontView.tag.clear();
+    f.enlargedGraph = false;
     clearWithRetained(f.responseGraph);
     f.sideView.setVisible(false);
     f.frontView.setVisible(false);
@@ -221,7 +221,7 @@ void showBoxViewControls(Form1& f) {
         f.responseGraph.setTop(f.sideView.top());
         f.responseGraph.setHeight(f.sideView.height());
     });
-    f.frontView.tag.clear();
+    f.enlargedGraph = false;
     f.ratingPanel.setVisible(true);
     f.crossoverPalette.setVisible(false);
     for (ui::PictureBox* row : {&f.orderRow1, &f.orderRow2, &f.orderRow3, &f.orderRow4, &f.orderRow5, &f.orderRow6})

@@ -6,9 +6,9 @@
 // thickness; the menu items "Mm" and "Tum" switch the unit of the dimensions.
 //
 // Writing a box's text from code runs its change handler at once (re-entrantly), so the steps
-// below rely on the order of their writes. Two guard words mute them: "True" in inchItem's tag
-// while the unit switch rewrites the boxes, and anything but "True" in angleBox's tag while the
-// angle is written from the extra length or by the solver. In the filter view the boxes carry
+// below rely on the order of their writes. Two flags of the main window mute them:
+// unitSwitchRunning while the unit switch rewrites the boxes, and angleHandlerLive, false while
+// the angle is written from the extra length or by the solver. In the filter view the boxes carry
 // crossover section frequencies: the handlers then only keep their spinner in step and redraw.
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // Dragging the markers of the graph in responseGraph. In the box view the F-3dB line and the tuning
 // lines Fb1 and Fb2 of the response graph; in the filter view the marker of a crossover section.
-// The drag state is the word in responseGraph's tag; while the mouse moves a thin line drawn in the
+// The drag state is graphDrag of the main window; while the mouse moves a thin line drawn in the
 // inverting mode follows it (drawn twice, a line disappears, so the picture under the old line
 // comes back). On release the new value is kept and the box is recalculated with the F-3dB point
 // and the tunings kept, or the section frequency goes into its box.

@@ -234,6 +234,8 @@ public:
     bool angleHandlerLive = false;
     // What the mouse drags on responseGraph; a crossover marker's section number with it.
     ResponseGraphDrag graphDrag;
+    // True while the graph is enlarged (forms/main_view.h reads and switches it).
+    bool enlargedGraph = false;
     // True while code rewrites the section boxes of the filter view: the crossover graph and the
     // filter sheet draw nothing meanwhile.
     bool sectionBoxesBusy = false;

@@ -329,9 +329,6 @@ enum class SectionOrder : std::int16_t { FirstOrder = 1, SecondOrder = 2, ThirdO
 // EnlargedGraph: the box view with the response graph over the whole work area.
 enum class MainView : std::int16_t { BoxView, FilterView, DrawingPreview, EnlargedGraph };
 
-// The text in frontView's Tag while the graph is enlarged (in the box view or the filter view).
-inline constexpr std::string_view kEnlargedGraphTag = "stor";
-
 // First argument of drawDriverSection.
 enum class DriverSectionMode : std::int16_t {
     FrontPicture = 1,

@@ -173,7 +173,7 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
         for (const Filter& filter : filters) {
             SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(filter.type));
             setUpFilter(filter.type, filter.sections, filter.boxes);
-            f.frontView.tag = c.enlarged ? "stor" : "";
+            f.enlargedGraph = c.enlarged;
             f.responseGraph.move(100, 100, c.width, c.height);
             drawCrossoverGraph();
             const std::vector<GraphText>& texts = crossoverGraphTexts();
@@ -252,7 +252,7 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
             for (std::size_t k = 0; k < 6; ++k) EXPECT_LE(texts[k].left + texts[k].width, gridLeft) << k;
             for (std::size_t k = 13; k < texts.size(); ++k) EXPECT_LT(texts[k - 1].left, texts[k].left) << k;
         }
-    f.frontView.tag.clear();
+    f.enlargedGraph = false;
 }
 
 // Enlarging the graph by a double-click and shrinking it back draws the graph as a window that
@@ -281,10 +281,10 @@ TEST_F(FilterViewGraph, EnlargingAndShrinkingDrawAsAFreshGraph) {
     };
     auto freshAt = [&](bool enlarged) {
         // Drawn at another size first, so that nothing is left of the drawing before.
-        f.frontView.tag.clear();
+        f.enlargedGraph = false;
         f.responseGraph.move(0, 0, 9000, 3000);
         drawCrossoverGraph();
-        f.frontView.tag = enlarged ? "stor" : "";
+        f.enlargedGraph = enlarged;
         placeCrossoverGraph();
         drawCrossoverGraph();
         return drawn();
@@ -292,7 +292,7 @@ TEST_F(FilterViewGraph, EnlargingAndShrinkingDrawAsAFreshGraph) {
     const Drawn normal = freshAt(false), enlarged = freshAt(true);
     ASSERT_NE(normal.at, enlarged.at);
 
-    f.frontView.tag.clear();
+    f.enlargedGraph = false;
     placeCrossoverGraph();
     drawCrossoverGraph();
     for (int round = 0; round < 2; ++round) {

@@ -189,7 +189,7 @@ TEST_F(FrameLayout, NoNegativeSizeReachesAControl) {
 }
 
 TEST_F(FrameLayout, TheEnlargedGraphFillsTheWorkAreaInTheBoxView) {
-    f.frontView.tag = "stor";
+    f.enlargedGraph = true;
     resize(8160, 6000, 8040, 5253);
     EXPECT_FALSE(f.frontView.visible());
     EXPECT_FALSE(f.sideView.visible());
@@ -222,7 +222,7 @@ TEST_F(FrameLayout, TheFilterViewPlacesFourDriverSlotsOverTheGraph) {
     EXPECT_FALSE(f.ratingBox.visible());
 
     // Enlarged, the graph takes the whole work area.
-    f.frontView.tag = "stor";
+    f.enlargedGraph = true;
     resize(12000, 9000, 11880, 8253);  // work area 9000 x 7248
     EXPECT_EQ(rectOf(f.responseGraph), (ui::Rect{0, 0, 9000, 7248}));
     EXPECT_EQ(rectOf(f.schematicSlots[3]), (ui::Rect{6750, 0, 2250, 2416}));
