@@ -66,16 +66,16 @@ TEST(DefaultHostTest, WithoutAnApplicationTheQuietHostAnswersAsACancel) {
 }
 
 struct FilterCase {
-    const char* classic;
+    const char* filter;
     const char* qt;
 };
 
-void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.classic << '"'; }
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.filter << '"'; }
 
 class FilterConversion : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterConversion, BecomesTheDialogsFilterList) {
-    EXPECT_EQ(detail::toQtFilter(GetParam().classic), GetParam().qt);
+    EXPECT_EQ(detail::toQtFilter(GetParam().filter), GetParam().qt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -814,7 +814,7 @@ TEST_F(WidgetsTest, AnEmptyFontNameIsArial) {
 }
 
 // A window system that tells no frame (as a display without a window manager, or one that has
-// not framed the window yet): a fixed window's client area is its outer size less the classic
+// not framed the window yet): a fixed window's client area is its outer size less the standard
 // frame, so that its controls, placed for the client area, fill it as designed.
 class FramelessWindowSystemTest : public WidgetsTest {
 protected:
@@ -837,7 +837,7 @@ protected:
     std::optional<std::string> saved_;
 };
 
-TEST_F(FramelessWindowSystemTest, AFixedWindowsClientAreaIsItsSizeLessTheClassicFrame) {
+TEST_F(FramelessWindowSystemTest, AFixedWindowsClientAreaIsItsSizeLessTheStandardFrame) {
     struct Case {
         BorderStyle border;
         int clientWidth, clientHeight;  // pixels, of an outer 280 x 208
