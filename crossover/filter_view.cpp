@@ -147,7 +147,7 @@ void keepBoxTexts(Form1& f) {
 
 // The graph in the lower half of the work area, the palette in place of the rating panel.
 void showFilterGraphAndPalette(Form1& f, double W, double H) {
-    f.frontView.tag.clear();
+    f.enlargedGraph = false;
     clearWithRetained(f.responseGraph);
     f.sideView.setVisible(false);
     f.frontView.setVisible(false);
@@ -221,7 +221,7 @@ void showBoxViewControls(Form1& f) {
         f.responseGraph.setTop(f.sideView.top());
         f.responseGraph.setHeight(f.sideView.height());
     });
-    f.frontView.tag.clear();
+    f.enlargedGraph = false;
     f.ratingPanel.setVisible(true);
     f.crossoverPalette.setVisible(false);
     for (ui::PictureBox* row : {&f.orderRow1, &f.orderRow2, &f.orderRow3, &f.orderRow4, &f.orderRow5, &f.orderRow6})
@@ -236,17 +236,17 @@ void showBoxViewControls(Form1& f) {
 }
 
 // The kept texts go back into the boxes. The view flag is still on: each box's handler only
-// puts its spinner in step and asks for a crossover redraw, which the busy word stops; the
+// puts its spinner in step and asks for a crossover redraw, which stops while they are busy; the
 // dimension solver does not run.
 void restoreBoxTexts(Form1& f) {
     FilterDesign& flt = filter();
-    f.filterViewCheck.tag = std::string(kFilterBusyWord);
+    f.sectionBoxesBusy = true;
     f.depthBox.setText(flt.savedDepthText);
     f.widthBox.setText(flt.savedWidthText);
     f.heightBox.setText(flt.savedHeightText);
     f.extraLengthBox.setText(flt.savedExtraMmText);
     f.angleBox.setText(flt.savedExtraDegText);
-    f.filterViewCheck.tag.clear();
+    f.sectionBoxesBusy = false;
     // A box whose kept text is the text it shows ran no handler: its spinner is put in step here.
     for (std::size_t s = 0; s < 5; ++s) {
         const Section x = sections(f)[s];
@@ -353,9 +353,9 @@ void setupFilterType() {
     Form1& f = form1();
     FilterDesign& flt = filter();
 
-    // Under the busy word the section boxes written below draw nothing until the type is set up;
+    // While the section boxes are busy, those written below draw nothing until the type is set up;
     // every section spinner spans the audio band.
-    f.filterViewCheck.tag = std::string(kFilterBusyWord);
+    f.sectionBoxesBusy = true;
     f.driverCountSpinner.setVisible(false);
     f.boardThicknessSpinner.setVisible(false);
     for (ui::Spinner* s : sectionSpinners(f)) setBoundsQuietly(*s, kHighestFrequency, kLowestFrequency);
@@ -392,8 +392,8 @@ void setupFilterType() {
             stmt([&] { sec[static_cast<std::size_t>(s - 1)].box->setText(sectionFrequencyText(flt.sectionFreq[static_cast<std::size_t>(s)])); });
     }
 
-    // The busy word off, then the schematics and the graph of the whole type at once.
-    f.filterViewCheck.tag.clear();
+    // The section boxes no longer busy, then the schematics and the graph of the whole type at once.
+    f.sectionBoxesBusy = false;
     selectSchematics();
     drawCrossoverGraph();
 }

@@ -2,13 +2,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace q2k {
-
-// The busy word in filterViewCheck's Tag while code rewrites the section boxes; the crossover graph and
-// the filter sheet draw nothing while it is set.
-inline constexpr std::string_view kFilterBusyWord = "nej";
 
 // A section frequency as a section box shows it: plain decimal text without a blank, at most 7
 // significant digits ("500", "500.5"), always with "." as the decimal point, so that the box's

@@ -378,17 +378,10 @@ const NumberPlan& numberPlan(ui::Graphics& g, const CrossoverGraphLook& look) {
     return last->second;
 }
 
-// Prints the numbers where the layout put them, each in its own font.
+// Prints the numbers where the layout put them, each in its own font; the graph's font stays.
 void drawNumbers(ui::Graphics& g, const std::vector<GraphText>& texts) {
     const ui::Font font = g.font;
-    for (const GraphText& t : texts)
-        stmt([&] {
-            g.font = t.font;
-            const ui::PointF at = g.fromPixels(t.left, t.top);
-            g.currentX = at.x;
-            g.currentY = at.y;
-            g.print(t.text, false);
-        });
+    printGraphNumbers(g, texts);
     g.font = font;
 }
 

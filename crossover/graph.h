@@ -89,7 +89,7 @@ const std::vector<GraphText>& crossoverGraphTexts();
 void forgetCrossoverGraphTexts();
 
 // True when the crossover drawings may draw: the window has loaded and the section boxes are not
-// being rewritten (the busy word "nej" in filterViewCheck's tag).
+// being rewritten (sectionBoxesBusy of the main window).
 bool crossoverDrawingAllowed();
 
 // The section boxes read back into sectionFreq by filter type, a zero sectionCount made 1 and a

@@ -22,9 +22,6 @@ namespace q2k {
 
 namespace {
 
-// The busy word in filterViewCheck's tag while code rewrites the section boxes.
-constexpr const char* kBusyWord = "nej";
-
 // Below these sizes (points) the graph's numbers would no longer be readable; above them the
 // sizes follow the picture's height.
 constexpr double kMinNumberPoints = 6.5;
@@ -55,7 +52,7 @@ std::array<ui::Label*, 8> graphLabels(Form1& w) {
 }  // namespace
 
 bool crossoverDrawingAllowed() {
-    return shell().loadingDone == -1 && form1().filterViewCheck.tag != kBusyWord;
+    return shell().loadingDone == -1 && !form1().sectionBoxesBusy;
 }
 
 void readSectionBoxes() {

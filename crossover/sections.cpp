@@ -92,7 +92,7 @@ void bindSectionHandlers() {
     for (int size : {5, 6, 8, 10, 12, 15}) f.filterDriverSizeOptions[size].onClick = [] { showCrossoverValues(); };
     for (int k = 0; k < 4; ++k) {
         f.impedanceButtons[k].onClick = [k] {
-            askImpedance(k, shell().englishUi != 0 ? kEnglishImpedancePrompt : kSwedishImpedancePrompt);
+            askImpedance(k, english() ? kEnglishImpedancePrompt : kSwedishImpedancePrompt);
         };
         f.schematicSlots[k].onDblClick = [k] { askImpedance(k, kSwedishImpedancePrompt); };
     }

@@ -28,11 +28,11 @@ std::string withValueMark(std::string s) {
     return s;
 }
 
-// V(x): "0.00", halves away from zero.
+// A part's value in the pattern "0.00", halves away from zero.
 std::string valueText(double x) { return withValueMark(formatPattern(x, "0.00")); }
-// N(n): " 6", " 12" or " 18".
+// The slope of a filter order in dB per octave: " 6", " 12" or " 18".
 std::string slopeText(float order) { return numberText(static_cast<float>(6.0f * order)); }
-// F(f): the frequency without a blank, up to 7 digits.
+// A frequency without a blank, up to 7 digits.
 std::string freqText(float f) { return withValueMark(plainNumberText(f)); }
 // The impedance with numberText's blank (and no "0" before the point of a value below 1).
 std::string impedanceText(float z) { return withValueMark(numberText(z)); }

@@ -23,15 +23,6 @@ namespace q2k {
 
 namespace {
 
-bool english() { return shell().englishUi != 0; }
-
-// numberText without its leading blank (the form a number takes as an input box default).
-std::string shownNumberText(double v) {
-    std::string s = numberText(v);
-    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    return s;
-}
-
 // The number typed into an input box; an empty answer, Cancel, a text without a number or
 // one too large to read give 0.
 double answerNumber(const std::string& answer) {

@@ -6,9 +6,9 @@
 // thickness; the menu items "Mm" and "Tum" switch the unit of the dimensions.
 //
 // Writing a box's text from code runs its change handler at once (re-entrantly), so the steps
-// below rely on the order of their writes. Two guard words mute them: "True" in inchItem's tag
-// while the unit switch rewrites the boxes, and anything but "True" in angleBox's tag while the
-// angle is written from the extra length or by the solver. In the filter view the boxes carry
+// below rely on the order of their writes. Two flags of the main window mute them:
+// unitSwitchRunning while the unit switch rewrites the boxes, and angleHandlerLive, false while
+// the angle is written from the extra length or by the solver. In the filter view the boxes carry
 // crossover section frequencies: the handlers then only keep their spinner in step and redraw.
 #include <algorithm>
 #include <array>
@@ -24,6 +24,7 @@
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "model/text.h"
 #include "model/upcalls.h"
 #include "platform/host.h"
 #include "forms/form1.h"
@@ -34,17 +35,27 @@ namespace q2k {
 
 namespace {
 
-bool unitSwitchRunning() { return form1().inchItem.tag == "True"; }
+bool unitSwitchRunning() { return form1().unitSwitchRunning; }
 bool inchMode() { return form1().inchItem.checked(); }
 
-// Characters of a UTF-8 text, and its first n characters.
-std::size_t charCount(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+// The numbers each box takes, in millimetres and in inches: the width and height those their
+// handlers store, the depth those its handler solves with, the extra length any that the box's
+// five characters hold, the angle those of a slope.
+struct AcceptedRange {
+    double low, high;
+};
+struct BoxRange {
+    AcceptedRange millimetre, inch;
+};
+constexpr BoxRange kDepthRange{{10, 15000}, {1, 100}};
+constexpr BoxRange kSideRange{{100, 5000}, {1, 100}};
+constexpr BoxRange kExtraRange{{0, 99999}, {0, 99999}};
+constexpr BoxRange kAngleRange{{1, 90}, {1, 90}};
 
+// The range of the unit in use.
+AcceptedRange inUnit(const BoxRange& range) { return inchMode() ? range.inch : range.millimetre; }
+
+// The first n characters of a UTF-8 text.
 std::string firstChars(const std::string& s, std::size_t n) {
     std::size_t seen = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -53,13 +64,6 @@ std::string firstChars(const std::string& s, std::size_t n) {
             ++seen;
         }
     }
-    return s;
-}
-
-// numberText without its leading blank.
-std::string shownNumberText(double v) {
-    std::string s = numberText(v);
-    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
     return s;
 }
 
@@ -99,7 +103,8 @@ void depthChanged() {
     double v = 0;
     if (!stmt([&] { v = leadingNumber(f.depthBox.text()); })) return;
     // A depth out of range is ignored: nothing is stored or redrawn.
-    if (inchMode() ? (v < 1 || v > 100) : (v < 10 || v > 15000)) return;
+    const AcceptedRange range = inUnit(kDepthRange);
+    if (v < range.low || v > range.high) return;
     spinnerSync(f.depthBox, f.depthSpinner);
     solveBoxDimensions();
     callUp(upcalls().redrawViews);
@@ -118,14 +123,13 @@ void sideChanged(ui::TextBox& box, ui::Spinner& spinner, ui::OptionButton& solve
     double v = 0;
     if (!stmt([&] { v = leadingNumber(box.text()); })) return;
     // Out of range: the stored value is clamped while the box keeps the typed text.
-    const double low = inchMode() ? 1 : 100;
-    const double high = inchMode() ? 100 : 5000;
-    if (v < low) {
-        field = inchMode() ? "1" : "100";
+    const AcceptedRange range = inUnit(kSideRange);
+    if (v < range.low) {
+        field = shownNumberText(range.low);
         return;
     }
-    if (v > high) {
-        field = inchMode() ? "100" : "5000";
+    if (v > range.high) {
+        field = shownNumberText(range.high);
         return;
     }
     field = numberText(v);
@@ -163,13 +167,13 @@ void extraLengthChanged() {
     stmt([&] { b.extraLength = numberText(leadingNumber(f.extraLengthBox.text())); });
     spinnerSync(f.extraLengthBox, f.extraLengthSpinner);
     // The angle in whole degrees, written with its handler muted.
-    f.angleBox.tag = "False";
+    f.angleHandlerLive = false;
     stmt([&] {
         const double h = leadingNumber(f.heightBox.text());
         const double extra = leadingNumber(f.extraLengthBox.text());
         f.angleBox.setText(formatPattern(catan(cdiv(h, extra)) * 180 / kPi, "##"));
     });
-    f.angleBox.tag = "True";
+    f.angleHandlerLive = true;
     solveBoxDimensions();
     requestRedraw(RedrawRequest::ViewsAndGraph);
 }
@@ -177,7 +181,7 @@ void extraLengthChanged() {
 void angleChanged() {
     Form1& f = form1();
     if (filterViewBranch(f.angleBox, f.angleSpinner)) return;
-    if (f.angleBox.tag != "True") return;
+    if (!f.angleHandlerLive) return;
     // The extra length from the height and the angle; its box's handler stores it, writes the
     // angle back with its own rounding and solves.
     stmt([&] {
@@ -193,20 +197,6 @@ void angleChanged() {
     requestRedraw(RedrawRequest::ViewsAndGraph);
 }
 
-// The numbers each box takes, in millimetres and in inches: the width and height those their
-// handlers store, the depth those its handler solves with, the extra length any that the box's
-// five characters hold, the angle those of a slope.
-struct AcceptedRange {
-    double low, high;
-};
-struct BoxRange {
-    AcceptedRange millimetre, inch;
-};
-constexpr BoxRange kDepthRange{{10, 15000}, {1, 100}};
-constexpr BoxRange kSideRange{{100, 5000}, {1, 100}};
-constexpr BoxRange kExtraRange{{0, 99999}, {0, 99999}};
-constexpr BoxRange kAngleRange{{1, 90}, {1, 90}};
-
 // An arrow press steps from the number the box shows, by the spinner's step, and stays within
 // the numbers the box takes; the new number is written into the box, whose handler does the
 // work. The arrow towards the spinner's larger bound raises the number. The spinner's own value
@@ -215,7 +205,7 @@ constexpr BoxRange kAngleRange{{1, 90}, {1, 90}};
 bool arrowPressed(ui::Spinner& spinner, ui::TextBox& box, const BoxRange& range, int direction) {
     if (mainView() == MainView::FilterView) return false;
     if (unitSwitchRunning()) return true;
-    const AcceptedRange r = inchMode() ? range.inch : range.millimetre;
+    const AcceptedRange r = inUnit(range);
     const int raise = spinner.max() >= spinner.min() ? direction : -direction;
     stmt([&] {
         const double shown = leadingNumber(box.text());
@@ -311,7 +301,7 @@ void applyUnitLook(const UnitLook& look, bool inch) {
         for (int set : {1, 2})
             if (ui::MenuItem* item = f.portItem(set, static_cast<int>(i))) item->setCaption(caption);
     }
-    const int lang = shell().englishUi != 0 ? 1 : 0;
+    const int lang = english() ? 1 : 0;
     f.depthLabel.setCaption(look.depth[lang]);
     f.widthLabel.setCaption(look.width[lang]);
     f.heightLabel.setCaption(look.height[lang]);
@@ -358,7 +348,7 @@ void chooseInch() {
     }
     // The switch is marked as running first, so that the boxes' handlers stay muted while the
     // spinners' ranges change under them.
-    f.inchItem.tag = "True";
+    f.unitSwitchRunning = true;
     applyUnitLook(kInchLook, true);
     // Millimetres to inches, one decimal; the boxes' handlers are muted.
     if (f.millimetreItem.checked()) {
@@ -373,7 +363,7 @@ void chooseInch() {
     // The box is the same: nothing is recalculated or redrawn.
     f.inchItem.setChecked(true);
     f.millimetreItem.setChecked(false);
-    f.inchItem.tag = "False";
+    f.unitSwitchRunning = false;
 }
 
 void chooseMillimetre() {
@@ -386,11 +376,11 @@ void chooseMillimetre() {
     }
     const bool wasInch = f.inchItem.checked();
     // The menu ticks and the unit's look change with the boxes' handlers muted.
-    f.inchItem.tag = "True";
+    f.unitSwitchRunning = true;
     f.inchItem.setChecked(false);
     f.millimetreItem.setChecked(true);
     applyUnitLook(kMillimetreLook, false);
-    f.inchItem.tag = "False";
+    f.unitSwitchRunning = false;
     // Only then inches to millimetres, one decimal; each write runs its box's handler (solver, redraws).
     if (wasInch) {
         const auto mm = convertedDimensions(f, kMmPerInch);

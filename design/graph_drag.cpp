@@ -1,6 +1,6 @@
 // Dragging the markers of the graph in responseGraph. In the box view the F-3dB line and the tuning
 // lines Fb1 and Fb2 of the response graph; in the filter view the marker of a crossover section.
-// The drag state is the word in responseGraph's tag; while the mouse moves a thin line drawn in the
+// The drag state is graphDrag of the main window; while the mouse moves a thin line drawn in the
 // inverting mode follows it (drawn twice, a line disappears, so the picture under the old line
 // comes back). On release the new value is kept and the box is recalculated with the F-3dB point
 // and the tunings kept, or the section frequency goes into its box.
@@ -9,7 +9,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
-#include <string_view>
 
 #include "design/design.h"
 #include "model/checked.h"
@@ -25,13 +24,6 @@
 namespace q2k {
 
 namespace {
-
-// The drag states (the text of responseGraph's tag).
-[[maybe_unused]] constexpr std::string_view kNotDragging = "";
-constexpr std::string_view kF3Line = "drag";
-constexpr std::string_view kFb1Line = "dragfc";
-constexpr std::string_view kFb2Line = "dragfc2";
-constexpr std::string_view kCrossoverMarker = "dragdelning";  // followed by numberText(section)
 
 // Half the width, in graph units, of the band around a marker that catches the mouse.
 constexpr double kBoxHit = 2;
@@ -62,7 +54,7 @@ double within(double x, double lo, double hi) {
 bool near(double x, double at, double half) { return at - half < x && x < at + half; }
 
 ui::PictureBox& graph() { return form1().responseGraph; }
-std::string& dragState() { return graph().tag; }
+ResponseGraphDrag& dragState() { return form1().graphDrag; }
 
 double f3Point() {
     double f3 = 0;
@@ -82,15 +74,9 @@ double crossoverFrequency(double x) {
 
 int sectionCount() { return std::clamp<int>(filter().sectionCount, 0, 10); }
 
-// True when the state is the crossover drag of section n: its first 11 characters are the word
-// and the number in its last 2 characters is n.
-bool draggingSection(const std::string& state, int n) {
-    if (state.size() < kCrossoverMarker.size() || state.compare(0, kCrossoverMarker.size(), kCrossoverMarker) != 0)
-        return false;
-    const std::string_view tail = std::string_view(state).substr(state.size() >= 2 ? state.size() - 2 : 0);
-    double k = 0;
-    if (!stmt([&] { k = cfinite(leadingNumber(tail)); })) return false;
-    return k == n;
+// True when the state is the drag of section n's crossover marker.
+bool draggingSection(const ResponseGraphDrag& state, int n) {
+    return state.state == GraphDragState::CrossoverMarker && state.section == n;
 }
 
 // The crossover limits, kept in the drawing extents while a marker is dragged and read back
@@ -167,7 +153,7 @@ void releaseBoxGraphDrag() {
                                &w.vanItem, &w.smallRoomItem, &w.largeRoomItem, &w.lockedVolumeItem})
         item->setChecked(false);
     w.givenF3dBItem.setChecked(true);
-    dragState().clear();
+    dragState() = {};
     recalcBox(Estimate::Keep);
     updateSuitabilityRating();
     callUp(upcalls().redrawViews);
@@ -210,25 +196,25 @@ void mouseDown(int button, int /*shift*/, double x, double /*y*/) {
 
     const double f3 = f3Point();
     if (left && near(x, f3, kBoxHit)) {
-        dragState() = std::string(kF3Line);
+        dragState() = {GraphDragState::F3Line};
         shell().dragX = f3;
     }
     const double fb1 = results().fb1;
     if (left && near(x, fb1, kBoxHit)) {
         if (type == BoxType::Sealed || isPlainFifthOrder(type)) return;  // no Fb1 line on these types
-        dragState() = std::string(kFb1Line);
+        dragState() = {GraphDragState::Fb1Line};
         shell().dragX = fb1;
     }
     const double fb2 = results().fb2;
     if (left && near(x, fb2, kBoxHit)) {
         if (type <= BoxType::Sealed) return;  // the closed types have no Fb2 line
-        dragState() = std::string(kFb2Line);
+        dragState() = {GraphDragState::Fb2Line};
         shell().dragX = fb2;
     }
     for (int n = 1; n <= sectionCount(); ++n)
         stmt([&] {
             if (near(x, crossoverX(n), kCrossoverHit)) {
-                dragState() = std::string(kCrossoverMarker) + numberText(n);
+                dragState() = {GraphDragState::CrossoverMarker, n};
                 shell().dragX = x;
             }
         });
@@ -238,7 +224,7 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
     resetToolbarLooks();
     Form1& w = form1();
     const BoxType type = box().type();
-    const std::string state = dragState();
+    const ResponseGraphDrag state = dragState();
 
     // The sizing pointer over a marker that can be dragged.
     const bool overF3 = near(x, f3Point(), kBoxHit);
@@ -250,13 +236,13 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
     setPointer(overF3 || overFb1 || overFb2);
 
     // A dragged line of the box graph (F-3dB, fb1, fb2) follows the mouse.
-    if (state == kF3Line) {
+    if (state.state == GraphDragState::F3Line) {
         const double at = within(x, kF3Min, kF3Max);
         rubberBand(at);
         moveF3Label(at);
     }
-    if (state == kFb1Line) rubberBand(fb1Within(x));
-    if (state == kFb2Line) rubberBand(fb2Within(x));
+    if (state.state == GraphDragState::Fb1Line) rubberBand(fb1Within(x));
+    if (state.state == GraphDragState::Fb2Line) rubberBand(fb2Within(x));
 
     // Over a crossover marker: asked after the box markers, so that it has the last word on the
     // pointer when there are sections.
@@ -292,21 +278,21 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
 
 void mouseUp(int /*button*/, int /*shift*/, double x, double /*y*/) {
     Form1& w = form1();
-    const std::string state = dragState();
+    const ResponseGraphDrag state = dragState();
 
-    if (state == kF3Line) {
+    if (state.state == GraphDragState::F3Line) {
         const double at = within(x, kF3Min, kF3Max);
         for (ui::MenuItem* item : {&w.hardRockItem, &w.discoItem, &w.deepBassItem}) item->setChecked(false);
         w.allRoundItem.setChecked(true);
         stmt([&] { box().f3dB = numberText(std::floor(10 * at + 0.5) / 10); });
         releaseBoxGraphDrag();
     }
-    if (state == kFb1Line) {
+    if (state.state == GraphDragState::Fb1Line) {
         const double at = fb1Within(x);
         stmt([&] { results().fb1 = toInt16(at); });
         releaseBoxGraphDrag();
     }
-    if (state == kFb2Line) {
+    if (state.state == GraphDragState::Fb2Line) {
         const double at = fb2Within(x);
         stmt([&] { results().fb2 = toInt16(at); });
         releaseBoxGraphDrag();
@@ -317,7 +303,7 @@ void mouseUp(int /*button*/, int /*shift*/, double x, double /*y*/) {
         const double at = crossoverWithin(x);
         float& freq = filter().sectionFreq[static_cast<std::size_t>(n)];
         stmt([&] { freq = toSingle(crossoverFrequency(at)); });
-        dragState().clear();
+        dragState() = {};
         const SectionInput input = sectionInput(n);
         if (input.box == nullptr) continue;
         // The whole number of hertz, without a blank; writing the box runs its handler, which

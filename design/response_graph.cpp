@@ -164,7 +164,45 @@ ResponseInputs readResponseInputs() {
     return in;
 }
 
-std::vector<CurvePoint> responseCurve(const ResponseInputs& in) {
+namespace {
+
+bool namesType(const ChamberFactor& row, BoxType boxType) {
+    return std::find(row.types.begin(), row.types.end(), boxType) != row.types.end();
+}
+
+// The screen's chamber volumes of the chambered types: V1 = 1.5 Vu times the first rows that name
+// the type, in order; V2 = V1 times the second rows that name it, then 3 times.
+const CurveRecipe& screenRecipe() {
+    using enum BoxType;
+    static const CurveRecipe recipe{
+        {
+            {{FifthOrderThreeChamber, ThreeChamber, ThreeChamberIsobaric, ThreeChamberIsobaricSeriesVented,
+              FifthOrderThreeChamberIsobaric},
+             0.65},
+            {{TwoChamber, ThreeChamber}, 2},
+            {{TwoChamberSeriesVented, ThreeChamberSeriesVented}, 1},
+            {{TwoChamberIsobaric, ThreeChamberIsobaric}, 2.5 / 0.65},
+            {{FifthOrder, FifthOrderThreeChamber}, 0.8},
+            {{FifthOrderIsobaric, FifthOrderThreeChamberIsobaric}, 1.3},
+            {{TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented}, 2 / 0.65}},
+        {
+            {{TwoChamber, ThreeChamber}, 0.2},
+            {{TwoChamberSeriesVented, ThreeChamberSeriesVented}, 0.5},
+            {{TwoChamberIsobaric, ThreeChamberIsobaric}, 0.1},
+            {{FifthOrder, FifthOrderThreeChamber}, 0.9},
+            {{FifthOrderIsobaric, FifthOrderThreeChamberIsobaric}, 1.2},
+            {{TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented}, 0.1}},
+        true,
+        true,
+        false};
+    return recipe;
+}
+
+}  // namespace
+
+std::vector<CurvePoint> responseCurve(const ResponseInputs& in) { return responseCurve(in, screenRecipe()); }
+
+std::vector<CurvePoint> responseCurve(const ResponseInputs& in, const CurveRecipe& recipe) {
     std::vector<CurvePoint> points;
     const ResponseFamily family = responseFamily(in.boxType);
     if (family == ResponseFamily::None) return points;
@@ -172,12 +210,9 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in) {
     using enum BoxType;
     const BoxType t = in.boxType;
     const double vasPrime = isSingleChamber(t) && isIsobaric(t) ? in.vas / 2 : in.vas;
+    const int units = in.driverUnits == 0 ? 1 : in.driverUnits;
     double vu = 0;
-    stmt([&] { vu = toSingle(cdiv(in.totalVolume, in.driverUnits)); });
-
-    // Values that fail keep their last good value, from point to point.
-    double r = 0, gain = 0, y = 0;
-    VentedVars vented1, vented2;
+    stmt([&] { vu = toSingle(cdiv(in.totalVolume, units)); });
 
     // Closed types.
     double fc = 0, qtc = 0;
@@ -186,66 +221,63 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in) {
         stmt([&] { qtc = cdiv(mul(in.qts, fc), in.fs); });
     }
 
-    // Chambered types: the volumes and the first pass, kept per frequency.
-    std::array<double, 131> firstPass{};
-    double v1 = 0, v2 = 0;
+    // Chambered types: the chamber volumes from the recipe's factors, and the two tunings.
+    double v1 = 0, v2 = 0, fc1 = 0, q1 = 0, fc2 = 0, q2 = 0;
     if (family == ResponseFamily::Chambered) {
         stmt([&] { v1 = mul(1.5, vu); });
-        if (isOneOf(t, {FifthOrderThreeChamber, ThreeChamber, ThreeChamberIsobaric, ThreeChamberIsobaricSeriesVented,
-                        FifthOrderThreeChamberIsobaric}))
-            stmt([&] { v1 = mul(v1, 0.65); });
-        if (isOneOf(t, {TwoChamber, ThreeChamber})) stmt([&] { v1 = mul(v1, 2); });
-        if (isOneOf(t, {TwoChamberSeriesVented, ThreeChamberSeriesVented})) stmt([&] { v1 = mul(v1, 1); });
-        if (isOneOf(t, {TwoChamberIsobaric, ThreeChamberIsobaric})) stmt([&] { v1 = mul(v1, 2.5 / 0.65); });
-        if (isOneOf(t, {FifthOrder, FifthOrderThreeChamber})) stmt([&] { v1 = mul(v1, 0.8); });
-        if (isOneOf(t, {FifthOrderIsobaric, FifthOrderThreeChamberIsobaric})) stmt([&] { v1 = mul(v1, 1.3); });
-        if (isOneOf(t, {TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented}))
-            stmt([&] { v1 = mul(v1, 2 / 0.65); });
-
-        double fc1 = 0, q1 = 0, s = 0;
-        for (int f = 20; f <= 120; f += 2) {
-            stmt([&] { fc1 = mul(in.fs, cpow(cdiv(vasPrime, v1), 0.32)); });
-            stmt([&] { q1 = cdiv(mul(in.qts, fc1), in.fs); });
-            const double vent = ventedSteps(vented1, Lenient{}, f, in.fs, in.qts, vasPrime, in.fb1, v1, 20);
-            stmt([&] { s = add(add(vent, -closedResponse(cdiv(f, in.fb1), q1, 20)), -f / 15.0); });
-            firstPass[static_cast<std::size_t>(f)] = s;
-        }
-
+        for (const ChamberFactor& row : recipe.firstChamber)
+            if (namesType(row, t)) stmt([&] { v1 = mul(v1, row.factor); });
         v2 = v1;
-        if (isOneOf(t, {TwoChamber, ThreeChamber})) stmt([&] { v2 = mul(v2, 0.2); });
-        if (isOneOf(t, {TwoChamberSeriesVented, ThreeChamberSeriesVented})) stmt([&] { v2 = mul(v2, 0.5); });
-        if (isOneOf(t, {TwoChamberIsobaric, ThreeChamberIsobaric})) stmt([&] { v2 = mul(v2, 0.1); });
-        if (isOneOf(t, {FifthOrder, FifthOrderThreeChamber})) stmt([&] { v2 = mul(v2, 0.9); });
-        if (isOneOf(t, {FifthOrderIsobaric, FifthOrderThreeChamberIsobaric})) stmt([&] { v2 = mul(v2, 1.2); });
-        if (isOneOf(t, {TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented}))
-            stmt([&] { v2 = mul(v2, 0.1); });
+        for (const ChamberFactor& row : recipe.secondChamber)
+            if (namesType(row, t)) stmt([&] { v2 = mul(v2, row.factor); });
         stmt([&] { v2 = mul(v2, 3); });
+        stmt([&] { fc1 = mul(in.fs, cpow(cdiv(vasPrime, v1), 0.32)); });
+        stmt([&] { q1 = cdiv(mul(in.qts, fc1), in.fs); });
+        stmt([&] { fc2 = mul(in.fs, cpow(cdiv(vasPrime, v2), 0.32)); });
+        stmt([&] { q2 = cdiv(mul(in.qts, fc2), in.fs); });
     }
 
-    double fc2 = 0, q2 = 0;
+    // The vented expression, each step a statement of its own or the whole expression one step.
+    VentedVars vented1, vented2;
+    auto vented = [&](VentedVars& vars, double f, double fb, double vx, double k) {
+        return recipe.keepEachVentedStep ? ventedSteps(vars, Lenient{}, f, in.fs, in.qts, vasPrime, fb, vx, k)
+                                         : ventedSteps(vars, Strict{}, f, in.fs, in.qts, vasPrime, fb, vx, k);
+    };
+
+    // Values that fail keep their last good value, from point to point.
+    double r = 0, first = 0, gain = 0;
+    double y = recipe.levelBelowTen ? 10 : 0;
     for (int f = 20; f <= 120; f += 2) {
         switch (family) {
         case ResponseFamily::Vented:
-            r = ventedSteps(vented1, Lenient{}, f, in.fs, in.qts, vasPrime, in.fb1, vu, 40);
+            stmt([&] { r = vented(vented1, f, in.fb1, vu, 40); });
             break;
         case ResponseFamily::Closed:
             stmt([&] { r = closedResponse(cdiv(f, fc), qtc, 40); });
             break;
-        case ResponseFamily::Chambered: {
-            stmt([&] { fc2 = mul(in.fs, cpow(cdiv(vasPrime, v2), 0.32)); });
-            stmt([&] { q2 = cdiv(mul(in.qts, fc2), in.fs); });
-            const double vent = ventedSteps(vented2, Lenient{}, f, in.fs, in.qts, vasPrime, in.fb2, v2, 20);
+        case ResponseFamily::Chambered:
+            // The first pass, then the second over it; both closed terms at f / fb1.
             stmt([&] {
-                r = add(add(vent, -closedResponse(cdiv(f, in.fb1), q2, 20)), firstPass[static_cast<std::size_t>(f)]);
+                const double vent = vented(vented1, f, in.fb1, v1, 20);
+                double level = add(vent, -closedResponse(cdiv(f, in.fb1), q1, 20));
+                if (recipe.firstPassFalls) level = add(level, -f / 15.0);
+                first = level;
+            });
+            stmt([&] {
+                const double vent = vented(vented2, f, in.fb2, v2, 20);
+                r = add(add(vent, -closedResponse(cdiv(f, in.fb1), q2, 20)), first);
             });
             break;
-        }
         case ResponseFamily::None:
             break;
         }
-        // The gain is computed for every point, ticked or not.
-        stmt([&] { gain = computeCabinGain(f, in.cabinVolume); });
-        stmt([&] { y = add(add(r, in.cabinGain ? gain : 0.0), in.driverUnits); });
+        gain = 0;
+        if (in.cabinGain) stmt([&] { gain = computeCabinGain(f, in.cabinVolume); });
+        // The driver units raise the curve.
+        stmt([&] {
+            const double level = add(add(r, gain), units);
+            y = recipe.levelBelowTen ? add(10, -level) : level;
+        });
         points.push_back({static_cast<double>(f), y});
     }
     return points;
@@ -760,21 +792,6 @@ void drawFineGrid(ui::Graphics& g) {
     }
 }
 
-// The dB numbers beside their lines (the 0 is zeroDbLabel) and the Hz numbers under theirs, where
-// the layout put them.
-void printGraphNumbers(ui::Graphics& g) {
-    for (const GraphText& t : g_graphTexts) {
-        if (!t.name.empty()) continue;
-        stmt([&] {
-            g.font = t.font;
-            const ui::PointF at = g.fromPixels(t.left, t.top);
-            g.currentX = at.x;
-            g.currentY = at.y;
-            g.print(t.text, false);
-        });
-    }
-}
-
 // Main grid in the picture's foreground colour.
 void drawMainGrid(ui::Graphics& g) {
     for (int k = 0; k <= 10; ++k) {
@@ -846,7 +863,8 @@ void drawResponseGraph() {
     g.font.italic = false;
     g.font.underline = false;
     drawFineGrid(g);
-    printGraphNumbers(g);
+    // The dB numbers beside their lines (the 0 is zeroDbLabel) and the Hz numbers under theirs.
+    printGraphNumbers(g, g_graphTexts);
     drawMainGrid(g);
     drawMarkersAndCurve(g, in, curveColour);
     endGraphDrawing(w, g);

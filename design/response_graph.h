@@ -49,10 +49,32 @@ struct CurvePoint {
     double y = 0;
 };
 
+// A factor on a chamber's volume, for the box types it names.
+struct ChamberFactor {
+    std::vector<BoxType> types;
+    double factor = 1;
+};
+
+// What sets the screen's curve and the printed one apart; the model is the same.
+struct CurveRecipe {
+    // The chambered types' volumes: V1 = 1.5 Vu times the factor of each first row that names the
+    // type, in order; V2 = V1 times the factor of each second row that names it, then times 3.
+    std::vector<ChamberFactor> firstChamber, secondChamber;
+    // The first pass of a chambered type falls by f / 15 dB.
+    bool firstPassFalls = false;
+    // A step of the vented expression that fails keeps that step's last value (from the point
+    // before); otherwise the whole level keeps its last value.
+    bool keepEachVentedStep = false;
+    // The point's y is 10 less the level (a graph whose y grows downwards), otherwise the level.
+    bool levelBelowTen = false;
+};
+
 // The 51 points of the curve for f = 20, 22 ... 120: the model of the box type, the cabin or
-// room gain when ticked, and driverUnits. Every value is finite: a quantity that cannot be
-// computed keeps its last good value (0 before the first). Empty for a type without a model.
+// room gain when ticked, and driverUnits (0 counts as 1). Every value is finite: a quantity that
+// cannot be computed keeps its last good value (0 before the first, a y of 10 on a graph whose y
+// grows downwards). Empty for a type without a model. Without a recipe, the screen's curve.
 std::vector<CurvePoint> responseCurve(const ResponseInputs& in);
+std::vector<CurvePoint> responseCurve(const ResponseInputs& in, const CurveRecipe& recipe);
 
 // The two shared expressions of the models (k is the scale of the result in graph units;
 // vasPrime is Vas, halved for the isobaric vented and closed types). Both fail the statement

@@ -17,13 +17,6 @@
 namespace q2k {
 namespace {
 
-// numberText without its leading blank; a minus sign stays.
-std::string shownNumberText(double v) {
-    std::string s = numberText(v);
-    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    return s;
-}
-
 // Back to inches with one decimal.
 double toInchesOneDecimal(double mm) { return std::floor(mm / kMmPerInch * 10 + 0.5) / 10; }
 
@@ -142,7 +135,7 @@ void solveBoxDimensions() {
 
     // The angle box, in whole degrees from the texts in the current unit; its handler is
     // muted while it is written.
-    f.angleBox.tag = "False";
+    f.angleHandlerLive = false;
     if (f.extraLengthBox.text() == "0") {
         stmt([&] { f.angleBox.setText("90"); });
     } else {
@@ -153,7 +146,7 @@ void solveBoxDimensions() {
             f.angleBox.setText(formatPattern(deg, "##"));
         });
     }
-    f.angleBox.tag = "True";
+    f.angleHandlerLive = true;
     stmt([&] { f.angleSpinner.setValue(toInt32(leadingNumber(f.angleBox.text()))); });
 }
 

@@ -11,6 +11,10 @@
 
 #include "platform/types.h"
 
+namespace ui {
+class Graphics;
+}
+
 namespace q2k {
 
 // A number or a caption label of a drawn graph: its text, its font and its box in pixels of the
@@ -64,5 +68,9 @@ bool lettersOverlap(const PlacedText& a, const PlacedText& b);
 // False when they do not fit so or a number would leave its line by more than its slack; they
 // are placed as well as they go anyway.
 bool fitBand(std::vector<PlacedText*> texts, double lo, double hi, bool across);
+
+// Prints the numbers among the texts (those without a label's name) where their layout put them,
+// each in its own font; the surface keeps the font of the last one printed.
+void printGraphNumbers(ui::Graphics& g, const std::vector<GraphText>& texts);
 
 }  // namespace q2k

@@ -290,7 +290,7 @@ SummaryLines splitSummary(const std::string& summaryUtf8, BoxType userType) {
 }
 
 std::string thicknessLine(double t) {
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     std::string line = english ? "F-3dB at " : "F-3dB vid ";
     line += box().f3dB.text();
     line += "Hz";
@@ -310,7 +310,7 @@ std::string speakerLine() {
     const DriverParameters& d = driver();
     const std::string s = ui::utf8ToCp1252(d.speakerFileTitle);
     const std::string model = s.size() > 4 ? ui::cp1252ToUtf8(s.substr(0, s.size() - 4)) : std::string();
-    return (shell().englishUi != 0 ? "Speaker " : "Högtalare ") + d.speakerBrand + " " + model;
+    return (english() ? "Speaker " : "Högtalare ") + d.speakerBrand + " " + model;
 }
 
 std::string ownerLine() {
@@ -330,7 +330,7 @@ void titleBlock(double t) {
     const DrawingState& d = drawing();
     const std::int16_t X0 = drawingField(static_cast<double>(d.drawingMaxX) + 70);
     const std::int16_t Y0 = drawingField(static_cast<double>(d.drawingMinY) + 160);
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     const SummaryLines summary = splitSummary(form1().statusBar.text(), box().type());
     const OwnerDetails& o = owner();
 
@@ -452,7 +452,7 @@ void exportDxf() {
     ui::setBusyPointer(false);
     const std::string path = (ui::programFolder() / "ritning.dxf").string();
     const FileMessage kind = built == DrawingOutcome::TooLarge ? FileMessage::DrawingTooLarge : FileMessage::NotSaved;
-    ui::host().messageBox(fileMessage(kind, path, shell().englishUi != 0), kMessageTitle, ui::MsgButtons::Ok,
+    ui::host().messageBox(fileMessage(kind, path, english()), kMessageTitle, ui::MsgButtons::Ok,
                           ui::MsgIcon::Exclamation);
 }
 

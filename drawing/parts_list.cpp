@@ -214,7 +214,7 @@ void emitPieceHeightAndCount(int file) {
 
     // How many boards of the side panel's shape: the two sides, an upright partition parallel
     // to them, and the two partitions of a three-chamber box.
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     int count = 0;
     switch (family) {
         case BoxType::SmallSealed: case BoxType::Sealed: case BoxType::Vented: case BoxType::IsobaricVented:
@@ -249,7 +249,7 @@ void emitPartsList() {
     const double V1 = results().chamber1Volume;
     const bool baffle1 = box().baffleType1 != 0;
     const bool baffle3 = box().baffleType3 != 0;
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
 
     DrawingState& d = drawing();
     GeometryQuad& g = d.geometryPoints;

@@ -324,7 +324,7 @@ void Form1::applyEnglishCaptions() {
 }
 
 void Form1::applyInchCaptions() {
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     depthLabel.setCaption(english ? "Depth in in" : "Djup i tum");
     widthLabel.setCaption(english ? "Width in in" : "Bredd i tum");
     heightLabel.setCaption(english ? "Height in in" : "Höjd i tum");
@@ -361,7 +361,7 @@ void nameDimensionBoxes(Form1& f) {
                              &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
     if (f.filterViewCheck.value() == 1) {
         // The filter view: each box holds a section frequency.
-        const bool english = shell().englishUi != 0;
+        const bool english = q2k::english();
         for (int s = 0; s < 6; ++s)
             boxes[s]->setAccessibleName((english ? "Section " : "Sektion ") + std::to_string(s + 1) +
                                         (english ? " frequency (Hz)" : " frekvens (Hz)"));

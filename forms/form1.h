@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/box_type.h"
+#include "model/enums.h"
 #include "platform/controls.h"
 
 namespace q2k {
@@ -224,6 +225,21 @@ public:
     // ---- Status bar and the redraw timer
     ui::StatusBar statusBar{this, "panel3d2"};
     ui::Timer redrawTimer{this, "Timer3", 50};
+
+    // ---- What the handlers keep between calls
+    // True while the unit switch ("Tum", "Mm") rewrites the dimension boxes: their handlers and
+    // the spinners' arrows do nothing meanwhile.
+    bool unitSwitchRunning = false;
+    // True once code has written the angle box (angleBox): its handler acts only then. False at
+    // start and while the extra-length handler, the solver or the load writes the angle.
+    bool angleHandlerLive = false;
+    // What the mouse drags on responseGraph; a crossover marker's section number with it.
+    ResponseGraphDrag graphDrag;
+    // True while the graph is enlarged (forms/main_view.h reads and switches it).
+    bool enlargedGraph = false;
+    // True while code rewrites the section boxes of the filter view: the crossover graph and the
+    // filter sheet draw nothing meanwhile.
+    bool sectionBoxesBusy = false;
 
     // Texts of the other language and unit.
     void applyEnglishCaptions();

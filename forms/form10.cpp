@@ -57,7 +57,7 @@ Form10::Form10() : ui::Form("Form10", "Skriv ut") {
         calculationCheck.setValue(tick(sh.printCalculationTicked));
         buildingTipsCheck.setValue(tick(sh.printTipsTicked));
         // The texts of the interface language; the printer set-up keeps its Swedish caption in English.
-        const bool english = sh.englishUi != 0;
+        const bool english = q2k::english();
         setCaption(english ? "Print" : "Skriv ut");
         printoutFrame.setCaption(english ? "Choose printouts" : "Välj utskrift");
         drawingCheck.setCaption(english ? "Print construction" : "Konstruktionsritning");

@@ -69,7 +69,7 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
     onLoad = [this] {
         for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i)
             if (const BoxTypeInfo* info = findBoxType(kGalleryBoxTypes[i])) {
-                const std::string name(shell().englishUi != 0 ? info->english : info->swedish);
+                const std::string name(english() ? info->english : info->swedish);
                 typeNameLabels[static_cast<int>(i)].setCaption(name);
                 // A sketch is a picture button: it is named after the type it chooses.
                 typeSketches[static_cast<int>(i)].setAccessibleName(name);

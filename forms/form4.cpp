@@ -81,7 +81,7 @@ Form4::Form4() : ui::Form("Form4", "Submått") {
     onLoad = [this] {
         DriverParameters& drv = driver();
         // The captions of the interface language.
-        if (shell().englishUi != 0) {
+        if (english()) {
             cancelButton.setCaption("Abort");
             setCaption("Speaker measures");
         } else {

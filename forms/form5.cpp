@@ -60,7 +60,6 @@ const std::array<std::string, 28> kSwedishTips{
     "Med hårdrock eller slutna lådor: använd alltid ett högpassfilter före förstärkaren.",
 };
 
-bool english() { return shell().englishUi != 0; }
 
 // Layout (twips) inside the 7155 x 5460 window (client about 7065 x 5040).
 constexpr int kWidth = 7155, kHeight = 5460;

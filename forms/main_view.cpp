@@ -12,15 +12,13 @@ MainView mainView() {
     Form1& f = form1();
     if (f.filterViewCheck.value() != 0 || f.filterViewButton.borderStyle() == 1) return MainView::FilterView;
     if (drawing().drawingViewShown == -1) return MainView::DrawingPreview;
-    if (f.frontView.tag == kEnlargedGraphTag) return MainView::EnlargedGraph;
+    if (f.enlargedGraph) return MainView::EnlargedGraph;
     return MainView::BoxView;
 }
 
-bool graphEnlarged() { return form1().frontView.tag == kEnlargedGraphTag; }
+bool graphEnlarged() { return form1().enlargedGraph; }
 
-void setGraphEnlarged(bool enlarged) {
-    form1().frontView.tag = enlarged ? std::string(kEnlargedGraphTag) : std::string();
-}
+void setGraphEnlarged(bool enlarged) { form1().enlargedGraph = enlarged; }
 
 void setMainView(MainView view) {
     Form1& f = form1();

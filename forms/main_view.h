@@ -3,7 +3,7 @@
 // agreement:
 //   the filter view     filterViewCheck ticked (value 1) and filterViewButton with border style 1;
 //   the drawing preview drawingViewShown -1 (DrawingState, model/state.h);
-//   the enlarged graph  "stor" in frontView's Tag (kEnlargedGraphTag, model/enums.h).
+//   the enlarged graph  enlargedGraph of the main window (forms/form1.h).
 // Every routine that asks which view is showing asks mainView(); the routines that change the
 // view (the filter-view switch, the preview switch, the double-click on the graph) switch it
 // with setMainView and then lay out and draw the work area themselves.
@@ -22,10 +22,10 @@ MainView mainView();
 bool graphEnlarged();
 
 // Sets the flags of a view, nothing more (no layout, no drawing):
-//   BoxView         filterViewCheck unticked, filterViewButton border 0, drawingViewShown 0, frontView's Tag "";
-//   EnlargedGraph   as BoxView, with "stor" in frontView's Tag;
-//   FilterView      filterViewCheck ticked, filterViewButton border 1, drawingViewShown 0 (the Tag is kept);
-//   DrawingPreview  filterViewCheck unticked, filterViewButton border 0, drawingViewShown -1 (the Tag is kept).
+//   BoxView         filterViewCheck unticked, filterViewButton border 0, drawingViewShown 0, not enlarged;
+//   EnlargedGraph   as BoxView, enlarged;
+//   FilterView      filterViewCheck ticked, filterViewButton border 1, drawingViewShown 0 (enlarged kept);
+//   DrawingPreview  filterViewCheck unticked, filterViewButton border 0, drawingViewShown -1 (enlarged kept).
 void setMainView(MainView view);
 
 // The enlarged-graph flag alone, as the double-click on the graph in the filter view sets it.

@@ -50,7 +50,7 @@ double ccos(double x);
 // (The same rounding as roundHalfEven16 / roundHalfEven32 of numbers.h.)
 std::int16_t toInt16(double x);
 std::int32_t toInt32(double x);
-// Alias of toInt16: the classic integer conversion of a value into a 16-bit field.
+// Alias of toInt16: a value stored into a 16-bit integer field, rounded half to even.
 inline std::int16_t cint(double x) { return toInt16(x); }
 // The value rounded to single precision; fails when it overflows a single (or is not finite).
 float toSingle(double x);

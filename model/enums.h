@@ -255,9 +255,6 @@ enum class Estimate : std::int16_t { Fresh = 0, Keep = 1 };
 // EnlargedGraph: the box view with the response graph over the whole work area.
 enum class MainView : std::int16_t { BoxView, FilterView, DrawingPreview, EnlargedGraph };
 
-// The text in frontView's Tag while the graph is enlarged (in the box view or the filter view).
-inline constexpr std::string_view kEnlargedGraphTag = "stor";
-
 // First argument of drawDriverSection.
 enum class DriverSectionMode : std::int16_t {
     FrontPicture = 1,
@@ -280,14 +277,13 @@ inline constexpr std::string_view Loading = "rita inte";
 inline constexpr std::string_view DxfExport = "dxf";
 }  // namespace MainWindowTag
 
-// The text of `responseGraph`'s Tag while the response graph is dragged. CrossoverMarker is
-// followed by the section number as numberText ("dragdelning 2").
-namespace GraphDragState {
-inline constexpr std::string_view NotDragging = "";
-inline constexpr std::string_view F3Line = "drag";
-inline constexpr std::string_view Fb1Line = "dragfc";
-inline constexpr std::string_view Fb2Line = "dragfc2";
-inline constexpr std::string_view CrossoverMarker = "dragdelning";
-}  // namespace GraphDragState
+// What the mouse drags on the response graph: a line of the box graph or a marker of the
+// crossover graph (with its section, 1 to 6).
+enum class GraphDragState : std::int16_t { NotDragging, F3Line, Fb1Line, Fb2Line, CrossoverMarker };
+struct ResponseGraphDrag {
+    GraphDragState state = GraphDragState::NotDragging;
+    int section = 0;  // the crossover marker's section
+    bool operator==(const ResponseGraphDrag&) const = default;
+};
 
 }  // namespace q2k

@@ -201,6 +201,12 @@ std::string numberText(double value) {
     return withSign(d, layout(d, kDoubleDigits, '.', false), true);
 }
 
+std::string shownNumberText(double value) {
+    std::string s = numberText(value);
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
+}
+
 std::string numberText(float value) {
     Decimal d = toDecimal(value, kSingleDigits);
     return withSign(d, layout(d, kSingleDigits, '.', false), true);

@@ -30,6 +30,9 @@ void setRegionalDecimalMark(char mark);
 // "-1.234568E+07"). A non-finite value fails the statement.
 std::string numberText(double value);
 std::string numberText(float value);
+// numberText(double) without its leading blank; a minus sign stays ("12", "-.5"): the form a
+// number takes where code writes it into a box.
+std::string shownNumberText(double value);
 std::string numberTextInteger(long long value);
 template <std::integral I>
 std::string numberText(I value) {

@@ -13,6 +13,7 @@ BoxResults& results() { return designState().results; }
 FilterDesign& filter() { return designState().filter; }
 DrawingState& drawing() { return designState().drawing; }
 ShellState& shell() { return designState().shell; }
+bool english() { return shell().englishUi != 0; }
 OwnerDetails& owner() { return designState().owner; }
 
 void resetDesignState() { designState() = DesignState{}; }

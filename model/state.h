@@ -171,6 +171,8 @@ BoxResults& results();
 FilterDesign& filter();
 DrawingState& drawing();
 ShellState& shell();
+// True while the user interface is in English (shell().englishUi is not Swedish).
+bool english();
 OwnerDetails& owner();
 
 // Puts every record back to its defaults.

@@ -128,7 +128,7 @@ double penWidth(const Pen& pen) {
     return (finite(pen.width) && pen.width > 1.0) ? std::min(pen.width, kMaxPenWidth) : 1.0;
 }
 
-// The classic dash patterns of a thin pen (in pen widths).
+// The dash patterns of a thin pen (in pen widths).
 QPen toQPen(const Pen& pen) {
     const double w = penWidth(pen);
     QPen q(qcolor(pen.color), w);

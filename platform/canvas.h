@@ -60,7 +60,7 @@ public:
     // Axis-aligned box between two corners; fill is drawn first when given.
     virtual void drawRect(PointF a, PointF b, const Pen& pen, const Color* fill) = 0;
     // Ellipse about a centre; with start/end angles (radians, counter-clockwise from 3 o'clock) an
-    // arc; `pie` joins the arc's ends to the centre (the classic negative-angle form).
+    // arc; `pie` joins the arc's ends to the centre (what a negative angle asks for).
     virtual void drawEllipse(PointF centre, double rx, double ry, const Pen& pen, const Color* fill) = 0;
     virtual void drawArc(PointF centre, double rx, double ry, double startRad, double endRad,
                          const Pen& pen, bool pieStart, bool pieEnd) = 0;

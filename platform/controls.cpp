@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "model/text.h"
 #include "platform/qt_peers_internal.h"
 #include "platform/system.h"
 
@@ -22,13 +23,8 @@ int twipsToPixels(int twips) {
 
 detail::PeerOps* opsOf(const Control& c) { return dynamic_cast<detail::PeerOps*>(c.peer()); }
 
-// Characters of a UTF-8 text.
-int charCount(const std::string& s) {
-    int n = 0;
-    for (unsigned char ch : s)
-        if ((ch & 0xC0) != 0x80) ++n;
-    return n;
-}
+// Characters of a UTF-8 text, as a caret position.
+int caretCount(const std::string& s) { return static_cast<int>(q2k::charCount(s)); }
 
 Form* g_activeForm = nullptr;
 // The mode of the next unload: 0 from the close box, 1 from code.
@@ -40,7 +36,7 @@ std::set<Form*> g_forms;
 
 constexpr int kStatusBarHeight = 330;
 
-// Classic frame sizes in pixels, used for a form's client area while it has no window.
+// Standard frame sizes in pixels, used for a form's client area while it has no window.
 void headlessFrame(const Form& f, int& border, int& caption, int& menu) {
     switch (f.borderStyle()) {
     case BorderStyle::None: border = 0; caption = 0; break;
@@ -283,7 +279,7 @@ TextBox::~TextBox() {
 void TextBox::setText(const std::string& t) {
     if (t == text_) return;
     text_ = t;
-    // As on the classic desktop, a text written from code puts the caret at the start.
+    // A text written from code puts the caret at the start.
     selStart_ = 0;
     selLength_ = 0;
     changed();
@@ -299,7 +295,7 @@ void TextBox::setLocked(bool l) { locked_ = l; changed(); }
 void TextBox::setAlignment(Label::Align a) { align_ = a; changed(); }
 
 void TextBox::setSelection(int start, int length) {
-    const int n = charCount(text_);
+    const int n = caretCount(text_);
     selStart_ = std::clamp(start, 0, n);
     selLength_ = std::clamp(length, 0, n - selStart_);
     changed();
@@ -326,9 +322,9 @@ void TextBox::setFocus() {
 
 void TextBox::userSetText(const std::string& t) {
     if (t == text_) return;
-    const int n = charCount(t);
-    if (locked_ || !answersUser() || (maxLength_ > 0 && n > maxLength_ && n > charCount(text_))) {
-        const int old = charCount(text_);
+    const int n = caretCount(t);
+    if (locked_ || !answersUser() || (maxLength_ > 0 && n > maxLength_ && n > caretCount(text_))) {
+        const int old = caretCount(text_);
         selStart_ = std::min(selStart_, old);
         selLength_ = std::min(selLength_, old - selStart_);
         changed();  // refused: the widget shows the text as it was
@@ -619,7 +615,7 @@ PictureBox::PictureBox(Control* parent, std::string name, int index)
 PictureBox::~PictureBox() = default;
 
 void PictureBox::setPicture(const Picture& p) {
-    // A new picture replaces what was drawn, as on the classic desktop.
+    // A new picture replaces what was drawn.
     picture_ = p;
     images_->clearTarget(true, graphics.backColor);
     drawBasePicture(*images_, picture_);
@@ -718,7 +714,7 @@ Form::Form(std::string name, std::string caption)
       images_(std::make_unique<LayeredImages>(1, 1)) {
     visible_ = false;  // until shown
     g_forms.insert(this);
-    graphics.backColor = systemColor(15);
+    graphics.backColor = systemColor(kButtonFaceColour);
     images_->clearTarget(true, graphics.backColor);
 }
 

@@ -121,7 +121,7 @@ Pen Graphics::pen(Color c) const {
     Pen p;
     p.color = c;
     p.width = std::max(1, drawWidth);
-    // As on the classic desktop, the patterns belong to thin lines; a wider line is solid.
+    // The dash patterns belong to thin lines; a line wider than one pixel is solid.
     p.style = (p.width > 1 && drawStyle != PenStyle::Invisible) ? PenStyle::Solid : drawStyle;
     p.invert = drawMode == DrawMode::Invert;
     return p;
@@ -173,7 +173,7 @@ void Graphics::circle(double x, double y, double r, std::optional<Color> color, 
     const double s = start.value_or(0.0), e = end.value_or(twoPi);
     PointF c;
     if (!allFinite({r, aspect, s, e}) || !devicePoint(*this, x, y, c)) return;
-    // Angles beyond a whole turn are refused, as the classic statement does.
+    // An angle beyond a whole turn draws nothing.
     if (std::abs(s) > twoPi + 1e-9 || std::abs(e) > twoPi + 1e-9) return;
     // r is measured along x; the vertical radius is r * aspect in the same physical size.
     const double rx = std::min(std::abs(r * pixelsPerUnitX()), kPixelLimit);

@@ -8,7 +8,7 @@
 //
 // Retained drawing: a surface keeps two images, the retained one and the visible one. With
 // autoRedraw on, drawing lands in the retained image, and the visible picture becomes the retained
-// image again (what was drawn with autoRedraw off is gone, as on the classic desktop). With it off,
+// image again (what was drawn with autoRedraw off is gone). With it off,
 // drawing lands on the visible picture only (first refreshed from the retained image when that has
 // changed since). cls() with autoRedraw on clears the retained image; with it off it puts the
 // retained image back on view; both reset the cursor to the top-left corner of the user window.
@@ -81,7 +81,7 @@ public:
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
     bool autoRedraw() const { return autoRedraw_; }
 
-    // --- drawing (user units); every call moves the cursor as the classic statements do
+    // --- drawing (user units); every call moves the cursor (currentX, currentY) as its comment says
     void cls();
     // Line from (x1, y1) to (x2, y2); the cursor moves to (x2, y2).
     void line(double x1, double y1, double x2, double y2, std::optional<Color> color = {});

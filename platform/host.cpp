@@ -147,12 +147,12 @@ std::string dialogStartFolder(const std::string& initDir) {
     return {};
 }
 
-std::string toQtFilter(const std::string& classic) {
+std::string toQtFilter(const std::string& filter) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
-        const std::size_t bar = classic.find('|', start);
-        parts.push_back(classic.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        const std::size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
         if (bar == std::string::npos) break;
         start = bar + 1;
     }

@@ -43,7 +43,7 @@ struct FrameMargins {
 };
 // The frame a form's window is sized with: the one the window system reports; where it reports
 // none (before a window manager has framed the window, or without one), a fixed window counts the
-// classic frame of its border style (borders and title bar), so that its outer size is the one
+// standard frame of its border style (borders and title bar), so that its outer size is the one
 // it was given. A sizable window and one without a border take the reported frame as it is.
 FrameMargins windowFrame(const Form& f, FrameMargins reported);
 
@@ -61,8 +61,8 @@ void setDefaultHost(DialogHost* h);  // nullptr: the quiet host
 // exist (a brand folder not made yet), the nearest folder above it that does, so the dialog never
 // takes the missing folder's name as the file name. Empty when none exists.
 std::string dialogStartFolder(const std::string& initDir);
-// A classic filter ("Desc|*.box|All|*.*") as the file dialog's filters joined by ";;"
-// ("Desc (*.box);;All (*.*)").
-std::string toQtFilter(const std::string& classic);
+// A filter of descriptions and patterns between bars ("Desc|*.box|All|*.*") as the file dialog's
+// filters joined by ";;" ("Desc (*.box);;All (*.*)").
+std::string toQtFilter(const std::string& filter);
 
 }  // namespace ui::detail

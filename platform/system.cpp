@@ -45,8 +45,8 @@ std::optional<int> g_quitCode;  // quit() was called before or while the event l
 
 Color fromQColor(const QColor& c) { return Color(c.red(), c.green(), c.blue()); }
 
-// The classic colours, for use without a window system.
-Color classicSystemColor(int index) {
+// The system colours without a window system: the standard grey scheme.
+Color headlessSystemColor(int index) {
     switch (index) {
     case 0: return {192, 192, 192};   // scroll bar
     case 1: return {0, 128, 128};     // desktop
@@ -241,9 +241,9 @@ void setBusyPointer(bool on) {
 // ---------------------------------------------------------------- system queries
 
 Color systemColor(int index) {
-    // The classic system colour constants carry the index in their low byte.
+    // A large colour number carries the index in its low byte.
     if (index < 0 || index > 0xFF) index &= 0xFF;
-    return Application::exists() ? paletteSystemColor(index) : classicSystemColor(index);
+    return Application::exists() ? paletteSystemColor(index) : headlessSystemColor(index);
 }
 
 long long colorCount() {

@@ -46,7 +46,10 @@ bool fontFamilyInstalled(const std::string& family);
 // The busy (hourglass) mouse pointer over every window of the program, while on.
 void setBusyPointer(bool on);
 
-// System colours by the classic index (5 window background, 8 window text, 15 button face, ...).
+// System colours by index; an index beyond 255 counts by its low byte (0x8000000F is 15).
+inline constexpr int kWindowBackgroundColour = 5;
+inline constexpr int kWindowTextColour = 8;
+inline constexpr int kButtonFaceColour = 15;
 Color systemColor(int index);
 // Colours the display shows (a full-colour display gives 16777216).
 long long colorCount();

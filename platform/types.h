@@ -18,7 +18,7 @@ struct Color {
 
 constexpr Color rgb(int r, int g, int b) { return Color(r, g, b); }
 
-// The classic 16-colour palette by index (0 black ... 15 white); other indices wrap.
+// The 16-colour palette by index (0 black ... 15 white); other indices wrap.
 constexpr Color paletteColor(int index) {
     constexpr Color table[16] = {
         {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},

@@ -114,7 +114,7 @@ std::vector<std::string> buildingTipsLines(bool english, const OwnerDetails& o) 
 
 void printBuildingTips() {
     ui::Graphics& g = printPage();
-    const std::vector<std::string> given = buildingTipsLines(shell().englishUi != 0, owner());
+    const std::vector<std::string> given = buildingTipsLines(english(), owner());
 
     // The page's scale and a fixed-width font.
     g.scale(kScaleLeft, 0, kScaleRight, kScaleBottom);

@@ -199,7 +199,7 @@ CalculationPageInputs readCalculationPageInputs() {
     const BoxDesign& b = box();
     const BoxResults& r = results();
     CalculationPageInputs in;
-    in.english = shell().englishUi != 0;
+    in.english = english();
     in.inch = f.inchItem.checked();
     in.boxType = b.type();
     in.totalVolume = r.totalVolume;
@@ -263,82 +263,29 @@ CalculationPageInputs readCalculationPageInputs() {
 // ---------------------------------------------------------------------------------------
 // The printed response graph.
 
+// The printed graph sizes the chambers of the chambered types its own way (V1 = 1.5 Vu times the
+// first rows that name the type, in order; V2 = V1 times the second rows, then 3 times); its
+// first pass does not fall with the frequency, and a vented level that fails keeps the last one.
 std::vector<CurvePoint> printedResponseCurve(const ResponseInputs& in) {
-    std::vector<CurvePoint> points;
-    const ResponseFamily family = responseFamily(in.boxType);
-    if (family == ResponseFamily::None) return points;
     using enum BoxType;
-    const BoxType t = in.boxType;
-    const double vasPrime = isSingleChamber(t) && isIsobaric(t) ? in.vas / 2 : in.vas;
-    const int units = in.driverUnits == 0 ? 1 : in.driverUnits;
-    double vu = 0;
-    stmt([&] { vu = toSingle(cdiv(in.totalVolume, units)); });
-
-    // Closed types.
-    double fc = 0, qtc = 0;
-    if (family == ResponseFamily::Closed) {
-        stmt([&] { fc = cfinite(in.fs * csqrt(cdiv(vasPrime, vu) + 1)); });
-        stmt([&] { qtc = cdiv(in.qts * fc, in.fs); });
-    }
-
-    // Chambered types: the page's own chamber volumes.
-    double v1 = 0, v2 = 0;
-    if (family == ResponseFamily::Chambered) {
-        v1 = 1.5 * vu;
-        if (isOneOf(t, {ThreeChamber, TwoChamberSeriesVented, ThreeChamberSeriesVented})) v1 *= 1.2;
-        if (isOneOf(t, {TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric}))
-            v1 *= 1.5;
-        if (isOneOf(t, {TwoChamber, ThreeChamber})) v1 *= 1.5;
-        if (isOneOf(t, {TwoChamberIsobaric, ThreeChamberIsobaric})) v1 *= 2.5;
-        if (isPlainFifthOrder(t)) v1 *= 0.5;
-        if (isOneOf(t, {FifthOrderIsobaric, FifthOrderThreeChamberIsobaric})) v1 *= 1.7;
-        v2 = v1;
-        if (isOneOf(t, {ThreeChamber, TwoChamberSeriesVented, ThreeChamberSeriesVented})) v2 *= 0.3;
-        if (isOneOf(t, {TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric}))
-            v2 *= 0.35;
-        if (isOneOf(t, {TwoChamber, ThreeChamber})) v2 *= 0.2;
-        if (isOneOf(t, {TwoChamberIsobaric, ThreeChamberIsobaric})) v2 *= 0.1;
-        if (isPlainFifthOrder(t)) v2 *= 0.5;
-        v2 *= 3;
-    }
-    double fc1 = 0, q1 = 0, fc2 = 0, q2 = 0;
-    if (family == ResponseFamily::Chambered) {
-        stmt([&] { fc1 = cfinite(in.fs * cpow(cdiv(vasPrime, v1), 0.32)); });
-        stmt([&] { q1 = cdiv(in.qts * fc1, in.fs); });
-        stmt([&] { fc2 = cfinite(in.fs * cpow(cdiv(vasPrime, v2), 0.32)); });
-        stmt([&] { q2 = cdiv(in.qts * fc2, in.fs); });
-    }
-
-    // A level that cannot be computed keeps the last good one (0 before the first).
-    double r = 0, first = 0, gain = 0, y = 10;
-    for (int f = 20; f <= 120; f += 2) {
-        switch (family) {
-        case ResponseFamily::Vented:
-            stmt([&] { r = ventedResponse(f, in.fs, in.qts, vasPrime, in.fb1, vu, 40); });
-            break;
-        case ResponseFamily::Closed:
-            stmt([&] { r = closedResponse(cdiv(f, fc), qtc, 40); });
-            break;
-        case ResponseFamily::Chambered:
-            // The first pass without the screen's falling term.
-            stmt([&] {
-                first = cfinite(ventedResponse(f, in.fs, in.qts, vasPrime, in.fb1, v1, 20) -
-                                closedResponse(cdiv(f, in.fb1), q1, 20));
-            });
-            stmt([&] {
-                r = cfinite(ventedResponse(f, in.fs, in.qts, vasPrime, in.fb2, v2, 20) -
-                            closedResponse(cdiv(f, in.fb1), q2, 20) + first);
-            });
-            break;
-        case ResponseFamily::None: break;
-        }
-        gain = 0;
-        if (in.cabinGain) stmt([&] { gain = cfinite(computeCabinGain(f, in.cabinVolume)); });
-        // The level on paper as on screen: the driver units raise the curve.
-        stmt([&] { y = cfinite(10 - (r + gain + units)); });
-        points.push_back({static_cast<double>(f), y});
-    }
-    return points;
+    static const CurveRecipe recipe{
+        {
+            {{ThreeChamber, TwoChamberSeriesVented, ThreeChamberSeriesVented}, 1.2},
+            {{TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric}, 1.5},
+            {{TwoChamber, ThreeChamber}, 1.5},
+            {{TwoChamberIsobaric, ThreeChamberIsobaric}, 2.5},
+            {{FifthOrder, FifthOrderIsobaric, FifthOrderThreeChamberIsobaric, FifthOrderThreeChamber}, 0.5},
+            {{FifthOrderIsobaric, FifthOrderThreeChamberIsobaric}, 1.7}},
+        {
+            {{ThreeChamber, TwoChamberSeriesVented, ThreeChamberSeriesVented}, 0.3},
+            {{TwoChamberIsobaricSeriesVented, ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric}, 0.35},
+            {{TwoChamber, ThreeChamber}, 0.2},
+            {{TwoChamberIsobaric, ThreeChamberIsobaric}, 0.1},
+            {{FifthOrder, FifthOrderIsobaric, FifthOrderThreeChamberIsobaric, FifthOrderThreeChamber}, 0.5}},
+        false,
+        false,
+        true};
+    return responseCurve(in, recipe);
 }
 
 namespace {

@@ -48,7 +48,7 @@ bool filterViewOn() { return mainView() == MainView::FilterView; }
 void reportPrintOutcome() {
     const ui::Printer::Outcome& outcome = ui::Printer::instance().lastOutcome();
     if (!outcome.failed) return;
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     const FileMessage kind = outcome.file.empty() ? FileMessage::NotSentToPrinter : FileMessage::NotPrinted;
     ui::host().messageBox(fileMessage(kind, outcome.file, english), kMessageTitle, ui::MsgButtons::Ok,
                           ui::MsgIcon::Exclamation);
@@ -56,7 +56,7 @@ void reportPrintOutcome() {
 
 // Says why the construction drawing of the job was left out.
 void reportDrawingNotPrinted(DrawingOutcome built) {
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     const FileMessage kind =
         built == DrawingOutcome::TooLarge ? FileMessage::DrawingTooLargeToPrint : FileMessage::DrawingNotPrinted;
     const std::string path = (ui::programFolder() / "ritning.dxf").string();

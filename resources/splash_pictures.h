@@ -1,5 +1,5 @@
 // Our pictures for the splash window: a loudspeaker box beside the program's name, in full
-// colour for displays of many colours and in the sixteen classic colours for the others.
+// colour for displays of many colours and in the sixteen basic colours for the others.
 // The lower part stays dark and plain: the window's white labels stand there.
 #pragma once
 

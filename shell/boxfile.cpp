@@ -32,7 +32,6 @@ using filelines::Empty;
 using filelines::LineSink;
 using filelines::LineSource;
 
-bool english() { return shell().englishUi != 0; }
 
 // A box file holds 64 lines; no line the program writes comes near 1000 characters, so 64 KiB
 // hold every box file there is.

@@ -178,8 +178,8 @@ void keepBackColor(C& c, ui::Color colour) {
 
 void onFormActivate() {
     Form1& f = form1();
-    keepBackColor(f, ui::systemColor(15));
-    keepBackColor(f.workArea, ui::systemColor(5));
+    keepBackColor(f, ui::systemColor(ui::kButtonFaceColour));
+    keepBackColor(f.workArea, ui::systemColor(ui::kWindowBackgroundColour));
     // The window's request is served and stays posted (the next tick serves it again).
     if (redrawRequested(RedrawRequest::Views) && !g_serving) {
         ServingScope serving;
@@ -187,7 +187,7 @@ void onFormActivate() {
     }
 }
 
-void onTimer3() {
+void serveRedrawRequests() {
     Form1& f = form1();
     if (g_serving || redrawHeld(f)) return;
     // Each word is taken before the redraw runs, so that a request posted meanwhile (by a
@@ -319,7 +319,7 @@ void bindFrameHandlers() {
     loadToolbarPictures(f);
     f.onResize = [] { onFormResize(); };
     f.onActivate = [] { onFormActivate(); };
-    f.redrawTimer.onTimer = [] { onTimer3(); };
+    f.redrawTimer.onTimer = [] { serveRedrawRequests(); };
     bindToolbar(f);
     ui::Application::setEndedFromOutside([] { saveSettingsWhenEndedFromOutside(); });
 }

@@ -106,8 +106,8 @@ void setRatingBoxAndColours(Form1& f) {
             f.ratingBox.height() / 2.0 - f.ratingPercentLabel.height() / 2.0 - 2.0 * shell().twipsPerPixel));
     });
     f.ratingBox.graphics.scale(0, 0, 100, 100);
-    f.setBackColor(ui::systemColor(15));
-    f.workArea.setBackColor(ui::systemColor(5));
+    f.setBackColor(ui::systemColor(ui::kButtonFaceColour));
+    f.workArea.setBackColor(ui::systemColor(ui::kWindowBackgroundColour));
 }
 
 // The music character "Allt", baffle placement Type 1 with the depth computed, the dimension
@@ -172,11 +172,11 @@ void applyLoadDefaults() {
     setLabelFonts(f);
     setStartingDriverAndPorts();
     // The unit switch is not running.
-    f.inchItem.tag = "False";
+    f.unitSwitchRunning = false;
     setDimensionControls(f);
     showToolbarNormalLooks(f);
     setRatingBoxAndColours(f);
-    if (sh.englishUi != 0) f.applyEnglishCaptions();
+    if (english()) f.applyEnglishCaptions();
     // One unit of drivers until the box type says otherwise.
     driver().driverUnits = 1;
     // The screen scale again, now on the main window.
@@ -217,12 +217,12 @@ void applyUnitAndZeroFixUps() {
     BoxResults& res = results();
 
     // Unit captions, with the unit switch's handler muted.
-    f.inchItem.tag = "True";
+    f.unitSwitchRunning = true;
     if (f.inchItem.checked())
         f.applyInchCaptions();
     else
         f.millimetreItem.setChecked(true);
-    f.inchItem.tag = "False";
+    f.unitSwitchRunning = false;
 
     // Results that came back as 0.
     if (res.totalVolume == 0) res.totalVolume = 70;
@@ -247,7 +247,7 @@ void syncDimensionSpinners() {
 void writeAngleText() {
     Form1& f = form1();
     // Angle of the sloped side, written with its handler muted (opening a box file writes it so too).
-    f.angleBox.tag = "False";
+    f.angleHandlerLive = false;
     stmt([&] {
         if (f.extraLengthBox.text() == "0") {
             f.angleBox.setText("90");
@@ -257,7 +257,7 @@ void writeAngleText() {
             f.angleBox.setText(formatPattern(catan(cdiv(h, e)) / kPi * 180.0, "##"));
         }
     });
-    f.angleBox.tag = "True";
+    f.angleHandlerLive = true;
     stmt([&] { f.angleSpinner.setValue(roundHalfEven32(leadingNumber(f.angleBox.text()))); });
 }
 
@@ -291,7 +291,7 @@ void showDriverCount(Form1& f) {
         f.driverCountSpinner.setSmallChange(step);
         f.driverCountSpinner.setLargeChange(step);
     });
-    f.driverCountLabel.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
+    f.driverCountLabel.setCaption(english() ? numberText(drv.driverCount) + " woofers"
                                                : "Element:" + numberText(drv.driverCount));
 }
 
@@ -307,7 +307,7 @@ void writeVolumeAndStatus(Form1& f, bool statusTextRead) {
         const std::string c = numberText(bx.port1Count.value());
         const std::string l = numberText(std::floor(res.port1Length + 0.5) * 10);
         const std::string d = numberText(bx.port1Diameter.value());
-        f.statusBar.setText(shell().englishUi != 0
+        f.statusBar.setText(english()
                                ? "Vented box volume" + n + " l," + c + " tube(s)" + l + "x ø" + d + " mm."
                                : "Basreflex totalvolym" + n + " l," + c + " rör" + l + "x ø" + d + " mm.");
     });

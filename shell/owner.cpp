@@ -64,7 +64,7 @@ bool writeOwnerDetails() {
 }
 
 void editOwnerDetails() {
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     const std::string title = english ? "Owner details" : "Ägaruppgifter";
     OwnerDetails& o = owner();
     const OwnerDetails before = o;

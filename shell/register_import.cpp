@@ -146,7 +146,7 @@ ImportReport importRegisterFromProgramFolder() { return importRegisterList(ui::p
 
 void importSpeakerRegister() {
     Form3& splash = form3();
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     // The progress line, painted before the work starts.
     setProgressLook(splash.importProgressLabel, true);
     splash.importProgressLabel.setCaption(english ? "Building speaker register..." : "Genererar Högtalarregister...");

@@ -28,7 +28,6 @@ namespace q2k {
 
 namespace {
 
-bool english() { return shell().englishUi != 0; }
 
 std::string speakerFilter() { return english() ? "Parameters (*.spc)|*.spc|" : "Parametrar (*.spc)|*.spc|"; }
 

@@ -69,7 +69,7 @@ void drawSplashFrame(Form3& s) {
     g.setAutoRedraw(false);
 }
 
-void onTimer1() {
+void closeSplash() {
     Form3& s = form3();
     // Never in the middle of its own load; in About mode "Ok" closes it.
     if (splashLoading() || s.okButton.visible()) return;
@@ -198,7 +198,7 @@ void lowerSplash() {
 void bindSplashHandlers() {
     Form3& s = form3();
     s.onLoad = [] { splashLoad(); };
-    s.closeTimer.onTimer = [] { onTimer1(); };
+    s.closeTimer.onTimer = [] { closeSplash(); };
     s.okButton.onClick = [] { form3().unload(); };
 }
 

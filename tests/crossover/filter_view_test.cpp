@@ -33,7 +33,7 @@ TEST_F(FilterView, FirstEntryShowsTheHighPassTypeAt500) {
     EXPECT_TRUE(filterViewOn());
     EXPECT_EQ(f.filterViewButton.borderStyle(), 1);
     EXPECT_EQ(f.filterViewButton.picture().data, f.filterViewOnLook.picture().data);
-    EXPECT_EQ(f.filterViewCheck.tag, "");  // the busy word is gone again
+    EXPECT_FALSE(f.sectionBoxesBusy);  // no longer busy
     EXPECT_EQ(filter().filterType, 1);
     EXPECT_EQ(filter().sectionCount, 1);
     EXPECT_FLOAT_EQ(filter().sectionFreq[1], 500);
@@ -258,7 +258,7 @@ TEST_F(FilterView, LeavingRestoresTheFiveTextsWithoutSolvingAndRedrawsTheBoxView
     EXPECT_FALSE(filterViewOn());
     EXPECT_EQ(f.filterViewButton.borderStyle(), 0);
     EXPECT_EQ(f.filterViewButton.picture().data, f.filterViewOffLook.picture().data);
-    EXPECT_EQ(f.filterViewCheck.tag, "");
+    EXPECT_FALSE(f.sectionBoxesBusy);
     EXPECT_EQ(f.depthBox.text(), kept[0]);
     EXPECT_EQ(f.widthBox.text(), kept[1]);
     EXPECT_EQ(f.heightBox.text(), kept[2]);

@@ -47,7 +47,7 @@ protected:
             f.valuePanels[k].setVisible(true);
         }
         f.filterViewCheck.setValue(1);
-        f.filterViewCheck.tag.clear();
+        f.sectionBoxesBusy = false;
         f.show();
         shell().loadingDone = -1;
     }
@@ -58,12 +58,12 @@ protected:
         FilterDesign& fd = filter();
         fd.filterType = static_cast<std::int16_t>(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
-        f.filterViewCheck.tag = "nej";
+        f.sectionBoxesBusy = true;
         ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,
                                 &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
         int i = 0;
         for (const char* t : texts) boxes[i++]->setText(t);
-        f.filterViewCheck.tag.clear();
+        f.sectionBoxesBusy = false;
     }
 
     // The pixel columns of responseGraph that hold the colour somewhere.
@@ -173,7 +173,7 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
         for (const Filter& filter : filters) {
             SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(filter.type));
             setUpFilter(filter.type, filter.sections, filter.boxes);
-            f.frontView.tag = c.enlarged ? "stor" : "";
+            f.enlargedGraph = c.enlarged;
             f.responseGraph.move(100, 100, c.width, c.height);
             drawCrossoverGraph();
             const std::vector<GraphText>& texts = crossoverGraphTexts();
@@ -252,7 +252,7 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
             for (std::size_t k = 0; k < 6; ++k) EXPECT_LE(texts[k].left + texts[k].width, gridLeft) << k;
             for (std::size_t k = 13; k < texts.size(); ++k) EXPECT_LT(texts[k - 1].left, texts[k].left) << k;
         }
-    f.frontView.tag.clear();
+    f.enlargedGraph = false;
 }
 
 // Enlarging the graph by a double-click and shrinking it back draws the graph as a window that
@@ -281,10 +281,10 @@ TEST_F(FilterViewGraph, EnlargingAndShrinkingDrawAsAFreshGraph) {
     };
     auto freshAt = [&](bool enlarged) {
         // Drawn at another size first, so that nothing is left of the drawing before.
-        f.frontView.tag.clear();
+        f.enlargedGraph = false;
         f.responseGraph.move(0, 0, 9000, 3000);
         drawCrossoverGraph();
-        f.frontView.tag = enlarged ? "stor" : "";
+        f.enlargedGraph = enlarged;
         placeCrossoverGraph();
         drawCrossoverGraph();
         return drawn();
@@ -292,7 +292,7 @@ TEST_F(FilterViewGraph, EnlargingAndShrinkingDrawAsAFreshGraph) {
     const Drawn normal = freshAt(false), enlarged = freshAt(true);
     ASSERT_NE(normal.at, enlarged.at);
 
-    f.frontView.tag.clear();
+    f.enlargedGraph = false;
     placeCrossoverGraph();
     drawCrossoverGraph();
     for (int round = 0; round < 2; ++round) {
@@ -319,26 +319,26 @@ TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {
     EXPECT_TRUE(markerAt(1, 1000));
 }
 
-TEST_F(FilterViewGraph, NothingIsDrawnWhileLoadingOrUnderTheBusyWord) {
+TEST_F(FilterViewGraph, NothingIsDrawnWhileLoadingOrWhileTheSectionBoxesAreBusy) {
     setUpFilter(1, 1, {"500"});
     drawCrossoverGraph();
     ASSERT_TRUE(markerAt(1, 500));
     struct Case {
         const char* name;
         std::int16_t loadingDone;
-        const char* busy;
+        bool busy;
     };
-    for (const Case& c : {Case{"loading", 0, ""}, Case{"busy word", -1, "nej"}}) {
+    for (const Case& c : {Case{"loading", 0, false}, Case{"section boxes busy", -1, true}}) {
         clearPicture3();
         f.depthBox.tag.clear();
-        f.filterViewCheck.tag = "nej";
+        f.sectionBoxesBusy = true;
         f.depthBox.setText("700");
-        f.filterViewCheck.tag = c.busy;
+        f.sectionBoxesBusy = c.busy;
         shell().loadingDone = c.loadingDone;
         drawCrossoverGraph();
         EXPECT_FALSE(inked(f.responseGraph)) << c.name;
         EXPECT_EQ(filter().sectionFreq[1], 500.0f) << c.name << ": the boxes are not read";
-        f.filterViewCheck.tag.clear();
+        f.sectionBoxesBusy = false;
         shell().loadingDone = -1;
         f.depthBox.setText("500");
     }
@@ -363,13 +363,13 @@ TEST_F(FilterViewGraph, DraggingASectionMarkerWritesItsBoxAndRedraws) {
         f.responseGraph.userMouse(event, ui::LeftButton, 0, p.x, p.y);
     };
     mouse(0, X(3000) + 30);
-    EXPECT_EQ(f.responseGraph.tag, "dragdelning 2");
+    EXPECT_EQ(f.graphDrag, (ResponseGraphDrag{GraphDragState::CrossoverMarker, 2}));
     mouse(1, X(6000));
     EXPECT_NEAR(shell().dragX, X(6000), 10) << "the band follows the mouse across the whole graph";
     EXPECT_EQ(f.responseGraph.mousePointer(), ui::MousePointer::SizeWE);
     mouse(1, X(8000));
     mouse(2, X(8000));
-    EXPECT_EQ(f.responseGraph.tag, "");
+    EXPECT_EQ(f.graphDrag.state, GraphDragState::NotDragging);
     const double stored = filter().sectionFreq[2];
     EXPECT_NEAR(stored, 8000, 40);
     EXPECT_EQ(f.widthBox.text(), std::to_string(static_cast<int>(std::floor(stored))));

@@ -61,7 +61,7 @@ protected:
         FilterDesign& fd = filter();
         fd.filterType = static_cast<std::int16_t>(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
-        f.filterViewCheck.tag = "nej";
+        f.sectionBoxesBusy = true;
         ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,
                                 &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
         int i = 0;
@@ -70,7 +70,7 @@ protected:
             filter().sectionFreq[static_cast<std::size_t>(i + 1)] = std::stof(t);
             ++i;
         }
-        f.filterViewCheck.tag.clear();
+        f.sectionBoxesBusy = false;
     }
 
     const ui::RecordingCanvas& page() const { return *printer.recordedPage(0); }
@@ -333,7 +333,7 @@ TEST_F(FilterSheet, GraphNumbersStandApart) {
 
 TEST_F(FilterSheet, UnderTheBusyWordTheGraphIsLeftOff) {
     setUpFilter(1, 1, {"500"});
-    f.filterViewCheck.tag = "nej";
+    f.sectionBoxesBusy = true;
     printFilterSheet();
     ASSERT_EQ(printer.pagesRecorded(), 1);
     EXPECT_TRUE(lineAt("Högpass filter 6dB 500Hz", 10, 60));

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -407,50 +410,64 @@ TEST_F(RecalcFixture, FilterViewChangesNothing) {
 // ---------------------------------------------------------------------------------------
 // The port-too-short rule.
 
-// 21 tubes of diameter 0 stay 0 cm long however many are added: the rule fires on every
-// calculation, and one call now stops after 100 added tubes instead of never ending.
-TEST_F(RecalcFixture, PortRuleWithDiameterZeroEnds) {
-    box().port1Count = "21";
-    box().port1Diameter = "0";
+// A port set of more than 20 tubes that comes out shorter than the board is thick gets one tube
+// more, with a beep, on every calculation until it is long enough; one call adds at most 100.
+struct PortRuleCase {
+    const char* name;
+    std::optional<BoxType> boxType;  // the fixture's type when not given
+    int portSet;                          // the set whose count and diameter are typed
+    const char* count;
+    const char* diameter;
+    const char* countAfter;
+    int beeps;
+    std::optional<int> lengthAfter;         // cm of the set's port
+    std::optional<double> totalVolumeAfter;  // litres
+    const char* otherCountAfter = nullptr;  // the other set's count text
+    bool totalShown = false;                // the total volume's label still shows " Vbtot:"
+};
+
+void PrintTo(const PortRuleCase& c, std::ostream* os) { *os << c.name; }
+
+class PortRule : public RecalcFixture, public ::testing::WithParamInterface<PortRuleCase> {};
+
+TEST_P(PortRule, AddsTubesToAShortPortOfMoreThanTwenty) {
+    const PortRuleCase& c = GetParam();
+    if (c.boxType) box().setType(*c.boxType);
+    TextOrNumber& count = c.portSet == 1 ? box().port1Count : box().port2Count;
+    (c.portSet == 1 ? box().port1Diameter : box().port2Diameter) = c.diameter;
+    count = c.count;
     recalcBox(Estimate::Fresh);
-    EXPECT_EQ(box().port1Count.text(), " 121");
-    EXPECT_EQ(host.beeps, 100);
-    EXPECT_EQ(results().port1Length, 0);
-    EXPECT_EQ(f.totalVolumeLabel.caption().rfind(" Vbtot:", 0), 0u);
+    EXPECT_EQ(count.text(), c.countAfter);
+    EXPECT_EQ(host.beeps, c.beeps);
+    if (c.lengthAfter) {
+        EXPECT_EQ(c.portSet == 1 ? results().port1Length : results().port2Length, *c.lengthAfter);
+    }
+    if (c.totalVolumeAfter) {
+        EXPECT_NEAR(results().totalVolume, *c.totalVolumeAfter, 1e-3);
+    }
+    if (c.otherCountAfter) {
+        EXPECT_EQ((c.portSet == 1 ? box().port2Count : box().port1Count).text(), c.otherCountAfter);
+    }
+    if (c.totalShown) {
+        EXPECT_EQ(f.totalVolumeLabel.caption().rfind(" Vbtot:", 0), 0u);
+    }
     expectFinite();
 }
 
-// 21 tubes of 5 mm: De = 2 sqrt(21 x 0.25^2) = 2.29 cm, port rhe(17900 x 5.25 / (40^2 x 47.6)) = 1 cm,
-// under the 19 mm board: one tube more and a beep per calculation until 26 tubes give 2 cm.
-TEST_F(RecalcFixture, PortRuleAddsTubesUntilLongEnough) {
-    box().port1Count = "21";
-    box().port1Diameter = "5";
-    recalcBox(Estimate::Fresh);
-    EXPECT_EQ(box().port1Count.text(), " 26");
-    EXPECT_EQ(host.beeps, 5);
-    EXPECT_EQ(results().port1Length, 2);
-    EXPECT_NEAR(results().totalVolume, 50.19178, 1e-3);
-}
-
-TEST_F(RecalcFixture, PortRuleLeavesTwentyTubesAlone) {
-    box().port1Count = "20";
-    box().port1Diameter = "0";
-    recalcBox(Estimate::Fresh);
-    EXPECT_EQ(box().port1Count.text(), "20");
-    EXPECT_EQ(host.beeps, 0);
-}
-
-// Type 11 counts port set 2 twice: 11 stored tubes are 22 for the rule, which then adds to
-// the stored count; 10 stored tubes (20) are left alone.
-TEST_F(RecalcFixture, PortRuleCountsTypeElevenPortTwoTwice) {
-    box().boxType = 11;
-    box().port2Diameter = "0";
-    box().port2Count = "11";
-    recalcBox(Estimate::Fresh);
-    EXPECT_EQ(box().port2Count.text(), " 111");
-    EXPECT_EQ(host.beeps, 100);
-    EXPECT_EQ(box().port1Count.text(), "1");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortRule,
+    ::testing::Values(
+        // 21 tubes of diameter 0 stay 0 cm long however many are added: the rule fires on every
+        // calculation, and one call stops after 100 added tubes instead of never ending.
+        PortRuleCase{"diameter zero ends", std::nullopt, 1, "21", "0", " 121", 100, 0, std::nullopt, nullptr, true},
+        // 21 tubes of 5 mm: De = 2 sqrt(21 x 0.25^2) = 2.29 cm, port rhe(17900 x 5.25 / (40^2 x 47.6))
+        // = 1 cm, under the 19 mm board: one tube more and a beep per calculation until 26 tubes give 2 cm.
+        PortRuleCase{"tubes added until long enough", std::nullopt, 1, "21", "5", " 26", 5, 2, 50.19178},
+        PortRuleCase{"twenty tubes left alone", std::nullopt, 1, "20", "0", "20", 0, std::nullopt, std::nullopt},
+        // Type 11 counts port set 2 twice: 11 stored tubes are 22 for the rule, which then adds to
+        // the stored count.
+        PortRuleCase{"type 11 counts port set 2 twice", BoxType::ThreeChamberSeriesVented, 2, "11", "0", " 111", 100, std::nullopt, std::nullopt,
+                     "1"}));
 
 // The doubling is taken once per reading of the count: the repeated run of the first pass
 // does not double it again (6 stored tubes are 12, never 24).

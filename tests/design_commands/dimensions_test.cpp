@@ -13,6 +13,7 @@
 #include "design/design.h"
 #include "model/numbers.h"
 #include "model/state.h"
+#include "forms/redraw_request.h"
 #include "window_fixture.h"
 
 namespace q2k {
@@ -49,9 +50,9 @@ TEST_P(TypedDimension, CascadeAsTyped) {
     if (r.solved == SolveWidth) f.widthOption.userClick();
     if (r.solved == SolveHeight) f.heightOption.userClick();
     if (r.inch) f.inchItem.userClick();
-    // The solver leaves "True" in the angle box's tag (these rows do not touch the angle).
-    f.angleBox.tag = "not solved";
-    f.redrawTimer.tag = "";
+    // The solver leaves the angle box's handler live (these rows do not touch the angle).
+    f.angleHandlerLive = false;
+    clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     ui::TextBox& b = f.*r.box;
     if (r.byCode)
         b.setText(r.typed);
@@ -66,9 +67,9 @@ TEST_P(TypedDimension, CascadeAsTyped) {
     EXPECT_EQ(host.beeps, r.beeps);
     // Width and height post the redraw to the timer; the depth redraws at once.
     if (r.box != &Form1::depthBox) {
-        EXPECT_EQ(f.redrawTimer.tag, r.solvedAndPosted ? "rita" : "");
+        EXPECT_EQ(redrawRequested(RedrawRequest::ViewsAndGraph), r.solvedAndPosted);
     }
-    EXPECT_EQ(f.angleBox.tag == "True", r.solvedAndPosted);
+    EXPECT_EQ(f.angleHandlerLive, r.solvedAndPosted);
     // The caret stands after the last character once a comma was rewritten.
     if (std::string(r.typed).find(',') != std::string::npos) {
         EXPECT_EQ(b.selStart(), static_cast<int>(b.text().size()));
@@ -177,7 +178,7 @@ TEST_F(WindowFixture, ExtraLengthWritesTheAngleAndSolves) {
     };
     const Case cases[] = {{"200", "200", " 200", 200, "67"}, {"150,5", "150.5", " 150.5", 150, "73"}, {"480", "480", " 480", 480, "45"}};
     for (const Case& c : cases) {
-        f.redrawTimer.tag = "";
+        clearRedrawRequest(RedrawRequest::ViewsAndGraph);
         const std::string depthBefore = f.depthBox.text();
         f.extraLengthBox.userSetText(c.typed);
         EXPECT_EQ(f.extraLengthBox.text(), c.text);
@@ -185,22 +186,22 @@ TEST_F(WindowFixture, ExtraLengthWritesTheAngleAndSolves) {
         EXPECT_EQ(f.extraLengthSpinner.value(), c.spinner);
         EXPECT_EQ(f.angleBox.text(), c.angle);
         EXPECT_EQ(f.angleSpinner.value(), std::stoi(c.angle));
-        EXPECT_EQ(f.angleBox.tag, "True");
-        EXPECT_EQ(f.redrawTimer.tag, "rita");
+        EXPECT_TRUE(f.angleHandlerLive);
+        EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
         EXPECT_NE(f.depthBox.text(), depthBefore) << c.typed;
     }
 }
 
 TEST_F(WindowFixture, AngleGivesTheExtraLength) {
     f.heightBox.userSetText("400");
-    f.redrawTimer.tag = "";
+    clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     markResultsUntouched();
     f.angleBox.userSetText("45");
     EXPECT_EQ(f.extraLengthBox.text(), "400");
     EXPECT_EQ(box().extraLength, " 400");
     EXPECT_EQ(f.angleBox.text(), "45");
     EXPECT_EQ(f.angleSpinner.value(), 45);
-    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
     EXPECT_FALSE(recalculated());
 
     // 90 degrees: an empty extra-length text, which turns into "0", and a recalculation.
@@ -232,14 +233,11 @@ TEST_F(WindowFixture, AngleInInchesHasOneDecimalWhateverTheDecimalMark) {
     setRegionalDecimalMark('.');
 }
 
-TEST_F(WindowFixture, AngleIsMutedUnlessItsTagReadsTrue) {
-    for (const char* tag : {"", "False"}) {
-        f.angleBox.tag = tag;
-        f.angleBox.userSetText("45");
-        EXPECT_EQ(f.extraLengthBox.text(), "100") << "tag '" << tag << "'";
-        EXPECT_EQ(box().extraLength, "100");
-        f.angleBox.setText("78");
-    }
+TEST_F(WindowFixture, AngleIsMutedUntilCodeHasWrittenIt) {
+    f.angleHandlerLive = false;
+    f.angleBox.userSetText("45");
+    EXPECT_EQ(f.extraLengthBox.text(), "100");
+    EXPECT_EQ(box().extraLength, "100");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -251,7 +249,7 @@ TEST_F(WindowFixture, SpinnerStepWritesItsBoxAndTheBoxDoesTheWork) {
     EXPECT_EQ(std::abs(f.widthSpinner.value() - 800), 10);
     EXPECT_EQ(f.widthBox.text(), std::to_string(f.widthSpinner.value()));
     EXPECT_EQ(box().boxWidth.text(), " " + std::to_string(f.widthSpinner.value()));
-    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
     EXPECT_NE(f.depthBox.text(), depthBefore);
 
     // The angle spinner: a new angle, and so a new extra length.
@@ -294,7 +292,7 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
     ui::TextBox& b = f.*r.box;
     ui::Spinner& s = f.*r.spinner;
     b.userSetText(r.typed);
-    f.redrawTimer.tag = "";
+    clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     // The arrow towards the spinner's larger bound raises the number.
     const int towardsLarger = s.min() > s.max() ? -1 : +1;
     if (press == Press::Arrow)
@@ -465,7 +463,7 @@ TEST_F(WindowFixture, FilterViewOnlyKeepsTheSpinnersInStep) {
     f.depthSpinner.setMax(20);
     f.depthSpinner.setMin(20000);
     f.depthBox.setEnabled(true);  // the filter view enables every section box
-    f.redrawTimer.tag = "";
+    clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     markResultsUntouched();
     f.depthBox.userSetText("5000");
     f.widthBox.userSetText("500");
@@ -478,7 +476,7 @@ TEST_F(WindowFixture, FilterViewOnlyKeepsTheSpinnersInStep) {
     EXPECT_EQ(f.angleSpinner.value(), 78);  // outside the angle spinner's range
     EXPECT_EQ(box().boxWidth, "800");
     EXPECT_EQ(box().extraLength, "100");
-    EXPECT_EQ(f.redrawTimer.tag, "");
+    EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
     EXPECT_EQ(host.beeps, 0);
     EXPECT_FALSE(recalculated());
 }
@@ -516,7 +514,7 @@ TEST_F(WindowFixture, BoardThicknessWritesLabelAndTextAndRecalculates) {
         f.boardThicknessSpinner.setValue(t);
         EXPECT_EQ(f.boardThicknessLabel.caption(), "Material: " + std::to_string(t));
         EXPECT_EQ(box().materialThickness, std::to_string(t));
-        EXPECT_EQ(f.tag, "rita");
+        EXPECT_TRUE(redrawRequested(RedrawRequest::Views));
         EXPECT_TRUE(recalculated()) << t;
     }
 }
@@ -567,8 +565,8 @@ TEST_F(WindowFixture, InchConvertsTheBoxesWithoutRecalculating) {
     EXPECT_EQ(f.extraLengthLabel.caption(), " Extra i tum");
     expectPortCaptions(f, kInchCaptions);
     EXPECT_EQ(checkedItems(f.optionsMenu), (std::vector<std::string>{"tummeny"}));
-    EXPECT_EQ(f.inchItem.tag, "False");
-    EXPECT_EQ(f.redrawTimer.tag, "");
+    EXPECT_FALSE(f.unitSwitchRunning);
+    EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
     EXPECT_FALSE(recalculated());
     EXPECT_EQ(host.beeps, 0);
 
@@ -610,7 +608,7 @@ TEST_F(WindowFixture, MillimetreBringsBackTheBoxWithOneDecimal) {
     EXPECT_EQ(f.extraLengthLabel.caption(), " Extra in mm");
     expectPortCaptions(f, kMmCaptions);
     EXPECT_EQ(checkedItems(f.optionsMenu), (std::vector<std::string>{"milimeter"}));
-    EXPECT_EQ(f.inchItem.tag, "False");
+    EXPECT_FALSE(f.unitSwitchRunning);
 }
 
 TEST_F(WindowFixture, MillimetreSwedishLabels) {

@@ -12,6 +12,7 @@
 #include "model/state.h"
 #include "platform/host.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "tests/support/main_window.h"
 
 namespace q2k::testing {
@@ -38,16 +39,16 @@ protected:
         detachHandlers(f, {.frame = true, .check1 = true});
 
         // While the window is hidden the dimension handlers return at once.
-        f.inchItem.tag = "False";
+        f.unitSwitchRunning = false;
         applyLoadMarks();
         applyLoadTexts();
         f.angleBox.setText("78");
-        f.angleBox.tag = "True";
+        f.angleHandlerLive = true;
         for (auto [text, spinner] : boxesAndSpinners())
             spinner->setValue(roundHalfEven32(leadingNumber(text->text())));
         f.boardThicknessSpinner.setValue(19);
         f.tag = "";
-        f.redrawTimer.tag = "";
+        clearRedrawRequest(RedrawRequest::ViewsAndGraph);
         f.statusBar.setText("");
         f.show();
         ASSERT_TRUE(f.isVisible());

@@ -61,7 +61,7 @@ protected:
         f.responseGraph.move(8300, 5000, 7950, 4700);
         f.show();
         drawResponseGraph();
-        f.responseGraph.tag.clear();
+        f.graphDrag = {};
     }
 
     // The mouse at (x, y) in graph units, delivered as the window system does: in pixels.
@@ -131,39 +131,39 @@ TEST_F(GraphDrag, PressStartsTheDragOfTheMarkerHit) {
         int fb1, fb2;
         double x;
         int button;
-        const char* state;
+        GraphDragState state;
         double dragX;  // unchanged (-1) when nothing starts
     };
     const Case cases[] = {
-        {"F-3dB line", 1, "40", 35, 70, 41.9, kLeft, "drag", 40},
-        {"just beside the F-3dB band", 1, "40", 35, 70, 42.1, kLeft, "", -1},
-        {"right button on the F-3dB line", 1, "40", 35, 70, 40, kRight, "", -1},
-        {"Fb1 of a vented box", 1, "40", 35, 70, 34, kLeft, "dragfc", 35},
-        {"Fb2 test also runs for a vented box", 1, "40", 35, 70, 70, kLeft, "dragfc2", 70},
-        {"Fb1 replaces F-3dB", 2, "40", 38, 70, 39, kLeft, "dragfc", 38},
-        {"Fb1 of a closed box ends the handler", 0, "40", 35, 70, 35, kLeft, "", -1},
-        {"fifth order: F-3dB kept, Fb2 test skipped", 7, "36", 35, 36, 35.5, kLeft, "drag", 36},
-        {"Fb2 of a fifth-order three-chamber box", 15, "40", 35, 70, 70, kLeft, "dragfc2", 70},
-        {"Fb2 of a small closed box ends the handler", -1, "40", 50, 35, 35, kLeft, "", -1},
-        {"far from every marker", 2, "40", 35, 70, 100, kLeft, "", -1},
+        {"F-3dB line", 1, "40", 35, 70, 41.9, kLeft, GraphDragState::F3Line, 40},
+        {"just beside the F-3dB band", 1, "40", 35, 70, 42.1, kLeft, GraphDragState::NotDragging, -1},
+        {"right button on the F-3dB line", 1, "40", 35, 70, 40, kRight, GraphDragState::NotDragging, -1},
+        {"Fb1 of a vented box", 1, "40", 35, 70, 34, kLeft, GraphDragState::Fb1Line, 35},
+        {"Fb2 test also runs for a vented box", 1, "40", 35, 70, 70, kLeft, GraphDragState::Fb2Line, 70},
+        {"Fb1 replaces F-3dB", 2, "40", 38, 70, 39, kLeft, GraphDragState::Fb1Line, 38},
+        {"Fb1 of a closed box ends the handler", 0, "40", 35, 70, 35, kLeft, GraphDragState::NotDragging, -1},
+        {"fifth order: F-3dB kept, Fb2 test skipped", 7, "36", 35, 36, 35.5, kLeft, GraphDragState::F3Line, 36},
+        {"Fb2 of a fifth-order three-chamber box", 15, "40", 35, 70, 70, kLeft, GraphDragState::Fb2Line, 70},
+        {"Fb2 of a small closed box ends the handler", -1, "40", 50, 35, 35, kLeft, GraphDragState::NotDragging, -1},
+        {"far from every marker", 2, "40", 35, 70, 100, kLeft, GraphDragState::NotDragging, -1},
     };
     for (const Case& c : cases) {
         box().boxType = static_cast<std::int16_t>(c.type);
         box().f3dB = c.f3;
         results().fb1 = static_cast<std::int16_t>(c.fb1);
         results().fb2 = static_cast<std::int16_t>(c.fb2);
-        f.responseGraph.tag.clear();
+        f.graphDrag = {};
         shell().dragX = -1;
         press(c.x, c.button);
-        EXPECT_EQ(f.responseGraph.tag, c.state) << c.name;
+        EXPECT_EQ(f.graphDrag.state, c.state) << c.name;
         EXPECT_NEAR(shell().dragX, c.dragX, 1e-9) << c.name;
     }
 }
 
 TEST_F(GraphDrag, PressThatHitsNothingKeepsTheState) {
-    f.responseGraph.tag = "dragfc";
+    f.graphDrag = {GraphDragState::Fb1Line};
     press(100);
-    EXPECT_EQ(f.responseGraph.tag, "dragfc");
+    EXPECT_EQ(f.graphDrag.state, GraphDragState::Fb1Line);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ TEST_F(GraphDrag, PointerSizesOverTheMarkersThatCanBeDragged) {
 TEST_F(GraphDrag, MovesDrawTheBandAndEraseTheOldOne) {
     const Snapshot before = snapshot();
     press(40);
-    ASSERT_EQ(f.responseGraph.tag, "drag");
+    ASSERT_EQ(f.graphDrag.state, GraphDragState::F3Line);
     EXPECT_TRUE(changedColumns(before).empty());  // a press draws nothing
 
     // The first move inverts the marker the drag took over and draws the band.
@@ -243,7 +243,7 @@ TEST_F(GraphDrag, ReleasingTheF3LineKeepsItAndRecalculates) {
     moveTo(52.34);
     release(52.34);
 
-    EXPECT_EQ(f.responseGraph.tag, "");
+    EXPECT_EQ(f.graphDrag.state, GraphDragState::NotDragging);
     EXPECT_EQ(box().f3dB.text(), " 52.3");
     EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"all"});
     EXPECT_EQ(checkedItems(f.listeningSpaceMenu), std::vector<std::string>{"ange"});
@@ -298,10 +298,10 @@ TEST_F(GraphDrag, ReleasingATuningLineKeepsItWithinTheTypesRange) {
         checkOnly(f.listeningSpaceMenu, f.sedanCarItem);
         const double start = c.second ? 66 : 33;
         press(start);
-        ASSERT_EQ(f.responseGraph.tag, c.second ? "dragfc2" : "dragfc") << c.name;
+        ASSERT_EQ(f.graphDrag.state, c.second ? GraphDragState::Fb2Line : GraphDragState::Fb1Line) << c.name;
         moveTo(c.to);
         release(c.to);
-        EXPECT_EQ(f.responseGraph.tag, "") << c.name;
+        EXPECT_EQ(f.graphDrag.state, GraphDragState::NotDragging) << c.name;
         // Recalculated with mode 1: the dragged tuning is kept.
         EXPECT_EQ(c.second ? results().fb2 : results().fb1, c.expected) << c.name;
         EXPECT_EQ(checkedItems(f.listeningSpaceMenu), std::vector<std::string>{"ange"}) << c.name;
@@ -343,14 +343,14 @@ TEST_F(GraphDrag, CrossoverMarkerDragStoresTheSectionFrequency) {
         for (int k = 1; k <= 6; ++k) filter().sectionFreq[static_cast<std::size_t>(k)] = 50.0f * static_cast<float>(std::pow(4, k));
         const double at = markerX(filter().sectionFreq[static_cast<std::size_t>(c.n)]);
         f.responseGraph.onMouseDown(kRight, 0, at + 20, 0);  // any button
-        EXPECT_EQ(f.responseGraph.tag, "dragdelning" + numberText(c.n)) << c.name;
+        EXPECT_EQ(f.graphDrag, (ResponseGraphDrag{GraphDragState::CrossoverMarker, c.n})) << c.name;
         EXPECT_NEAR(shell().dragX, at + 20, 1e-9) << c.name;
         f.responseGraph.onMouseMove(kRight, 0, c.to, 0);
         EXPECT_EQ(f.responseGraph.mousePointer(), ui::MousePointer::SizeWE) << c.name;
         EXPECT_GE(shell().dragX, 2500) << c.name;
         EXPECT_LE(shell().dragX, 20000) << c.name;
         f.responseGraph.onMouseUp(kRight, 0, c.to, 0);
-        EXPECT_EQ(f.responseGraph.tag, "") << c.name;
+        EXPECT_EQ(f.graphDrag.state, GraphDragState::NotDragging) << c.name;
         EXPECT_EQ((f.*c.box).text(), c.text) << c.name;
     }
     // The release stores the dragged frequency, then writing the section's box runs its
@@ -382,7 +382,7 @@ TEST_F(GraphDrag, StatusBarDuringAMarkerDragReadsTheFrequencyTheReleaseStores) {
         filter().sectionFreq[2] = 1000;
         f.widthBox.setText("1000");
         f.responseGraph.onMouseDown(kLeft, 0, markerX(1000), -10);
-        ASSERT_EQ(f.responseGraph.tag, "dragdelning 2");
+        ASSERT_EQ(f.graphDrag, (ResponseGraphDrag{GraphDragState::CrossoverMarker, 2}));
         f.responseGraph.onMouseMove(kLeft, 0, c.to, -10);
         EXPECT_EQ(f.statusBar.text(), c.shown);
         const std::string shown = f.statusBar.text();

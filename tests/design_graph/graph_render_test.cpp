@@ -257,7 +257,7 @@ TEST_F(GraphRender, LabelsStayReadableAndInsideAtEverySize) {
     };
     for (const Size s : {Size{2130, 1792, false}, Size{3600, 2400, false}, Size{7950, 4700, false},
                          Size{11000, 7000, true}, Size{27000, 14500, true}}) {
-        form1().frontView.tag = s.enlarged ? "stor" : "";
+        form1().enlargedGraph = s.enlarged;
         pic().move(100, 100, s.width, s.height);
         drawResponseGraph();
         const double tpp = pic().twipsPerPixelX();
@@ -300,7 +300,7 @@ TEST_F(GraphRender, EveryNumberAppearsWholeAndApart) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " F3 " + c.f3);
-        form1().frontView.tag = c.enlarged ? "stor" : "";
+        form1().enlargedGraph = c.enlarged;
         pic().move(100, 100, c.width, c.height);
         box().f3dB = c.f3;
         shell().curveOverlay = 0;
@@ -386,7 +386,7 @@ TEST_F(GraphRender, KeptLayoutFollowsEveryChangeOfItsInput) {
         {3600, 2400, true, " 98", "Arial"},   {1800, 1600, false, "40", "Arial"},
     };
     auto drawn = [&](const State& s) {
-        form1().frontView.tag = s.enlarged ? "stor" : "";
+        form1().enlargedGraph = s.enlarged;
         pic().move(100, 100, s.width, s.height);
         box().f3dB = s.f3;
         form1().lowFrequencyLabel.setFontName(s.rowFace);
@@ -414,7 +414,7 @@ TEST_F(GraphRender, KeptLayoutFollowsEveryChangeOfItsInput) {
 }
 
 TEST_F(GraphRender, EnlargedGraphShrinksTheLabelsAndLowersTheF3Value) {
-    form1().frontView.tag = "stor";
+    form1().enlargedGraph = true;
     pic().move(100, 100, 15000, 9000);
     drawResponseGraph();
     for (ui::Label* l : labels()) EXPECT_NEAR(l->font().size, 9000 / 300.0 * (1 - 0.3001), 1e-9) << l->name();
@@ -505,7 +505,7 @@ protected:
 TEST_F(GraphHandlers, DoubleClickEnlargesAndRestoresTheGraphInTheBoxView) {
     Form1& w = form1();
     w.responseGraph.onDblClick();
-    EXPECT_EQ(w.frontView.tag, "stor");
+    EXPECT_TRUE(w.enlargedGraph);
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::EnlargedGraph, true));
     EXPECT_EQ(w.responseGraph.geometry(), (ui::Rect{100, 100, 11800, 8800}));
     EXPECT_FALSE(w.frontView.visible());
@@ -515,7 +515,7 @@ TEST_F(GraphHandlers, DoubleClickEnlargesAndRestoresTheGraphInTheBoxView) {
     EXPECT_GT(countColour(kRed), 100);
 
     w.responseGraph.onDblClick();
-    EXPECT_EQ(w.frontView.tag, "");
+    EXPECT_FALSE(w.enlargedGraph);
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::BoxView, false));
     // Beside the side view: left W/2 + 300, the side view's top and height, its width less its left.
     EXPECT_EQ(w.responseGraph.geometry(), (ui::Rect{6300, 4500, 5550, 4200}));
@@ -529,11 +529,11 @@ TEST_F(GraphHandlers, DoubleClickInTheFilterViewResizesForTheCrossoverGraph) {
     w.filterViewButton.setBorderStyle(1);
     w.filterViewCheck.setValue(1);
     w.responseGraph.onDblClick();
-    EXPECT_EQ(w.frontView.tag, "stor");
+    EXPECT_TRUE(w.enlargedGraph);
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::FilterView, true));
     EXPECT_EQ(w.responseGraph.geometry(), (ui::Rect{0, 0, 12000, 9000}));
     w.responseGraph.onDblClick();
-    EXPECT_EQ(w.frontView.tag, "");
+    EXPECT_FALSE(w.enlargedGraph);
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::FilterView, false));
     EXPECT_EQ(w.responseGraph.geometry(), (ui::Rect{0, 4500, 12000, 4500}));
     EXPECT_EQ(shell().curveOverlay, 0);  // the response graph is not drawn in the filter view

@@ -25,7 +25,7 @@ protected:
         // The load's defaults.
         applyLoadDesign();
         applyLoadFigures();
-        f.inchItem.tag = "False";
+        f.unitSwitchRunning = false;
         shell().loadingDone = 0;
         applyLoadMarks();
         applyLoadTexts();

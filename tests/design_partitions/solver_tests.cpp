@@ -3,6 +3,8 @@
 // from the solver's formulas worked out by hand (t 19, so the inner sizes are less 38).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "design/design.h"
 #include "main_window_fixture.h"
 #include "model/state.h"
@@ -26,7 +28,7 @@ TEST_F(Solver, DepthOfARectangularBox) {
     EXPECT_EQ(f.depthBox.text(), "246");
     EXPECT_EQ(f.depthSpinner.value(), 246);
     EXPECT_EQ(f.angleBox.text(), "90");
-    EXPECT_EQ(f.angleBox.tag, "True");
+    EXPECT_TRUE(f.angleHandlerLive);
     EXPECT_EQ(f.angleSpinner.value(), 90);
     // The other dimensions are left alone.
     EXPECT_EQ(box().boxWidth, "800");
@@ -164,21 +166,21 @@ TEST_F(Solver, AngleBox) {
         f.heightBox.setText(c.heightText);
         solveBoxDimensions();
         EXPECT_EQ(f.angleBox.text(), c.angle);
-        EXPECT_EQ(f.angleBox.tag, "True");
+        EXPECT_TRUE(f.angleHandlerLive);
     }
     // "0.0" is not exactly "0": the division fails and the angle box keeps its text.
     f.angleBox.setText("12");
     f.extraLengthBox.setText("0.0");
     solveBoxDimensions();
     EXPECT_EQ(f.angleBox.text(), "12");
-    EXPECT_EQ(f.angleBox.tag, "True");
+    EXPECT_TRUE(f.angleHandlerLive);
 }
 
 TEST_F(Solver, AngleHandlerIsMutedWhileTheSolverWritesIt) {
-    std::string tagSeen;
-    f.angleBox.onChange = [&] { tagSeen = f.angleBox.tag; };
+    std::optional<bool> liveSeen;
+    f.angleBox.onChange = [&] { liveSeen = f.angleHandlerLive; };
     solveBoxDimensions();
-    EXPECT_EQ(tagSeen, "False");
+    EXPECT_EQ(liveSeen, false);
 }
 
 TEST_F(Solver, HiddenWindowIsLeftAlone) {

@@ -15,6 +15,7 @@
 #include "model/enums.h"
 #include "model/state.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "types_fixture.h"
 
 namespace q2k {
@@ -208,7 +209,7 @@ TEST_F(TypesFixture, CountChangeResetsThePortsAndPostsARedraw) {
     EXPECT_EQ(box().port1Count.text(), " 6");
     EXPECT_EQ(box().port1Diameter.text(), "103");
     EXPECT_EQ(box().port2Count.text(), " 3");
-    EXPECT_EQ(f.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::Views));
 
     // The same value again runs nothing.
     f.tag = "";
@@ -290,7 +291,7 @@ TEST_F(TypesFixture, MinimumThatMovesTheSpinnerRunsTheCountHandlerReentrantly) {
     EXPECT_EQ(driver().driverUnits, 5);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"reflex"});
     EXPECT_EQ(box().port1Count.text(), " 5");
-    EXPECT_EQ(f.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::Views));
 }
 
 // Counts below 1 (from a file) never leave the units at 0 nor the spinner at a step of 0.

@@ -26,7 +26,7 @@ protected:
 
         // The load's defaults (not its figures: the cases here do not solve the dimensions).
         applyLoadDesign();
-        f.inchItem.tag = "False";
+        f.unitSwitchRunning = false;
         applyLoadMarks();
         applyLoadTexts();
         shell().englishUi = 0;

@@ -23,6 +23,7 @@
 #include "model/state.h"
 #include "platform/host.h"
 #include "resources/dxf_template.h"
+#include "forms/redraw_request.h"
 
 using namespace q2k;
 using q2k::testing::BuildFixture;
@@ -383,9 +384,9 @@ TEST_F(DrawingBuild, ABuildAskedForDuringABuildDoesNothing) {
 // written, and it is asked for again afterwards.
 TEST_F(DrawingBuild, ARedrawRequestedBeforeTheExportIsStillRequestedAfterIt) {
     writeTemplate(q2k::testing::kSmallTemplate);
-    f.tag = "rita";
+    requestRedraw(RedrawRequest::Views);
     exportDxf();
-    EXPECT_EQ(f.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::Views));
     EXPECT_TRUE(std::filesystem::exists(programFile("ritning.dxf")));
     f.tag = "";
     exportDxf();

@@ -10,6 +10,7 @@
 #include "model/state.h"
 #include "platform/host.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "forms/form4.h"
 #include "shell/shell.h"
 #include "tests/support/main_window.h"
@@ -50,7 +51,7 @@ protected:
 
     void expectCalculated() {
         EXPECT_NE(results().totalVolume, kNotCalculated);
-        EXPECT_EQ(f.tag, "rita");
+        EXPECT_TRUE(redrawRequested(RedrawRequest::Views));
         results().totalVolume = kNotCalculated;
         f.tag.clear();
     }

@@ -79,7 +79,7 @@ struct Flags {
     int check1;
     int image25Border;
     int drawingViewShown;
-    const char* tag;
+    bool enlargedFlag;
     MainView view;
     bool enlarged;
     friend std::ostream& operator<<(std::ostream& os, const Flags& c) { return os << c.name; }
@@ -93,22 +93,21 @@ TEST_P(ViewFromFlags, ReadsTheViewTheFlagsTell) {
     f.filterViewCheck.setValue(c.check1);
     f.filterViewButton.setBorderStyle(c.image25Border);
     drawing().drawingViewShown = static_cast<std::int16_t>(c.drawingViewShown);
-    f.frontView.tag = c.tag;
+    f.enlargedGraph = c.enlargedFlag;
     EXPECT_EQ(mainView(), c.view);
     EXPECT_EQ(graphEnlarged(), c.enlarged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ViewFromFlags,
-    ::testing::Values(Flags{"Box", 0, 0, 0, "", MainView::BoxView, false},
-                      Flags{"Enlarged", 0, 0, 0, "stor", MainView::EnlargedGraph, true},
-                      Flags{"Preview", 0, 0, -1, "", MainView::DrawingPreview, false},
-                      Flags{"PreviewOverEnlarged", 0, 0, -1, "stor", MainView::DrawingPreview, true},
-                      Flags{"Filter", 1, 1, 0, "", MainView::FilterView, false},
-                      Flags{"FilterByCheck1Alone", 1, 0, 0, "", MainView::FilterView, false},
-                      Flags{"FilterByBorderAlone", 0, 1, 0, "", MainView::FilterView, false},
-                      Flags{"FilterEnlarged", 1, 1, 0, "stor", MainView::FilterView, true},
-                      Flags{"OtherTagIsNotEnlarged", 0, 0, 0, "Stor", MainView::BoxView, false}),
+    ::testing::Values(Flags{"Box", 0, 0, 0, false, MainView::BoxView, false},
+                      Flags{"Enlarged", 0, 0, 0, true, MainView::EnlargedGraph, true},
+                      Flags{"Preview", 0, 0, -1, false, MainView::DrawingPreview, false},
+                      Flags{"PreviewOverEnlarged", 0, 0, -1, true, MainView::DrawingPreview, true},
+                      Flags{"Filter", 1, 1, 0, false, MainView::FilterView, false},
+                      Flags{"FilterByCheck1Alone", 1, 0, 0, false, MainView::FilterView, false},
+                      Flags{"FilterByBorderAlone", 0, 1, 0, false, MainView::FilterView, false},
+                      Flags{"FilterEnlarged", 1, 1, 0, true, MainView::FilterView, true}),
     [](const ::testing::TestParamInfo<Flags>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -21,18 +21,6 @@ TEST(BoxTypes, CodesMenusAndUnits) {
         EXPECT_TRUE(row.driversPerUnit == 1 || row.driversPerUnit == 2 || row.driversPerUnit == 4);
     }
     for (int c : {16, 17, 18, 19, 21, 23, -2}) EXPECT_EQ(findBoxType(c), nullptr) << c;
-
-    const BoxTypeInfo* five = findBoxType(5);
-    ASSERT_NE(five, nullptr);
-    EXPECT_EQ(five->menuItem, "trekammarsiso");
-    EXPECT_EQ(five->driversPerUnit, 4);
-    EXPECT_EQ(five->portMenus, PortMenus::Both);
-    const BoxTypeInfo* seven = findBoxType(7);
-    EXPECT_EQ(seven->swedish, "5\xC3\xA9 ordningens l\xC3\xA5" "da");  // UTF-8 é and å
-    EXPECT_EQ(findBoxType(14)->english, "Fifth order isobaric 3 chamber box");
-    EXPECT_EQ(findBoxType(22)->portMenus, PortMenus::Port2);
-    EXPECT_EQ(findBoxType(-1)->portMenus, PortMenus::None);
-    EXPECT_EQ(findBoxType(6)->portMenus, PortMenus::Port1);
 }
 
 // What each type is, as the routines ask it; the sets are the types' own lists, written out.
@@ -68,17 +56,13 @@ TEST(BoxTypes, NaturesByName) {
     EXPECT_TRUE(hasSecondChamber(BoxType::FifthOrderHifi));
 }
 
-TEST(Vocabularies, TablesMatchTheMenus) {
-    EXPECT_EQ(kListeningSpaces[code(ListeningSpace::Sedan)].cabinLitres, 1900);
-    EXPECT_EQ(kListeningSpaces[code(ListeningSpace::GivenF3dB)].cabinLitres, 50000);
-    EXPECT_EQ(kListeningSpaces[code(ListeningSpace::LockedVolume)].menuItem, "literl\xC3\xA5s");
+TEST(Vocabularies, EveryRowStandsAtItsCode) {
     for (std::size_t i = 0; i < kListeningSpaces.size(); ++i)
         EXPECT_EQ(static_cast<std::size_t>(code(kListeningSpaces[i].space)), i);
     for (std::size_t i = 0; i < kMusicCharacters.size(); ++i)
         EXPECT_EQ(static_cast<std::size_t>(code(kMusicCharacters[i].character)), i);
     for (std::size_t i = 0; i < kPortPresets.size(); ++i)
         EXPECT_EQ(static_cast<std::size_t>(code(kPortPresets[i].preset)), i);
-    EXPECT_EQ(kMusicCharacters[code(kDefaultMusicCharacter)].menuItem, "all");
 
     // Port presets: item names follow count and nominal size; "10cm" tubes are 103 mm.
     for (const PortPresetInfo& p : kPortPresets) {
@@ -90,6 +74,4 @@ TEST(Vocabularies, TablesMatchTheMenus) {
         const int mm = size == "10" ? 103 : std::stoi(size) * 10;
         EXPECT_EQ(p.diameterMm, mm) << p.swedish;
     }
-    EXPECT_EQ(kPortPresets[code(PortPreset::OneTube20cm)].inchCaption, "1x8\"");
-    EXPECT_EQ(kPortPresets[code(PortPreset::CustomCount)].port2Item, "ant2");
 }

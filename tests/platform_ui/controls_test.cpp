@@ -532,9 +532,9 @@ TEST_F(HeadlessForm, TheStatusBarLiesAlongTheBottomOfTheClientArea) {
 }
 
 // The frame a window is sized with: the window system's where it tells one, otherwise the
-// classic frame of a fixed border style (3-pixel borders, a 22-pixel title bar, 17 for a tool
+// standard frame of a fixed border style (3-pixel borders, a 22-pixel title bar, 17 for a tool
 // window), and none for a sizable window or one without a border.
-TEST(WindowFrame, IsTheReportedOneOrTheClassicFrameOfAFixedWindow) {
+TEST(WindowFrame, IsTheReportedOneOrTheStandardFrameOfAFixedWindow) {
     using detail::FrameMargins;
     struct Case {
         BorderStyle border;

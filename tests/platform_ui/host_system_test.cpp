@@ -71,16 +71,16 @@ TEST(DefaultHostTest, WithoutAnApplicationTheQuietHostAnswersAsACancel) {
 }
 
 struct FilterCase {
-    const char* classic;
+    const char* filter;
     const char* qt;
 };
 
-void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.classic << '"'; }
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << '"' << c.filter << '"'; }
 
 class FilterConversion : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FilterConversion, BecomesTheDialogsFilterList) {
-    EXPECT_EQ(detail::toQtFilter(GetParam().classic), GetParam().qt);
+    EXPECT_EQ(detail::toQtFilter(GetParam().filter), GetParam().qt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,12 +131,13 @@ TEST(SystemTest, FixedClockHooksAndTheRealClock) {
     EXPECT_LE(today().day, 31);
 }
 
-TEST(SystemTest, HeadlessQueriesGiveTheClassicAnswers) {
+TEST(SystemTest, HeadlessQueriesGiveTheStandardAnswers) {
     EXPECT_FALSE(Application::exists());
-    EXPECT_EQ(systemColor(5), Color(255, 255, 255));
-    EXPECT_EQ(systemColor(8), Color(0, 0, 0));
-    EXPECT_EQ(systemColor(15), Color(192, 192, 192));
-    EXPECT_EQ(systemColor(static_cast<int>(0x8000000F)), systemColor(15));  // the classic constant form
+    EXPECT_EQ(systemColor(kWindowBackgroundColour), Color(255, 255, 255));
+    EXPECT_EQ(systemColor(kWindowTextColour), Color(0, 0, 0));
+    EXPECT_EQ(systemColor(kButtonFaceColour), Color(192, 192, 192));
+    // A number beyond 255 counts by its low byte.
+    EXPECT_EQ(systemColor(static_cast<int>(0x8000000F)), systemColor(kButtonFaceColour));
     EXPECT_EQ(colorCount(), 16777216);
     EXPECT_GT(screenWidthTwips(), 0);
     EXPECT_EQ(screenWidthTwips() % 15, 0);

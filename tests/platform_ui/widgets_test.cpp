@@ -691,7 +691,7 @@ TEST_F(WidgetsTest, TheApplicationInstallsTheDialogHostAndKnowsItsName) {
     }
     EXPECT_NE(&host(), &scripted);  // back to the dialog host of the application
     EXPECT_EQ(colorCount(), 16777216);
-    EXPECT_EQ(systemColor(15), Color(QApplication::palette().color(QPalette::Button).red(),
+    EXPECT_EQ(systemColor(kButtonFaceColour), Color(QApplication::palette().color(QPalette::Button).red(),
                                      QApplication::palette().color(QPalette::Button).green(),
                                      QApplication::palette().color(QPalette::Button).blue()));
 }
@@ -814,7 +814,7 @@ TEST_F(WidgetsTest, AnEmptyFontNameIsArial) {
 }
 
 // A window system that tells no frame (as a display without a window manager, or one that has
-// not framed the window yet): a fixed window's client area is its outer size less the classic
+// not framed the window yet): a fixed window's client area is its outer size less the standard
 // frame, so that its controls, placed for the client area, fill it as designed.
 class FramelessWindowSystemTest : public WidgetsTest {
 protected:
@@ -837,7 +837,7 @@ protected:
     std::optional<std::string> saved_;
 };
 
-TEST_F(FramelessWindowSystemTest, AFixedWindowsClientAreaIsItsSizeLessTheClassicFrame) {
+TEST_F(FramelessWindowSystemTest, AFixedWindowsClientAreaIsItsSizeLessTheStandardFrame) {
     struct Case {
         BorderStyle border;
         int clientWidth, clientHeight;  // pixels, of an outer 280 x 208

@@ -5,18 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "model/text.h"
 #include "printing/printing.h"
 
 using namespace q2k;
 
 namespace {
-
-std::size_t characters(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 TEST(BuildingTipsLines, AdviceThenTwoEmptyLinesThenTheFourOwnerLines) {
     struct Case {
@@ -48,7 +42,7 @@ TEST(BuildingTipsLines, AdviceThenTwoEmptyLinesThenTheFourOwnerLines) {
         EXPECT_EQ(lines[c.advice + 4], "    ") << "an empty field prints four blanks";
         EXPECT_EQ(lines[c.advice + 5], "    123 45 Lund");
         // Lines that fit the page's width in 12-point Courier New.
-        for (const std::string& line : lines) EXPECT_LE(characters(line), 66u) << line;
+        for (const std::string& line : lines) EXPECT_LE(charCount(line), 66u) << line;
     }
     // Swedish paragraphs begin with three blanks.
     EXPECT_EQ(buildingTipsAdvice(false)[4].rfind("   ", 0), 0u);

@@ -2,10 +2,13 @@
 // the command line, and what a box opened from the command line keeps of the settings file.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "files_fixture.h"
@@ -13,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "shell/shell.h"
 #include "tests/support/full_disk.h"
 
@@ -43,7 +47,7 @@ protected:
 
 // ---------------------------------------------------------------- dialogs
 
-TEST_F(BoxFile, DialogsAskAsTheTextSays) {
+TEST_F(BoxFile, SaveAndOpenDialogsAskForABoxInTheUiLanguage) {
     struct Case {
         std::int16_t english;
         const char* filter;
@@ -78,7 +82,7 @@ TEST_F(BoxFile, DialogsAskAsTheTextSays) {
 TEST_F(BoxFile, CancelInEitherDialogChangesNothing) {
     setDistinctDesign();
     syncSpinners();
-    f.tag = "rita";  // a pending redraw survives a cancelled open
+    requestRedraw(RedrawRequest::Views);  // a pending redraw survives a cancelled open
     shell().loadingDone = -1;
     const auto before = snapshot();
     saveBox();  // no answer queued: cancel
@@ -86,7 +90,7 @@ TEST_F(BoxFile, CancelInEitherDialogChangesNothing) {
     EXPECT_EQ(host.fileRequests.size(), 2u);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(f.caption(), "Min låda.box");
-    EXPECT_EQ(f.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::Views));
     EXPECT_EQ(shell().loadingDone, -1);
     EXPECT_TRUE(fs::is_empty(data));
 }
@@ -113,7 +117,7 @@ TEST_F(BoxFile, SaveThenOpenGivesTheSameDesign) {
     syncSpinners();
     std::vector<std::string> tagsWhileReading;
     f.heightBox.onChange = [&] { tagsWhileReading.push_back(f.tag); };
-    f.tag = "rita";
+    requestRedraw(RedrawRequest::Views);
     chooseFile(p);
     openBox();
 
@@ -124,7 +128,7 @@ TEST_F(BoxFile, SaveThenOpenGivesTheSameDesign) {
     EXPECT_EQ(snapshot(false), before);
     EXPECT_EQ(f.heightSpinner.value(), 450);  // spinners follow the boxes
     EXPECT_EQ(f.angleBox.text(), "80");       // atan(450 / 80) in whole degrees
-    EXPECT_EQ(f.angleBox.tag, "True");
+    EXPECT_TRUE(f.angleHandlerLive);
 }
 
 TEST_F(BoxFile, SavedWithTheDecimalCommaOpensAnywhere) {
@@ -151,7 +155,29 @@ TEST_F(BoxFile, SavedWithTheDecimalCommaOpensAnywhere) {
     EXPECT_EQ(readBytes(data / "ritning.tmp"), "old scratch");
 }
 
-TEST_F(BoxFile, SaveInTheFilterViewStoresTheKeptBoxTexts) {
+// The filter view borrows the dimension boxes for section frequencies and enables them all. A
+// save meanwhile writes the texts kept for the box view, and the boxes enabled as the box view
+// shows them (all but the computed width): the box file, and the settings file at exit with the
+// view marked by either of its controls.
+namespace {
+
+struct FilterViewSaveCase {
+    const char* name;
+    bool settingsFile;  // the settings file at exit; otherwise the box file
+    bool byButton;      // the view marked by filterViewButton; otherwise by filterViewCheck
+    std::size_t lineCount;
+    std::size_t ownLine;  // one more line the file holds, and its text
+    const char* ownText;
+};
+
+void PrintTo(const FilterViewSaveCase& c, std::ostream* os) { *os << c.name; }
+
+class FilterViewSave : public BoxFile, public ::testing::WithParamInterface<FilterViewSaveCase> {};
+
+}  // namespace
+
+TEST_P(FilterViewSave, WritesTheKeptBoxTexts) {
+    const FilterViewSaveCase& c = GetParam();
     setDistinctDesign();  // widthOption: the width is computed
     filter().savedHeightText = "450";
     filter().savedWidthText = "650";
@@ -162,20 +188,33 @@ TEST_F(BoxFile, SaveInTheFilterViewStoresTheKeptBoxTexts) {
     f.heightBox.setText("5000");
     f.extraLengthBox.setText("5000");
     for (ui::TextBox* t : {&f.heightBox, &f.widthBox, &f.depthBox, &f.extraLengthBox}) t->setEnabled(true);
-    f.filterViewCheck.setValue(1);
+    if (c.byButton)
+        f.filterViewButton.setBorderStyle(1);
+    else
+        f.filterViewCheck.setValue(1);
 
-    const std::vector<std::string> lines = saveAs(data / "filter.box");
-    ASSERT_EQ(lines.size(), 64u);
-    EXPECT_EQ(lines[6], "450");
-    EXPECT_EQ(lines[7], "650");
-    EXPECT_EQ(lines[8], "410.5");
-    EXPECT_EQ(lines[9], "80");
-    EXPECT_EQ(lines[15], "410.5");
-    EXPECT_EQ(lines[10], "True");
-    EXPECT_EQ(lines[11], "False");  // the computed width's box, as the box view shows it
-    EXPECT_EQ(lines[12], "True");
-    EXPECT_EQ(lines[16], " 650");  // boxWidth, untouched by the filter view
+    std::vector<std::string> lines;
+    if (c.settingsFile) {
+        writeSettingsFile();
+        lines = crlfLines(readBytes(settingsFile()));
+    } else {
+        lines = saveAs(data / "filter.box");
+    }
+    ASSERT_EQ(lines.size(), c.lineCount);
+    const std::pair<std::size_t, const char*> expected[] = {
+        {6, "450"}, {7, "650"}, {8, "410.5"}, {9, "80"}, {15, "410.5"},
+        {10, "True"}, {11, "False"}, {12, "True"}, {c.ownLine, c.ownText}};
+    for (const auto& [index, text] : expected) EXPECT_EQ(lines[index], text) << "line " << index + 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BoxAndSettingsFile, FilterViewSave,
+    ::testing::Values(
+        // boxWidth, untouched by the filter view
+        FilterViewSaveCase{"box file", false, false, 64, 16, " 650"},
+        // the extra length's box, enabled
+        FilterViewSaveCase{"settings file, view ticked", true, false, 77, 13, "True"},
+        FilterViewSaveCase{"settings file, view button sunken", true, true, 77, 13, "True"}));
 
 TEST_F(BoxFile, SaveKeepsTheOldFileWhenItCannotWrite) {
     const fs::path p = data / "old.box";
@@ -371,7 +410,7 @@ TEST_F(BoxFile, CommandLineOpenReadsTheBoxAndKeepsTheWindowTipsPrintAndUnitLines
     // The load with a command-line file: repair, the box, then the settings lines it lacks.
     loadDefaults();
     shell().commandLineFile = p.string();
-    f.tag = "rita";
+    requestRedraw(RedrawRequest::Views);
     repairSettingsFile();
     openBox();
     readSettingsWindowAndChoices();

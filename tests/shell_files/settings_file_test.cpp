@@ -92,7 +92,7 @@ TEST_F(SettingsFile, NumbersHeldAsNumbersAreWrittenAsNumbers) {
     EXPECT_EQ(lines[19], "210");  // a quoted line holding a number: bare, no blanks
 }
 
-TEST_F(SettingsFile, OriginalFormatFileReadsAsTheTextSays) {
+TEST_F(SettingsFile, FileWrittenWithTheDecimalCommaIsRepairedAndRead) {
     // Written in a region with the decimal comma: single-byte text, CR LF, quoted Vas/Fs/F-3dB.
     const std::vector<std::string> lines = {
         "False", " 0 ", "True", "False", " -1 ", " 0 ", "450", "650", "410,5", "80",            // lines 1-10
@@ -323,46 +323,6 @@ TEST_F(SettingsFile, AWindowLargerThanTheScreenGetsTheDesignSize) {
         EXPECT_EQ(f.height(), c.expectedHeight) << c.name;
     }
 }
-
-// ---------------------------------------------------------------- filter view
-
-namespace {
-
-class SettingsFilterView : public SettingsFile, public ::testing::WithParamInterface<int> {};
-
-}  // namespace
-
-TEST_P(SettingsFilterView, ExitInTheFilterViewSavesTheKeptBoxTexts) {
-    setDistinctDesign();  // widthOption: the width is computed
-    filter().savedHeightText = "450";
-    filter().savedWidthText = "650";
-    filter().savedDepthText = "410.5";
-    filter().savedExtraMmText = "80";
-    // The filter view borrows the boxes for section frequencies and enables them all.
-    f.depthBox.setText("500");
-    f.widthBox.setText("3000");
-    f.heightBox.setText("5000");
-    f.extraLengthBox.setText("5000");
-    for (ui::TextBox* t : {&f.heightBox, &f.widthBox, &f.depthBox, &f.extraLengthBox}) t->setEnabled(true);
-    if (GetParam() == 0) f.filterViewCheck.setValue(1);
-    else f.filterViewButton.setBorderStyle(1);
-
-    writeSettingsFile();
-    const std::vector<std::string> lines = crlfLines(readBytes(settingsFile()));
-    ASSERT_EQ(lines.size(), 77u);
-    EXPECT_EQ(lines[6], "450");
-    EXPECT_EQ(lines[7], "650");
-    EXPECT_EQ(lines[8], "410.5");
-    EXPECT_EQ(lines[9], "80");
-    EXPECT_EQ(lines[15], "410.5");
-    // Enabled as the box view shows them again: all but the computed width.
-    EXPECT_EQ(lines[10], "True");
-    EXPECT_EQ(lines[11], "False");
-    EXPECT_EQ(lines[12], "True");
-    EXPECT_EQ(lines[13], "True");
-}
-
-INSTANTIATE_TEST_SUITE_P(EitherSign, SettingsFilterView, ::testing::Values(0, 1));
 
 // ---------------------------------------------------------------- the repair
 

@@ -7,6 +7,7 @@
 #include "model/state.h"
 #include "platform/controls.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 
 namespace q2k::testing {
 
@@ -20,7 +21,7 @@ protected:
         f.filterViewCheck.onClick = nullptr;
         f.show();  // the first show runs the resize handler at the design size
         f.tag.clear();
-        f.redrawTimer.tag.clear();
+        clearRedrawRequest(RedrawRequest::ViewsAndGraph);
     }
 
     // The window system reports a new outer size, inner size and state.

@@ -62,7 +62,7 @@ class FrameLayout : public FrameFixture {};
 TEST_F(FrameLayout, EachWindowSizeGivesTheWorkAreaViewsAndPanelsTheirRectangles) {
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        f.redrawTimer.tag.clear();
+        clearRedrawRequest(RedrawRequest::ViewsAndGraph);
         resize(c.width, c.height, c.clientWidth, c.clientHeight);
         EXPECT_EQ(rectOf(f.workArea), c.work) << show(rectOf(f.workArea));
         EXPECT_EQ(rectOf(f.frontView), c.front) << show(rectOf(f.frontView));
@@ -77,7 +77,7 @@ TEST_F(FrameLayout, EachWindowSizeGivesTheWorkAreaViewsAndPanelsTheirRectangles)
         EXPECT_TRUE(f.frontView.visible());
         EXPECT_TRUE(f.sideView.visible());
         // Every resize asks the timer for a redraw.
-        EXPECT_EQ(f.redrawTimer.tag, "rita");
+        EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(FrameLayout, AWindowBelowTheGuardsKeepsItsLayout) {
                        graph = rectOf(f.responseGraph);
         const int panelLeft = f.ratingPanel.left(), ratingLeft = f.ratingBox.left(),
                   textWidth = f.totalVolumeLabel.width();
-        f.redrawTimer.tag.clear();
+        clearRedrawRequest(RedrawRequest::ViewsAndGraph);
         if (c.hidden) f.hide();
 
         resize(c.width, c.height, c.width - 120, c.height - 750, c.state);
@@ -151,7 +151,7 @@ TEST_F(FrameLayout, AWindowBelowTheGuardsKeepsItsLayout) {
         EXPECT_EQ(f.ratingPanel.left(), panelLeft);
         EXPECT_EQ(f.ratingBox.left(), ratingLeft);
         EXPECT_EQ(f.totalVolumeLabel.width(), textWidth);
-        EXPECT_EQ(f.redrawTimer.tag, "");
+        EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
         EXPECT_EQ(f.totalVolumeLabel.visible(), c.volumeText);
         EXPECT_EQ(f.ratingBox.visible(), c.ratingBox);
         resize(8160, 6000, 8040, 5253);  // back to normal for the next case
@@ -189,14 +189,14 @@ TEST_F(FrameLayout, NoNegativeSizeReachesAControl) {
 }
 
 TEST_F(FrameLayout, TheEnlargedGraphFillsTheWorkAreaInTheBoxView) {
-    f.frontView.tag = "stor";
+    f.enlargedGraph = true;
     resize(8160, 6000, 8040, 5253);
     EXPECT_FALSE(f.frontView.visible());
     EXPECT_FALSE(f.sideView.visible());
     EXPECT_TRUE(f.responseGraph.visible());
     EXPECT_EQ(rectOf(f.responseGraph), (ui::Rect{100, 100, 4960, 4048}));
     EXPECT_FALSE(f.responseGraph.graphics.autoRedraw());
-    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
 }
 
 TEST_F(FrameLayout, TheFilterViewPlacesFourDriverSlotsOverTheGraph) {
@@ -222,7 +222,7 @@ TEST_F(FrameLayout, TheFilterViewPlacesFourDriverSlotsOverTheGraph) {
     EXPECT_FALSE(f.ratingBox.visible());
 
     // Enlarged, the graph takes the whole work area.
-    f.frontView.tag = "stor";
+    f.enlargedGraph = true;
     resize(12000, 9000, 11880, 8253);  // work area 9000 x 7248
     EXPECT_EQ(rectOf(f.responseGraph), (ui::Rect{0, 0, 9000, 7248}));
     EXPECT_EQ(rectOf(f.schematicSlots[3]), (ui::Rect{6750, 0, 2250, 2416}));

@@ -64,15 +64,15 @@ TEST_F(FrameRedraw, TheFirstServedTimerRequestBringsTheWorkAreaOnView) {
     EXPECT_FALSE(f.workArea.visible());
     f.redrawTimer.tick();  // nothing asked
     EXPECT_FALSE(f.workArea.visible());
-    f.tag = "rita";  // the window's own request redraws the views but does not show the area
+    requestRedraw(RedrawRequest::Views);  // the window's own request redraws the views but does not show the area
     f.redrawTimer.tick();
     EXPECT_FALSE(f.workArea.visible());
 
     resize(12000, 9000, 11880, 8253);  // a resize asks the timer
-    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
     f.redrawTimer.tick();
     EXPECT_TRUE(f.workArea.visible());
-    EXPECT_EQ(f.redrawTimer.tag, "");
+    EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
 }
 
 // However many requests come within one interval, one tick redraws once and clears them.
@@ -95,12 +95,12 @@ TEST_F(FrameRedraw, RequestsWithinOneIntervalGiveOneRedraw) {
             size += 100;
             resize(9000 + size, 7000, 8880 + size, 6253);
         }
-        for (int i = 0; i < c.timerPosts; ++i) f.redrawTimer.tag = "rita";
-        for (int i = 0; i < c.windowPosts; ++i) f.tag = "rita";
+        for (int i = 0; i < c.timerPosts; ++i) requestRedraw(RedrawRequest::ViewsAndGraph);
+        for (int i = 0; i < c.windowPosts; ++i) requestRedraw(RedrawRequest::Views);
         mark();
         f.redrawTimer.tick();
         EXPECT_TRUE(redrawn());
-        EXPECT_EQ(f.redrawTimer.tag, "");
+        EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
         EXPECT_EQ(f.tag, "");
         f.redrawTimer.tick();
         f.redrawTimer.tick();
@@ -114,7 +114,7 @@ TEST_F(FrameRedraw, ARequestPostedWhileAFileIsWrittenOrReadIsServedAfterIt) {
     for (const char* word : {"dxf", "rita inte"}) {
         SCOPED_TRACE(word);
         f.tag = word;
-        f.redrawTimer.tag = "rita";
+        requestRedraw(RedrawRequest::ViewsAndGraph);
         mark();
         f.redrawTimer.tick();
         EXPECT_FALSE(redrawn());
@@ -122,23 +122,23 @@ TEST_F(FrameRedraw, ARequestPostedWhileAFileIsWrittenOrReadIsServedAfterIt) {
         mark();
         f.redrawTimer.tick();
         EXPECT_FALSE(redrawn());
-        EXPECT_EQ(f.redrawTimer.tag, "rita");
+        EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
         EXPECT_EQ(f.tag, word);
 
         f.tag = "";  // the export or the read is over
         f.redrawTimer.tick();
         EXPECT_TRUE(redrawn());
-        EXPECT_EQ(f.redrawTimer.tag, "");
+        EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
         resize(8160, 6000, 8040, 5253);
         f.redrawTimer.tick();
     }
 }
 
 TEST_F(FrameRedraw, ActivationServesTheWindowsRequestAndKeepsIt) {
-    f.tag = "rita";
+    requestRedraw(RedrawRequest::Views);
     activateAgain();
     EXPECT_TRUE(redrawn());
-    EXPECT_EQ(f.tag, "rita");  // the next tick serves it once more and clears it
+    EXPECT_TRUE(redrawRequested(RedrawRequest::Views));  // the next tick serves it once more and clears it
     f.redrawTimer.tick();
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(f.tag, "");
@@ -146,11 +146,11 @@ TEST_F(FrameRedraw, ActivationServesTheWindowsRequestAndKeepsIt) {
     EXPECT_FALSE(redrawn());
 
     // The timer's word is the timer's alone; the export's word is never served.
-    f.redrawTimer.tag = "rita";
+    requestRedraw(RedrawRequest::ViewsAndGraph);
     f.tag = "dxf";
     activateAgain();
     EXPECT_FALSE(redrawn());
-    EXPECT_EQ(f.redrawTimer.tag, "rita");
+    EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
 }
 
 // The preview and the printouts build the compact drawing file without a request word: the
@@ -160,22 +160,22 @@ TEST_F(FrameRedraw, ARequestPostedWhileACompactDrawingIsBuiltIsServedAfterIt) {
     {
         DrawingFileWriter file;  // compact form: no word is set
         ASSERT_TRUE(drawingFileBusy());
-        f.redrawTimer.tag = "rita";
+        requestRedraw(RedrawRequest::ViewsAndGraph);
         f.redrawTimer.tick();
         EXPECT_FALSE(redrawn());
-        EXPECT_EQ(f.redrawTimer.tag, "rita");
+        EXPECT_TRUE(redrawRequested(RedrawRequest::ViewsAndGraph));
     }
     f.redrawTimer.tick();
     EXPECT_TRUE(redrawn());
-    EXPECT_EQ(f.redrawTimer.tag, "");
+    EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
 }
 
 TEST_F(FrameRedraw, ActivationGivesTheSystemColoursAndKeepsWhatIsDrawn) {
     f.setBackColor(ui::Color(1, 2, 3));
     f.workArea.setBackColor(ui::Color(4, 5, 6));
     activateAgain();
-    EXPECT_EQ(f.backColor(), ui::systemColor(15));
-    EXPECT_EQ(f.workArea.backColor(), ui::systemColor(5));
+    EXPECT_EQ(f.backColor(), ui::systemColor(ui::kButtonFaceColour));
+    EXPECT_EQ(f.workArea.backColor(), ui::systemColor(ui::kWindowBackgroundColour));
 
     // A drawing on the work area (the drawing preview draws there) survives the next activation.
     ui::Graphics& g = f.workArea.graphics;

@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "forms/form1_layout.h"
 #include "forms/form1.h"
+#include "forms/redraw_request.h"
 #include "forms/form5.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -171,7 +172,7 @@ TEST_F(MainWindow, DefaultsOfTheLoadBeforeAnythingIsRead) {
     filter().sectionOrder[10] = 3;
     filter().driverImpedance[1] = 8;
     Form1& f = form1();
-    f.tag = "rita";
+    requestRedraw(RedrawRequest::Views);
 
     applyLoadDefaults();
 
@@ -187,7 +188,7 @@ TEST_F(MainWindow, DefaultsOfTheLoadBeforeAnythingIsRead) {
     EXPECT_EQ(r.chamber2Volume, 70);
     EXPECT_EQ(r.totalVolume, 70);
     EXPECT_EQ(r.port1Length, 10);
-    EXPECT_EQ(f.inchItem.tag, "False");
+    EXPECT_FALSE(f.unitSwitchRunning);
     for (ui::Spinner* s :
          {&f.extraLengthSpinner, &f.heightSpinner, &f.widthSpinner, &f.depthSpinner, &f.angleSpinner})
         EXPECT_EQ(s->tag, "True");
@@ -316,7 +317,7 @@ TEST_F(MainWindow, AngleTextFromHeightAndExtraLength) {
         f.extraLengthBox.setText(extra);
         writeAngleText();
         EXPECT_EQ(f.angleBox.text(), angle) << "extra " << extra;
-        EXPECT_EQ(f.angleBox.tag, "True");
+        EXPECT_TRUE(f.angleHandlerLive);
         EXPECT_EQ(f.angleSpinner.value(), std::stoi(angle));
     }
     // An extra length that reads as 0 without being the text "0": the angle is left as it was.
@@ -340,7 +341,7 @@ TEST_F(MainWindow, FirstRunLoadShowsTheWindowWithTheDefaults) {
     EXPECT_EQ(checkedCount(f.listeningSpaceMenu), 1);
     EXPECT_TRUE(f.millimetreItem.checked());
     EXPECT_FALSE(f.inchItem.checked());
-    EXPECT_EQ(f.inchItem.tag, "False");
+    EXPECT_FALSE(f.unitSwitchRunning);
     EXPECT_TRUE(f.depthOption.value());
     EXPECT_FALSE(f.depthBox.enabled());
     EXPECT_TRUE(f.heightBox.enabled());
@@ -352,7 +353,7 @@ TEST_F(MainWindow, FirstRunLoadShowsTheWindowWithTheDefaults) {
     EXPECT_EQ(f.boardThicknessSpinner.value(), 19);
     EXPECT_EQ(f.driverCountLabel.caption(), " 2 woofers");
     EXPECT_EQ(f.angleBox.text(), "78");
-    EXPECT_EQ(f.angleBox.tag, "True");
+    EXPECT_TRUE(f.angleHandlerLive);
     EXPECT_EQ(f.extraLengthSpinner.value(), 100);
     EXPECT_EQ(f.heightSpinner.value(), 480);
     EXPECT_EQ(f.widthSpinner.value(), 800);
@@ -469,7 +470,7 @@ TEST_F(MainWindow, RestoredInchModeGetsInchCaptionsAtTheLoad) {
     EXPECT_EQ(f.depthLabel.caption(), "Depth in in");
     EXPECT_EQ(f.port1OneTube7cmItem.caption(), "1x3\"");
     EXPECT_FALSE(f.millimetreItem.checked());
-    EXPECT_EQ(f.inchItem.tag, "False");
+    EXPECT_FALSE(f.unitSwitchRunning);
 }
 
 TEST_F(MainWindow, ExitUnloadsTheWindow) {

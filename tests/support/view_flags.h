@@ -11,7 +11,7 @@
 
 namespace q2k::testing {
 
-// filterViewCheck ticked, filterViewButton's border style 1, drawingViewShown -1 and "stor" in frontView's Tag, as
+// filterViewCheck ticked, filterViewButton's border style 1, drawingViewShown -1 and the main window's enlargedGraph, as
 // `view` has them; `enlarged` is the enlarged-graph flag (its own in the filter view and the
 // preview, where the view keeps it).
 inline ::testing::AssertionResult viewFlagsAgree(MainView view, bool enlarged) {
@@ -32,9 +32,9 @@ inline ::testing::AssertionResult viewFlagsAgree(MainView view, bool enlarged) {
         fail << "Image25 border " << f.filterViewButton.borderStyle() << "; ";
     }
     if (drawing().drawingViewShown != (preview ? -1 : 0)) { ok = false; fail << "drawingViewShown " << drawing().drawingViewShown << "; "; }
-    if ((f.frontView.tag == kEnlargedGraphTag) != enlarged) {
+    if (f.enlargedGraph != enlarged) {
         ok = false;
-        fail << "Picture1 Tag \"" << f.frontView.tag << "\"; ";
+        fail << "enlargedGraph " << f.enlargedGraph << "; ";
     }
     if (graphEnlarged() != enlarged) { ok = false; fail << "graphEnlarged() " << graphEnlarged() << "; "; }
     return ok ? ::testing::AssertionSuccess() : fail;
