@@ -5,7 +5,7 @@
 #include "bench/world.h"
 #include "crossover/crossover.h"
 #include "crossover/values.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 #include "model/enums.h"
 #include "model/state.h"
@@ -19,7 +19,7 @@ class FourWayFilterView {
 public:
     FourWayFilterView() : saved_(filter()) {
         toggleFilterView();
-        form1().filterTypeButtons[static_cast<int>(FilterType::FourWay) - 1].userClick();
+        mainWindow().filterTypeButtons[static_cast<int>(FilterType::FourWay) - 1].userClick();
     }
     ~FourWayFilterView() {
         if (mainView() == MainView::FilterView) toggleFilterView();

@@ -5,7 +5,7 @@
 #include "bench/world.h"
 #include "design/design.h"
 #include "drawing/drawing.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k::bench {
 namespace {
@@ -30,7 +30,7 @@ BENCHMARK(BM_RedrawViews);
 // The menu item "Basreflex" on the vented design: type set-up, the calculation with its graph,
 // the rating and the views, as a click runs them.
 void BM_TypeMenuItem(benchmark::State& state) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     for (auto _ : state) f.ventedItem.userClick();
 }
 BENCHMARK(BM_TypeMenuItem);
@@ -38,7 +38,7 @@ BENCHMARK(BM_TypeMenuItem);
 // A real change of type each time: "Sluten" and "Basreflex" in turn (the views and the mesh file
 // change with every click).
 void BM_TypeChange(benchmark::State& state) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     bool closed = false;
     for (auto _ : state) {
         closed = !closed;

@@ -4,14 +4,14 @@
 #include "bench/world.h"
 #include "drawing/drawing.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k::bench {
 namespace {
 
 // The menu item "Exportera DXF-fil": the whole construction drawing written as "ritning.dxf".
 void BM_DxfExport(benchmark::State& state) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     for (auto _ : state) f.exportDxfItem.userClick();
 }
 BENCHMARK(BM_DxfExport);

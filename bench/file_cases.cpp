@@ -6,7 +6,7 @@
 #include "bench/world.h"
 #include "model/state.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "shell/shell.h"
 
 namespace q2k::bench {
@@ -61,7 +61,7 @@ void BM_BoxFileOpen(benchmark::State& state) {
     ui::HostScope scope(host);
     saveBox();
     for (auto _ : state) openBox();
-    form1().setCaption("Namnlös");
+    mainWindow().setCaption("Namnlös");
 }
 BENCHMARK(BM_BoxFileOpen);
 

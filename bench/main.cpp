@@ -14,7 +14,7 @@
 #include "bench/world.h"
 #include "model/state.h"
 #include "platform/files.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "shell/bind_program.h"
 #include "shell/startup.h"
 
@@ -39,7 +39,7 @@ fs::path makeRoot() {
 const fs::path& programFolder() { return g_data; }
 const fs::path& scratchFolder() { return g_scratch; }
 
-void restoreFirstRunDesign() { form1().ventedItem.userClick(); }
+void restoreFirstRunDesign() { mainWindow().ventedItem.userClick(); }
 
 }  // namespace q2k::bench
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     q2k::bindProgram();
     q2k::prepareSplash();
     q2k::prepareMainWindowLoad();
-    q2k::form1().load();
+    q2k::mainWindow().load();
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,7 +16,7 @@
 #include "model/state.h"
 #include "platform/printer.h"
 #include "platform/system.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -72,7 +72,7 @@ void arialThenTahoma(ui::Graphics& g, double points) {
 }  // namespace
 
 ui::Picture sheetSchematic(int slot) {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     return w.schematicSlots.has(slot) ? w.schematicSlots[slot].picture() : ui::Picture();
 }
 

@@ -23,7 +23,7 @@
 #include "printing/printing.h"
 #include "platform/controls.h"
 #include "resources/schematic_pictures.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 
 namespace q2k {
@@ -55,7 +55,7 @@ const FilterTypeInfo* typeInfo(int filterType) {
     return &kFilterTypes[static_cast<std::size_t>(filterType - 1)];
 }
 
-bool viewOn(Form1&) { return mainView() == MainView::FilterView; }
+bool viewOn(MainWindow&) { return mainView() == MainView::FilterView; }
 
 // Clears a picture box, its retained drawing included, and leaves its retained drawing as it was.
 void clearWithRetained(ui::PictureBox& p) {
@@ -84,13 +84,13 @@ void setValueQuietly(ui::Spinner& s, int value) {
     s.onChange = std::move(handler);
 }
 
-std::array<ui::Spinner*, 6> sectionSpinners(Form1& f) {
+std::array<ui::Spinner*, 6> sectionSpinners(MainWindow& f) {
     return {&f.depthSpinner,       &f.widthSpinner, &f.heightSpinner,
             &f.extraLengthSpinner, &f.angleSpinner, &f.sixthSectionSpinner};
 }
 
 // The box view's bounds of the current unit (the unit switch sets the same ones).
-void giveBoxViewBounds(Form1& f) {
+void giveBoxViewBounds(MainWindow& f) {
     const bool inch = f.inchItem.checked();
     for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner})
         setBoundsQuietly(*s, inch ? 100 : 1000, inch ? 1 : 100);
@@ -108,7 +108,7 @@ struct Section {
     ui::PictureBox* orderRow;
 };
 
-std::array<Section, 6> sections(Form1& f) {
+std::array<Section, 6> sections(MainWindow& f) {
     return {{{&f.depthBox, &f.depthSpinner, &f.orderRow1},
              {&f.widthBox, &f.widthSpinner, &f.orderRow2},
              {&f.heightBox, &f.heightSpinner, &f.orderRow3},
@@ -118,7 +118,7 @@ std::array<Section, 6> sections(Form1& f) {
 }
 
 // The box view's volume label, preview and dimension labels go; the work area is cleared.
-void hideBoxViewControls(Form1& f) {
+void hideBoxViewControls(MainWindow& f) {
     ui::PictureBox& work = f.workArea;
     const double W = work.width();
     const double H = work.height();
@@ -136,7 +136,7 @@ void hideBoxViewControls(Form1& f) {
 }
 
 // The box texts are kept while the boxes carry section frequencies.
-void keepBoxTexts(Form1& f) {
+void keepBoxTexts(MainWindow& f) {
     FilterDesign& flt = filter();
     flt.savedDepthText = f.depthBox.text();
     flt.savedWidthText = f.widthBox.text();
@@ -146,7 +146,7 @@ void keepBoxTexts(Form1& f) {
 }
 
 // The graph in the lower half of the work area, the palette in place of the rating panel.
-void showFilterGraphAndPalette(Form1& f, double W, double H) {
+void showFilterGraphAndPalette(MainWindow& f, double W, double H) {
     f.enlargedGraph = false;
     clearWithRetained(f.responseGraph);
     f.sideView.setVisible(false);
@@ -163,7 +163,7 @@ void showFilterGraphAndPalette(Form1& f, double W, double H) {
 
 // The box texts are kept before the view flag goes on, and the slots are placed before the
 // filter type is set up, which draws into them.
-void enterFilterView(Form1& f) {
+void enterFilterView(MainWindow& f) {
     // The print dialog prints the box's pages: it does not stay open over the filter view.
     closePrintDialog();
     const double W = f.workArea.width();
@@ -205,7 +205,7 @@ void enterFilterView(Form1& f) {
 }
 
 // The box view's labels, pictures and dimension controls come back; the order rows go.
-void showBoxViewControls(Form1& f) {
+void showBoxViewControls(MainWindow& f) {
     const double W = f.workArea.width();
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &f.totalVolumeLabel, &f.ratingBox, &f.angleLabel, &f.curveAdjustLabel, &f.driverCountLabel,
@@ -238,7 +238,7 @@ void showBoxViewControls(Form1& f) {
 // The kept texts go back into the boxes. The view flag is still on: each box's handler only
 // puts its spinner in step and asks for a crossover redraw, which stops while they are busy; the
 // dimension solver does not run.
-void restoreBoxTexts(Form1& f) {
+void restoreBoxTexts(MainWindow& f) {
     FilterDesign& flt = filter();
     f.sectionBoxesBusy = true;
     f.depthBox.setText(flt.savedDepthText);
@@ -256,7 +256,7 @@ void restoreBoxTexts(Form1& f) {
     }
 }
 
-void leaveFilterView(Form1& f) {
+void leaveFilterView(MainWindow& f) {
     showBoxViewControls(f);
 
     // The box view's spinner bounds come back first, so that the kept texts written next put
@@ -283,7 +283,7 @@ void leaveFilterView(Form1& f) {
 
 // sixthSectionBox (section 6): keeps its spinner in step and redraws, in the filter view only.
 void sixthSectionChanged() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (!viewOn(f)) return;
     stmt([&] { f.sixthSectionSpinner.setValue(roundHalfEven32(leadingNumber(f.sixthSectionBox.text()))); });
     redrawViews();
@@ -291,7 +291,7 @@ void sixthSectionChanged() {
 
 // sixthSectionSpinner stepped: its box takes the new number (the box's handler does the rest).
 void sixthSpinnerStepped() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     std::int32_t shown = 0;
     if (stmt([&] { shown = roundHalfEven32(leadingNumber(f.sixthSectionBox.text())); }) &&
         shown == f.sixthSectionSpinner.value())
@@ -302,7 +302,7 @@ void sixthSpinnerStepped() {
 }  // namespace
 
 void placeDriverSlots(double W, double H) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const auto size = [](double v) { return std::max(0, toInt32(v)); };
     for (int k = 0; k < 4; ++k) {
         ui::ImageBox& schematic = f.schematicSlots[k];
@@ -342,7 +342,7 @@ std::string sectionFrequencyText(float hz) {
 }
 
 void toggleFilterView() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (viewOn(f))
         leaveFilterView(f);
     else
@@ -350,7 +350,7 @@ void toggleFilterView() {
 }
 
 void setupFilterType() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     FilterDesign& flt = filter();
 
     // While the section boxes are busy, those written below draw nothing until the type is set up;
@@ -399,7 +399,7 @@ void setupFilterType() {
 }
 
 void bindFilterViewHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     for (int i = 0; i < 6; ++i) {
         f.filterTypeButtons[i].onClick = [i] {
             filter().filterType = static_cast<std::int16_t>(i + 1);
@@ -418,7 +418,7 @@ void bindCrossoverHandlers() {
 }
 
 void loadFilterTypeButtonPictures() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     for (int i = 0; i < 6; ++i) {
         ui::ImageBox& button = f.filterTypeButtons[i];
         const int tpp = shell().twipsPerPixel > 0 ? shell().twipsPerPixel : 15;

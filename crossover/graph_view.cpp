@@ -15,7 +15,7 @@
 #include "model/state.h"
 #include "platform/canvas.h"
 #include "platform/system.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 
 namespace q2k {
@@ -27,7 +27,7 @@ namespace {
 constexpr double kMinNumberPoints = 6.5;
 
 // The section boxes in section order.
-std::array<ui::TextBox*, 6> sectionBoxes(Form1& w) {
+std::array<ui::TextBox*, 6> sectionBoxes(MainWindow& w) {
     return {&w.depthBox, &w.widthBox, &w.heightBox, &w.extraLengthBox, &w.angleBox, &w.sixthSectionBox};
 }
 
@@ -44,7 +44,7 @@ int boxesOf(int filterType) {
     }
 }
 
-std::array<ui::Label*, 8> graphLabels(Form1& w) {
+std::array<ui::Label*, 8> graphLabels(MainWindow& w) {
     return {&w.f3dBLabel,   &w.f3dBUnitLabel,  &w.lowFrequencyLabel, &w.highFrequencyLabel,
             &w.zeroDbLabel, &w.minus15DbLabel, &w.plus15DbLabel,     &w.dbUnitLabel};
 }
@@ -52,11 +52,11 @@ std::array<ui::Label*, 8> graphLabels(Form1& w) {
 }  // namespace
 
 bool crossoverDrawingAllowed() {
-    return shell().loadingDone == -1 && !form1().sectionBoxesBusy;
+    return shell().loadingDone == -1 && !mainWindow().sectionBoxesBusy;
 }
 
 void readSectionBoxes() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     FilterDesign& fd = filter();
     const std::array<ui::TextBox*, 6> boxes = sectionBoxes(w);
     const int n = boxesOf(fd.filterType);
@@ -86,7 +86,7 @@ const std::vector<GraphText>& crossoverGraphTexts() { return g_graphTexts; }
 void forgetCrossoverGraphTexts() { g_graphTexts.clear(); }
 
 void placeCrossoverGraph() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     const double W = w.workArea.width();
     const double H = w.workArea.height();
     const bool enlarged = graphEnlarged();
@@ -121,7 +121,7 @@ void prepareGraphPicture(ui::Graphics& g) {
 
 // The box graph's labels hidden; their size follows the graph (f3dBLabel sizes itself to its
 // text).
-void hideBoxGraphLabels(Form1& w, double heightTwips, double enlarged) {
+void hideBoxGraphLabels(MainWindow& w, double heightTwips, double enlarged) {
     ui::PictureBox& pic = w.responseGraph;
     const double labelPoints = heightTwips / 300 * (1 - 0.3001 * enlarged);
     for (ui::Label* label : graphLabels(w)) {
@@ -140,7 +140,7 @@ void hideBoxGraphLabels(Form1& w, double heightTwips, double enlarged) {
 // The picture is prepared and the section frequencies read back from the boxes before the
 // graph's inputs are read; the value panels follow the graph.
 void drawCrossoverGraph() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     // Nothing while loading or while the section boxes are being rewritten.
     if (!crossoverDrawingAllowed()) return;
     // A pending redraw may run here, to its end, before this call draws anything.

@@ -10,7 +10,7 @@
 #include "crossover/crossover.h"
 #include "model/checked.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -63,7 +63,7 @@ void preparePanel(ui::PictureBox& panel, double widthTwips) {
 }
 
 // Writes the lines of every slot of the filter type into its panel.
-void writeSlots(Form1& w, const CrossoverInputs& in) {
+void writeSlots(MainWindow& w, const CrossoverInputs& in) {
     const std::array<PanelLines, 4> panels = crossoverPanelLines(in);
     for (int k = 0; k < 4; ++k) {
         if (!w.valuePanels.has(k)) continue;
@@ -76,7 +76,7 @@ void writeSlots(Form1& w, const CrossoverInputs& in) {
     }
 }
 
-FilterDriverSize chosenDriverSize(Form1& w) {
+FilterDriverSize chosenDriverSize(MainWindow& w) {
     for (const int size : {5, 6, 8, 10, 12, 15})
         if (w.filterDriverSizeOptions.has(size) && w.filterDriverSizeOptions[size].value())
             return static_cast<FilterDriverSize>(size);
@@ -126,7 +126,7 @@ void writePanelLines(ui::Graphics& g, const PanelLines& lines, double left, doub
 }
 
 CrossoverInputs readCrossoverInputs() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     const FilterDesign& fd = filter();
     CrossoverInputs in;
     in.filterType = fd.filterType;
@@ -141,7 +141,7 @@ CrossoverInputs readCrossoverInputs() {
 }
 
 void showCrossoverValues() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     // The four panels: font, coordinates, retained drawing on, cleared.
     const double widthTwips = w.valuePanels.has(0) ? w.valuePanels[0].width() : 0;
     for (int k = 0; k < 4; ++k)
@@ -163,7 +163,7 @@ void showCrossoverValues() {
 }
 
 void showFourWayValues() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     const CrossoverInputs in = readCrossoverInputs();
     if (in.filterType != 6) return;
     writeSlots(w, in);

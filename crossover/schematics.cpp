@@ -10,7 +10,7 @@
 #include "model/state.h"
 #include "platform/controls.h"
 #include "resources/schematic_pictures.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -72,7 +72,7 @@ int schematicForSlot(const SchematicChoice& c, int slot) {
 }
 
 void selectSchematics() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const FilterDesign& flt = filter();
     SchematicChoice c;
     c.filterType = flt.filterType;
@@ -92,7 +92,7 @@ void selectSchematics() {
 }
 
 void loadSchematicPictures() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     // Drawn at the pictures' design size; painted larger (a slot, a printed sheet) they are drawn
     // anew from their vector form.
     for (int i : kSchematicPictures) {

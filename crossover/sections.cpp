@@ -11,7 +11,7 @@
 #include "model/state.h"
 #include "platform/controls.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -42,14 +42,14 @@ void orderChosen(int i) {
 }
 
 void showAttenuationCaption() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.lpadCheck.setCaption(std::string(kLPadCaption) + std::to_string(f.lpadScroll.value()));
 }
 
 // Ticking and unticking alike: the attenuation goes to 3 dB (its own handler runs when that
 // changes it), then the caption, the pictures and the values.
 void lPadClicked() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.lpadScroll.setValue(3);
     showAttenuationCaption();
     selectSchematics();
@@ -84,7 +84,7 @@ int orderButtonSection(int i) { return orderButton(i).section; }
 int orderButtonOrder(int i) { return orderButton(i).order; }
 
 void bindSectionHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     for (int i = 0; i < 18; ++i) f.orderButtons[i].onClick = [i] { orderChosen(i); };
     f.lpadCheck.onClick = [] { lPadClicked(); };
     f.lpadScroll.onChange = [] { attenuationChanged(); };

@@ -20,7 +20,7 @@
 #include "model/upcalls.h"
 #include "platform/canvas.h"
 #include "resources/box_type_pictures.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 #include "forms/redraw_request.h"
 
@@ -174,7 +174,7 @@ double portArea(const TextOrNumber& count, const TextOrNumber& diameter) {
 // Controls.
 
 // The spinner's step (both step sizes) and its minimum.
-void setCountStepAndMinimum(Form1& f, int step, bool minimumToo) {
+void setCountStepAndMinimum(MainWindow& f, int step, bool minimumToo) {
     f.driverCountSpinner.setSmallChange(step);
     f.driverCountSpinner.setLargeChange(step);
     if (minimumToo) f.driverCountSpinner.setMin(step);
@@ -214,7 +214,7 @@ void chooseBoxTypeFromMenu(BoxType type) {
 }
 
 void driverCountChanged() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (!f.isVisible()) return;
     DriverParameters& drv = driver();
     stmt([&] { drv.driverCount = toInt16(f.driverCountSpinner.value()); });
@@ -233,7 +233,7 @@ void driverCountChanged() {
 // ---------------------------------------------------------------------------------------
 
 void updateBoxTypeUi() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     const int n = drv.driverCount;
@@ -279,7 +279,7 @@ void updateBoxTypeUi() {
 }
 
 void applyDriverCountToTypeMenu() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     DriverParameters& drv = driver();
     const int n = drv.driverCount;
     const bool odd = n % 2 != 0;
@@ -347,7 +347,7 @@ void setupBoxType() {
 }
 
 void markPortMenus() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     BoxDesign& bx = box();
     const bool completed = stmt([&] {
         for (int set = 1; set <= 2; ++set)
@@ -368,7 +368,7 @@ void markPortMenus() {
 }
 
 void markBaffleMenu() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const BoxDesign& bx = box();
     f.baffleType1Item.setChecked(false);
     f.baffleType2Item.setChecked(false);
@@ -379,7 +379,7 @@ void markBaffleMenu() {
 }
 
 void bindBoxTypeHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
 
     for (const BoxTypeInfo& t : kBoxTypes)
         if (ui::MenuItem* item = f.boxTypeItem(t.type)) {

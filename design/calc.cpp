@@ -11,7 +11,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 
 namespace q2k {
@@ -27,14 +27,14 @@ enum class CalcOutcome { Finished, Stopped, TubeAdded };
 
 // The listening-space items in the order the estimate reads them (the last checked one wins).
 struct SpaceItem {
-    ui::MenuItem Form1::*item;
+    ui::MenuItem MainWindow::*item;
     ListeningSpace space;
 };
 const SpaceItem kSpaceItems[] = {
-    {&Form1::smallCarItem, ListeningSpace::SmallCar},       {&Form1::sedanCarItem, ListeningSpace::Sedan},
-    {&Form1::combiCoupeItem, ListeningSpace::CombiCoupe}, {&Form1::stationWagonItem, ListeningSpace::StationWagon},
-    {&Form1::vanItem, ListeningSpace::Van},        {&Form1::givenF3dBItem, ListeningSpace::GivenF3dB},
-    {&Form1::smallRoomItem, ListeningSpace::SmallRoom}, {&Form1::largeRoomItem, ListeningSpace::LargeRoom},
+    {&MainWindow::smallCarItem, ListeningSpace::SmallCar},       {&MainWindow::sedanCarItem, ListeningSpace::Sedan},
+    {&MainWindow::combiCoupeItem, ListeningSpace::CombiCoupe}, {&MainWindow::stationWagonItem, ListeningSpace::StationWagon},
+    {&MainWindow::vanItem, ListeningSpace::Van},        {&MainWindow::givenF3dBItem, ListeningSpace::GivenF3dB},
+    {&MainWindow::smallRoomItem, ListeningSpace::SmallRoom}, {&MainWindow::largeRoomItem, ListeningSpace::LargeRoom},
 };
 
 double cabinLitres(ListeningSpace space) {
@@ -44,14 +44,14 @@ double cabinLitres(ListeningSpace space) {
 }
 
 // Cabin volume of the checked listening space in litres; 0 when none is checked.
-double cabinVolume(Form1& f) {
+double cabinVolume(MainWindow& f) {
     double litres = 0;
     for (const SpaceItem& s : kSpaceItems)
         if ((f.*s.item).checked()) litres = cabinLitres(s.space);
     return litres;
 }
 
-bool calculationAllowed(Form1& f) { return mainView() != MainView::FilterView && f.isVisible(); }
+bool calculationAllowed(MainWindow& f) { return mainView() != MainView::FilterView && f.isVisible(); }
 
 calc::BlockState stateFromResults(const BoxResults& r) {
     calc::BlockState s;
@@ -85,7 +85,7 @@ struct PassInputs {
 };
 
 // The F-3dB estimate of one run: updates the local F3 and stores it in its text form.
-void estimateRun(Form1& f, Estimate estimate, bool passRun, const PassInputs& in, double& f3) {
+void estimateRun(MainWindow& f, Estimate estimate, bool passRun, const PassInputs& in, double& f3) {
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     BoxResults& res = results();
@@ -181,7 +181,7 @@ bool typeBlockRun(Estimate estimate, bool locked, bool mayAddTubes, const PassIn
 
 // One complete calculation: two passes, the label at the end.
 CalcOutcome calculate(Estimate estimate, bool mayAddTubes) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     BoxResults& res = results();

@@ -1,7 +1,7 @@
 // The enclosure calculation as plain computation: the F-3dB estimate, the per-type recipes
 // (volumes, chamber split, tunings, port lengths, port and driver volumes, the locked-litres
 // variant) and the volume label. Nothing here reads a window or the design state; recalcBox
-// (calc.cpp) feeds it from Form1's controls and the records and stores what comes out.
+// (calc.cpp) feeds it from MainWindow's controls and the records and stores what comes out.
 //
 // Failures follow the program's rule: every statement that fails is skipped and leaves its
 // target as it was (model/checked.h), so no result here is ever NaN or infinite.

@@ -17,7 +17,7 @@
 #include "model/state.h"
 #include "model/upcalls.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -66,7 +66,7 @@ std::string diameterPrompt(int set, bool inch) {
 // below 1 or a diameter that is not above 0 would leave the port formulas without a tube, so
 // each is stored as "1", as a typed 0 is.
 void typePortSet(int set) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     PortSet p = portSet(set);
     const bool inch = f.inchItem.checked();
 
@@ -108,12 +108,12 @@ void typePortSet(int set) {
 // ---------------------------------------------------------------------------------------
 // Music character and listening space.
 
-std::array<ui::MenuItem*, 4> musicItems(Form1& f) {
+std::array<ui::MenuItem*, 4> musicItems(MainWindow& f) {
     return {&f.hardRockItem, &f.discoItem, &f.allRoundItem, &f.deepBassItem};
 }
 
 // The nine items of the listening-space menu (the seven spaces and the two design targets).
-std::array<ui::MenuItem*, 9> spaceItems(Form1& f) {
+std::array<ui::MenuItem*, 9> spaceItems(MainWindow& f) {
     return {&f.smallCarItem,  &f.sedanCarItem,  &f.combiCoupeItem,   &f.stationWagonItem, &f.vanItem,
             &f.smallRoomItem, &f.largeRoomItem, &f.lockedVolumeItem, &f.givenF3dBItem};
 }
@@ -124,21 +124,21 @@ void checkOnly(const std::array<ui::MenuItem*, N>& items, ui::MenuItem& chosen) 
 }
 
 void chooseMusic(ui::MenuItem& item) {
-    checkOnly(musicItems(form1()), item);
+    checkOnly(musicItems(mainWindow()), item);
     markRatingBarStops();
     recalcBox(Estimate::Fresh);
     callUp(upcalls().redrawViews);
 }
 
 void chooseSpace(ui::MenuItem& item) {
-    checkOnly(spaceItems(form1()), item);
+    checkOnly(spaceItems(mainWindow()), item);
     recalcBox(Estimate::Fresh);
     callUp(upcalls().redrawViews);
 }
 
 // "Ange F-3dB-punkt": the menu is switched before the question, so also after Cancel.
 void typeF3dB() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     BoxDesign& b = box();
     checkOnly(spaceItems(f), f.givenF3dBItem);
     double v = answerNumber(ui::host().inputBox(english() ? "Input F-3dB frequency in Hz" : "Mata in ny F-3dB frekvens i Hz",
@@ -154,7 +154,7 @@ void typeF3dB() {
 
 // "Lås liter": Cancel or 0 changes nothing.
 void lockLitres() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     BoxDesign& b = box();
     double v = answerNumber(ui::host().inputBox(english() ? "Input required volume in liters"
                                                           : "Mata in önskad totalvolym i liter",
@@ -185,7 +185,7 @@ void chooseBaffle(int placement) {
 }  // namespace
 
 void bindDesignCommandHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
 
     for (std::size_t i = 0; i < kPortPresets.size(); ++i) {
         const PortPresetInfo& preset = kPortPresets[i];

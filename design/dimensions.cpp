@@ -27,7 +27,7 @@
 #include "model/text.h"
 #include "model/upcalls.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 #include "forms/redraw_request.h"
 
@@ -35,8 +35,8 @@ namespace q2k {
 
 namespace {
 
-bool unitSwitchRunning() { return form1().unitSwitchRunning; }
-bool inchMode() { return form1().inchItem.checked(); }
+bool unitSwitchRunning() { return mainWindow().unitSwitchRunning; }
+bool inchMode() { return mainWindow().inchItem.checked(); }
 
 // The numbers each box takes, in millimetres and in inches: the width and height those their
 // handlers store, the depth those its handler solves with, the extra length any that the box's
@@ -95,7 +95,7 @@ bool filterViewBranch(ui::TextBox& box, ui::Spinner& spinner) {
 // The dimension boxes.
 
 void depthChanged() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (!f.isVisible()) return;
     if (filterViewBranch(f.depthBox, f.depthSpinner)) return;
     if (unitSwitchRunning() || !f.isVisible() || f.depthOption.value()) return;
@@ -112,7 +112,7 @@ void depthChanged() {
 
 // Width (widthBox) and height (heightBox): the same steps with their own option, spinner and field.
 void sideChanged(ui::TextBox& box, ui::Spinner& spinner, ui::OptionButton& solvedOption, TextOrNumber& field) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (filterViewBranch(box, spinner)) return;
     if (!f.isVisible() || solvedOption.value() || unitSwitchRunning()) return;
     commaRewrite(box);
@@ -139,17 +139,17 @@ void sideChanged(ui::TextBox& box, ui::Spinner& spinner, ui::OptionButton& solve
 }
 
 void widthChanged() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     sideChanged(f.widthBox, f.widthSpinner, f.widthOption, box().boxWidth);
 }
 
 void heightChanged() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     sideChanged(f.heightBox, f.heightSpinner, f.heightOption, box().boxHeight);
 }
 
 void extraLengthChanged() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     BoxDesign& b = box();
     if (filterViewBranch(f.extraLengthBox, f.extraLengthSpinner)) return;
     if (!f.isVisible() || unitSwitchRunning()) return;
@@ -179,7 +179,7 @@ void extraLengthChanged() {
 }
 
 void angleChanged() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (filterViewBranch(f.angleBox, f.angleSpinner)) return;
     if (!f.angleHandlerLive) return;
     // The extra length from the height and the angle; its box's handler stores it, writes the
@@ -231,7 +231,7 @@ void spinnerStepped(ui::Spinner& spinner, ui::TextBox& box) {
 // The box of the chosen dimension is disabled with its spinner, the other two are enabled.
 // Nothing is solved: the choice takes effect at the next solve.
 void computedDimensionChosen(ui::OptionButton& chosen) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.depthBox.setEnabled(&chosen != &f.depthOption);
     f.widthBox.setEnabled(&chosen != &f.widthOption);
     f.heightBox.setEnabled(&chosen != &f.heightOption);
@@ -241,7 +241,7 @@ void computedDimensionChosen(ui::OptionButton& chosen) {
 }
 
 void thicknessChanged() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const int t = f.boardThicknessSpinner.value();
     f.boardThicknessLabel.setCaption("Material:" + numberText(t));
     box().materialThickness = plainNumberText(t);
@@ -285,7 +285,7 @@ void setStep(ui::Spinner& s, int step) {
 
 // Spinner steps and ranges, dimension labels and port preset captions of a unit.
 void applyUnitLook(const UnitLook& look, bool inch) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     for (ui::Spinner* s : {&f.depthSpinner, &f.widthSpinner, &f.heightSpinner, &f.extraLengthSpinner})
         setStep(*s, look.step);
     if (!inch) setStep(f.angleSpinner, look.step);
@@ -314,7 +314,7 @@ struct DimensionBox {
     ui::Spinner* spinner;
 };
 
-std::array<DimensionBox, 4> dimensionBoxes(Form1& f) {
+std::array<DimensionBox, 4> dimensionBoxes(MainWindow& f) {
     return {{{&f.depthBox, &f.depthSpinner},
              {&f.widthBox, &f.widthSpinner},
              {&f.heightBox, &f.heightSpinner},
@@ -324,7 +324,7 @@ std::array<DimensionBox, 4> dimensionBoxes(Form1& f) {
 // The boxes' numbers converted by `factor` to one decimal, all read before any is written:
 // the writes of "Mm" run the boxes' handlers, whose solver rewrites the computed dimension.
 // A box whose number cannot be read or converted is left as it is.
-std::array<std::optional<double>, 4> convertedDimensions(Form1& f, double factor) {
+std::array<std::optional<double>, 4> convertedDimensions(MainWindow& f, double factor) {
     std::array<std::optional<double>, 4> out{};
     const auto boxes = dimensionBoxes(f);
     for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -332,7 +332,7 @@ std::array<std::optional<double>, 4> convertedDimensions(Form1& f, double factor
     return out;
 }
 
-void storeDimensionFields(Form1& f) {
+void storeDimensionFields(MainWindow& f) {
     BoxDesign& b = box();
     stmt([&] { b.boxWidth = numberText(leadingNumber(f.widthBox.text())); });
     stmt([&] { b.boxHeight = numberText(leadingNumber(f.heightBox.text())); });
@@ -340,7 +340,7 @@ void storeDimensionFields(Form1& f) {
 }
 
 void chooseInch() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     // Not in the filter view, whose boxes hold section frequencies.
     if (mainView() == MainView::FilterView) {
         ui::host().beep();
@@ -367,7 +367,7 @@ void chooseInch() {
 }
 
 void chooseMillimetre() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     // In the filter view the boxes hold section frequencies and the kept box texts stay in the
     // unit they were typed in: like "Tum", "Mm" only beeps there.
     if (mainView() == MainView::FilterView) {
@@ -399,7 +399,7 @@ void chooseMillimetre() {
 }  // namespace
 
 void bindDimensionHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.depthBox.onChange = [] { depthChanged(); };
     f.widthBox.onChange = [] { widthChanged(); };
     f.heightBox.onChange = [] { heightChanged(); };

@@ -18,7 +18,7 @@
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/types.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 
 namespace q2k {
@@ -53,8 +53,8 @@ double within(double x, double lo, double hi) {
 
 bool near(double x, double at, double half) { return at - half < x && x < at + half; }
 
-ui::PictureBox& graph() { return form1().responseGraph; }
-ResponseGraphDrag& dragState() { return form1().graphDrag; }
+ui::PictureBox& graph() { return mainWindow().responseGraph; }
+ResponseGraphDrag& dragState() { return mainWindow().graphDrag; }
 
 double f3Point() {
     double f3 = 0;
@@ -107,7 +107,7 @@ double fb2Within(double x) {
 // The toolbar buttons back in their normal look: the same reset as moving onto the work area,
 // whose handler the frame binds.
 void resetToolbarLooks() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     if (w.workArea.onMouseMove) w.workArea.onMouseMove(0, 0, 0, 0);
 }
 
@@ -137,7 +137,7 @@ void setPointer(bool sizing) {
 // The F-3dB label follows the line: it shows the value and is centred on x.
 void moveF3Label(double x) {
     ui::PictureBox& pic = graph();
-    ui::Label& label = form1().f3dBUnitLabel;
+    ui::Label& label = mainWindow().f3dBUnitLabel;
     stmt([&] { label.setCaption(numberText(std::floor(10 * x + 0.5) / 10)); });
     stmt([&] {
         const ui::PointF p = pic.graphics.toPixels(x, 0);
@@ -148,7 +148,7 @@ void moveF3Label(double x) {
 // A finished box-graph drag: the target becomes "Ange F-3dB-punkt" and the box is recalculated
 // with the F-3dB point and the tunings kept.
 void releaseBoxGraphDrag() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     for (ui::MenuItem* item : {&w.smallCarItem, &w.sedanCarItem, &w.combiCoupeItem, &w.stationWagonItem,
                                &w.vanItem, &w.smallRoomItem, &w.largeRoomItem, &w.lockedVolumeItem})
         item->setChecked(false);
@@ -166,7 +166,7 @@ struct SectionInput {
 };
 
 SectionInput sectionInput(int n) {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     const std::array<SectionInput, 6> order = {{{&w.depthBox, &w.depthSpinner},
                                                 {&w.widthBox, &w.widthSpinner},
                                                 {&w.heightBox, &w.heightSpinner},
@@ -222,7 +222,7 @@ void mouseDown(int button, int /*shift*/, double x, double /*y*/) {
 
 void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
     resetToolbarLooks();
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     const BoxType type = box().type();
     const ResponseGraphDrag state = dragState();
 
@@ -277,7 +277,7 @@ void mouseMove(int /*button*/, int /*shift*/, double x, double y) {
 }
 
 void mouseUp(int /*button*/, int /*shift*/, double x, double /*y*/) {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     const ResponseGraphDrag state = dragState();
 
     if (state.state == GraphDragState::F3Line) {
@@ -323,7 +323,7 @@ void mouseUp(int /*button*/, int /*shift*/, double x, double /*y*/) {
 }  // namespace
 
 void bindGraphDragHandlers() {
-    ui::PictureBox& pic = form1().responseGraph;
+    ui::PictureBox& pic = mainWindow().responseGraph;
     pic.onMouseDown = [](int button, int shift, double x, double y) { mouseDown(button, shift, x, y); };
     pic.onMouseMove = [](int button, int shift, double x, double y) { mouseMove(button, shift, x, y); };
     pic.onMouseUp = [](int button, int shift, double x, double y) { mouseUp(button, shift, x, y); };

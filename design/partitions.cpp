@@ -14,7 +14,7 @@
 #include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 namespace {
@@ -204,7 +204,7 @@ std::optional<std::string> summaryText(BoxType row, bool english, bool inch, dou
 }
 
 // The SPL estimate in dB for the user's type, driver and listening choices.
-double splEstimate(const Form1& f) {
+double splEstimate(const MainWindow& f) {
     const int size = driver().driverSizeInch;
     const double n = driver().driverCount;
     // Power (W) and sensitivity (dB) by size; other sizes leave both at 0.
@@ -255,7 +255,7 @@ double splEstimate(const Form1& f) {
 }  // namespace
 
 void computePartitionsAndStatus() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     BoxDesign& b = box();
     BoxResults& r = results();
 

@@ -13,7 +13,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "model/upcalls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -73,8 +73,8 @@ constexpr std::array<RatingRow, 19> kTypeRatings{{
 }};
 
 // The music-character items, one per column.
-constexpr std::array<ui::MenuItem Form1::*, 4> kCharacterItems{&Form1::hardRockItem, &Form1::discoItem,
-                                                               &Form1::allRoundItem, &Form1::deepBassItem};
+constexpr std::array<ui::MenuItem MainWindow::*, 4> kCharacterItems{&MainWindow::hardRockItem, &MainWindow::discoItem,
+                                                               &MainWindow::allRoundItem, &MainWindow::deepBassItem};
 
 // The driver figure E = Fs / Qts within 50..100 (50 when it cannot be computed), and the two
 // bases S = E - 25 and D = 125 - E.
@@ -95,7 +95,7 @@ double baseOf(const RatingRow& row, const DriverFigure& fig) {
 }
 
 // The checked music character's column (the last checked one); -1 when none is checked.
-int checkedCharacter(Form1& f) {
+int checkedCharacter(MainWindow& f) {
     int column = -1;
     for (std::size_t c = 0; c < kCharacterItems.size(); ++c)
         if ((f.*kCharacterItems[c]).checked()) column = static_cast<int>(c);
@@ -125,7 +125,7 @@ ui::Color ratingColour(double rating) {
 }  // namespace
 
 void fillRatingBars() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const DriverFigure fig = driverFigure();
     for (std::size_t row = 0; row < kPanelRows.size(); ++row)
         for (std::size_t c = 0; c < 4; ++c) {
@@ -139,13 +139,13 @@ void fillRatingBars() {
 }
 
 void markRatingBarStops() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const int checked = checkedCharacter(f);
     for (auto& bar : f.ratingBars) bar->setTabStop((bar->index() - 1) % 4 != checked);
 }
 
 void updateSuitabilityRating() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const BoxDesign& bx = box();
     const BoxResults& res = results();
     ui::Graphics& g = f.ratingBox.graphics;
@@ -187,8 +187,8 @@ void updateSuitabilityRating() {
 
 void clickRatingBar(int k) {
     if (k < 1 || k > static_cast<int>(kPanelRows.size() * 4)) return;
-    Form1& f = form1();
-    for (ui::MenuItem Form1::*item : kCharacterItems) (f.*item).setChecked(false);
+    MainWindow& f = mainWindow();
+    for (ui::MenuItem MainWindow::*item : kCharacterItems) (f.*item).setChecked(false);
     (f.*kCharacterItems[static_cast<std::size_t>((k - 1) % 4)]).setChecked(true);
     markRatingBarStops();
     box().setType(kPanelRows[static_cast<std::size_t>((k - 1) / 4)].type);

@@ -21,7 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/system.h"
 #include "platform/types.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 
 namespace q2k {
@@ -134,7 +134,7 @@ ResponseFamily responseFamily(BoxType type) {
 }
 
 double listeningSpaceConstant() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     if (checked(w.smallCarItem)) return 2;
     if (checked(w.sedanCarItem)) return 1.8;
     if (checked(w.combiCoupeItem)) return 2.5;
@@ -160,7 +160,7 @@ ResponseInputs readResponseInputs() {
     in.fb1 = results().fb1;
     in.fb2 = results().fb2;
     stmt([&] { in.cabinVolume = add(listeningSpaceConstant(), -cdiv(in.totalVolume, 1000)); });
-    in.cabinGain = form1().gainCheck.value() == 1;
+    in.cabinGain = mainWindow().gainCheck.value() == 1;
     return in;
 }
 
@@ -296,7 +296,7 @@ struct LabelPlacer {
     double tppY() const { return picture.twipsPerPixelY(); }
 };
 
-std::array<ui::Label*, 8> graphLabels(Form1& w) {
+std::array<ui::Label*, 8> graphLabels(MainWindow& w) {
     return {&w.f3dBLabel,   &w.f3dBUnitLabel,  &w.lowFrequencyLabel, &w.highFrequencyLabel,
             &w.zeroDbLabel, &w.minus15DbLabel, &w.plus15DbLabel,     &w.dbUnitLabel};
 }
@@ -708,7 +708,7 @@ private:
 std::vector<GraphText> g_graphTexts;
 
 // The graph's scale; its labels are hidden while it is drawn.
-void startGraphDrawing(Form1& w, ui::Graphics& g) {
+void startGraphDrawing(MainWindow& w, ui::Graphics& g) {
     g.scale(kGraphLeft, kGraphTop, kGraphRight, kGraphBottom);
     g.setAutoRedraw(false);
     for (ui::Label* label : graphLabels(w)) label->setVisible(false);
@@ -718,7 +718,7 @@ void startGraphDrawing(Form1& w, ui::Graphics& g) {
 // numbers and the eight labels are laid out together, so that every number is printed whole and
 // no label covers one. The labels are moved where the layout put them; the numbers are kept in
 // g_graphTexts for printGraphNumbers.
-void layOutGraphTexts(Form1& w, const ResponseInputs& in, double heightTwips, bool enlarged,
+void layOutGraphTexts(MainWindow& w, const ResponseInputs& in, double heightTwips, bool enlarged,
                       const ui::Canvas& probe) {
     ui::PictureBox& pic = w.responseGraph;
     const ui::Graphics& g = pic.graphics;
@@ -829,7 +829,7 @@ void drawMarkersAndCurve(ui::Graphics& g, const ResponseInputs& in, int curveCol
 }
 
 // Back to normal; the labels come back over the new drawing.
-void endGraphDrawing(Form1& w, ui::Graphics& g) {
+void endGraphDrawing(MainWindow& w, ui::Graphics& g) {
     g.drawWidth = 1;
     g.setAutoRedraw(false);
     for (ui::Label* label : graphLabels(w)) label->setVisible(true);
@@ -840,7 +840,7 @@ void endGraphDrawing(Form1& w, ui::Graphics& g) {
 // The labels are laid out before anything is drawn (the numbers' places come from the same
 // layout), and the curve is drawn last, over the grids and markers.
 void drawResponseGraph() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     // Nothing in the filter view or while the window loads or a box file is read.
     if (mainView() == MainView::FilterView || shell().loadingDone == 0) return;
 
@@ -881,7 +881,7 @@ namespace {
 
 // Double-click on responseGraph: the enlarged graph on and off.
 void toggleEnlargedGraph() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     ui::PictureBox& graph = w.responseGraph;
     const int workWidth = w.workArea.width();
     const int workHeight = w.workArea.height();
@@ -911,7 +911,7 @@ void toggleEnlargedGraph() {
 }  // namespace
 
 void bindResponseGraphHandlers() {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     w.responseGraph.onDblClick = [] { toggleEnlargedGraph(); };
     w.gainCheck.onClick = [] { drawResponseGraph(); };
 }

@@ -39,7 +39,7 @@ ResponseFamily responseFamily(BoxType type);
 // The constant K of the listening space checked in the menu `f3`, in m³ (10 for "Lås liter").
 double listeningSpaceConstant();
 
-// Reads the inputs from the design state and Form1's controls. Makes the repairs the graph
+// Reads the inputs from the design state and MainWindow's controls. Makes the repairs the graph
 // makes: driverUnits 0 becomes 1 and qts 0 becomes 0.35 (in the state as well).
 ResponseInputs readResponseInputs();
 

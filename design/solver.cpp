@@ -12,7 +12,7 @@
 #include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 namespace {
@@ -31,7 +31,7 @@ void showSolved(ui::TextBox& textBox, ui::Spinner& spinner, const TextOrNumber& 
 }  // namespace
 
 void solveBoxDimensions() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (!f.isVisible()) return;
     BoxDesign& b = box();
     BoxResults& r = results();

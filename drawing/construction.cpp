@@ -32,7 +32,7 @@
 #include "platform/host.h"
 #include "platform/system.h"
 #include "resources/file_messages.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
 
 namespace q2k {
@@ -44,7 +44,7 @@ constexpr std::int16_t kCavityColour = 51;
 constexpr std::int16_t kBoardColour = 2;
 constexpr std::int16_t kTextHeight = kDrawingTextHeight;
 
-bool inchMode() { return form1().inchItem.checked(); }
+bool inchMode() { return mainWindow().inchItem.checked(); }
 
 // ---------------------------------------------------------------------------------------
 // Shapes of the front section.
@@ -331,7 +331,7 @@ void titleBlock(double t) {
     const std::int16_t X0 = drawingField(static_cast<double>(d.drawingMaxX) + 70);
     const std::int16_t Y0 = drawingField(static_cast<double>(d.drawingMinY) + 160);
     const bool english = q2k::english();
-    const SummaryLines summary = splitSummary(form1().statusBar.text(), box().type());
+    const SummaryLines summary = splitSummary(mainWindow().statusBar.text(), box().type());
     const OwnerDetails& o = owner();
 
     const std::string texts[10] = {
@@ -432,7 +432,7 @@ DrawingOutcome buildWhole() {
 
 // The export command: the DXF form while it runs. An export that writes no file says why.
 void exportDxf() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     // A redraw the window had asked for stays asked for: it is served once the export is over.
     const bool redrawPending = redrawRequested(RedrawRequest::Views);
     struct Restore {
@@ -465,7 +465,7 @@ DrawingMeasures readDrawingMeasures() {
     const double k = inchMode() ? kMmPerInch : 1.0;
     const BoxDesign& b = box();
     DrawingMeasures m;
-    m.D = cfinite(leadingNumber(form1().depthBox.text()) * k);
+    m.D = cfinite(leadingNumber(mainWindow().depthBox.text()) * k);
     m.E = cfinite(b.extraLength.value() * k);
     m.W = cfinite(b.boxWidth.value() * k);
     m.H = cfinite(b.boxHeight.value() * k);
@@ -546,7 +546,7 @@ void emitRingSet(RingSet set, double x, double y0, bool side) {
 DrawingOutcome buildDrawingFile() { return buildWhole(); }
 
 void bindDrawingHandlers() {
-    form1().exportDxfItem.onClick = [] { exportDxf(); };
+    mainWindow().exportDxfItem.onClick = [] { exportDxf(); };
 }
 
 }  // namespace q2k

@@ -27,7 +27,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "resources/dxf_template.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -122,7 +122,7 @@ void bound(double x, double y) {
 // The shift of the side section: the box width, read anew (inches turned into millimetres), + 100.
 double sideWidth() {
     double w = box().boxWidth.value();
-    if (form1().inchItem.checked()) w *= kMmPerInch;
+    if (mainWindow().inchItem.checked()) w *= kMmPerInch;
     return cfinite(w);
 }
 
@@ -235,7 +235,7 @@ void putCircle(int file, double cx, const std::string& xItem, const DrawingNumbe
 // The open file.
 
 DrawingFileForm drawingFileForm() {
-    return form1().tag == MainWindowTag::DxfExport ? DrawingFileForm::Dxf : DrawingFileForm::Compact;
+    return mainWindow().tag == MainWindowTag::DxfExport ? DrawingFileForm::Dxf : DrawingFileForm::Compact;
 }
 
 DrawingFileWriter::DrawingFileWriter() : form_(drawingFileForm()) {

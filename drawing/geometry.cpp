@@ -16,7 +16,7 @@
 #include "model/constants.h"
 #include "model/enums.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -27,8 +27,8 @@ constexpr int kDrawingFile = 1;
 
 // The picture of a screen mode; nullptr for the drawing-file modes and unknown modes.
 ui::PictureBox* modePicture(std::int16_t mode) {
-    if (mode == code(DriverSectionMode::FrontPicture)) return &form1().frontView;
-    if (mode == code(DriverSectionMode::SidePicture)) return &form1().sideView;
+    if (mode == code(DriverSectionMode::FrontPicture)) return &mainWindow().frontView;
+    if (mode == code(DriverSectionMode::SidePicture)) return &mainWindow().sideView;
     return nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "model/checked.h"
 #include "model/constants.h"
 #include "model/numbers.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -109,7 +109,7 @@ float portSlantAngle(double H, double E) {
 }
 
 PortInputs readPortInputs() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const BoxDesign& b = box();
     const BoxResults& r = results();
     const DriverParameters& d = driver();

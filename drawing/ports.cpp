@@ -13,7 +13,7 @@
 #include "drawing/port_layout.h"
 #include "model/checked.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -74,8 +74,8 @@ void drawPortShapes(ui::PictureBox& picture, const PortLayout& layout) {
     }
 }
 
-void drawFrontPorts() { drawPorts(form1().frontView, PortPicture::FrontView); }
+void drawFrontPorts() { drawPorts(mainWindow().frontView, PortPicture::FrontView); }
 
-void drawSidePorts() { drawPorts(form1().sideView, PortPicture::SideView); }
+void drawSidePorts() { drawPorts(mainWindow().sideView, PortPicture::SideView); }
 
 }  // namespace q2k

@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/system.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 
 namespace q2k {
@@ -78,7 +78,7 @@ void plotRecords(ui::Graphics& g, const std::vector<DrawingRecord>& records) {
 
 // The plot of the drawing file's text (its bytes as stored); nullopt when it could not be read.
 void plotPreview(std::optional<std::string_view> fileBytes) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     ui::PictureBox& pic = f.workArea;
     ui::Graphics& g = pic.graphics;
 
@@ -125,7 +125,7 @@ void plotDrawingPreview() {
 void plotDrawingPreviewText(std::string_view fileBytes) { plotPreview(fileBytes); }
 
 void togglePreview() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     // The filter view has no drawing preview.
     if (mainView() == MainView::FilterView) {
         ui::host().beep();

@@ -21,7 +21,7 @@
 #include "model/constants.h"
 #include "model/numbers.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -56,7 +56,7 @@ struct Window {
 
 class SideView {
 public:
-    SideView() : f_(form1()), pic_(f_.sideView), g_(pic_.graphics) {}
+    SideView() : f_(mainWindow()), pic_(f_.sideView), g_(pic_.graphics) {}
 
     void draw();
 
@@ -143,7 +143,7 @@ private:
     void rectangular(BoxType family);
     void sloped(BoxType family);
 
-    Form1& f_;
+    MainWindow& f_;
     ui::PictureBox& pic_;
     ui::Graphics& g_;
     double D_ = 0, E_ = 0, W_ = 0, H_ = 0, T_ = 0;

@@ -26,7 +26,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "model/upcalls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 
 namespace q2k {
@@ -56,7 +56,7 @@ void readStored(const TextOrNumber& stored, double factor, double& out) {
 
 class FrontView {
 public:
-    FrontView() : f_(form1()), pic_(f_.frontView), g_(pic_.graphics) {}
+    FrontView() : f_(mainWindow()), pic_(f_.frontView), g_(pic_.graphics) {}
 
     // The front view in the drawing family of the box type, from the coordinate window to the
     // drivers; false when the box is too small to draw (the picture stays cleared).
@@ -199,7 +199,7 @@ private:
         });
     }
 
-    Form1& f_;
+    MainWindow& f_;
     ui::PictureBox& pic_;
     ui::Graphics& g_;
     BoxType family_ = BoxType::Sealed;
@@ -374,7 +374,7 @@ void repairViewValues() {
 }  // namespace
 
 void redrawViews() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (mainView() == MainView::FilterView) {
         callUp(upcalls().drawCrossoverGraph);
         return;

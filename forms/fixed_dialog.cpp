@@ -1,7 +1,7 @@
 // The fixed dialogs' common set-up and placement.
 #include "forms/fixed_dialog.h"
 
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -19,7 +19,7 @@ void placeFixedDialog(ui::Form& dialog, DialogPlacement placement) {
     switch (placement) {
         case DialogPlacement::AsDesigned: break;
         case DialogPlacement::BesideMainWindow:
-            dialog.placeRelativeTo(form1(), kDialogOffsetRight, kDialogOffsetDown);
+            dialog.placeRelativeTo(mainWindow(), kDialogOffsetRight, kDialogOffsetDown);
             break;
         case DialogPlacement::CentredOnScreen: dialog.centreOnScreen(); break;
     }

@@ -3,25 +3,25 @@
 
 #include <string>
 
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "model/state.h"
 
 namespace q2k {
 
 MainView mainView() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (f.filterViewCheck.value() != 0 || f.filterViewButton.borderStyle() == 1) return MainView::FilterView;
     if (drawing().drawingViewShown == -1) return MainView::DrawingPreview;
     if (f.enlargedGraph) return MainView::EnlargedGraph;
     return MainView::BoxView;
 }
 
-bool graphEnlarged() { return form1().enlargedGraph; }
+bool graphEnlarged() { return mainWindow().enlargedGraph; }
 
-void setGraphEnlarged(bool enlarged) { form1().enlargedGraph = enlarged; }
+void setGraphEnlarged(bool enlarged) { mainWindow().enlargedGraph = enlarged; }
 
 void setMainView(MainView view) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const bool filterView = view == MainView::FilterView;
     f.filterViewCheck.setValue(filterView ? 1 : 0);
     f.filterViewButton.setBorderStyle(filterView ? 1 : 0);

@@ -3,7 +3,7 @@
 // agreement:
 //   the filter view     filterViewCheck ticked (value 1) and filterViewButton with border style 1;
 //   the drawing preview drawingViewShown -1 (DrawingState, model/state.h);
-//   the enlarged graph  enlargedGraph of the main window (forms/form1.h).
+//   the enlarged graph  enlargedGraph of the main window (forms/mainWindow.h).
 // Every routine that asks which view is showing asks mainView(); the routines that change the
 // view (the filter-view switch, the preview switch, the double-click on the graph) switch it
 // with setMainView and then lay out and draw the work area themselves.

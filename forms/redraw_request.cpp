@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "model/enums.h"
 
 namespace q2k {
@@ -13,7 +13,7 @@ namespace {
 
 // The Tag that carries the request, and the word it is posted as.
 std::string& carrier(RedrawRequest request) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     return request == RedrawRequest::ViewsAndGraph ? f.redrawTimer.tag : f.tag;
 }
 

@@ -6,19 +6,19 @@
 namespace q2k {
 
 enum class RedrawRequest {
-    // The window's request ("rita" in Form1's Tag): the views once.
+    // The window's request ("rita" in MainWindow's Tag): the views once.
     Views,
     // The timer's request ("rita" in redrawTimer's Tag), posted after a resize or a dimension change:
     // the views and the response graph, and the work area comes on view.
     ViewsAndGraph,
-    // "rita inte" in Form1's Tag while a box file is read: nothing is served meanwhile, and a
+    // "rita inte" in MainWindow's Tag while a box file is read: nothing is served meanwhile, and a
     // pending window request is dropped (the word takes its place).
     Hold,
 };
 
 // Posts the request (Hold holds every request back until it is cleared).
 void requestRedraw(RedrawRequest request);
-// Withdraws it: Views and Hold both clear Form1's Tag (the one word it holds), ViewsAndGraph
+// Withdraws it: Views and Hold both clear MainWindow's Tag (the one word it holds), ViewsAndGraph
 // clears redrawTimer's.
 void clearRedrawRequest(RedrawRequest request);
 // True while the request is posted.

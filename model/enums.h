@@ -203,7 +203,7 @@ inline constexpr std::array<ComputedDimensionInfo, 3> kComputedDimensions{{
 // ---------------------------------------------------------------------------------------
 // Driver sizes.
 
-// `driverSizeInch`, chosen in the dialog `Parametrar`; the value is the size in inches.
+// `driverSizeInch`, chosen in the dialog `ParameterDialog`; the value is the size in inches.
 // OtherSize stands for any whole number typed after "Annan:" (its option index is 0).
 enum class DriverSize : std::int16_t {
     OtherSize = 0,
@@ -269,7 +269,7 @@ enum class PrintoutKind : std::int16_t { ConstructionDrawing, CalculationPage, B
 // `englishUi`.
 enum class UiLanguage : std::int16_t { English = -1, Swedish = 0 };
 
-// The text of `Form1`'s Tag.
+// The text of `MainWindow`'s Tag.
 namespace MainWindowTag {
 inline constexpr std::string_view NoRequest = "";
 inline constexpr std::string_view RedrawRequested = "rita";

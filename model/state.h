@@ -61,7 +61,7 @@ struct BoxDesign {
     void setType(BoxType t) { boxType = static_cast<std::int16_t>(t); }
     TextOrNumber boxWidth = "800";   // current unit (mirrors widthBox)
     TextOrNumber boxHeight = "480";  // current unit (mirrors heightBox)
-    // Not stored here (Form1's controls hold them): boxDepth, solvedDimension, inchUnits, f3Choice, musicCharacter.
+    // Not stored here (MainWindow's controls hold them): boxDepth, solvedDimension, inchUnits, f3Choice, musicCharacter.
     TextOrNumber extraLength = "100";   // current unit (mirrors extraLengthBox); 0 = rectangular
     std::string materialThickness = "19";  // mm, board thickness
     std::int16_t baffleType1 = -1;  // BafflePlacement flags: exactly one is -1

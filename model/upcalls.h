@@ -19,7 +19,7 @@ namespace q2k {
 
 struct Upcalls {
     // forms -> shell: binds the handlers of every subsystem to the main window's controls; run
-    // once by form1() when the window is first made.
+    // once by mainWindow() when the window is first made.
     std::function<void()> bindMainWindowHandlers;
     // forms -> design: the enclosure calculation (recalcBox, design/design.h).
     std::function<void(Estimate)> recalcBox;

@@ -26,7 +26,7 @@
 #include "printing/page_support.h"
 #include "printing/printing.h"
 #include "resources/box_type_pictures.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -194,7 +194,7 @@ std::vector<PrintedText> calculationPageTexts(const CalculationPageInputs& in) {
 }
 
 CalculationPageInputs readCalculationPageInputs() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const DriverParameters& d = driver();
     const BoxDesign& b = box();
     const BoxResults& r = results();
@@ -316,7 +316,7 @@ void label(ui::Graphics& g, double x, double y, const std::string& text) {
 }  // namespace
 
 void printResponseGraph() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     ui::Graphics& g = printPage();
 
     // The inputs with the graph's repairs; "Ange F-3dB-punkt" takes 4.5 m³ on paper.

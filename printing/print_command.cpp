@@ -1,6 +1,6 @@
 // The print command and the print job.
 //
-// In the box view the print command opens the print dialog Form10 modeless; its "OK" prints the
+// In the box view the print command opens the print dialog PrintDialog modeless; its "OK" prints the
 // ticked printouts as one job on the printer (the default printer, or a PDF in the program
 // folder when there is none, unless the printer set-up chose otherwise), in the order
 // construction drawing, calculation page, building tips. In the filter view the command prints
@@ -22,9 +22,9 @@
 #include "platform/system.h"
 #include "printing/printing.h"
 #include "resources/file_messages.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
-#include "forms/form10.h"
+#include "forms/print_dialog.h"
 #include "forms/redraw_request.h"
 
 namespace q2k {
@@ -85,7 +85,7 @@ void runPrintCommand() {
     if (g_jobRunning) return;
     // The box view: the print dialog.
     if (!filterViewOn()) {
-        form10().show(false, &form1());
+        printDialog().show(false, &mainWindow());
         return;
     }
     printFilterSheetJob();
@@ -93,7 +93,7 @@ void runPrintCommand() {
 
 void printTickedPrintouts() {
     if (g_jobRunning) return;
-    Form10& dlg = form10();
+    PrintDialog& dlg = printDialog();
     // The filter view borrows the box's fields: nothing of the box is printed there.
     if (filterViewOn()) {
         dlg.unload();
@@ -134,20 +134,20 @@ void showPrinterSetup() {
 }
 
 void closePrintDialog() {
-    Form10& dlg = form10();
+    PrintDialog& dlg = printDialog();
     if (dlg.loaded()) dlg.unload();
 }
 
 void bindPrintHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.printDialogItem.onClick = [] { runPrintCommand(); };
     f.printerSetupItem.onClick = [] { showPrinterSetup(); };
-    Form10& dlg = form10();
+    PrintDialog& dlg = printDialog();
     dlg.okButton.onClick = [] { printTickedPrintouts(); };
     dlg.printerSetupButton.onClick = [] { showPrinterSetup(); };
     dlg.cancelButton.onClick = [] {
         requestRedraw(RedrawRequest::Views);
-        form10().unload();
+        printDialog().unload();
     };
 }
 

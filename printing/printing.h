@@ -33,7 +33,7 @@ void runPrintCommand();
 void printTickedPrintouts();
 // True while a print job is being built.
 bool printJobRunning();
-// The system's printer set-up (Form10's printerSetupButton and the menu item printerSetupItem); its choice holds
+// The system's printer set-up (PrintDialog's printerSetupButton and the menu item printerSetupItem); its choice holds
 // for the following jobs of the run.
 void showPrinterSetup();
 // Closes the print dialog when it is open (entering the filter view calls it).

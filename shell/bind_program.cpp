@@ -11,8 +11,8 @@
 #include "design/design.h"
 #include "design/response_graph.h"
 #include "drawing/drawing.h"
-#include "forms/form1.h"
-#include "forms/form4.h"
+#include "forms/main_window.h"
+#include "forms/sub_measures_dialog.h"
 #include "forms/windows.h"
 #include "model/state.h"
 #include "model/upcalls.h"
@@ -29,14 +29,14 @@ namespace {
 
 // The File menu's box-file items run what the toolbar's open and save buttons run.
 void bindBoxFileMenu() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.openBoxItem.onClick = [] { openBox(); };
     f.saveBoxItem.onClick = [] { saveBox(); };
 }
 
 }  // namespace
 
-void bindForm1Handlers() {
+void bindMainWindowHandlers() {
     bindLoadAndExitHandlers();
     bindResponseGraphHandlers();
     bindGraphDragHandlers();
@@ -56,7 +56,7 @@ void bindForm1Handlers() {
 
 void bindProgram() {
     Upcalls& up = upcalls();
-    up.bindMainWindowHandlers = [] { bindForm1Handlers(); };
+    up.bindMainWindowHandlers = [] { bindMainWindowHandlers(); };
     up.recalcBox = [](Estimate estimate) { recalcBox(estimate); };
     up.redrawViews = [] { redrawViews(); };
     up.drawCrossoverGraph = [] { drawCrossoverGraph(); };

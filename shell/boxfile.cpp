@@ -20,7 +20,7 @@
 #include "platform/host.h"
 #include "resources/file_messages.h"
 #include "shell/file_lines.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
 #include "shell/shell.h"
 
@@ -55,10 +55,10 @@ using filelines::volumeText;
 
 // The driver size as a text (" 12"); read as a whole number.
 constexpr LineField kDriverSizeText{
-    [](const Form1&) { return numberText(driver().driverSizeInch); },
+    [](const MainWindow&) { return numberText(driver().driverSizeInch); },
     stored<&DriverParameters::driverSizeInch>.read};
 // A line written empty and not read.
-constexpr LineField kUnusedLine{[](const Form1&) { return std::string(); }};
+constexpr LineField kUnusedLine{[](const MainWindow&) { return std::string(); }};
 
 // Lines 27 to 64, after the head. Every line is read as it stands: an empty line is applied too
 // (a flag or a whole number of the text then fails to convert and changes nothing).
@@ -67,18 +67,18 @@ constexpr std::array<FileLine, 38> kBoxLines{{
     {28, kDriverSizeText},
     {29, stored<&DriverParameters::qts>},
     {30, stored<&DriverParameters::driverCount>},
-    {31, checkMark<&Form1::givenF3dBItem>},
-    {32, checkMark<&Form1::smallCarItem>},
-    {33, checkMark<&Form1::sedanCarItem>},
-    {34, checkMark<&Form1::combiCoupeItem>},
-    {35, checkMark<&Form1::stationWagonItem>},
-    {36, checkMark<&Form1::vanItem>},
+    {31, checkMark<&MainWindow::givenF3dBItem>},
+    {32, checkMark<&MainWindow::smallCarItem>},
+    {33, checkMark<&MainWindow::sedanCarItem>},
+    {34, checkMark<&MainWindow::combiCoupeItem>},
+    {35, checkMark<&MainWindow::stationWagonItem>},
+    {36, checkMark<&MainWindow::vanItem>},
     {37, stored<&BoxResults::fb1>},
     {38, stored<&BoxResults::fb2>},
-    {39, checkMark<&Form1::hardRockItem>},
-    {40, checkMark<&Form1::discoItem>},
-    {41, checkMark<&Form1::allRoundItem>},
-    {42, checkMark<&Form1::deepBassItem>},
+    {39, checkMark<&MainWindow::hardRockItem>},
+    {40, checkMark<&MainWindow::discoItem>},
+    {41, checkMark<&MainWindow::allRoundItem>},
+    {42, checkMark<&MainWindow::deepBassItem>},
     {43, stored<&DriverParameters::speakerBrand>},
     {44, stored<&DriverParameters::speakerFileTitle>},
     {45, stored<&BoxDesign::materialThickness>},
@@ -89,7 +89,7 @@ constexpr std::array<FileLine, 38> kBoxLines{{
     {50, stored<&BoxResults::baseFb2>},
     {51, stored<&BoxResults::port2Length>},
     {52, stored<&BoxResults::port1Length>},
-    {53, checkMark<&Form1::lockedVolumeItem>},
+    {53, checkMark<&MainWindow::lockedVolumeItem>},
     {54, volumeText},
     {55, kUnusedLine},
     {56, stored<&BoxDesign::lockedLitres>},
@@ -99,8 +99,8 @@ constexpr std::array<FileLine, 38> kBoxLines{{
     {60, stored<&DriverParameters::subM1>},
     {61, volumeText},
     {62, statusText},
-    {63, checkMark<&Form1::smallRoomItem>},
-    {64, checkMark<&Form1::largeRoomItem>},
+    {63, checkMark<&MainWindow::smallRoomItem>},
+    {64, checkMark<&MainWindow::largeRoomItem>},
 }};
 static_assert(filelines::numberedFrom(kBoxLines, 27) && 26 + kBoxLines.size() == kBoxFileLines);
 
@@ -114,7 +114,7 @@ std::vector<std::string> boxLines() {
 // Reads the lines (the caption of the head is not used). Returns true when the file reached
 // the sub-measures.
 bool readBoxLines(const LineSource& in) {
-    LineReading reading{form1()};
+    LineReading reading{mainWindow()};
     filelines::readDesignHead(in, Empty::Apply, false);
     filelines::readLines(in, kBoxLines, reading);
     return in.has(filelines::lineOf(kBoxLines, stored<&DriverParameters::subT1>));
@@ -138,7 +138,7 @@ ui::FileDialogRequest boxDialog(bool save) {
 }  // namespace
 
 void saveBox() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     enterProgramFolder();
     const ui::FileDialogResult chosen = ui::host().fileDialog(boxDialog(true));
     if (chosen.fileName.empty()) return;
@@ -154,7 +154,7 @@ void saveBox() {
 }
 
 void openBox() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     ShellState& sh = shell();
 
     // The source: the command line's path, or the file chosen in the open dialog.
@@ -180,7 +180,7 @@ void openBox() {
 std::vector<std::string> composeBoxLines() { return boxLines(); }
 
 void openBoxText(std::optional<std::string_view> fileBytes) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     ShellState& sh = shell();
     DriverParameters& drv = driver();
     BoxDesign& bx = box();

@@ -17,7 +17,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/types.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k::filelines {
 
@@ -97,14 +97,14 @@ std::vector<std::string> settingsTextLines(std::string_view bytes);
 // What reading a file's lines gathers on the way: the window's place and size, taken together
 // once all four are read, and whether the status text came from the file.
 struct LineReading {
-    Form1& f;
+    MainWindow& f;
     ui::Rect window{};
     bool statusTextRead = false;
 };
 
 // A value a file stores as one line: how the line is written and how a read line sets it.
 struct LineField {
-    std::string (*write)(const Form1&);
+    std::string (*write)(const MainWindow&);
     void (*read)(LineReading&, const std::string&) = nullptr;  // nullptr: written only
     // Runs ahead of the line's read whether the line is there or not.
     void (*before)(LineReading&) = nullptr;
@@ -167,25 +167,25 @@ inline void assignField(std::string& v, const std::string& s) { v = s; }
 // A value of the design state, written in print form.
 template <auto member>
 inline constexpr LineField stored{
-    [](const Form1&) { return ui::printForm(stateRecord<typename MemberOf<decltype(member)>::Record>().*member); },
+    [](const MainWindow&) { return ui::printForm(stateRecord<typename MemberOf<decltype(member)>::Record>().*member); },
     [](LineReading&, const std::string& s) {
         assignField(stateRecord<typename MemberOf<decltype(member)>::Record>().*member, s);
     }};
 
 // A check mark of a menu item, written as a flag.
-template <ui::MenuItem Form1::*item>
+template <ui::MenuItem MainWindow::*item>
 inline constexpr LineField checkMark{
-    [](const Form1& f) { return ui::flagText(flagOf((f.*item).checked())); },
+    [](const MainWindow& f) { return ui::flagText(flagOf((f.*item).checked())); },
     [](LineReading& r, const std::string& s) { (r.f.*item).setChecked(flagValue(s)); }};
 
 // The volume text of the main window.
 inline constexpr LineField volumeText{
-    [](const Form1& f) { return f.totalVolumeLabel.caption(); },
+    [](const MainWindow& f) { return f.totalVolumeLabel.caption(); },
     [](LineReading& r, const std::string& s) { r.f.totalVolumeLabel.setCaption(s); }};
 
 // The status summary; a read one is noted, as the load keeps a summary read back.
 inline constexpr LineField statusText{
-    [](const Form1& f) { return f.statusBar.text(); },
+    [](const MainWindow& f) { return f.statusBar.text(); },
     [](LineReading& r, const std::string& s) {
         r.f.statusBar.setText(s);
         r.statusTextRead = true;

@@ -19,9 +19,9 @@
 #include "platform/system.h"
 #include "printing/printing.h"
 #include "resources/toolbar_pictures.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
-#include "forms/form2.h"
+#include "forms/box_type_gallery.h"
 #include "forms/redraw_request.h"
 #include "printing/printing.h"
 #include "shell/shell.h"
@@ -52,7 +52,7 @@ bool isWord(const std::string& tag, std::string_view word) { return tag == word;
 
 // A drawing file is being written or a box file read: no request is served meanwhile; the
 // requests stay pending and are served once the word is cleared.
-bool redrawHeld(const Form1& f) {
+bool redrawHeld(const MainWindow& f) {
     // A drawing file being built (export, preview or printout) keeps requests pending: its
     // solids yield to pending events, and a redraw then would use the shared quadrilateral.
     return isWord(f.tag, MainWindowTag::DxfExport) || redrawRequested(RedrawRequest::Hold) || drawingFileBusy();
@@ -73,14 +73,14 @@ void setTop(ui::Control& c, double v) { stmt([&] { c.setTop(posTwips(v)); }); }
 
 // Work area in the filter view: the graph below four driver slots (schematic over value panel),
 // or the enlarged graph over the whole work area with the slots hidden.
-void layoutFilterView(Form1& f, double W, double H) {
+void layoutFilterView(MainWindow& f, double W, double H) {
     for (int k = 0; k < 4; ++k) f.schematicSlots[k].setVisible(false);
     placeDriverSlots(W, H);
     placeCrossoverGraph();
 }
 
 // Work area in the box view: front view on top, side view and graph below; or the enlarged graph.
-void layoutBoxView(Form1& f, double W, double H) {
+void layoutBoxView(MainWindow& f, double W, double H) {
     ui::PictureBox& graph = f.responseGraph;
     ui::PictureBox& side = f.sideView;
     setTop(graph, side.top());
@@ -102,7 +102,7 @@ void layoutBoxView(Form1& f, double W, double H) {
 }
 
 void onFormResize() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const int width = f.width();
     const int height = f.height();
 
@@ -177,7 +177,7 @@ void keepBackColor(C& c, ui::Color colour) {
 }
 
 void onFormActivate() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     keepBackColor(f, ui::systemColor(ui::kButtonFaceColour));
     keepBackColor(f.workArea, ui::systemColor(ui::kWindowBackgroundColour));
     // The window's request is served and stays posted (the next tick serves it again).
@@ -188,7 +188,7 @@ void onFormActivate() {
 }
 
 void serveRedrawRequests() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (g_serving || redrawHeld(f)) return;
     // Each word is taken before the redraw runs, so that a request posted meanwhile (by a
     // resize while the graph yields, say) is served by the next tick instead of being lost.
@@ -214,24 +214,24 @@ void serveRedrawRequests() {
 
 // A picture button with the hidden holders of its normal and hover looks.
 struct ToolButton {
-    ui::ImageBox Form1::*button;
-    ui::ImageBox Form1::*normal;
-    ui::ImageBox Form1::*hover;
+    ui::ImageBox MainWindow::*button;
+    ui::ImageBox MainWindow::*normal;
+    ui::ImageBox MainWindow::*hover;
     ToolbarPicture picture;
 };
 
 constexpr std::array<ToolButton, 7> kToolButtons = {{
-    {&Form1::galleryButton, &Form1::galleryNormalLook, &Form1::galleryHoverLook,
+    {&MainWindow::galleryButton, &MainWindow::galleryNormalLook, &MainWindow::galleryHoverLook,
      ToolbarPicture::BoxTypeGallery},
-    {&Form1::getParametersButton, &Form1::getParametersNormalLook, &Form1::getParametersHoverLook,
+    {&MainWindow::getParametersButton, &MainWindow::getParametersNormalLook, &MainWindow::getParametersHoverLook,
      ToolbarPicture::SpeakerParameters},
-    {&Form1::openBoxButton, &Form1::openBoxNormalLook, &Form1::openBoxHoverLook, ToolbarPicture::OpenBox},
-    {&Form1::saveBoxButton, &Form1::saveBoxNormalLook, &Form1::saveBoxHoverLook, ToolbarPicture::SaveBox},
-    {&Form1::parameterDialogButton, &Form1::parameterDialogNormalLook, &Form1::parameterDialogHoverLook,
+    {&MainWindow::openBoxButton, &MainWindow::openBoxNormalLook, &MainWindow::openBoxHoverLook, ToolbarPicture::OpenBox},
+    {&MainWindow::saveBoxButton, &MainWindow::saveBoxNormalLook, &MainWindow::saveBoxHoverLook, ToolbarPicture::SaveBox},
+    {&MainWindow::parameterDialogButton, &MainWindow::parameterDialogNormalLook, &MainWindow::parameterDialogHoverLook,
      ToolbarPicture::ParameterDialog},
-    {&Form1::drawingPreviewButton, &Form1::drawingPreviewNormalLook, &Form1::drawingPreviewHoverLook,
+    {&MainWindow::drawingPreviewButton, &MainWindow::drawingPreviewNormalLook, &MainWindow::drawingPreviewHoverLook,
      ToolbarPicture::DrawingPreview},
-    {&Form1::printButton, &Form1::printNormalLook, &Form1::printHoverLook, ToolbarPicture::Print},
+    {&MainWindow::printButton, &MainWindow::printNormalLook, &MainWindow::printHoverLook, ToolbarPicture::Print},
 }};
 
 void showPicture(ui::ImageBox& image, const ui::Picture& picture) {
@@ -248,7 +248,7 @@ ui::Picture renderFor(const ui::ImageBox& button, ToolbarPicture picture, Toolba
 
 // The holders get their pictures as the window is made (the load hands the normal looks to the
 // buttons); the filter-view switch shows its own picture and has two holders of its own.
-void loadToolbarPictures(Form1& f) {
+void loadToolbarPictures(MainWindow& f) {
     for (const ToolButton& b : kToolButtons) {
         const ui::ImageBox& button = f.*b.button;
         (f.*b.normal).setPicture(renderFor(button, b.picture, ToolbarLook::Normal));
@@ -262,7 +262,7 @@ void loadToolbarPictures(Form1& f) {
 
 // Every button in its normal look, or the one under the mouse in its hover look.
 void showToolbarLooks(const ToolButton* hovered) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     for (const ToolButton& b : kToolButtons)
         showPicture(f.*b.button, (f.*(&b == hovered ? b.hover : b.normal)).picture());
 }
@@ -274,7 +274,7 @@ void leaveToolbar() {
     showToolbarLooks(nullptr);
 }
 
-void bindToolbar(Form1& f) {
+void bindToolbar(MainWindow& f) {
     for (const ToolButton& b : kToolButtons) {
         ui::ImageBox& button = f.*b.button;
         const ToolButton* self = &b;
@@ -308,14 +308,14 @@ namespace {
 // as at a normal exit, once the main window's load has read them (before that, saving would
 // replace the user's settings with the defaults). With no display left, nothing can be said.
 void saveSettingsWhenEndedFromOutside() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     if (f.loaded() && shell().loadingDone != 0) writeSettingsFile();
 }
 
 }  // namespace
 
 void bindFrameHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     loadToolbarPictures(f);
     f.onResize = [] { onFormResize(); };
     f.onActivate = [] { onFormActivate(); };

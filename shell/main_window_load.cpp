@@ -11,8 +11,8 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/system.h"
-#include "forms/form1.h"
-#include "forms/form5.h"
+#include "forms/main_window.h"
+#include "forms/welcome_window.h"
 #include "forms/redraw_request.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -50,7 +50,7 @@ std::string joinedArguments() {
 }
 
 // Fonts of the check boxes and labels.
-void setLabelFonts(Form1& f) {
+void setLabelFonts(MainWindow& f) {
     setArialThenTahoma(f.lpadCheck);
     setArialThenTahoma(f.conjugateCheck);
     for (ui::Label* l : {&f.totalVolumeLabel, &f.boardThicknessLabel, &f.driverCountLabel, &f.angleLabel,
@@ -79,7 +79,7 @@ void setStartingDriverAndPorts() {
 }
 
 // Fonts of the dimension boxes, and their spinners' words.
-void setDimensionControls(Form1& f) {
+void setDimensionControls(MainWindow& f) {
     for (ui::TextBox* t : {&f.depthBox, &f.widthBox, &f.heightBox, &f.extraLengthBox, &f.angleBox})
         setArialThenTahoma(*t);
     for (ui::Spinner* s :
@@ -88,7 +88,7 @@ void setDimensionControls(Form1& f) {
 }
 
 // Toolbar: every visible button takes the picture of its normal-look holder.
-void showToolbarNormalLooks(Form1& f) {
+void showToolbarNormalLooks(MainWindow& f) {
     f.galleryButton.setPicture(f.galleryNormalLook.picture());
     f.openBoxButton.setPicture(f.openBoxNormalLook.picture());
     f.saveBoxButton.setPicture(f.saveBoxNormalLook.picture());
@@ -100,7 +100,7 @@ void showToolbarNormalLooks(Form1& f) {
 
 // The rating box (the percentage text centred in height, the 0..100 scale) and the system
 // colours: button face for the window, window background for the work area.
-void setRatingBoxAndColours(Form1& f) {
+void setRatingBoxAndColours(MainWindow& f) {
     stmt([&] {
         f.ratingPercentLabel.setTop(roundHalfEven32(
             f.ratingBox.height() / 2.0 - f.ratingPercentLabel.height() / 2.0 - 2.0 * shell().twipsPerPixel));
@@ -113,7 +113,7 @@ void setRatingBoxAndColours(Form1& f) {
 // The music character "Allt", baffle placement Type 1 with the depth computed, the dimension
 // boxes (their handlers return at once while the window is hidden), an untitled design and the
 // listening space "Sedanbil".
-void setStartingChoices(Form1& f) {
+void setStartingChoices(MainWindow& f) {
     BoxDesign& bx = box();
     f.allRoundItem.setChecked(true);
     f.depthOption.setValue(true);
@@ -165,7 +165,7 @@ void setStartingDesign() {
 // Every default is set while the window is still hidden; the fonts and pictures come before the
 // English captions, which the measurement of the screen scale follows.
 void applyLoadDefaults() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     ShellState& sh = shell();
     // The command line, as it stands (quotes and blanks kept): a box file to open.
     sh.commandLineFile = joinedArguments();
@@ -213,7 +213,7 @@ void fixSubMeasures(bool subMeasuresRead) {
 }
 
 void applyUnitAndZeroFixUps() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     BoxResults& res = results();
 
     // Unit captions, with the unit switch's handler muted.
@@ -237,7 +237,7 @@ void applyUnitAndZeroFixUps() {
 }
 
 void syncDimensionSpinners() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     stmt([&] { f.extraLengthSpinner.setValue(roundHalfEven32(leadingNumber(f.extraLengthBox.text()))); });
     stmt([&] { f.heightSpinner.setValue(roundHalfEven32(leadingNumber(f.heightBox.text()))); });
     stmt([&] { f.widthSpinner.setValue(roundHalfEven32(leadingNumber(f.widthBox.text()))); });
@@ -245,7 +245,7 @@ void syncDimensionSpinners() {
 }
 
 void writeAngleText() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     // Angle of the sloped side, written with its handler muted (opening a box file writes it so too).
     f.angleHandlerLive = false;
     stmt([&] {
@@ -261,7 +261,7 @@ void writeAngleText() {
     stmt([&] { f.angleSpinner.setValue(roundHalfEven32(leadingNumber(f.angleBox.text()))); });
 }
 
-void form1Load() {
+void loadMainWindow() {
     applyLoadDefaults();
     // Opening the box file uses the command line up, so whether it named one is taken first.
     const bool fromCommandLine = !shell().commandLineFile.empty();
@@ -274,7 +274,7 @@ namespace {
 
 // The driver-count and board-thickness spinners, the menu marks, the box-type controls and the
 // rating, all still with the drawings held back.
-void showDriverAndMarks(Form1& f) {
+void showDriverAndMarks(MainWindow& f) {
     f.driverCountSpinner.setValue(driver().driverCount);
     stmt([&] { f.boardThicknessSpinner.setValue(roundHalfEven32(leadingNumber(box().materialThickness))); });
     markBaffleMenu();
@@ -284,7 +284,7 @@ void showDriverAndMarks(Form1& f) {
 }
 
 // The driver-count spinner steps by the drivers of one unit; its label tells the count.
-void showDriverCount(Form1& f) {
+void showDriverCount(MainWindow& f) {
     const DriverParameters& drv = driver();
     stmt([&] {
         const int step = roundHalfEven32(std::floor(cdiv(drv.driverCount, drv.driverUnits) + 0.5));
@@ -297,7 +297,7 @@ void showDriverCount(Form1& f) {
 
 // The volume text and the status summary; a summary read back from the settings file is the
 // design's own and is kept.
-void writeVolumeAndStatus(Form1& f, bool statusTextRead) {
+void writeVolumeAndStatus(MainWindow& f, bool statusTextRead) {
     const BoxDesign& bx = box();
     const BoxResults& res = results();
     stmt([&] { f.totalVolumeLabel.setCaption(" Vbtot:" + formatPattern(res.totalVolume, "##")); });
@@ -316,7 +316,7 @@ void writeVolumeAndStatus(Form1& f, bool statusTextRead) {
 }  // namespace
 
 void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     ShellState& sh = shell();
 
     showDriverAndMarks(f);
@@ -353,8 +353,8 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
 }
 
 void bindLoadAndExitHandlers() {
-    Form1& f = form1();
-    f.onLoad = [] { form1Load(); };
+    MainWindow& f = mainWindow();
+    f.onLoad = [] { loadMainWindow(); };
     f.onUnload = [](int&) {
         saveSettingsAtExit();
         ui::Application::quit(0);

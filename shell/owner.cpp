@@ -10,7 +10,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "shell/shell.h"
 
 namespace q2k {
@@ -79,7 +79,7 @@ void editOwnerDetails() {
 }
 
 void bindOwnerHandlers() {
-    form1().ownerDetailsItem.onClick = [] { editOwnerDetails(); };
+    mainWindow().ownerDetailsItem.onClick = [] { editOwnerDetails(); };
 }
 
 }  // namespace q2k

@@ -7,7 +7,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "forms/form3.h"
+#include "forms/splash_window.h"
 
 namespace fs = std::filesystem;
 
@@ -145,7 +145,7 @@ std::string importReportText(const ImportReport& r, bool english) {
 ImportReport importRegisterFromProgramFolder() { return importRegisterList(ui::programFolder()); }
 
 void importSpeakerRegister() {
-    Form3& splash = form3();
+    SplashWindow& splash = splashWindow();
     const bool english = q2k::english();
     // The progress line, painted before the work starts.
     setProgressLook(splash.importProgressLabel, true);

@@ -17,9 +17,9 @@
 #include "platform/host.h"
 #include "platform/system.h"
 #include "resources/file_messages.h"
-#include "forms/form1_layout.h"
+#include "forms/main_window_layout.h"
 #include "shell/file_lines.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 #include "shell/shell.h"
 
@@ -43,7 +43,7 @@ namespace {
 // What a line of the head is written from: the window, and whether the filter view borrows its
 // dimension boxes (either of its two signs).
 struct HeadView {
-    const Form1& f;
+    const MainWindow& f;
     bool filterView;
 };
 
@@ -55,79 +55,79 @@ std::string flagLine(bool on) { return ui::flagText(flagOf(on)); }
 struct HeadLine {
     int line;
     std::string (*write)(const HeadView&);
-    void (*read)(Form1&, const std::string&);
+    void (*read)(MainWindow&, const std::string&);
     bool caption = false;
 };
 
 constexpr std::array<HeadLine, 26> kDesignHead{{
     {1, [](const HeadView& v) { return flagLine(v.f.depthOption.value()); },
-     [](Form1& f, const std::string& s) { f.depthOption.setValue(flagValue(s)); }},
+     [](MainWindow& f, const std::string& s) { f.depthOption.setValue(flagValue(s)); }},
     {2, [](const HeadView&) { return ui::printForm(box().baffleType1); },
-     [](Form1&, const std::string& s) { box().baffleType1 = textToInt16(s); }},
+     [](MainWindow&, const std::string& s) { box().baffleType1 = textToInt16(s); }},
     {3, [](const HeadView& v) { return flagLine(v.f.widthOption.value()); },
-     [](Form1& f, const std::string& s) { f.widthOption.setValue(flagValue(s)); }},
+     [](MainWindow& f, const std::string& s) { f.widthOption.setValue(flagValue(s)); }},
     {4, [](const HeadView& v) { return flagLine(v.f.heightOption.value()); },
-     [](Form1& f, const std::string& s) { f.heightOption.setValue(flagValue(s)); }},
+     [](MainWindow& f, const std::string& s) { f.heightOption.setValue(flagValue(s)); }},
     {5, [](const HeadView&) { return ui::printForm(box().baffleType2); },
-     [](Form1&, const std::string& s) { box().baffleType2 = textToInt16(s); }},
+     [](MainWindow&, const std::string& s) { box().baffleType2 = textToInt16(s); }},
     {6, [](const HeadView&) { return ui::printForm(box().baffleType3); },
-     [](Form1&, const std::string& s) { box().baffleType3 = textToInt16(s); }},
+     [](MainWindow&, const std::string& s) { box().baffleType3 = textToInt16(s); }},
     // The dimension boxes carry section frequencies in the filter view: the box view's texts
     // are stored.
     {7, [](const HeadView& v) { return v.filterView ? filter().savedHeightText : v.f.heightBox.text(); },
-     [](Form1& f, const std::string& s) { f.heightBox.setText(s); }},
+     [](MainWindow& f, const std::string& s) { f.heightBox.setText(s); }},
     {8, [](const HeadView& v) { return v.filterView ? filter().savedWidthText : v.f.widthBox.text(); },
-     [](Form1& f, const std::string& s) { f.widthBox.setText(s); }},
+     [](MainWindow& f, const std::string& s) { f.widthBox.setText(s); }},
     {9, [](const HeadView& v) { return v.filterView ? filter().savedDepthText : v.f.depthBox.text(); },
-     [](Form1& f, const std::string& s) { f.depthBox.setText(s); }},
+     [](MainWindow& f, const std::string& s) { f.depthBox.setText(s); }},
     {10, [](const HeadView& v) { return v.filterView ? filter().savedExtraMmText : v.f.extraLengthBox.text(); },
-     [](Form1& f, const std::string& s) { f.extraLengthBox.setText(s); }},
+     [](MainWindow& f, const std::string& s) { f.extraLengthBox.setText(s); }},
     // Which boxes are enabled: the filter view enables every box, the box view disables the
     // computed dimension's.
     {11, [](const HeadView& v) { return flagLine(v.filterView ? !v.f.heightOption.value() : v.f.heightBox.enabled()); },
-     [](Form1& f, const std::string& s) { f.heightBox.setEnabled(flagValue(s)); }},
+     [](MainWindow& f, const std::string& s) { f.heightBox.setEnabled(flagValue(s)); }},
     {12, [](const HeadView& v) { return flagLine(v.filterView ? !v.f.widthOption.value() : v.f.widthBox.enabled()); },
-     [](Form1& f, const std::string& s) { f.widthBox.setEnabled(flagValue(s)); }},
+     [](MainWindow& f, const std::string& s) { f.widthBox.setEnabled(flagValue(s)); }},
     {13, [](const HeadView& v) { return flagLine(v.filterView ? !v.f.depthOption.value() : v.f.depthBox.enabled()); },
-     [](Form1& f, const std::string& s) { f.depthBox.setEnabled(flagValue(s)); }},
+     [](MainWindow& f, const std::string& s) { f.depthBox.setEnabled(flagValue(s)); }},
     {14, [](const HeadView& v) { return flagLine(v.f.extraLengthBox.enabled()); },
-     [](Form1& f, const std::string& s) { f.extraLengthBox.setEnabled(flagValue(s)); }},
+     [](MainWindow& f, const std::string& s) { f.extraLengthBox.setEnabled(flagValue(s)); }},
     {15, [](const HeadView& v) { return v.f.caption(); },
-     [](Form1& f, const std::string& s) { f.setCaption(s); }, true},
+     [](MainWindow& f, const std::string& s) { f.setCaption(s); }, true},
     {16, [](const HeadView& v) { return v.filterView ? filter().savedDepthText : v.f.depthBox.text(); },
-     [](Form1& f, const std::string& s) { f.depthBox.setText(s); }},
+     [](MainWindow& f, const std::string& s) { f.depthBox.setText(s); }},
     {17, [](const HeadView&) { return ui::printForm(box().boxWidth); },
-     [](Form1&, const std::string& s) { box().boxWidth = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { box().boxWidth = TextOrNumber(s); }},
     {18, [](const HeadView&) { return ui::printForm(box().boxHeight); },
-     [](Form1&, const std::string& s) { box().boxHeight = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { box().boxHeight = TextOrNumber(s); }},
     {19, [](const HeadView&) { return ui::printForm(box().extraLength); },
-     [](Form1&, const std::string& s) { box().extraLength = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { box().extraLength = TextOrNumber(s); }},
     {20, [](const HeadView&) { return ui::writeForm(driver().vas); },
-     [](Form1&, const std::string& s) { driver().vas = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { driver().vas = TextOrNumber(s); }},
     {21, [](const HeadView&) { return ui::writeForm(driver().fs); },
-     [](Form1&, const std::string& s) { driver().fs = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { driver().fs = TextOrNumber(s); }},
     {22, [](const HeadView&) { return ui::writeForm(box().f3dB); },
-     [](Form1&, const std::string& s) { box().f3dB = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { box().f3dB = TextOrNumber(s); }},
     {23, [](const HeadView&) { return ui::printForm(box().port2Count); },
-     [](Form1&, const std::string& s) { box().port2Count = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { box().port2Count = TextOrNumber(s); }},
     {24, [](const HeadView&) { return ui::printForm(box().port2Diameter); },
-     [](Form1&, const std::string& s) { box().port2Diameter = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { box().port2Diameter = TextOrNumber(s); }},
     {25, [](const HeadView&) { return ui::printForm(box().port1Count); },
-     [](Form1&, const std::string& s) { box().port1Count = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { box().port1Count = TextOrNumber(s); }},
     {26, [](const HeadView&) { return ui::printForm(box().port1Diameter); },
-     [](Form1&, const std::string& s) { box().port1Diameter = TextOrNumber(s); }},
+     [](MainWindow&, const std::string& s) { box().port1Diameter = TextOrNumber(s); }},
 }};
 static_assert(filelines::numberedFrom(kDesignHead, 1));
 
 }  // namespace
 
 void filelines::writeDesignHead(LineSink& out) {
-    const HeadView view{form1(), mainView() == MainView::FilterView};
+    const HeadView view{mainWindow(), mainView() == MainView::FilterView};
     for (const HeadLine& line : kDesignHead) out.add([&] { return line.write(view); });
 }
 
 void filelines::readDesignHead(const LineSource& in, Empty empty, bool readCaption) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     for (const HeadLine& line : kDesignHead) {
         if (line.caption && !readCaption) continue;
         in.read(line.line, empty, [&](const std::string& s) { line.read(f, s); });
@@ -135,7 +135,7 @@ void filelines::readDesignHead(const LineSource& in, Empty empty, bool readCapti
 }
 
 void filelines::writeLines(LineSink& out, std::span<const FileLine> rows) {
-    const Form1& f = form1();
+    const MainWindow& f = mainWindow();
     for (const FileLine& row : rows) out.add([&] { return row.field.write(f); });
 }
 
@@ -173,20 +173,20 @@ using filelines::volumeText;
 // off every screen, gives the design size, centred (a window of no size could never be shown
 // or closed, a huge one could not even be allocated).
 constexpr LineField kWindowTop{
-    [](const Form1& f) { return ui::printForm(static_cast<float>(f.top())); },
+    [](const MainWindow& f) { return ui::printForm(static_cast<float>(f.top())); },
     [](LineReading& r, const std::string& s) { r.window.top = toInt32(leadingNumber(s)); },
     [](LineReading& r) { r.window = r.f.geometry(); }};
 constexpr LineField kWindowLeft{
-    [](const Form1& f) { return ui::printForm(static_cast<float>(f.left())); },
+    [](const MainWindow& f) { return ui::printForm(static_cast<float>(f.left())); },
     [](LineReading& r, const std::string& s) { r.window.left = toInt32(textToNumber(s)); }};
 constexpr LineField kWindowWidth{
-    [](const Form1& f) { return ui::printForm(static_cast<float>(f.width())); },
+    [](const MainWindow& f) { return ui::printForm(static_cast<float>(f.width())); },
     [](LineReading& r, const std::string& s) { r.window.width = toInt32(textToNumber(s)); }};
 constexpr LineField kWindowHeight{
-    [](const Form1& f) { return ui::printForm(static_cast<float>(f.height())); },
+    [](const MainWindow& f) { return ui::printForm(static_cast<float>(f.height())); },
     [](LineReading& r, const std::string& s) { r.window.height = toInt32(textToNumber(s)); }};
 constexpr LineField kWindowState{
-    [](const Form1& f) {
+    [](const MainWindow& f) {
         return ui::printForm(std::int16_t(f.windowState() == ui::WindowState::Maximized ? 2 : 0));
     },
     [](LineReading& r, const std::string& s) {
@@ -195,7 +195,7 @@ constexpr LineField kWindowState{
         r.f.setWindowState(static_cast<ui::WindowState>(state));
     },
     [](LineReading& r) {
-        r.f.setGeometry(ui::keepWindowOnScreen(r.window, kForm1DesignWidth, kForm1DesignHeight, ui::screenAreas()));
+        r.f.setGeometry(ui::keepWindowOnScreen(r.window, kMainWindowDesignWidth, kMainWindowDesignHeight, ui::screenAreas()));
     }};
 
 // Whether the tips window opens at the start: a file without the line opens it.
@@ -216,20 +216,20 @@ constexpr std::array<FileLine, 51> kSettingsLines{{
     {33, stored<&DriverParameters::driverSizeInch>, kKeep},
     {34, stored<&DriverParameters::qts>, kKeep},
     {35, stored<&DriverParameters::driverCount>, kKeep},
-    {36, checkMark<&Form1::givenF3dBItem>, kKeep},
-    {37, checkMark<&Form1::smallCarItem>, kKeep},
-    {38, checkMark<&Form1::sedanCarItem>, kKeep},
-    {39, checkMark<&Form1::combiCoupeItem>, kKeep},
-    {40, checkMark<&Form1::stationWagonItem>, kKeep},
-    {41, checkMark<&Form1::vanItem>, kKeep},
+    {36, checkMark<&MainWindow::givenF3dBItem>, kKeep},
+    {37, checkMark<&MainWindow::smallCarItem>, kKeep},
+    {38, checkMark<&MainWindow::sedanCarItem>, kKeep},
+    {39, checkMark<&MainWindow::combiCoupeItem>, kKeep},
+    {40, checkMark<&MainWindow::stationWagonItem>, kKeep},
+    {41, checkMark<&MainWindow::vanItem>, kKeep},
     {42, stored<&BoxResults::fb1>, kApply},
     {43, stored<&BoxResults::fb2>, kApply},
     {44, kShowTips, kKeep, LinePart::Tips},
     {45, stored<&ShellState::tipNumber>, kKeep, LinePart::Tips},
-    {46, checkMark<&Form1::hardRockItem>, kKeep},
-    {47, checkMark<&Form1::discoItem>, kKeep},
-    {48, checkMark<&Form1::allRoundItem>, kKeep},
-    {49, checkMark<&Form1::deepBassItem>, kKeep},
+    {46, checkMark<&MainWindow::hardRockItem>, kKeep},
+    {47, checkMark<&MainWindow::discoItem>, kKeep},
+    {48, checkMark<&MainWindow::allRoundItem>, kKeep},
+    {49, checkMark<&MainWindow::deepBassItem>, kKeep},
     {50, stored<&DriverParameters::speakerBrand>, kApply},
     {51, stored<&DriverParameters::speakerFileTitle>, kApply},
     {52, stored<&BoxDesign::materialThickness>, kKeep},
@@ -240,7 +240,7 @@ constexpr std::array<FileLine, 51> kSettingsLines{{
     {57, stored<&BoxResults::baseFb2>, kApply},
     {58, stored<&BoxResults::port2Length>, kApply},
     {59, stored<&BoxResults::port1Length>, kApply},
-    {60, checkMark<&Form1::lockedVolumeItem>, kKeep},
+    {60, checkMark<&MainWindow::lockedVolumeItem>, kKeep},
     {61, volumeText, kKeep},
     {62, statusText, kKeep},
     {63, stored<&BoxDesign::lockedLitres>, kApply},
@@ -253,10 +253,10 @@ constexpr std::array<FileLine, 51> kSettingsLines{{
     {70, stored<&ShellState::printTipsTicked>, kKeep, LinePart::Print},
     {71, volumeText, kApply},
     {72, statusText, kApply},
-    {73, checkMark<&Form1::millimetreItem>, kKeep, LinePart::Unit},
-    {74, checkMark<&Form1::inchItem>, kKeep, LinePart::Unit},
-    {75, checkMark<&Form1::smallRoomItem>, kKeep},
-    {76, checkMark<&Form1::largeRoomItem>, kKeep},
+    {73, checkMark<&MainWindow::millimetreItem>, kKeep, LinePart::Unit},
+    {74, checkMark<&MainWindow::inchItem>, kKeep, LinePart::Unit},
+    {75, checkMark<&MainWindow::smallRoomItem>, kKeep},
+    {76, checkMark<&MainWindow::largeRoomItem>, kKeep},
     {77, stored<&DriverParameters::speakerBrand>, kApply},
 }};
 static_assert(filelines::numberedFrom(kSettingsLines, 27));
@@ -300,7 +300,7 @@ SettingsReadResult readSettingsText(std::string_view fileBytes) {
 }
 
 SettingsReadResult readSettingsLines(std::vector<std::string> repairedLines) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     SettingsReadResult result;
     const LineSource in(std::move(repairedLines));
     LineReading reading{f};
@@ -314,7 +314,7 @@ SettingsReadResult readSettingsLines(std::vector<std::string> repairedLines) {
 
 void readSettingsWindowAndChoices() {
     const LineSource in(filelines::settingsFileLines());
-    LineReading reading{form1()};
+    LineReading reading{mainWindow()};
     // Only a tips line that is there is taken over: without one the tips window keeps closed
     // (showTipsAtStart stays 0), as after any box file named on the command line.
     const bool tips = in.has(firstLineOf(LinePart::Tips));

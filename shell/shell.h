@@ -45,18 +45,18 @@ void readOwnerDetails();  // the owner details from their file beside the settin
 bool writeOwnerDetails();  // true when the owner file was replaced whole (else it stays as it was)
 void editOwnerDetails();  // the four owner fields asked one after the other (Cancel keeps a field)
 void bindOwnerHandlers();  // the owner-details menu item
-void showParameterDialog();  // the parameter dialog Parametrar, modal (the caller redraws after it)
-void bindSpeakerHandlers();  // the menu items "Hämta parametrar", "Ändra/spara param." and "Nytt märke"
+void showParameterDialog();  // the parameter dialog ParameterDialog, modal (the caller redraws after it)
+void bindSpeakerHandlers();  // the menu items "Hämta parameterDialog", "Ändra/spara param." and "Nytt märke"
 void bindFrameHandlers();  // the main window's frame: resize, activation, redrawTimer and the toolbar
 
 // ---- The main window
-// Binds the handlers of every subsystem to the window's controls (once, from form1(), through its hook).
-void bindForm1Handlers();
+// Binds the handlers of every subsystem to the window's controls (once, from mainWindow(), through its hook).
+void bindMainWindowHandlers();
 
-// The window's load (form1Load) and its unload at exit (the settings written, the program ended).
+// The window's load (loadMainWindow) and its unload at exit (the settings written, the program ended).
 void bindLoadAndExitHandlers();
-// The load of the main window (bound as Form1's onLoad). Its parts, in the order it runs them:
-void form1Load();
+// The load of the main window (bound as MainWindow's onLoad). Its parts, in the order it runs them:
+void loadMainWindow();
 // Defaults of the design state and of the window's controls (the window still hidden).
 void applyLoadDefaults();
 // The box file named on the command line, or else the settings file, repaired and read; the

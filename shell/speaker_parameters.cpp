@@ -15,9 +15,9 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "forms/fixed_dialog.h"
-#include "forms/form1.h"
-#include "forms/parametrar.h"
-#include "forms/form4.h"
+#include "forms/main_window.h"
+#include "forms/parameter_dialog.h"
+#include "forms/sub_measures_dialog.h"
 #include "resources/file_messages.h"
 #include "shell/shell.h"
 #include "shell/speaker_files.h"
@@ -53,7 +53,7 @@ void cubicFeetEntry(ui::TextBox& vasBox) {
 
 // The three checks of the dialog: false (the dialog stays open) after the message of the first
 // empty box.
-bool parametersGiven(Parametrar& d, bool englishMessages) {
+bool parametersGiven(ParameterDialog& d, bool englishMessages) {
     struct Check {
         const ui::TextBox* box;
         const char* swedish;
@@ -72,7 +72,7 @@ bool parametersGiven(Parametrar& d, bool englishMessages) {
 }
 
 // The chosen size: the option's value, or the number typed under "Annan:".
-double chosenSize(Parametrar& d, bool& typed) {
+double chosenSize(ParameterDialog& d, bool& typed) {
     typed = d.sizeOptions[0].value();
     if (typed) return leadingNumber(d.otherSizeBox.text());
     for (int size : kDriverSizeOptions)
@@ -80,10 +80,10 @@ double chosenSize(Parametrar& d, bool& typed) {
     return driver().driverSizeInch;
 }
 
-void closeDialog() { parametrar().unload(); }
+void closeDialog() { parameterDialog().unload(); }
 
 void dialogLoad() {
-    Parametrar& d = parametrar();
+    ParameterDialog& d = parameterDialog();
     const DriverParameters& drv = driver();
     placeFixedDialog(d, DialogPlacement::BesideMainWindow);
     d.vasBox.setText(drv.vas.text());
@@ -103,7 +103,7 @@ void dialogLoad() {
 }
 
 void okClicked() {
-    Parametrar& d = parametrar();
+    ParameterDialog& d = parameterDialog();
     DriverParameters& drv = driver();
     // The checks speak Swedish in both languages here.
     cubicFeetEntry(d.vasBox);
@@ -185,7 +185,7 @@ bool writeSpeakerFile(const std::string& fileName, const TypedParameters& p) {
 // The speaker now is the saved file, and the design takes its values, recalculated.
 void adoptSavedSpeaker(const fs::path& file, const std::string& fileTitle, const TypedParameters& p) {
     DriverParameters& drv = driver();
-    form1().setCaption(fileTitle);
+    mainWindow().setCaption(fileTitle);
     drv.speakerBrand = brandOfSavedFile(file);
     drv.speakerFileTitle = fileTitle;
     drv.vas = p.vas;
@@ -199,7 +199,7 @@ void adoptSavedSpeaker(const fs::path& file, const std::string& fileTitle, const
 // Saves the typed parameters as a new speaker file. Every step that stops leaves the dialog open:
 // a missing value, a cancelled file dialog, a file that cannot be written.
 void saveClicked() {
-    Parametrar& d = parametrar();
+    ParameterDialog& d = parameterDialog();
     DriverParameters& drv = driver();
     cubicFeetEntry(d.vasBox);
     if (!parametersGiven(d, english())) return;
@@ -225,13 +225,13 @@ void saveClicked() {
 }
 
 void bindDialog() {
-    Parametrar& d = parametrar();
+    ParameterDialog& d = parameterDialog();
     d.onLoad = [] { dialogLoad(); };
     for (ui::TextBox* b : {&d.vasBox, &d.fsBox, &d.qtsBox})
         b->onGotFocus = [b] { b->setSelection(0, static_cast<int>(b->text().size())); };
-    d.otherSizeBox.onChange = [] { parametrar().sizeOptions[0].setValue(true); };
-    d.otherSizeBox.onGotFocus = [] { parametrar().sizeOptions[0].setValue(true); };
-    d.vasBox.onLostFocus = [] { cubicFeetEntry(parametrar().vasBox); };
+    d.otherSizeBox.onChange = [] { parameterDialog().sizeOptions[0].setValue(true); };
+    d.otherSizeBox.onGotFocus = [] { parameterDialog().sizeOptions[0].setValue(true); };
+    d.vasBox.onLostFocus = [] { cubicFeetEntry(parameterDialog().vasBox); };
     d.okButton.onClick = [] { okClicked(); };
     d.saveButton.onClick = [] { saveClicked(); };
     d.cancelButton.onClick = [] { closeDialog(); };
@@ -264,7 +264,7 @@ void applySubMeasureDefaults(double size) {
 }
 
 void loadSpeakerParameters() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     DriverParameters& drv = driver();
     BoxDesign& bx = box();
     BoxResults& res = results();
@@ -326,14 +326,14 @@ void loadSpeakerParameters() {
 
 void showParameterDialog() {
     bindDialog();
-    Parametrar& d = parametrar();
+    ParameterDialog& d = parameterDialog();
     // Each opening is a fresh load (every button that closes it unloads it).
     if (d.loaded()) d.unload();
-    d.show(true, &form1());
+    d.show(true, &mainWindow());
 }
 
 void bindSpeakerHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.getParametersItem.onClick = [] { loadSpeakerParameters(); };
     f.editParametersItem.onClick = [] {
         showParameterDialog();

@@ -14,8 +14,8 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "forms/fixed_dialog.h"
-#include "forms/form1.h"
-#include "forms/form3.h"
+#include "forms/main_window.h"
+#include "forms/splash_window.h"
 #include "shell/register_import.h"
 #include "shell/shell.h"
 
@@ -33,7 +33,7 @@ void setFontName(ui::Label& l, const char* name) { l.setFontName(name); }
 
 }  // namespace
 
-void scaleSplash(Form3& s, double f) {
+void scaleSplash(SplashWindow& s, double f) {
     stmt([&] {
         const int w = roundHalfEven32(kSplashWidth * f);
         const int h = roundHalfEven32(kSplashHeight * f);
@@ -55,7 +55,7 @@ void scaleSplash(Form3& s, double f) {
 namespace {
 
 // The white outline and the light-grey lines, in twips, kept in the retained picture.
-void drawSplashFrame(Form3& s) {
+void drawSplashFrame(SplashWindow& s) {
     ui::Graphics& g = s.graphics;
     const double t = shell().twipsPerPixel;
     const double w = s.width(), h = s.height();
@@ -70,7 +70,7 @@ void drawSplashFrame(Form3& s) {
 }
 
 void closeSplash() {
-    Form3& s = form3();
+    SplashWindow& s = splashWindow();
     // Never in the middle of its own load; in About mode "Ok" closes it.
     if (splashLoading() || s.okButton.visible()) return;
     s.unload();
@@ -112,7 +112,7 @@ bool tookLong(double start, double now) {
 }
 
 void prepareSplash() {
-    Form3& s = form3();
+    SplashWindow& s = splashWindow();
     ShellState& sh = shell();
     // Every load starts from the window as designed.
     s.applyDesign();
@@ -142,7 +142,7 @@ void prepareSplash() {
 }
 
 void showSplashAndImport() {
-    Form3& s = form3();
+    SplashWindow& s = splashWindow();
     ShellState& sh = shell();
     // Pending events are served before the splash comes on top and the import begins.
     ui::doEvents();
@@ -169,7 +169,7 @@ void prepareMainWindowLoad() {
 
 void splashLoad() {
     const LoadScope scope;
-    Form3& s = form3();
+    SplashWindow& s = splashWindow();
     prepareSplash();
     showSplashAndImport();
     // The About box ends here, with its "Ok".
@@ -179,7 +179,7 @@ void splashLoad() {
     }
     // Otherwise the start goes on with the main window's load.
     prepareMainWindowLoad();
-    form1().load();
+    mainWindow().load();
 }
 
 bool splashLoading() { return g_loadDepth > 0; }
@@ -190,26 +190,26 @@ void forgetStartTime() {
 }
 
 void lowerSplash() {
-    Form3& s = form3();
+    SplashWindow& s = splashWindow();
     s.setTopmost(false);
     s.hide();
 }
 
 void bindSplashHandlers() {
-    Form3& s = form3();
+    SplashWindow& s = splashWindow();
     s.onLoad = [] { splashLoad(); };
     s.closeTimer.onTimer = [] { closeSplash(); };
-    s.okButton.onClick = [] { form3().unload(); };
+    s.okButton.onClick = [] { splashWindow().unload(); };
 }
 
 void startUp() {
     bindSplashHandlers();
-    form3().load();
+    splashWindow().load();
 }
 
 void showAbout() {
     shell().aboutMode = -1;
-    Form3& s = form3();
+    SplashWindow& s = splashWindow();
     bindSplashHandlers();
     // The splash of the start may still be loaded, hidden behind the first run's tips window and
     // waiting for its timer, which would close it again at once: it goes first, so that the
@@ -219,7 +219,7 @@ void showAbout() {
 }
 
 void bindAboutHandler() {
-    form1().aboutItem.onClick = [] { showAbout(); };
+    mainWindow().aboutItem.onClick = [] { showAbout(); };
 }
 
 }  // namespace q2k

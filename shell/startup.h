@@ -9,13 +9,13 @@ class Form;
 
 namespace q2k {
 
-class Form3;
+class SplashWindow;
 
 // Loads the splash window, the program's first window: its load runs everything up to and
 // including the main window's load (and a tips window opened by it).
 void startUp();
 
-// The splash load (Form3's load), in the order it runs its parts.
+// The splash load (SplashWindow's load), in the order it runs its parts.
 void splashLoad();
 // The start time, language, settings path, timer, fonts, current folder, twips per pixel,
 // English wording, screen scale, centring, picture and frame.
@@ -43,7 +43,7 @@ void bindSplashHandlers();
 // its size, and each label's font size and top; the labels (the notice, the credit line and the
 // progress line) keep their left and span the splash's new width; "Ok" is scaled whole, so that
 // it stays inside the frame.
-void scaleSplash(Form3& splash, double f);
+void scaleSplash(SplashWindow& splash, double f);
 
 // Screen twips per pixel (shell().twipsPerPixel), measured on the window's inner width; the
 // window then measures in twips.

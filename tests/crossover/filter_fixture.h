@@ -14,7 +14,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/canvas.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/design_commands/window_fixture.h"
 
 namespace q2k::testing {
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         // A case that ended in the filter view leaves the window so: every case starts in the
         // box view.
-        if (form1().filterViewCheck.value() == 1 || form1().filterViewButton.borderStyle() == 1) toggleFilterView();
+        if (mainWindow().filterViewCheck.value() == 1 || mainWindow().filterViewButton.borderStyle() == 1) toggleFilterView();
         WindowFixture::SetUp();
         resetPalette();
         setRegionalDecimalMark('.');

@@ -18,7 +18,7 @@
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/types.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/main_window.h"
 #include "tests/support/temp_folders.h"

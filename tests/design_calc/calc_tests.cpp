@@ -19,7 +19,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/main_window.h"
 
 namespace q2k {
@@ -364,7 +364,7 @@ struct Snapshot {
     float total;
     std::int16_t vb1, vb2, len1, len2, fb1, fb2, baseFb1, baseFb2, count;
     std::string f3dB, label, status;
-    static Snapshot take(Form1& f) {
+    static Snapshot take(MainWindow& f) {
         const BoxResults& r = results();
         return {r.totalVolume, r.chamber1Volume, r.chamber2Volume, r.port1Length, r.port2Length, r.fb1, r.fb2,
                 r.baseFb1, r.baseFb2, driver().driverCount, box().f3dB.text(), f.totalVolumeLabel.caption(),

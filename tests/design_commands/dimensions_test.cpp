@@ -29,13 +29,13 @@ struct TypedRow {
     const char* what;
     ComputedDimension solved;  // the option chosen first
     bool inch;
-    ui::TextBox Form1::*box;
+    ui::TextBox MainWindow::*box;
     const char* typed;
     bool byCode;  // more than the 5 characters the box lets the user type
     const char* text;   // the box afterwards
     TextOrNumber BoxDesign::*field;  // nullptr for the depth
     const char* stored;
-    ui::Spinner Form1::*spinner;
+    ui::Spinner MainWindow::*spinner;
     int spinnerValue;
     int beeps;
     bool solvedAndPosted;
@@ -66,7 +66,7 @@ TEST_P(TypedDimension, CascadeAsTyped) {
     EXPECT_EQ((f.*r.spinner).value(), r.spinnerValue);
     EXPECT_EQ(host.beeps, r.beeps);
     // Width and height post the redraw to the timer; the depth redraws at once.
-    if (r.box != &Form1::depthBox) {
+    if (r.box != &MainWindow::depthBox) {
         EXPECT_EQ(redrawRequested(RedrawRequest::ViewsAndGraph), r.solvedAndPosted);
     }
     EXPECT_EQ(f.angleHandlerLive, r.solvedAndPosted);
@@ -78,54 +78,54 @@ TEST_P(TypedDimension, CascadeAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TypedDimension,
-    ::testing::Values(TypedRow{"width", SolveDepth, false, &Form1::widthBox, "1000", false, "1000",
-                               &BoxDesign::boxWidth, " 1000", &Form1::widthSpinner, 1000, 0, true},
-                      TypedRow{"width too small", SolveDepth, false, &Form1::widthBox, "50", false, "50",
-                               &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 800, 0, false},
-                      TypedRow{"width too large", SolveDepth, false, &Form1::widthBox, "6000", false, "6000",
-                               &BoxDesign::boxWidth, "5000", &Form1::widthSpinner, 800, 0, false},
-                      TypedRow{"width comma", SolveDepth, false, &Form1::widthBox, "900,5", false, "900.5",
-                               &BoxDesign::boxWidth, " 900.5", &Form1::widthSpinner, 900, 0, true},
-                      TypedRow{"width 6 characters", SolveDepth, false, &Form1::widthBox, "654321", true, "6543",
-                               &BoxDesign::boxWidth, "5000", &Form1::widthSpinner, 800, 1, false},
-                      TypedRow{"width 6 characters kept 4", SolveDepth, false, &Form1::widthBox, "123456", true,
-                               "1234", &BoxDesign::boxWidth, " 1234", &Form1::widthSpinner, 800, 1, true},
-                      TypedRow{"width comma then 6 characters", SolveDepth, false, &Form1::widthBox, "12,345", true,
-                               "12.3", &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 800, 1, false},
-                      TypedRow{"width empty", SolveDepth, false, &Form1::widthBox, "", false, "", &BoxDesign::boxWidth,
-                               "100", &Form1::widthSpinner, 800, 0, false},
-                      TypedRow{"width solved: not stored", SolveWidth, false, &Form1::widthBox, "700", true, "700",
-                               &BoxDesign::boxWidth, "800", &Form1::widthSpinner, 800, 0, false},
-                      TypedRow{"height", SolveDepth, false, &Form1::heightBox, "600", false, "600",
-                               &BoxDesign::boxHeight, " 600", &Form1::heightSpinner, 600, 0, true},
-                      TypedRow{"height exponent", SolveDepth, false, &Form1::heightBox, "4,5e2", false, "4.5e2",
-                               &BoxDesign::boxHeight, " 450", &Form1::heightSpinner, 450, 0, true},
-                      TypedRow{"height too small", SolveDepth, false, &Form1::heightBox, "99", false, "99",
-                               &BoxDesign::boxHeight, "100", &Form1::heightSpinner, 480, 0, false},
-                      TypedRow{"height 7 characters", SolveDepth, false, &Form1::heightBox, "4800000", true, "4800",
-                               &BoxDesign::boxHeight, " 4800", &Form1::heightSpinner, 480, 1, true},
-                      TypedRow{"inch height comma", SolveDepth, true, &Form1::heightBox, "1,5", false, "1.5",
-                               &BoxDesign::boxHeight, " 1.5", &Form1::heightSpinner, 2, 0, true},
-                      TypedRow{"inch width too large", SolveDepth, true, &Form1::widthBox, "150", false, "150",
-                               &BoxDesign::boxWidth, "100", &Form1::widthSpinner, 32, 0, false},
-                      TypedRow{"inch width too small", SolveDepth, true, &Form1::widthBox, "0,5", false, "0.5",
-                               &BoxDesign::boxWidth, "1", &Form1::widthSpinner, 32, 0, false},
-                      TypedRow{"depth", SolveWidth, false, &Form1::depthBox, "600", false, "600", nullptr, "",
-                               &Form1::depthSpinner, 600, 0, true},
-                      TypedRow{"depth 20 mm: solved, spinner out of its range", SolveWidth, false, &Form1::depthBox,
-                               "20", false, "20", nullptr, "", &Form1::depthSpinner, 500, 0, true},
-                      TypedRow{"depth 5 mm ignored", SolveWidth, false, &Form1::depthBox, "5", false, "5", nullptr, "",
-                               &Form1::depthSpinner, 500, 0, false},
-                      TypedRow{"depth too large ignored", SolveWidth, false, &Form1::depthBox, "15001", false, "15001",
-                               nullptr, "", &Form1::depthSpinner, 500, 0, false},
-                      TypedRow{"depth comma, ignored", SolveHeight, false, &Form1::depthBox, "6,5", false, "6.5",
-                               nullptr, "", &Form1::depthSpinner, 500, 0, false},
-                      TypedRow{"depth computed: not typed", SolveDepth, false, &Form1::depthBox, "700", true, "700",
-                               nullptr, "", &Form1::depthSpinner, 500, 0, false},
-                      TypedRow{"inch depth", SolveWidth, true, &Form1::depthBox, "50", false, "50", nullptr, "",
-                               &Form1::depthSpinner, 50, 0, true},
-                      TypedRow{"inch depth too small", SolveWidth, true, &Form1::depthBox, "0,5", false, "0.5",
-                               nullptr, "", &Form1::depthSpinner, 20, 0, false}),
+    ::testing::Values(TypedRow{"width", SolveDepth, false, &MainWindow::widthBox, "1000", false, "1000",
+                               &BoxDesign::boxWidth, " 1000", &MainWindow::widthSpinner, 1000, 0, true},
+                      TypedRow{"width too small", SolveDepth, false, &MainWindow::widthBox, "50", false, "50",
+                               &BoxDesign::boxWidth, "100", &MainWindow::widthSpinner, 800, 0, false},
+                      TypedRow{"width too large", SolveDepth, false, &MainWindow::widthBox, "6000", false, "6000",
+                               &BoxDesign::boxWidth, "5000", &MainWindow::widthSpinner, 800, 0, false},
+                      TypedRow{"width comma", SolveDepth, false, &MainWindow::widthBox, "900,5", false, "900.5",
+                               &BoxDesign::boxWidth, " 900.5", &MainWindow::widthSpinner, 900, 0, true},
+                      TypedRow{"width 6 characters", SolveDepth, false, &MainWindow::widthBox, "654321", true, "6543",
+                               &BoxDesign::boxWidth, "5000", &MainWindow::widthSpinner, 800, 1, false},
+                      TypedRow{"width 6 characters kept 4", SolveDepth, false, &MainWindow::widthBox, "123456", true,
+                               "1234", &BoxDesign::boxWidth, " 1234", &MainWindow::widthSpinner, 800, 1, true},
+                      TypedRow{"width comma then 6 characters", SolveDepth, false, &MainWindow::widthBox, "12,345", true,
+                               "12.3", &BoxDesign::boxWidth, "100", &MainWindow::widthSpinner, 800, 1, false},
+                      TypedRow{"width empty", SolveDepth, false, &MainWindow::widthBox, "", false, "", &BoxDesign::boxWidth,
+                               "100", &MainWindow::widthSpinner, 800, 0, false},
+                      TypedRow{"width solved: not stored", SolveWidth, false, &MainWindow::widthBox, "700", true, "700",
+                               &BoxDesign::boxWidth, "800", &MainWindow::widthSpinner, 800, 0, false},
+                      TypedRow{"height", SolveDepth, false, &MainWindow::heightBox, "600", false, "600",
+                               &BoxDesign::boxHeight, " 600", &MainWindow::heightSpinner, 600, 0, true},
+                      TypedRow{"height exponent", SolveDepth, false, &MainWindow::heightBox, "4,5e2", false, "4.5e2",
+                               &BoxDesign::boxHeight, " 450", &MainWindow::heightSpinner, 450, 0, true},
+                      TypedRow{"height too small", SolveDepth, false, &MainWindow::heightBox, "99", false, "99",
+                               &BoxDesign::boxHeight, "100", &MainWindow::heightSpinner, 480, 0, false},
+                      TypedRow{"height 7 characters", SolveDepth, false, &MainWindow::heightBox, "4800000", true, "4800",
+                               &BoxDesign::boxHeight, " 4800", &MainWindow::heightSpinner, 480, 1, true},
+                      TypedRow{"inch height comma", SolveDepth, true, &MainWindow::heightBox, "1,5", false, "1.5",
+                               &BoxDesign::boxHeight, " 1.5", &MainWindow::heightSpinner, 2, 0, true},
+                      TypedRow{"inch width too large", SolveDepth, true, &MainWindow::widthBox, "150", false, "150",
+                               &BoxDesign::boxWidth, "100", &MainWindow::widthSpinner, 32, 0, false},
+                      TypedRow{"inch width too small", SolveDepth, true, &MainWindow::widthBox, "0,5", false, "0.5",
+                               &BoxDesign::boxWidth, "1", &MainWindow::widthSpinner, 32, 0, false},
+                      TypedRow{"depth", SolveWidth, false, &MainWindow::depthBox, "600", false, "600", nullptr, "",
+                               &MainWindow::depthSpinner, 600, 0, true},
+                      TypedRow{"depth 20 mm: solved, spinner out of its range", SolveWidth, false, &MainWindow::depthBox,
+                               "20", false, "20", nullptr, "", &MainWindow::depthSpinner, 500, 0, true},
+                      TypedRow{"depth 5 mm ignored", SolveWidth, false, &MainWindow::depthBox, "5", false, "5", nullptr, "",
+                               &MainWindow::depthSpinner, 500, 0, false},
+                      TypedRow{"depth too large ignored", SolveWidth, false, &MainWindow::depthBox, "15001", false, "15001",
+                               nullptr, "", &MainWindow::depthSpinner, 500, 0, false},
+                      TypedRow{"depth comma, ignored", SolveHeight, false, &MainWindow::depthBox, "6,5", false, "6.5",
+                               nullptr, "", &MainWindow::depthSpinner, 500, 0, false},
+                      TypedRow{"depth computed: not typed", SolveDepth, false, &MainWindow::depthBox, "700", true, "700",
+                               nullptr, "", &MainWindow::depthSpinner, 500, 0, false},
+                      TypedRow{"inch depth", SolveWidth, true, &MainWindow::depthBox, "50", false, "50", nullptr, "",
+                               &MainWindow::depthSpinner, 50, 0, true},
+                      TypedRow{"inch depth too small", SolveWidth, true, &MainWindow::depthBox, "0,5", false, "0.5",
+                               nullptr, "", &MainWindow::depthSpinner, 20, 0, false}),
     [](const ::testing::TestParamInfo<TypedRow>& info) { return "row" + std::to_string(info.index); });
 
 TEST_F(WindowFixture, RectangularBoxSolvesTheDepthFromTheVolume) {
@@ -271,8 +271,8 @@ struct ArrowRow {
     const char* what;
     ComputedDimension solved;  // the option chosen first: depth or width
     bool inch;
-    ui::TextBox Form1::*box;
-    ui::Spinner Form1::*spinner;
+    ui::TextBox MainWindow::*box;
+    ui::Spinner MainWindow::*spinner;
     const char* typed;
     bool raise;
     const char* text;  // the box after the press
@@ -300,13 +300,13 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
     else
         EXPECT_TRUE(b.userKey(r.raise ? ui::Key::Up : ui::Key::Down));
     EXPECT_EQ(b.text(), r.text);
-    if (r.box == &Form1::widthBox) {
+    if (r.box == &MainWindow::widthBox) {
         EXPECT_EQ(box().boxWidth.text(), " " + std::string(r.text));
     }
-    if (r.box == &Form1::heightBox) {
+    if (r.box == &MainWindow::heightBox) {
         EXPECT_EQ(box().boxHeight.text(), " " + std::string(r.text));
     }
-    if (r.box == &Form1::extraLengthBox) {
+    if (r.box == &MainWindow::extraLengthBox) {
         EXPECT_EQ(box().extraLength.text(), " " + std::string(r.text));
     }
 
@@ -321,23 +321,23 @@ TEST_P(ArrowPress, StepsTheNumberTheBoxShows) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ArrowPress,
     ::testing::Combine(::testing::Values(
-        ArrowRow{"width 1200 up", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "1200", true, "1210"},
-        ArrowRow{"width 1200 down", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "1200", false, "1190"},
-        ArrowRow{"width 4995 up stops at 5000", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "4995",
+        ArrowRow{"width 1200 up", SolveDepth, false, &MainWindow::widthBox, &MainWindow::widthSpinner, "1200", true, "1210"},
+        ArrowRow{"width 1200 down", SolveDepth, false, &MainWindow::widthBox, &MainWindow::widthSpinner, "1200", false, "1190"},
+        ArrowRow{"width 4995 up stops at 5000", SolveDepth, false, &MainWindow::widthBox, &MainWindow::widthSpinner, "4995",
                  true, "5000"},
-        ArrowRow{"width 6000 down comes into range", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "6000",
+        ArrowRow{"width 6000 down comes into range", SolveDepth, false, &MainWindow::widthBox, &MainWindow::widthSpinner, "6000",
                  false, "5000"},
-        ArrowRow{"width 50 up comes into range", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "50", true,
+        ArrowRow{"width 50 up comes into range", SolveDepth, false, &MainWindow::widthBox, &MainWindow::widthSpinner, "50", true,
                  "100"},
-        ArrowRow{"width 812.4 up", SolveDepth, false, &Form1::widthBox, &Form1::widthSpinner, "812.4", true, "822.4"},
-        ArrowRow{"height 1500 up", SolveDepth, false, &Form1::heightBox, &Form1::heightSpinner, "1500", true, "1510"},
-        ArrowRow{"depth 1200 up", SolveWidth, false, &Form1::depthBox, &Form1::depthSpinner, "1200", true, "1210"},
-        ArrowRow{"extra 1500 down", SolveDepth, false, &Form1::extraLengthBox, &Form1::extraLengthSpinner, "1500",
+        ArrowRow{"width 812.4 up", SolveDepth, false, &MainWindow::widthBox, &MainWindow::widthSpinner, "812.4", true, "822.4"},
+        ArrowRow{"height 1500 up", SolveDepth, false, &MainWindow::heightBox, &MainWindow::heightSpinner, "1500", true, "1510"},
+        ArrowRow{"depth 1200 up", SolveWidth, false, &MainWindow::depthBox, &MainWindow::depthSpinner, "1200", true, "1210"},
+        ArrowRow{"extra 1500 down", SolveDepth, false, &MainWindow::extraLengthBox, &MainWindow::extraLengthSpinner, "1500",
                  false, "1490"},
-        ArrowRow{"inch width 13.8 up", SolveDepth, true, &Form1::widthBox, &Form1::widthSpinner, "13.8", true, "14.8"},
-        ArrowRow{"inch height 100 up stays", SolveDepth, true, &Form1::heightBox, &Form1::heightSpinner, "100", true,
+        ArrowRow{"inch width 13.8 up", SolveDepth, true, &MainWindow::widthBox, &MainWindow::widthSpinner, "13.8", true, "14.8"},
+        ArrowRow{"inch height 100 up stays", SolveDepth, true, &MainWindow::heightBox, &MainWindow::heightSpinner, "100", true,
                  "100"},
-        ArrowRow{"inch height 1 down stays", SolveDepth, true, &Form1::heightBox, &Form1::heightSpinner, "1", false,
+        ArrowRow{"inch height 1 down stays", SolveDepth, true, &MainWindow::heightBox, &MainWindow::heightSpinner, "1", false,
                  "1"}),
         ::testing::Values(Press::Arrow, Press::Key)),
     [](const ::testing::TestParamInfo<std::tuple<ArrowRow, Press>>& info) {
@@ -392,7 +392,7 @@ TEST_F(WindowFixture, KeysStepASectionFrequencyInTheFilterView) {
 // label and the design.
 struct SpinnerKeyRow {
     const char* what;
-    ui::Spinner Form1::*spinner;
+    ui::Spinner MainWindow::*spinner;
     int start;
     ui::Key key;
     int expected;
@@ -408,7 +408,7 @@ TEST_P(CountAndThicknessKey, StepsAndRunsTheHandler) {
     ASSERT_TRUE(s.setValue(r.start));
     EXPECT_TRUE(s.userKey(r.key));
     EXPECT_EQ(s.value(), r.expected);
-    if (r.spinner == &Form1::driverCountSpinner) {
+    if (r.spinner == &MainWindow::driverCountSpinner) {
         EXPECT_EQ(driver().driverCount, r.expected);
         EXPECT_EQ(f.driverCountLabel.caption(), "Element: " + std::to_string(r.expected));
     } else {
@@ -419,16 +419,16 @@ TEST_P(CountAndThicknessKey, StepsAndRunsTheHandler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CountAndThicknessKey,
-    ::testing::Values(SpinnerKeyRow{"count right", &Form1::driverCountSpinner, 2, ui::Key::Right, 3},
-                      SpinnerKeyRow{"count up", &Form1::driverCountSpinner, 2, ui::Key::Up, 3},
-                      SpinnerKeyRow{"count left", &Form1::driverCountSpinner, 3, ui::Key::Left, 2},
-                      SpinnerKeyRow{"count down stops at 1", &Form1::driverCountSpinner, 1, ui::Key::Down, 1},
-                      SpinnerKeyRow{"count right stops at 40", &Form1::driverCountSpinner, 40, ui::Key::Right, 40},
-                      SpinnerKeyRow{"thickness right", &Form1::boardThicknessSpinner, 19, ui::Key::Right, 20},
-                      SpinnerKeyRow{"thickness down", &Form1::boardThicknessSpinner, 19, ui::Key::Down, 18},
-                      SpinnerKeyRow{"thickness up stops at 100", &Form1::boardThicknessSpinner, 100, ui::Key::Up,
+    ::testing::Values(SpinnerKeyRow{"count right", &MainWindow::driverCountSpinner, 2, ui::Key::Right, 3},
+                      SpinnerKeyRow{"count up", &MainWindow::driverCountSpinner, 2, ui::Key::Up, 3},
+                      SpinnerKeyRow{"count left", &MainWindow::driverCountSpinner, 3, ui::Key::Left, 2},
+                      SpinnerKeyRow{"count down stops at 1", &MainWindow::driverCountSpinner, 1, ui::Key::Down, 1},
+                      SpinnerKeyRow{"count right stops at 40", &MainWindow::driverCountSpinner, 40, ui::Key::Right, 40},
+                      SpinnerKeyRow{"thickness right", &MainWindow::boardThicknessSpinner, 19, ui::Key::Right, 20},
+                      SpinnerKeyRow{"thickness down", &MainWindow::boardThicknessSpinner, 19, ui::Key::Down, 18},
+                      SpinnerKeyRow{"thickness up stops at 100", &MainWindow::boardThicknessSpinner, 100, ui::Key::Up,
                                     100},
-                      SpinnerKeyRow{"thickness left stops at 1", &Form1::boardThicknessSpinner, 1, ui::Key::Left,
+                      SpinnerKeyRow{"thickness left stops at 1", &MainWindow::boardThicknessSpinner, 1, ui::Key::Left,
                                     1}),
     [](const ::testing::TestParamInfo<SpinnerKeyRow>& info) { return "row" + std::to_string(info.index); });
 
@@ -522,7 +522,7 @@ TEST_F(WindowFixture, BoardThicknessWritesLabelAndTextAndRecalculates) {
 // ---------------------------------------------------------------------------------------
 // The unit switch.
 
-void expectPortCaptions(Form1& f, const std::vector<std::string>& captions) {
+void expectPortCaptions(MainWindow& f, const std::vector<std::string>& captions) {
     for (int p = 0; p < 10; ++p) {
         EXPECT_EQ(f.portItem(1, p)->caption(), captions[static_cast<std::size_t>(p)]) << p;
         EXPECT_EQ(f.portItem(2, p)->caption(), captions[static_cast<std::size_t>(p)]) << p;

@@ -11,7 +11,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
 #include "tests/support/main_window.h"
 

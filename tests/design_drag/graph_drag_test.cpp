@@ -15,7 +15,7 @@
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/types.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/main_window.h"
 #include "tests/support/temp_folders.h"
@@ -327,14 +327,14 @@ TEST_F(GraphDrag, CrossoverMarkerDragStoresTheSectionFrequency) {
         const char* name;
         int filterType, sections, n;
         double to;
-        ui::TextBox Form1::*box;
+        ui::TextBox MainWindow::*box;
         const char* text;
     };
     const Case cases[] = {
-        {"two-way, section 2 beyond the right edge", 4, 2, 2, 30000, &Form1::widthBox, "19999"},
-        {"high-pass, left edge", 1, 1, 1, 100, &Form1::depthBox, "19"},
-        {"three-way, section 3", 5, 4, 3, markerX(2000.5), &Form1::heightBox, "2000"},
-        {"four-way, section 6", 6, 6, 6, 20000, &Form1::sixthSectionBox, "19999"},
+        {"two-way, section 2 beyond the right edge", 4, 2, 2, 30000, &MainWindow::widthBox, "19999"},
+        {"high-pass, left edge", 1, 1, 1, 100, &MainWindow::depthBox, "19"},
+        {"three-way, section 3", 5, 4, 3, markerX(2000.5), &MainWindow::heightBox, "2000"},
+        {"four-way, section 6", 6, 6, 6, 20000, &MainWindow::sixthSectionBox, "19999"},
     };
     f.filterViewCheck.setValue(1);
     for (const Case& c : cases) {

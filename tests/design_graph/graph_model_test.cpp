@@ -11,7 +11,7 @@
 #include "design/response_graph.h"
 #include "model/checked.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 using namespace q2k;
 
@@ -193,7 +193,7 @@ struct SpaceCase {
 };
 
 ui::MenuItem* spaceItem(const std::string& name) {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     for (ui::MenuItem* m :
          {&w.smallCarItem, &w.sedanCarItem, &w.combiCoupeItem, &w.stationWagonItem, &w.vanItem,
           &w.smallRoomItem, &w.largeRoomItem, &w.lockedVolumeItem, &w.givenF3dBItem})
@@ -223,7 +223,7 @@ TEST(ResponseInputsFromState, ConvertsTheTextsAndRepairsUnitsAndQts) {
     driver().vas = "f";    // no number: 0
     driver().driverUnits = 0;
     driver().qts = 0;
-    form1().gainCheck.setValue(1);
+    mainWindow().gainCheck.setValue(1);
     const ResponseInputs in = readResponseInputs();
     EXPECT_DOUBLE_EQ(in.f3, 38.4);
     EXPECT_DOUBLE_EQ(in.fs, 27);

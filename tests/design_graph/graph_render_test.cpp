@@ -13,7 +13,7 @@
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/types.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/view_flags.h"
 
@@ -37,7 +37,7 @@ protected:
         shell().loadingDone = -1;
         results().fb1 = 35;
         results().fb2 = 70;
-        Form1& w = form1();
+        MainWindow& w = mainWindow();
         // The box view, the cabin gain unticked and a blank graph, whatever an earlier test left.
         setMainView(MainView::BoxView);
         w.gainCheck.setValue(0);
@@ -50,7 +50,7 @@ protected:
         shell().curveOverlay = 0;
     }
 
-    static ui::PictureBox& pic() { return form1().responseGraph; }
+    static ui::PictureBox& pic() { return mainWindow().responseGraph; }
 
     static ui::Color pixelAt(int x, int y) { return pic().visibleImage().pixel(x, y); }
 
@@ -100,7 +100,7 @@ protected:
     static double pixelY() { return 1 / std::abs(pic().graphics.pixelsPerUnitY()); }
 
     static std::vector<ui::Label*> labels() {
-        Form1& w = form1();
+        MainWindow& w = mainWindow();
         return {&w.f3dBLabel,   &w.f3dBUnitLabel,  &w.lowFrequencyLabel, &w.highFrequencyLabel,
                 &w.zeroDbLabel, &w.minus15DbLabel, &w.plus15DbLabel,     &w.dbUnitLabel};
     }
@@ -153,7 +153,7 @@ TEST_F(GraphRender, SecondDrawingGoesOverTheFirstAndTheThirdClears) {
 TEST_F(GraphRender, F3MarkerSitsAtTheFrequencyOfItsLabel) {
     box().f3dB = " 38.4";
     drawResponseGraph();
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     EXPECT_EQ(w.f3dBUnitLabel.caption(), " 38.4Hz");
     EXPECT_EQ(w.f3dBLabel.caption(), "F-3dB");
     const double f = leadingNumber(w.f3dBUnitLabel.caption());
@@ -180,7 +180,7 @@ TEST_F(GraphRender, F3ValueStandsUnderItsMarkerWhereTheRowHasRoom) {
     pic().move(100, 100, 27000, 3000);
     box().f3dB = " 35";
     drawResponseGraph();
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     EXPECT_NEAR(graphBox(w.f3dBUnitLabel).centreX(), 35, 1.5 * pixelX());
     EXPECT_NEAR(graphBox(w.f3dBUnitLabel).top, -50, 1.5 * pixelY());
     EXPECT_TRUE(w.f3dBUnitLabel.transparent());
@@ -188,7 +188,7 @@ TEST_F(GraphRender, F3ValueStandsUnderItsMarkerWhereTheRowHasRoom) {
 
 TEST_F(GraphRender, LabelsCarryTheirCaptionsAroundThePlot) {
     drawResponseGraph();
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     const double size = pic().height() / 300.0;
     for (ui::Label* l : labels()) {
         EXPECT_TRUE(l->visible()) << l->name();
@@ -236,9 +236,9 @@ TEST_F(GraphRender, NumbersKeepClearOfTheLabels) {
         box().f3dB = f3;
         shell().curveOverlay = 0;
         drawResponseGraph();
-        EXPECT_EQ(inkPixelsUnder(form1().f3dBUnitLabel, -50), 0);
-        EXPECT_EQ(inkPixelsUnder(form1().highFrequencyLabel, -50), 0);
-        EXPECT_EQ(inkPixelsUnder(form1().lowFrequencyLabel, -50), 0);
+        EXPECT_EQ(inkPixelsUnder(mainWindow().f3dBUnitLabel, -50), 0);
+        EXPECT_EQ(inkPixelsUnder(mainWindow().highFrequencyLabel, -50), 0);
+        EXPECT_EQ(inkPixelsUnder(mainWindow().lowFrequencyLabel, -50), 0);
     }
     // The Hz numbers away from the labels are printed: "80" below its grid line.
     const ui::PointF p = pic().graphics.toPixels(80, -52);
@@ -257,7 +257,7 @@ TEST_F(GraphRender, LabelsStayReadableAndInsideAtEverySize) {
     };
     for (const Size s : {Size{2130, 1792, false}, Size{3600, 2400, false}, Size{7950, 4700, false},
                          Size{11000, 7000, true}, Size{27000, 14500, true}}) {
-        form1().enlargedGraph = s.enlarged;
+        mainWindow().enlargedGraph = s.enlarged;
         pic().move(100, 100, s.width, s.height);
         drawResponseGraph();
         const double tpp = pic().twipsPerPixelX();
@@ -300,7 +300,7 @@ TEST_F(GraphRender, EveryNumberAppearsWholeAndApart) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " F3 " + c.f3);
-        form1().enlargedGraph = c.enlarged;
+        mainWindow().enlargedGraph = c.enlarged;
         pic().move(100, 100, c.width, c.height);
         box().f3dB = c.f3;
         shell().curveOverlay = 0;
@@ -386,11 +386,11 @@ TEST_F(GraphRender, KeptLayoutFollowsEveryChangeOfItsInput) {
         {3600, 2400, true, " 98", "Arial"},   {1800, 1600, false, "40", "Arial"},
     };
     auto drawn = [&](const State& s) {
-        form1().enlargedGraph = s.enlarged;
+        mainWindow().enlargedGraph = s.enlarged;
         pic().move(100, 100, s.width, s.height);
         box().f3dB = s.f3;
-        form1().lowFrequencyLabel.setFontName(s.rowFace);
-        form1().highFrequencyLabel.setFontName(s.rowFace);
+        mainWindow().lowFrequencyLabel.setFontName(s.rowFace);
+        mainWindow().highFrequencyLabel.setFontName(s.rowFace);
         drawResponseGraph();
         std::string out;
         for (const GraphText& t : responseGraphTexts()) {
@@ -414,12 +414,12 @@ TEST_F(GraphRender, KeptLayoutFollowsEveryChangeOfItsInput) {
 }
 
 TEST_F(GraphRender, EnlargedGraphShrinksTheLabelsAndLowersTheF3Value) {
-    form1().enlargedGraph = true;
+    mainWindow().enlargedGraph = true;
     pic().move(100, 100, 15000, 9000);
     drawResponseGraph();
     for (ui::Label* l : labels()) EXPECT_NEAR(l->font().size, 9000 / 300.0 * (1 - 0.3001), 1e-9) << l->name();
-    EXPECT_NEAR(graphBox(form1().f3dBUnitLabel).top, -53, 1.5 * pixelY());
-    EXPECT_NEAR(graphBox(form1().lowFrequencyLabel).top, -50, 1.5 * pixelY());
+    EXPECT_NEAR(graphBox(mainWindow().f3dBUnitLabel).top, -53, 1.5 * pixelY());
+    EXPECT_NEAR(graphBox(mainWindow().lowFrequencyLabel).top, -50, 1.5 * pixelY());
 }
 
 TEST_F(GraphRender, NothingIsDrawnWhileLoadingOrInTheFilterView) {
@@ -431,14 +431,14 @@ TEST_F(GraphRender, NothingIsDrawnWhileLoadingOrInTheFilterView) {
     for (const Guard g : {Guard{"loading", 0, 0}, Guard{"filter view", -1, 1}}) {
         SCOPED_TRACE(g.name);
         shell().loadingDone = g.loadingDone;
-        form1().filterViewCheck.setValue(g.check1);
+        mainWindow().filterViewCheck.setValue(g.check1);
         driver().driverUnits = 0;
         driver().qts = 0;
-        form1().f3dBUnitLabel.setCaption("Hz");
+        mainWindow().f3dBUnitLabel.setCaption("Hz");
         drawResponseGraph();
         EXPECT_EQ(shell().curveOverlay, 0);
         EXPECT_EQ(countColour(kWhite), pic().pixelWidth() * pic().pixelHeight());
-        EXPECT_EQ(form1().f3dBUnitLabel.caption(), "Hz");
+        EXPECT_EQ(mainWindow().f3dBUnitLabel.caption(), "Hz");
         // The repairs are not made either.
         EXPECT_EQ(driver().driverUnits, 0);
         EXPECT_EQ(driver().qts, 0.0f);
@@ -478,7 +478,7 @@ TEST_F(GraphRender, MarkersFollowTheBoxType) {
 
 TEST_F(GraphRender, BoxLargerThanTheCarDrawsTheBoxResponseWithoutGain) {
     results().totalVolume = 5000;   // a sedan holds 1.8 m³
-    form1().gainCheck.userClick();  // ticking the gain draws the graph
+    mainWindow().gainCheck.userClick();  // ticking the gain draws the graph
     EXPECT_EQ(shell().curveOverlay, 1);
     ResponseInputs in = readResponseInputs();
     EXPECT_LT(in.cabinVolume, 0);
@@ -493,7 +493,7 @@ class GraphHandlers : public GraphRender {
 protected:
     void SetUp() override {
         GraphRender::SetUp();
-        Form1& w = form1();
+        MainWindow& w = mainWindow();
         bindResponseGraphHandlers();
         w.workArea.move(1440, 600, 12000, 9000);
         w.frontView.move(150, 150, 11700, 4200);
@@ -503,7 +503,7 @@ protected:
 };
 
 TEST_F(GraphHandlers, DoubleClickEnlargesAndRestoresTheGraphInTheBoxView) {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     w.responseGraph.onDblClick();
     EXPECT_TRUE(w.enlargedGraph);
     EXPECT_TRUE(q2k::testing::viewFlagsAgree(MainView::EnlargedGraph, true));
@@ -525,7 +525,7 @@ TEST_F(GraphHandlers, DoubleClickEnlargesAndRestoresTheGraphInTheBoxView) {
 }
 
 TEST_F(GraphHandlers, DoubleClickInTheFilterViewResizesForTheCrossoverGraph) {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     w.filterViewButton.setBorderStyle(1);
     w.filterViewCheck.setValue(1);
     w.responseGraph.onDblClick();
@@ -541,7 +541,7 @@ TEST_F(GraphHandlers, DoubleClickInTheFilterViewResizesForTheCrossoverGraph) {
 }
 
 TEST_F(GraphHandlers, TickingTheCabinGainRedrawsWithTheGain) {
-    Form1& w = form1();
+    MainWindow& w = mainWindow();
     drawResponseGraph();
     EXPECT_EQ(shell().curveOverlay, 1);
     w.gainCheck.userClick();  // ticked: drawn over the last curve, in light magenta

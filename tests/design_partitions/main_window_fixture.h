@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/main_window.h"
 
 namespace q2k::testing {

@@ -8,7 +8,7 @@
 #include "design/design.h"
 #include "main_window_fixture.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k::testing {
 namespace {
@@ -324,39 +324,39 @@ struct SplCase {
     int count;
     int units;
     int type;
-    ui::MenuItem Form1::*music;
-    ui::MenuItem Form1::*space;
+    ui::MenuItem MainWindow::*music;
+    ui::MenuItem MainWindow::*space;
     int spl;
 };
 
 // spl = Sens + 3 (u^0.9 - 1) + 10 P^0.16 + 8, then type, music and space; above 140 compressed.
 const SplCase kSpl[] = {
     // 88 + 10 * 100^0.16 + 8 = 116.89
-    {"6 inch", 6, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 117},
-    {"4 inch counts as 6", 4, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 117},
-    {"8 inch", 8, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 121},
-    {"10 inch", 10, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 125},
-    {"12 inch", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 128},
-    {"15 inch", 15, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 132},
-    {"18 inch", 18, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 136},
-    {"21 inch counts as 18", 21, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 136},
+    {"6 inch", 6, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 117},
+    {"4 inch counts as 6", 4, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 117},
+    {"8 inch", 8, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 121},
+    {"10 inch", 10, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 125},
+    {"12 inch", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 128},
+    {"15 inch", 15, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 132},
+    {"18 inch", 18, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 136},
+    {"21 inch counts as 18", 21, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 136},
     // no power, no sensitivity: 0 + 0 + 0 + 8
-    {"13 inch", 13, 2, 1, 1, &Form1::allRoundItem, &Form1::combiCoupeItem, 8},
-    {"hard rock", 12, 2, 1, 1, &Form1::hardRockItem, &Form1::combiCoupeItem, 126},
-    {"disco", 12, 2, 1, 1, &Form1::discoItem, &Form1::combiCoupeItem, 127},
-    {"deep bass", 12, 2, 1, 1, &Form1::deepBassItem, &Form1::combiCoupeItem, 129},
-    {"small car", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::smallCarItem, 129},
-    {"sedan", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::sedanCarItem, 129},
-    {"station wagon", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::stationWagonItem, 127},
-    {"van", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::vanItem, 125},
-    {"small room", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::smallRoomItem, 128},
-    {"large room", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::largeRoomItem, 128},
-    {"locked volume", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::lockedVolumeItem, 128},
-    {"given F-3dB", 12, 2, 1, 1, &Form1::allRoundItem, &Form1::givenF3dBItem, 128},
+    {"13 inch", 13, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 8},
+    {"hard rock", 12, 2, 1, 1, &MainWindow::hardRockItem, &MainWindow::combiCoupeItem, 126},
+    {"disco", 12, 2, 1, 1, &MainWindow::discoItem, &MainWindow::combiCoupeItem, 127},
+    {"deep bass", 12, 2, 1, 1, &MainWindow::deepBassItem, &MainWindow::combiCoupeItem, 129},
+    {"small car", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::smallCarItem, 129},
+    {"sedan", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 129},
+    {"station wagon", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::stationWagonItem, 127},
+    {"van", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::vanItem, 125},
+    {"small room", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::smallRoomItem, 128},
+    {"large room", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::largeRoomItem, 128},
+    {"locked volume", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::lockedVolumeItem, 128},
+    {"given F-3dB", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::givenF3dBItem, 128},
     // 94 + 3 (2^0.9 - 1) + 10 * 800^0.16 + 8 + 7 + 1 = 141.74 -> 100 * 1.1174^0.6 + 34.2 = 141.09
-    {"just above 140 is compressed", 12, 4, 2, 4, &Form1::allRoundItem, &Form1::sedanCarItem, 141},
+    {"just above 140 is compressed", 12, 4, 2, 4, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 141},
     // 98 + 41.47 + 47.96 + 8 + 10 + 1 = 206.42 -> 100 * 1.7642^0.6 + 34.2 = 174.78
-    {"far above 140", 18, 40, 20, 5, &Form1::allRoundItem, &Form1::sedanCarItem, 175},
+    {"far above 140", 18, 40, 20, 5, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 175},
 };
 
 TEST_F(Partitions, SplEstimate) {

@@ -8,7 +8,7 @@
 #include "design/design.h"
 #include "main_window_fixture.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k::testing {
 namespace {

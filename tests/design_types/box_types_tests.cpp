@@ -14,7 +14,7 @@
 #include "design/design.h"
 #include "model/enums.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
 #include "types_fixture.h"
 

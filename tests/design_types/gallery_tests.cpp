@@ -8,8 +8,8 @@
 #include "model/enums.h"
 #include "model/state.h"
 #include "resources/box_type_pictures.h"
-#include "forms/form1.h"
-#include "forms/form2.h"
+#include "forms/main_window.h"
+#include "forms/box_type_gallery.h"
 #include "shell/shell.h"
 #include "types_fixture.h"
 
@@ -55,7 +55,7 @@ class Gallery : public TypesFixture {};
 
 TEST_F(Gallery, ShowsTheFifteenSketchesModally) {
     showBoxTypeGallery();
-    Form2& g = form2();
+    BoxTypeGallery& g = boxTypeGallery();
     EXPECT_TRUE(g.isVisible());
     EXPECT_TRUE(g.isModalShown());
     EXPECT_EQ(g.caption(), "Lådtyper");
@@ -71,15 +71,15 @@ TEST_F(Gallery, ShowsTheFifteenSketchesModally) {
 TEST_F(Gallery, EnglishNamesButTheSwedishTitle) {
     shell().englishUi = -1;
     showBoxTypeGallery();
-    EXPECT_EQ(form2().caption(), "Lådtyper");
-    EXPECT_EQ(form2().typeNameLabels[2].caption(), "Vented box");
-    EXPECT_EQ(form2().typeNameLabels[0].caption(), "Small Sealed");
+    EXPECT_EQ(boxTypeGallery().caption(), "Lådtyper");
+    EXPECT_EQ(boxTypeGallery().typeNameLabels[2].caption(), "Vented box");
+    EXPECT_EQ(boxTypeGallery().typeNameLabels[0].caption(), "Small Sealed");
 }
 
 TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     showBoxTypeGallery();
-    form2().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)].userClick();
-    EXPECT_FALSE(form2().isVisible());
+    boxTypeGallery().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)].userClick();
+    EXPECT_FALSE(boxTypeGallery().isVisible());
     EXPECT_EQ(box().boxType, 6);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"isorflex"});
     EXPECT_EQ(box().port1Count.text(), " 1");
@@ -89,7 +89,7 @@ TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     box().port1Count = "4";
     box().port1Diameter = "70";
     showBoxTypeGallery();
-    form2().typeSketches[galleryIndexOfBoxType(BoxType::Sealed)].userClick();
+    boxTypeGallery().typeSketches[galleryIndexOfBoxType(BoxType::Sealed)].userClick();
     EXPECT_EQ(box().boxType, 0);
     EXPECT_EQ(box().port1Count.text(), "4");
     EXPECT_EQ(checkedItems(f.port1Menu), std::vector<std::string>{"e4x7"});
@@ -99,11 +99,11 @@ TEST_F(Gallery, TypesTheCountDoesNotAllowCannotBeChosen) {
     ASSERT_TRUE(f.driverCountSpinner.setValue(3));  // odd: the pair types' items are disabled
     const int before = box().boxType;
     showBoxTypeGallery();
-    ui::ImageBox& isobaric = form2().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)];
+    ui::ImageBox& isobaric = boxTypeGallery().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)];
     EXPECT_FALSE(isobaric.enabled());
-    EXPECT_TRUE(form2().typeSketches[galleryIndexOfBoxType(BoxType::TwoChamber)].enabled());
+    EXPECT_TRUE(boxTypeGallery().typeSketches[galleryIndexOfBoxType(BoxType::TwoChamber)].enabled());
     isobaric.userClick();
-    EXPECT_TRUE(form2().isVisible());
+    EXPECT_TRUE(boxTypeGallery().isVisible());
     EXPECT_EQ(box().boxType, before);
 }
 

@@ -13,7 +13,7 @@
 #include "design/design.h"
 #include "model/state.h"
 #include "platform/types.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "types_fixture.h"
 
 namespace q2k {

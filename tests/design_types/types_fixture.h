@@ -11,7 +11,7 @@
 
 #include "design/design.h"
 #include "model/state.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/main_window.h"
 
 namespace q2k::testing {

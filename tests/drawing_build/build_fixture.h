@@ -17,7 +17,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/main_window.h"
 #include "tests/support/temp_folders.h"
 

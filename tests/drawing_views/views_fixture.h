@@ -12,7 +12,7 @@
 #include "drawing/drawing.h"
 #include "model/state.h"
 #include "platform/files.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/main_window.h"
 #include "tests/support/temp_folders.h"
 

@@ -9,9 +9,9 @@
 #include "design/design.h"
 #include "model/state.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
-#include "forms/form4.h"
+#include "forms/sub_measures_dialog.h"
 #include "shell/shell.h"
 #include "tests/support/main_window.h"
 
@@ -25,7 +25,7 @@ class SubMeasuresTest : public testing::MainWindowTest {
 protected:
     ui::ScriptedHost host;
     ui::HostScope hostScope{host};
-    Form4& d = form4();
+    SubMeasuresDialog& d = subMeasuresDialog();
 
 
     void SetUp() override {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "model/state.h"
-#include "forms/form1.h"
-#include "forms/form4.h"
-#include "forms/form5.h"
+#include "forms/main_window.h"
+#include "forms/sub_measures_dialog.h"
+#include "forms/welcome_window.h"
 #include "shell/shell.h"
 
 namespace q2k {
@@ -18,12 +18,12 @@ constexpr std::int16_t kEnglish = -1, kSwedish = 0;
 
 class TipsWindowTest : public ::testing::Test {
 protected:
-    Form5& w = form5();
+    WelcomeWindow& w = welcomeWindow();
 
 
     void SetUp() override {
         resetDesignState();
-        form1().onLoad = nullptr;
+        mainWindow().onLoad = nullptr;
     }
 
     // Opens the window with the stored tip number and start-up choice, in a language.
@@ -132,7 +132,7 @@ TEST_F(TipsWindowTest, EnglishTexts) {
 TEST_F(TipsWindowTest, MenuItemOpensTheWindow) {
     shell().englishUi = kSwedish;
     bindTipsAndMeasuresHandlers();
-    form1().showTipsItem.userClick();
+    mainWindow().showTipsItem.userClick();
     EXPECT_TRUE(w.isVisible());
     expectTip(false, 1);
 }

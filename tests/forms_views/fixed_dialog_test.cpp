@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/fixed_dialog.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "platform/controls.h"
 
 namespace q2k {
@@ -26,7 +26,7 @@ TEST(FixedDialog, SetUpGivesTheBorderButtonsSizeAndFont) {
 }
 
 TEST(FixedDialog, BesideTheMainWindowIs540RightAnd740BelowItsCorner) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.move(1200, 900, 8160, 6000);
     ui::Form dialog("Dialog");
     setUpFixedDialog(dialog, {.width = 4200, .height = 3120});

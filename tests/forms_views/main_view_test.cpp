@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 #include "model/enums.h"
 #include "model/state.h"
@@ -36,7 +36,7 @@ class ViewSwitch : public ::testing::TestWithParam<Switch> {};
 // the filter view and the preview.
 TEST_P(ViewSwitch, ShowsTheViewSwitchedTo) {
     const Switch s = GetParam();
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     shell().englishUi = 0;
     setMainView(s.from);
     if (s.from == MainView::FilterView || s.from == MainView::DrawingPreview) setGraphEnlarged(s.enlargedBefore);
@@ -89,7 +89,7 @@ class ViewFromFlags : public ::testing::TestWithParam<Flags> {};
 
 TEST_P(ViewFromFlags, ReadsTheViewTheFlagsTell) {
     const Flags c = GetParam();
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.filterViewCheck.setValue(c.check1);
     f.filterViewButton.setBorderStyle(c.image25Border);
     drawing().drawingViewShown = static_cast<std::int16_t>(c.drawingViewShown);

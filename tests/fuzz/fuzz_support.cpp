@@ -13,7 +13,7 @@
 
 #include "model/state.h"
 #include "platform/files.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "shell/shell.h"
 #include "shell/bind_program.h"
 #include "shell/startup.h"

@@ -1,6 +1,6 @@
 // A speaker parameter file over any text: its values finite, the same values with every "," in
 // place of "." (commas are read as points), then the file opened over the first-run design as
-// "Hämta parametrar" opens it, with a finite design state after it.
+// "Hämta parameterDialog" opens it, with a finite design state after it.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

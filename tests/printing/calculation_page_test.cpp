@@ -374,9 +374,9 @@ TEST_F(CalculationPage, FirstRunPageInBothLanguages) {
         EXPECT_FALSE(v->font.bold);
 
         // The rating line ends with the status line's SPL.
-        const std::string status = form1().statusBar.text();
+        const std::string status = mainWindow().statusBar.text();
         const auto* rating =
-            findText(p, form1().ratingPercentLabel.caption() + " Funktion " + lastCharacters(status, 10));
+            findText(p, mainWindow().ratingPercentLabel.caption() + " Funktion " + lastCharacters(status, 10));
         ASSERT_NE(rating, nullptr);
         EXPECT_NEAR(rating->points[0].y, py(205), 0.5);
 

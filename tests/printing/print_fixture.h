@@ -15,7 +15,7 @@
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "platform/system.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/temp_folders.h"
@@ -34,7 +34,7 @@ protected:
         owner().userName = "Anna Berg";
         owner().userStreet = "Storgatan 1";
         owner().userPostal = "123 45 Lund";
-        form1().load();
+        mainWindow().load();
         printer().useRecorder(true);
     }
     void TearDown() override {

@@ -17,7 +17,7 @@
 #include "model/enums.h"
 #include "printing/printing.h"
 #include "resources/file_messages.h"
-#include "forms/form10.h"
+#include "forms/print_dialog.h"
 
 using namespace q2k;
 
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         PrintTest::SetUp();
         ui::setHost(&host_);
-        form1().tag.clear();
+        mainWindow().tag.clear();
         shell().englishUi = 0;  // the pages in Swedish unless a case says otherwise
         shell().printDrawingTicked = shell().printCalculationTicked = shell().printTipsTicked = 0;
     }
@@ -40,9 +40,9 @@ protected:
     }
 
     // Opens the dialog as the menu item does and sets the three ticks.
-    Form10& openAndTick(int drawing, int calculation, int tips) {
-        form1().printDialogItem.userClick();
-        Form10& d = form10();
+    PrintDialog& openAndTick(int drawing, int calculation, int tips) {
+        mainWindow().printDialogItem.userClick();
+        PrintDialog& d = printDialog();
         EXPECT_TRUE(d.isVisible());
         d.drawingCheck.setValue(drawing);
         d.calculationCheck.setValue(calculation);
@@ -95,8 +95,8 @@ TEST_F(PrintJob, AllThreeTickedGiveOneJobOfThreePagesInOrder) {
     EXPECT_EQ(shell().printDrawingTicked, 1);
     EXPECT_EQ(shell().printCalculationTicked, 1);
     EXPECT_EQ(shell().printTipsTicked, 1);
-    EXPECT_EQ(form1().tag, MainWindowTag::RedrawRequested);
-    EXPECT_FALSE(form10().isVisible());
+    EXPECT_EQ(mainWindow().tag, MainWindowTag::RedrawRequested);
+    EXPECT_FALSE(printDialog().isVisible());
     EXPECT_TRUE(host_.log.empty()) << "no message for a job that printed";
 }
 
@@ -116,31 +116,31 @@ TEST_F(PrintJob, NothingTickedEndsAnEmptyJobAndRemembersTheZeros) {
     openAndTick(0, 0, 0).okButton.userClick();
     EXPECT_EQ(printer().pagesRecorded(), 0);
     EXPECT_EQ(shell().printCalculationTicked, 0);
-    EXPECT_FALSE(form10().isVisible());
+    EXPECT_FALSE(printDialog().isVisible());
 }
 
 TEST_F(PrintJob, AbortAndTheCloseBoxKeepTheTicksOfTheLastOk) {
     openAndTick(0, 1, 0).okButton.userClick();
     struct Close {
         const char* how;
-        void (*close)(Form10&);
+        void (*close)(PrintDialog&);
     };
-    for (const Close& c : {Close{"Avbryt", [](Form10& d) { d.cancelButton.userClick(); }},
-                           Close{"close box", [](Form10& d) { d.userClose(); }}}) {
-        form1().tag.clear();
+    for (const Close& c : {Close{"Avbryt", [](PrintDialog& d) { d.cancelButton.userClick(); }},
+                           Close{"close box", [](PrintDialog& d) { d.userClose(); }}}) {
+        mainWindow().tag.clear();
         openAndTick(1, 0, 1);
-        c.close(form10());
-        EXPECT_FALSE(form10().isVisible()) << c.how;
-        EXPECT_EQ(form1().tag, MainWindowTag::RedrawRequested) << c.how;
+        c.close(printDialog());
+        EXPECT_FALSE(printDialog().isVisible()) << c.how;
+        EXPECT_EQ(mainWindow().tag, MainWindowTag::RedrawRequested) << c.how;
         EXPECT_EQ(shell().printDrawingTicked, 0) << c.how;
         EXPECT_EQ(shell().printCalculationTicked, 1) << c.how;
         EXPECT_EQ(shell().printTipsTicked, 0) << c.how;
         // The next opening shows the ticks of the last "OK".
-        form1().printButton.userClick();
-        EXPECT_EQ(form10().drawingCheck.value(), 0) << c.how;
-        EXPECT_EQ(form10().calculationCheck.value(), 1) << c.how;
-        EXPECT_EQ(form10().buildingTipsCheck.value(), 0) << c.how;
-        form10().cancelButton.userClick();
+        mainWindow().printButton.userClick();
+        EXPECT_EQ(printDialog().drawingCheck.value(), 0) << c.how;
+        EXPECT_EQ(printDialog().calculationCheck.value(), 1) << c.how;
+        EXPECT_EQ(printDialog().buildingTipsCheck.value(), 0) << c.how;
+        printDialog().cancelButton.userClick();
     }
     EXPECT_EQ(printer().pagesRecorded(), 1) << "only the first OK printed";
 }
@@ -157,11 +157,11 @@ TEST_F(PrintJob, DialogCaptionsAndPlaceInBothLanguages) {
         {0, "Skriv ut", "Välj utskrift", {"Konstruktionsritning", "Beräkning", "Byggbeskrivning"}, "Avbryt"},
         {-1, "Print", "Choose printouts", {"Print construction", "Print calculation", "Print Building instruction."}, "Abort"},
     };
-    form1().move(3000, 2000, 9750, 7000);
+    mainWindow().move(3000, 2000, 9750, 7000);
     for (const Case& c : cases) {
         shell().englishUi = static_cast<std::int16_t>(c.english);
         runPrintCommand();
-        Form10& d = form10();
+        PrintDialog& d = printDialog();
         EXPECT_EQ(d.caption(), c.caption);
         EXPECT_EQ(d.printoutFrame.caption(), c.frame);
         EXPECT_EQ(d.drawingCheck.caption(), c.ticks[0]);
@@ -181,31 +181,31 @@ TEST_F(PrintJob, DialogCaptionsAndPlaceInBothLanguages) {
 }
 
 TEST_F(PrintJob, PrinterSetUpFromTheMenuAndFromTheDialog) {
-    form1().printerSetupItem.userClick();
-    form1().printDialogItem.userClick();
-    form10().printerSetupButton.userClick();
+    mainWindow().printerSetupItem.userClick();
+    mainWindow().printDialogItem.userClick();
+    printDialog().printerSetupButton.userClick();
     EXPECT_EQ(host_.log, (std::vector<std::string>{"printer", "printer"}));
-    EXPECT_TRUE(form10().isVisible()) << "the set-up leaves the dialog open";
+    EXPECT_TRUE(printDialog().isVisible()) << "the set-up leaves the dialog open";
 }
 
 TEST_F(PrintJob, TheFilterViewPrintsNothingOfTheBox) {
     openAndTick(1, 1, 1);
-    form1().filterViewCheck.setValue(1);  // the filter view is on
-    form10().okButton.userClick();
+    mainWindow().filterViewCheck.setValue(1);  // the filter view is on
+    printDialog().okButton.userClick();
     EXPECT_EQ(printer().pagesRecorded(), 0);
-    EXPECT_FALSE(form10().isVisible());
+    EXPECT_FALSE(printDialog().isVisible());
     EXPECT_FALSE(std::filesystem::exists(programFolder() / "ritning.dxf"));
     EXPECT_EQ(shell().printDrawingTicked, 0) << "the ticks are not taken";
 
     // The print command there opens no dialog.
-    form1().printButton.userClick();
-    EXPECT_FALSE(form10().isVisible());
+    mainWindow().printButton.userClick();
+    EXPECT_FALSE(printDialog().isVisible());
 
     // Entering the filter view closes an open dialog.
-    form1().filterViewCheck.setValue(0);
-    form1().printDialogItem.userClick();
+    mainWindow().filterViewCheck.setValue(0);
+    mainWindow().printDialogItem.userClick();
     closePrintDialog();
-    EXPECT_FALSE(form10().isVisible());
+    EXPECT_FALSE(printDialog().isVisible());
 }
 
 TEST_F(PrintJob, ASecondOkOrPrintCommandDuringTheJobStartsNoSecondJob) {
@@ -214,16 +214,16 @@ TEST_F(PrintJob, ASecondOkOrPrintCommandDuringTheJobStartsNoSecondJob) {
     ui::setDoEventsHook([&] {
         ++served;
         EXPECT_TRUE(printJobRunning());
-        form10().okButton.userClick();
-        form1().printButton.userClick();
-        form1().printDialogItem.userClick();
+        printDialog().okButton.userClick();
+        mainWindow().printButton.userClick();
+        mainWindow().printDialogItem.userClick();
     });
     openAndTick(1, 0, 0).okButton.userClick();
     ui::setDoEventsHook(nullptr);
     EXPECT_GT(served, 0);
     EXPECT_FALSE(printJobRunning());
     EXPECT_EQ(printer().pagesRecorded(), 1) << "one drawing page, one job";
-    EXPECT_FALSE(form10().isVisible());
+    EXPECT_FALSE(printDialog().isVisible());
 }
 
 // ---------------------------------------------------------------- real jobs
@@ -339,7 +339,7 @@ TEST_F(RealPrintJob, AJobThatCannotBeWrittenSaysSoNamingTheFile) {
         printer().setPdfFallbackPath(pdf.string());
         openAndTick(0, 0, 1).okButton.userClick();
         EXPECT_EQ(host_.log, (std::vector<std::string>{"msg:Quarnel 2000:" + std::string(c.before) + pdf.string() + "."}));
-        EXPECT_FALSE(form10().isVisible()) << "the dialog closes all the same";
+        EXPECT_FALSE(printDialog().isVisible()) << "the dialog closes all the same";
         EXPECT_EQ(shell().printTipsTicked, 1);
     }
     EXPECT_EQ(fileMessage(FileMessage::NotSentToPrinter, "", false), "Utskriften kunde inte skickas till skrivaren.");
@@ -471,12 +471,12 @@ TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
 TEST_F(PrintJob, PrintedDrawingTextsAreSizedWithTheDrawing) {
     const ui::ImageCanvas measure(1, 1, 600);  // the real fonts at the recorder's resolution
     struct Restore {
-        ~Restore() { form1().widthBox.setText("800"); }
+        ~Restore() { mainWindow().widthBox.setText("800"); }
     } restore;
     int pages = 0;
     for (const char* width : {"800", "2000", "4000"}) {
         SCOPED_TRACE(width);
-        form1().widthBox.setText(width);
+        mainWindow().widthBox.setText(width);
         ASSERT_EQ(box().boxWidth.value(), std::stod(width));
         openAndTick(1, 0, 0).okButton.userClick();
         ASSERT_EQ(printer().pagesRecorded(), ++pages);

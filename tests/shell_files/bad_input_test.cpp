@@ -15,7 +15,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "shell/file_lines.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "shell/shell.h"
 
 using namespace q2k;

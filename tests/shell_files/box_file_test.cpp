@@ -15,7 +15,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
 #include "shell/shell.h"
 #include "tests/support/full_disk.h"

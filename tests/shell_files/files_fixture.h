@@ -18,7 +18,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "shell/shell.h"
 #include "tests/support/main_window.h"
 #include "tests/support/temp_folders.h"

@@ -12,8 +12,8 @@
 #include "files_fixture.h"
 #include "model/state.h"
 #include "platform/files.h"
-#include "forms/form1.h"
-#include "forms/form1_layout.h"
+#include "forms/main_window.h"
+#include "forms/main_window_layout.h"
 #include "platform/system.h"
 #include "shell/shell.h"
 #include "tests/support/full_disk.h"
@@ -164,7 +164,7 @@ struct LinesCase {
     std::size_t keepLines;           // the file is cut after this many lines
     std::vector<int> emptyLines;     // these lines are made empty
     std::function<void()> before;    // values set before reading
-    std::function<void(Form1&, const SettingsReadResult&)> check;
+    std::function<void(MainWindow&, const SettingsReadResult&)> check;
 };
 
 class SettingsLines : public SettingsFile, public ::testing::WithParamInterface<LinesCase> {};
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsLines,
     ::testing::Values(
         LinesCase{"EndsAfterLine33", 33, {}, nullptr,
-                  [](Form1& f, const SettingsReadResult& r) {
+                  [](MainWindow& f, const SettingsReadResult& r) {
                       EXPECT_TRUE(r.settingsRead);
                       EXPECT_FALSE(r.subMeasuresRead);
                       EXPECT_FALSE(r.statusTextRead);
@@ -206,26 +206,26 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(f.statusBar.text(), "");
                   }},
         LinesCase{"EmptyFirstLine", 77, {1}, nullptr,
-                  [](Form1& f, const SettingsReadResult& r) {
+                  [](MainWindow& f, const SettingsReadResult& r) {
                       EXPECT_FALSE(r.settingsRead);
                       EXPECT_TRUE(f.widthOption.value());  // the rest is restored
                       EXPECT_EQ(driver().speakerBrand, "Ångström");
                   }},
         LinesCase{"EmptyBrandClearsItEmptyThicknessKeepsIt", 60, {50, 52}, nullptr,
-                  [](Form1&, const SettingsReadResult&) {
+                  [](MainWindow&, const SettingsReadResult&) {
                       EXPECT_EQ(driver().speakerBrand, "");
                       EXPECT_EQ(driver().speakerFileTitle, "ÅS10 €");
                       EXPECT_EQ(box().materialThickness, "19");
                   }},
         LinesCase{"EmptyNumberLinesGiveZero", 77, {42, 53, 64}, [] { results().fb1 = 99; },
-                  [](Form1&, const SettingsReadResult& r) {
+                  [](MainWindow&, const SettingsReadResult& r) {
                       EXPECT_EQ(results().fb1, 0);
                       EXPECT_EQ(results().totalVolume, 0.0f);  // the load's fix-ups replace it
                       EXPECT_EQ(driver().subT1, 0.0f);
                       EXPECT_TRUE(r.subMeasuresRead);
                   }},
         LinesCase{"EmptyTextAndFlagLinesKeepTheirValues", 77, {7, 11, 15, 17, 20, 34, 38, 73}, nullptr,
-                  [](Form1& f, const SettingsReadResult&) {
+                  [](MainWindow& f, const SettingsReadResult&) {
                       EXPECT_EQ(f.heightBox.text(), "480");
                       EXPECT_TRUE(f.heightBox.enabled());
                       EXPECT_EQ(f.caption(), "Namnlös");
@@ -238,23 +238,23 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         LinesCase{"EmptyFirstStatusKeepsItWhenTheSecondIsMissing", 70, {61, 62},
                   [] {
-                      form1().statusBar.setText("old");
-                      form1().totalVolumeLabel.setCaption("old");
+                      mainWindow().statusBar.setText("old");
+                      mainWindow().totalVolumeLabel.setCaption("old");
                   },
-                  [](Form1& f, const SettingsReadResult& r) {
+                  [](MainWindow& f, const SettingsReadResult& r) {
                       EXPECT_EQ(f.statusBar.text(), "old");
                       EXPECT_EQ(f.totalVolumeLabel.caption(), "old");
                       EXPECT_FALSE(r.statusTextRead);
                   }},
-        LinesCase{"EmptySecondStatusClearsIt", 77, {71, 72}, [] { form1().statusBar.setText("old"); },
-                  [](Form1& f, const SettingsReadResult& r) {
+        LinesCase{"EmptySecondStatusClearsIt", 77, {71, 72}, [] { mainWindow().statusBar.setText("old"); },
+                  [](MainWindow& f, const SettingsReadResult& r) {
                       EXPECT_EQ(f.statusBar.text(), "");
                       EXPECT_EQ(f.totalVolumeLabel.caption(), "");
                       EXPECT_FALSE(r.statusTextRead);
                   }},
         LinesCase{"StatusFromTheFirstLineOnly", 71, {},
                   nullptr,
-                  [](Form1& f, const SettingsReadResult& r) {
+                  [](MainWindow& f, const SettingsReadResult& r) {
                       EXPECT_EQ(f.statusBar.text(), "Tvåkammars isobarik totalvolym 61 l. Qtc .71 SPL 121 dB");
                       EXPECT_TRUE(r.statusTextRead);
                       EXPECT_TRUE(f.millimetreItem.checked());  // lines 73 on are missing
@@ -304,12 +304,12 @@ TEST_F(SettingsFile, AWindowLargerThanTheScreenGetsTheDesignSize) {
         int expectedWidth, expectedHeight;
     };
     const int sw = ui::screenWidthTwips(), sh = ui::screenHeightTwips();
-    ASSERT_LE(kForm1DesignWidth, sw);
-    ASSERT_LE(kForm1DesignHeight, sh);
-    for (const Case& c : {Case{"both huge", " 9000000 ", " 8000000 ", kForm1DesignWidth, kForm1DesignHeight},
-                          Case{"width huge", " 2E+09 ", " 6000 ", kForm1DesignWidth, kForm1DesignHeight},
+    ASSERT_LE(kMainWindowDesignWidth, sw);
+    ASSERT_LE(kMainWindowDesignHeight, sh);
+    for (const Case& c : {Case{"both huge", " 9000000 ", " 8000000 ", kMainWindowDesignWidth, kMainWindowDesignHeight},
+                          Case{"width huge", " 2E+09 ", " 6000 ", kMainWindowDesignWidth, kMainWindowDesignHeight},
                           Case{"height a pixel over", " 9000 ", " " + std::to_string(sh + 15) + " ",
-                               kForm1DesignWidth, kForm1DesignHeight},
+                               kMainWindowDesignWidth, kMainWindowDesignHeight},
                           Case{"within the screen", " 9000 ", " 7000 ", 9000, 7000}}) {
         std::vector<std::string> lines = writtenDistinctLines();
         lines[26] = " 0 ";

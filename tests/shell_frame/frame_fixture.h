@@ -6,14 +6,14 @@
 
 #include "model/state.h"
 #include "platform/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
 
 namespace q2k::testing {
 
 class FrameFixture : public ::testing::Test {
 protected:
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
 
     void SetUp() override {
         resetDesignState();

@@ -9,7 +9,7 @@
 
 #include "frame_fixture.h"
 #include "model/state.h"
-#include "forms/form1_layout.h"
+#include "forms/main_window_layout.h"
 
 using namespace q2k;
 using q2k::testing::FrameFixture;
@@ -87,7 +87,7 @@ TEST_F(FrameLayout, TheDesignSizeLaysTheWindowOutAsDesigned) {
     resize(8160, 6000, 8040, 5250);
     for (const char* name : {"Picture4", "Picture1", "Picture2", "Picture3", "Frame1", "Frame2"}) {
         SCOPED_TRACE(name);
-        const DesignRect* d = form1DesignRect(name);
+        const DesignRect* d = mainWindowDesignRect(name);
         ASSERT_NE(d, nullptr);
         ui::Control* c = nullptr;
         std::vector<ui::Control*> all;
@@ -97,7 +97,7 @@ TEST_F(FrameLayout, TheDesignSizeLaysTheWindowOutAsDesigned) {
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(rectOf(*c), (ui::Rect{d->left, d->top, d->width, d->height})) << show(rectOf(*c));
     }
-    EXPECT_EQ(f.ratingBox.left(), form1DesignRect("Picture5")->left);
+    EXPECT_EQ(f.ratingBox.left(), mainWindowDesignRect("Picture5")->left);
 }
 
 TEST_F(FrameLayout, VolumeTextAndRatingBoxFollowTheWidthAtTheirThresholds) {

@@ -10,7 +10,7 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "resources/toolbar_pictures.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "tests/support/temp_folders.h"
 
 namespace fs = std::filesystem;
@@ -20,20 +20,20 @@ using q2k::testing::FrameFixture;
 namespace {
 
 struct Button {
-    ui::ImageBox Form1::*button;
-    ui::ImageBox Form1::*normal;
-    ui::ImageBox Form1::*hover;
+    ui::ImageBox MainWindow::*button;
+    ui::ImageBox MainWindow::*normal;
+    ui::ImageBox MainWindow::*hover;
 };
 
 // The seven buttons with the holders of their normal and hover looks.
 const Button kButtons[] = {
-    {&Form1::galleryButton, &Form1::galleryNormalLook, &Form1::galleryHoverLook},
-    {&Form1::getParametersButton, &Form1::getParametersNormalLook, &Form1::getParametersHoverLook},
-    {&Form1::openBoxButton, &Form1::openBoxNormalLook, &Form1::openBoxHoverLook},
-    {&Form1::saveBoxButton, &Form1::saveBoxNormalLook, &Form1::saveBoxHoverLook},
-    {&Form1::parameterDialogButton, &Form1::parameterDialogNormalLook, &Form1::parameterDialogHoverLook},
-    {&Form1::drawingPreviewButton, &Form1::drawingPreviewNormalLook, &Form1::drawingPreviewHoverLook},
-    {&Form1::printButton, &Form1::printNormalLook, &Form1::printHoverLook},
+    {&MainWindow::galleryButton, &MainWindow::galleryNormalLook, &MainWindow::galleryHoverLook},
+    {&MainWindow::getParametersButton, &MainWindow::getParametersNormalLook, &MainWindow::getParametersHoverLook},
+    {&MainWindow::openBoxButton, &MainWindow::openBoxNormalLook, &MainWindow::openBoxHoverLook},
+    {&MainWindow::saveBoxButton, &MainWindow::saveBoxNormalLook, &MainWindow::saveBoxHoverLook},
+    {&MainWindow::parameterDialogButton, &MainWindow::parameterDialogNormalLook, &MainWindow::parameterDialogHoverLook},
+    {&MainWindow::drawingPreviewButton, &MainWindow::drawingPreviewNormalLook, &MainWindow::drawingPreviewHoverLook},
+    {&MainWindow::printButton, &MainWindow::printNormalLook, &MainWindow::printHoverLook},
 };
 
 bool samePicture(const ui::Picture& a, const ui::Picture& b) { return a.data && a.data == b.data; }

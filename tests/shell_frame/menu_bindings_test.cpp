@@ -10,7 +10,7 @@
 #include "model/state.h"
 #include "platform/controls.h"
 #include "platform/host.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 using namespace q2k;
 using q2k::testing::FrameFixture;
@@ -61,15 +61,15 @@ TEST_F(MenuBindings, EveryMenuItemIsBoundOrListedAsNotBuiltYet) {
 TEST_F(MenuBindings, OpenAndSaveRunFromTheMenuAsFromTheToolbar) {
     struct Case {
         const char* what;
-        void (*choose)(Form1&);
+        void (*choose)(MainWindow&);
         bool save;
         const char* title;
     };
     const Case cases[] = {
-        {"OPENBOX", [](Form1& w) { w.openBoxItem.userClick(); }, false, "Hämta färdig låda"},
-        {"Image16", [](Form1& w) { w.openBoxButton.userClick(); }, false, "Hämta färdig låda"},
-        {"sparabox", [](Form1& w) { w.saveBoxItem.userClick(); }, true, "Spara färdig låda"},
-        {"Image17", [](Form1& w) { w.saveBoxButton.userClick(); }, true, "Spara färdig låda"},
+        {"OPENBOX", [](MainWindow& w) { w.openBoxItem.userClick(); }, false, "Hämta färdig låda"},
+        {"Image16", [](MainWindow& w) { w.openBoxButton.userClick(); }, false, "Hämta färdig låda"},
+        {"sparabox", [](MainWindow& w) { w.saveBoxItem.userClick(); }, true, "Spara färdig låda"},
+        {"Image17", [](MainWindow& w) { w.saveBoxButton.userClick(); }, true, "Spara färdig låda"},
     };
     shell().englishUi = 0;
     for (const Case& c : cases) {

@@ -19,13 +19,13 @@
 
 #include "model/state.h"
 #include "platform/controls.h"
-#include "forms/form1.h"
-#include "forms/form10.h"
-#include "forms/form2.h"
-#include "forms/form3.h"
-#include "forms/form4.h"
-#include "forms/form5.h"
-#include "forms/parametrar.h"
+#include "forms/main_window.h"
+#include "forms/print_dialog.h"
+#include "forms/box_type_gallery.h"
+#include "forms/splash_window.h"
+#include "forms/sub_measures_dialog.h"
+#include "forms/welcome_window.h"
+#include "forms/parameter_dialog.h"
 #include "tests/support/shown_program.h"
 
 using namespace q2k;
@@ -192,11 +192,11 @@ class EveryControl : public ScreenReader, public ::testing::WithParamInterface<O
 // Every control of every window, hidden itself, inside a hidden holder, or disabled: none of
 // its paths runs a handler or changes what it shows.
 TEST_P(EveryControl, OutOfReachDoesNothingByAnyPath) {
-    std::vector<ui::Form*> forms = {&form1(), &form2(), &form3(), &form4(), &form5(), &form10(), &parametrar()};
+    std::vector<ui::Form*> forms = {&mainWindow(), &boxTypeGallery(), &splashWindow(), &subMeasuresDialog(), &welcomeWindow(), &printDialog(), &parameterDialog()};
     HandlerMarks marks;
     std::vector<ui::Control*> controls;
     for (ui::Form* f : forms) {
-        if (f != &form1()) f->show(false, &form1());
+        if (f != &mainWindow()) f->show(false, &mainWindow());
         ASSERT_TRUE(f->isVisible()) << f->name();
         std::vector<ui::Control*> own;
         collect(*f, own);
@@ -221,7 +221,7 @@ TEST_P(EveryControl, OutOfReachDoesNothingByAnyPath) {
     EXPECT_GT(tried, 0);
     // Unloaded, so that the next opening of each starts as the program opens it.
     for (ui::Form* f : forms)
-        if (f != &form1()) f->unload();
+        if (f != &mainWindow()) f->unload();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -252,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A window that is not on screen: the buttons of the print dialog, hidden again, answer no
 // accessibility action.
 TEST_F(ScreenReader, AHiddenWindowsButtonsAnswerNoAction) {
-    Form10& dialog = form10();
-    dialog.show(false, &form1());
+    PrintDialog& dialog = printDialog();
+    dialog.show(false, &mainWindow());
     settle();
     bool ran = false;
     dialog.okButton.onClick = [&] { ran = true; };
@@ -272,7 +272,7 @@ TEST_F(ScreenReader, AHiddenWindowsButtonsAnswerNoAction) {
 
 // "Trevägsfilter" in the box view: its palette is hidden, so the box keeps its dimensions.
 TEST_F(ScreenReader, AFilterTypePressedInTheBoxViewLeavesTheBoxAlone) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const std::string depth = f.depthBox.text(), width = f.widthBox.text(), height = f.heightBox.text(),
                       extra = f.extraLengthBox.text();
     const int filterType = filter().filterType;
@@ -344,11 +344,11 @@ TEST_P(WindowOpenedAgain, IsReachableEveryTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowOpenedAgain,
-    ::testing::Values(Reopened{"AboutBox", [] { form1().aboutItem.userClick(); }, []() -> ui::Form& { return form3(); },
-                               []() -> ui::CommandButton& { return form3().okButton; }},
-                      Reopened{"PrintDialog", [] { form1().printDialogItem.userClick(); },
-                               []() -> ui::Form& { return form10(); },
-                               []() -> ui::CommandButton& { return form10().cancelButton; }}),
+    ::testing::Values(Reopened{"AboutBox", [] { mainWindow().aboutItem.userClick(); }, []() -> ui::Form& { return splashWindow(); },
+                               []() -> ui::CommandButton& { return splashWindow().okButton; }},
+                      Reopened{"PrintDialog", [] { mainWindow().printDialogItem.userClick(); },
+                               []() -> ui::Form& { return printDialog(); },
+                               []() -> ui::CommandButton& { return printDialog().cancelButton; }}),
     [](const ::testing::TestParamInfo<Reopened>& info) { return std::string(info.param.label); });
 
 // ---------------------------------------------------------------- the filter view by keyboard
@@ -377,7 +377,7 @@ bool tabTo(QWidget* top, ui::Control& c) {
 // Hidden controls (the box view's options under the order rows, the palette in the box view)
 // are never reached on the way.
 TEST_F(ScreenReader, TheFilterViewIsRunFromTheKeyboard) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     QWidget* top = visibleTopWindow("Form1");
     ASSERT_NE(top, nullptr);
     top->activateWindow();
@@ -413,7 +413,7 @@ TEST_F(ScreenReader, TheFilterViewIsRunFromTheKeyboard) {
 // The filter view's tree: no two visible buttons share a name, every section box, schematic and
 // value panel has one, and the panels read out their lines.
 TEST_F(ScreenReader, TheFilterViewSaysWhatEachControlIs) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.filterViewButton.userClick();
     f.filterTypeButtons[5].userClick();  // four-way: every slot in use
     settle();

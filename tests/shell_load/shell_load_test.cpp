@@ -12,10 +12,10 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/system.h"
-#include "forms/form1_layout.h"
-#include "forms/form1.h"
+#include "forms/main_window_layout.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
-#include "forms/form5.h"
+#include "forms/welcome_window.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "tests/support/temp_folders.h"
@@ -26,7 +26,7 @@ using namespace q2k;
 namespace {
 
 // A fresh settings folder and program folder per case; the start-up duties done as at start.
-class MainWindow : public ::testing::Test {
+class MainWindowLoad : public ::testing::Test {
 protected:
     void SetUp() override {
         folders_.create("q2k-shell-load-");
@@ -58,7 +58,7 @@ void collect(ui::Control& c, std::vector<ui::Control*>& out) {
 
 // ---------------------------------------------------------------- start-up duties
 
-TEST_F(MainWindow, StartUpSetsLanguageSettingsPathAndScale) {
+TEST_F(MainWindowLoad, StartUpSetsLanguageSettingsPathAndScale) {
     EXPECT_EQ(shell().englishUi, -1);
     EXPECT_EQ(fs::path(shell().settingsPath), folders_.config() / "quarnel2000.ini");
     EXPECT_EQ(shell().twipsPerPixel, 15);
@@ -68,8 +68,8 @@ TEST_F(MainWindow, StartUpSetsLanguageSettingsPathAndScale) {
 
 // ---------------------------------------------------------------- controls and layout
 
-TEST_F(MainWindow, EveryPlacedControlHasItsDesignRectangleAndTheTableNamesOnlyRealControls) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, EveryPlacedControlHasItsDesignRectangleAndTheTableNamesOnlyRealControls) {
+    MainWindow& f = mainWindow();
     std::vector<ui::Control*> all;
     collect(f, all);
     std::set<std::pair<std::string, int>> present;
@@ -77,12 +77,12 @@ TEST_F(MainWindow, EveryPlacedControlHasItsDesignRectangleAndTheTableNamesOnlyRe
         ASSERT_TRUE(present.insert({c->name(), c->index()}).second) << "twice: " << c->name() << c->index();
         const std::string kind = c->kind();
         if (c == &f || kind == "MenuItem" || kind == "Timer") continue;
-        const DesignRect* r = form1DesignRect(c->name(), c->index());
+        const DesignRect* r = mainWindowDesignRect(c->name(), c->index());
         ASSERT_NE(r, nullptr) << "no design place for " << c->name() << "(" << c->index() << ")";
         if (kind == "StatusBar") continue;  // lies along the bottom edge whatever its place
         EXPECT_EQ(c->geometry(), (ui::Rect{r->left, r->top, r->width, r->height})) << c->name();
     }
-    for (const DesignRect& r : form1Layout())
+    for (const DesignRect& r : mainWindowLayout())
         EXPECT_TRUE(present.count({std::string(r.name), r.index})) << "no control " << r.name << r.index;
     EXPECT_EQ(f.width(), 8160);
     EXPECT_EQ(f.height(), 6000);
@@ -90,8 +90,8 @@ TEST_F(MainWindow, EveryPlacedControlHasItsDesignRectangleAndTheTableNamesOnlyRe
     EXPECT_EQ(f.statusBar.top() + f.statusBar.height(), f.clientHeight());
 }
 
-TEST_F(MainWindow, ControlArraysKeepTheirIndicesAndParents) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, ControlArraysKeepTheirIndicesAndParents) {
+    MainWindow& f = mainWindow();
     EXPECT_EQ(f.ratingBars.size(), 52u);
     for (int k = 1; k <= 52; ++k) EXPECT_EQ(f.ratingBars[k].parent(), &f.ratingPanel);
     for (int i : {100, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14}) EXPECT_EQ(f.ratingTypeIcons[i].parent(), &f.ratingPanel);
@@ -124,8 +124,8 @@ TEST_F(MainWindow, ControlArraysKeepTheirIndicesAndParents) {
     EXPECT_EQ(f.redrawTimer.interval(), 50);
 }
 
-TEST_F(MainWindow, MenusCarryTheDesignCaptionsInMenuOrder) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, MenusCarryTheDesignCaptionsInMenuOrder) {
+    MainWindow& f = mainWindow();
     std::vector<std::string> bar;
     for (ui::Control* c : f.children())
         if (auto* m = dynamic_cast<ui::MenuItem*>(c)) bar.push_back(m->caption());
@@ -161,7 +161,7 @@ TEST_F(MainWindow, MenusCarryTheDesignCaptionsInMenuOrder) {
 
 // ---------------------------------------------------------------- the load, step by step
 
-TEST_F(MainWindow, DefaultsOfTheLoadBeforeAnythingIsRead) {
+TEST_F(MainWindowLoad, DefaultsOfTheLoadBeforeAnythingIsRead) {
     // Put rubbish in first: the defaults must replace it.
     driver().vas = "1";
     driver().subT1 = 1;
@@ -171,7 +171,7 @@ TEST_F(MainWindow, DefaultsOfTheLoadBeforeAnythingIsRead) {
     results().totalVolume = 5;
     filter().sectionOrder[10] = 3;
     filter().driverImpedance[1] = 8;
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     requestRedraw(RedrawRequest::Views);
 
     applyLoadDefaults();
@@ -245,7 +245,7 @@ TEST_F(MainWindow, DefaultsOfTheLoadBeforeAnythingIsRead) {
     EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(MainWindow, ResultsThatCameBackAsZeroGetTheirFallbacks) {
+TEST_F(MainWindowLoad, ResultsThatCameBackAsZeroGetTheirFallbacks) {
     applyLoadDefaults();
     BoxResults& r = results();
     r.totalVolume = 0;
@@ -278,7 +278,7 @@ TEST_F(MainWindow, ResultsThatCameBackAsZeroGetTheirFallbacks) {
     EXPECT_EQ(r.port2Length, -3);
 }
 
-TEST_F(MainWindow, SubMeasuresAreReDerivedWhenMissingOrImplausible) {
+TEST_F(MainWindowLoad, SubMeasuresAreReDerivedWhenMissingOrImplausible) {
     applyLoadDefaults();
     DriverParameters& d = driver();
     struct Case {
@@ -308,8 +308,8 @@ TEST_F(MainWindow, SubMeasuresAreReDerivedWhenMissingOrImplausible) {
     }
 }
 
-TEST_F(MainWindow, AngleTextFromHeightAndExtraLength) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, AngleTextFromHeightAndExtraLength) {
+    MainWindow& f = mainWindow();
     applyLoadDefaults();  // hidden: the boxes' handlers do nothing
     const std::pair<const char*, const char*> cases[] = {{"100", "78"}, {"0", "90"}, {"480", "45"}};
     for (const auto& [extra, angle] : cases) {
@@ -328,8 +328,8 @@ TEST_F(MainWindow, AngleTextFromHeightAndExtraLength) {
 
 // ---------------------------------------------------------------- the whole load
 
-TEST_F(MainWindow, FirstRunLoadShowsTheWindowWithTheDefaults) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, FirstRunLoadShowsTheWindowWithTheDefaults) {
+    MainWindow& f = mainWindow();
     f.load();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.caption(), "Namnlös");
@@ -374,8 +374,8 @@ TEST_F(MainWindow, FirstRunLoadShowsTheWindowWithTheDefaults) {
     EXPECT_EQ(shell().showTipsAtStart, -1);
 }
 
-TEST_F(MainWindow, EnglishCaptionsWhenTheInterfaceIsEnglish) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, EnglishCaptionsWhenTheInterfaceIsEnglish) {
+    MainWindow& f = mainWindow();
     shell().englishUi = -1;
     f.load();
     const std::pair<ui::MenuItem*, const char*> menus[] = {
@@ -430,8 +430,8 @@ TEST_F(MainWindow, EnglishCaptionsWhenTheInterfaceIsEnglish) {
     EXPECT_EQ(f.driverCountLabel.caption(), " 2 woofers");  // the load's own text replaces "# of woofers"
 }
 
-TEST_F(MainWindow, SwedishCaptionsStayWhenTheInterfaceIsSwedish) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, SwedishCaptionsStayWhenTheInterfaceIsSwedish) {
+    MainWindow& f = mainWindow();
     shell().englishUi = 0;
     f.load();
     EXPECT_EQ(f.fileMenu.caption(), "Arkiv");
@@ -442,8 +442,8 @@ TEST_F(MainWindow, SwedishCaptionsStayWhenTheInterfaceIsSwedish) {
     EXPECT_EQ(f.driverCountLabel.caption(), "Element: 2");
 }
 
-TEST_F(MainWindow, InchCaptionsInBothLanguages) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, InchCaptionsInBothLanguages) {
+    MainWindow& f = mainWindow();
     for (std::int16_t english : {-1, 0}) {
         shell().englishUi = english;
         f.applyInchCaptions();
@@ -461,8 +461,8 @@ TEST_F(MainWindow, InchCaptionsInBothLanguages) {
     }
 }
 
-TEST_F(MainWindow, RestoredInchModeGetsInchCaptionsAtTheLoad) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, RestoredInchModeGetsInchCaptionsAtTheLoad) {
+    MainWindow& f = mainWindow();
     shell().englishUi = -1;
     applyLoadDefaults();
     f.inchItem.setChecked(true);  // as the settings reader leaves it
@@ -473,8 +473,8 @@ TEST_F(MainWindow, RestoredInchModeGetsInchCaptionsAtTheLoad) {
     EXPECT_FALSE(f.unitSwitchRunning);
 }
 
-TEST_F(MainWindow, ExitUnloadsTheWindow) {
-    Form1& f = form1();
+TEST_F(MainWindowLoad, ExitUnloadsTheWindow) {
+    MainWindow& f = mainWindow();
     f.load();
     ASSERT_TRUE(f.isVisible());
     f.exitItem.userClick();
@@ -486,10 +486,10 @@ TEST_F(MainWindow, ExitUnloadsTheWindow) {
 
 // Settings that cannot be written at exit (here the settings file is a link to itself) are said
 // to be lost as the window closes, and the window is unloaded all the same.
-TEST_F(MainWindow, ExitThatCannotSaveTheSettingsSaysSo) {
+TEST_F(MainWindowLoad, ExitThatCannotSaveTheSettingsSaysSo) {
     ui::ScriptedHost host;
     const ui::HostScope scope(host);
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.load();
     ASSERT_TRUE(f.isVisible());
     const fs::path settings = folders_.config() / "quarnel2000.ini";
@@ -507,7 +507,7 @@ TEST_F(MainWindow, ExitThatCannotSaveTheSettingsSaysSo) {
 
 // The arguments joined by single blanks name the box file that the load opens in place of the
 // settings; the tips window stays closed.
-TEST_F(MainWindow, CommandLineArgumentsJoinedNameTheBoxFile) {
+TEST_F(MainWindowLoad, CommandLineArgumentsJoinedNameTheBoxFile) {
     std::vector<std::string> lines(42, "");
     lines.push_back("TESTBRAND");
     lines.push_back("TESTTITLE");
@@ -516,7 +516,7 @@ TEST_F(MainWindow, CommandLineArgumentsJoinedNameTheBoxFile) {
     char* argv[] = {prog.data(), first.data(), second.data(), nullptr};
     int argc = 3;
     ui::Application app(argc, argv);
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.load();
     EXPECT_EQ(driver().speakerBrand, "TESTBRAND");
     EXPECT_EQ(driver().speakerFileTitle, "TESTTITLE");
@@ -527,7 +527,7 @@ TEST_F(MainWindow, CommandLineArgumentsJoinedNameTheBoxFile) {
 }
 
 // Quotes are kept: such a path cannot be opened, the defaults stay and the load goes on.
-TEST_F(MainWindow, QuotedCommandLineOpensNothing) {
+TEST_F(MainWindowLoad, QuotedCommandLineOpensNothing) {
     std::vector<std::string> lines(42, "");
     lines.push_back("TESTBRAND");
     ASSERT_TRUE(ui::writeLinesAtomic(folders_.root() / "quoted.box", lines));
@@ -535,7 +535,7 @@ TEST_F(MainWindow, QuotedCommandLineOpensNothing) {
     char* argv[] = {prog.data(), quoted.data(), nullptr};
     int argc = 2;
     ui::Application app(argc, argv);
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.load();
     EXPECT_EQ(driver().speakerBrand, "RQN");
     EXPECT_EQ(shell().showTipsAtStart, 0);
@@ -543,12 +543,12 @@ TEST_F(MainWindow, QuotedCommandLineOpensNothing) {
     f.unload();
 }
 
-TEST_F(MainWindow, ClosingTheWindowEndsTheEventLoop) {
+TEST_F(MainWindowLoad, ClosingTheWindowEndsTheEventLoop) {
     char prog[] = "quarnel2000";
     char* argv[] = {prog, nullptr};
     int argc = 1;
     ui::Application app(argc, argv);
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     // A first run opens the tips window modally inside the load: close it as the user does,
     // then close the main window from inside the running loop, as the close box does. The
     // timer also ticks inside the load's own yields (the calculation serves pending timers):
@@ -558,8 +558,8 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheEventLoop) {
     bool tipsClosed = false;
     ui::Timer closer(&f, "closer", 10);
     closer.onTimer = [&] {
-        if (form5().isVisible()) {
-            form5().closeButton.userClick();
+        if (welcomeWindow().isVisible()) {
+            welcomeWindow().closeButton.userClick();
             tipsClosed = true;
         } else if (loadReturned) {
             f.userClose();

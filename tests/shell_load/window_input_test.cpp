@@ -19,13 +19,13 @@
 
 #include "model/state.h"
 #include "platform/controls.h"
-#include "forms/form1.h"
-#include "forms/form10.h"
-#include "forms/form2.h"
-#include "forms/form3.h"
-#include "forms/form4.h"
-#include "forms/form5.h"
-#include "forms/parametrar.h"
+#include "forms/main_window.h"
+#include "forms/print_dialog.h"
+#include "forms/box_type_gallery.h"
+#include "forms/splash_window.h"
+#include "forms/sub_measures_dialog.h"
+#include "forms/welcome_window.h"
+#include "forms/parameter_dialog.h"
 #include "forms/redraw_request.h"
 #include "tests/support/shown_program.h"
 
@@ -86,20 +86,20 @@ struct Opened {
 
 void PrintTo(const Opened& c, std::ostream* os) { *os << c.label; }
 
-const Opened kAboutBox{"AboutBox", [] { form1().aboutItem.userClick(); }, []() -> ui::Form& { return form3(); }};
-const Opened kWelcome{"WelcomeWindow", [] { form5().show(false, &form1()); }, []() -> ui::Form& { return form5(); }};
-const Opened kPrint{"PrintDialog", [] { form1().printDialogItem.userClick(); }, []() -> ui::Form& { return form10(); }};
-const Opened kParameters{"ParameterDialog", [] { parametrar().show(false, &form1()); },
-                         []() -> ui::Form& { return parametrar(); }};
-const Opened kSubMeasures{"SubMeasuresDialog", [] { openSubMeasuresDialog(); }, []() -> ui::Form& { return form4(); }};
-const Opened kGallery{"BoxTypeGallery", [] { form2().show(false, &form1()); }, []() -> ui::Form& { return form2(); }};
-const Opened kMainWindow{"MainWindow", [] {}, []() -> ui::Form& { return form1(); }};
+const Opened kAboutBox{"AboutBox", [] { mainWindow().aboutItem.userClick(); }, []() -> ui::Form& { return splashWindow(); }};
+const Opened kWelcome{"WelcomeWindow", [] { welcomeWindow().show(false, &mainWindow()); }, []() -> ui::Form& { return welcomeWindow(); }};
+const Opened kPrint{"PrintDialog", [] { mainWindow().printDialogItem.userClick(); }, []() -> ui::Form& { return printDialog(); }};
+const Opened kParameters{"ParameterDialog", [] { parameterDialog().show(false, &mainWindow()); },
+                         []() -> ui::Form& { return parameterDialog(); }};
+const Opened kSubMeasures{"SubMeasuresDialog", [] { openSubMeasuresDialog(); }, []() -> ui::Form& { return subMeasuresDialog(); }};
+const Opened kGallery{"BoxTypeGallery", [] { boxTypeGallery().show(false, &mainWindow()); }, []() -> ui::Form& { return boxTypeGallery(); }};
+const Opened kMainWindow{"MainWindow", [] {}, []() -> ui::Form& { return mainWindow(); }};
 const Opened kFilterView{"FilterView",
                          [] {
-                             form1().filterViewButton.userClick();
-                             form1().filterTypeButtons[5].userClick();  // four-way: every slot in use
+                             mainWindow().filterViewButton.userClick();
+                             mainWindow().filterTypeButtons[5].userClick();  // four-way: every slot in use
                          },
-                         []() -> ui::Form& { return form1(); }};
+                         []() -> ui::Form& { return mainWindow(); }};
 
 std::string caseName(const ::testing::TestParamInfo<Opened>& info) { return info.param.label; }
 
@@ -112,13 +112,13 @@ protected:
         if (HasFatalFailure()) return;
         // The work area comes on view with the first redraw the timer serves.
         requestRedraw(RedrawRequest::ViewsAndGraph);
-        form1().redrawTimer.tick();
-        ASSERT_TRUE(form1().workArea.visible());
+        mainWindow().redrawTimer.tick();
+        ASSERT_TRUE(mainWindow().workArea.visible());
     }
     void TearDown() override {
-        for (ui::Form* f : {static_cast<ui::Form*>(&form2()), static_cast<ui::Form*>(&form3()),
-                            static_cast<ui::Form*>(&form4()), static_cast<ui::Form*>(&form5()),
-                            static_cast<ui::Form*>(&form10()), static_cast<ui::Form*>(&parametrar())})
+        for (ui::Form* f : {static_cast<ui::Form*>(&boxTypeGallery()), static_cast<ui::Form*>(&splashWindow()),
+                            static_cast<ui::Form*>(&subMeasuresDialog()), static_cast<ui::Form*>(&welcomeWindow()),
+                            static_cast<ui::Form*>(&printDialog()), static_cast<ui::Form*>(&parameterDialog())})
             if (f->loaded()) f->unload();
         ShownProgram::TearDown();
     }
@@ -225,9 +225,9 @@ TEST_P(ClickCloses, TheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ClickCloses,
-    ::testing::Values(Closer{kAboutBox, []() -> ui::CommandButton& { return form3().okButton; }},
-                      Closer{kWelcome, []() -> ui::CommandButton& { return form5().closeButton; }},
-                      Closer{kPrint, []() -> ui::CommandButton& { return form10().cancelButton; }}),
+    ::testing::Values(Closer{kAboutBox, []() -> ui::CommandButton& { return splashWindow().okButton; }},
+                      Closer{kWelcome, []() -> ui::CommandButton& { return welcomeWindow().closeButton; }},
+                      Closer{kPrint, []() -> ui::CommandButton& { return printDialog().cancelButton; }}),
     [](const ::testing::TestParamInfo<Closer>& info) { return std::string(info.param.window.label); });
 
 // ---------------------------------------------------------------- the focus
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EnterPresses,
 // The welcome window as the user meets it: Enter on "Stäng" closes it on the same tip; Enter on
 // "Visa vid start" shows the next tip (the default button) and the window stays.
 TEST_F(WindowInput, EnterOnCloseClosesTheWelcomeWindowOnTheSameTip) {
-    Form5& w = static_cast<Form5&>(openWindow(kWelcome));
+    WelcomeWindow& w = static_cast<WelcomeWindow&>(openWindow(kWelcome));
     widgetOf(w.showAtStartCheck)->setFocus(Qt::TabFocusReason);
     settle();
     const int tip = shell().tipNumber;

@@ -28,9 +28,9 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "forms/form1_layout.h"
-#include "forms/form1.h"
-#include "forms/form5.h"
+#include "forms/main_window_layout.h"
+#include "forms/main_window.h"
+#include "forms/welcome_window.h"
 #include "shell/startup.h"
 #include "tests/support/temp_folders.h"
 
@@ -99,20 +99,20 @@ protected:
     }
     void start(std::vector<std::string> arguments = {}) {
         makeApplication(std::move(arguments));
-        form1().load();
+        mainWindow().load();
     }
 
     // The window as the user sees it: shown, of a usable size and on the screen.
     void expectUsableWindow() {
-        Form1& f = form1();
+        MainWindow& f = mainWindow();
         ASSERT_TRUE(f.isVisible());
         QWidget* win = topWindow("Form1");
         ASSERT_NE(win, nullptr);
         EXPECT_TRUE(win->isVisible());
         const ui::Rect g = f.geometry();
-        EXPECT_GE(g.width, kForm1DesignWidth / 3);
-        EXPECT_GE(g.height, kForm1DesignHeight / 3);
-        EXPECT_EQ(ui::keepWindowOnScreen(g, kForm1DesignWidth, kForm1DesignHeight, ui::screenAreas()), g);
+        EXPECT_GE(g.width, kMainWindowDesignWidth / 3);
+        EXPECT_GE(g.height, kMainWindowDesignHeight / 3);
+        EXPECT_EQ(ui::keepWindowOnScreen(g, kMainWindowDesignWidth, kMainWindowDesignHeight, ui::screenAreas()), g);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(screen.contains(win->frameGeometry())) << win->frameGeometry().x() << ","
                                                            << win->frameGeometry().y();
@@ -120,7 +120,7 @@ protected:
 
     // Closes the window by its close box: the settings are written and the run ends at once.
     void closeAndExpectCleanEnd() {
-        Form1& f = form1();
+        MainWindow& f = mainWindow();
         f.userClose();
         EXPECT_FALSE(f.loaded());
         EXPECT_EQ(app_->run(), 0);
@@ -151,8 +151,8 @@ TEST_P(BadWindowLines, OpenAUsableWindowOnScreenAndEndCleanly) {
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow(v, v, v, v)));
     start();
     expectUsableWindow();
-    EXPECT_EQ(form1().geometry().width, kForm1DesignWidth);
-    EXPECT_EQ(form1().geometry().height, kForm1DesignHeight);
+    EXPECT_EQ(mainWindow().geometry().width, kMainWindowDesignWidth);
+    EXPECT_EQ(mainWindow().geometry().height, kMainWindowDesignHeight);
     closeAndExpectCleanEnd();
 
     const std::optional<std::vector<std::string>> saved = ui::readLines(settingsFile());
@@ -160,7 +160,7 @@ TEST_P(BadWindowLines, OpenAUsableWindowOnScreenAndEndCleanly) {
     ASSERT_GE(saved->size(), 30u);
     const ui::Rect g{std::atoi((*saved)[27].c_str()), std::atoi((*saved)[26].c_str()),
                      std::atoi((*saved)[28].c_str()), std::atoi((*saved)[29].c_str())};
-    EXPECT_EQ(ui::keepWindowOnScreen(g, kForm1DesignWidth, kForm1DesignHeight, ui::screenAreas()), g);
+    EXPECT_EQ(ui::keepWindowOnScreen(g, kMainWindowDesignWidth, kMainWindowDesignHeight, ui::screenAreas()), g);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadWindowLines,
@@ -175,7 +175,7 @@ TEST_F(WindowStart, APlaceAndSizeTheUserChoseComeBackAsTheyWere) {
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow(" 450 ", " 300 ", " 9000 ", " 6990 ")));
     start();
     expectUsableWindow();
-    EXPECT_EQ(form1().geometry(), (ui::Rect{300, 450, 9000, 6990}));
+    EXPECT_EQ(mainWindow().geometry(), (ui::Rect{300, 450, 9000, 6990}));
     closeAndExpectCleanEnd();
 }
 
@@ -198,8 +198,8 @@ TEST_P(BadBoxArgument, StartsWithTheDefaults) {
     expectUsableWindow();
     EXPECT_EQ(driver().speakerBrand, "RQN");
     EXPECT_EQ(driver().vas.text(), "210");
-    EXPECT_EQ(form1().heightBox.text(), "480");
-    EXPECT_EQ(form1().caption(), "Namnlös");
+    EXPECT_EQ(mainWindow().heightBox.text(), "480");
+    EXPECT_EQ(mainWindow().caption(), "Namnlös");
     closeAndExpectCleanEnd();
 }
 
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The toolbar buttons are named by their commands in the interface language; the options and
 // the graph's check box by their captions.
 TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     struct Name {
         ui::Control* control;
         const char* swedish;
@@ -297,7 +297,7 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
 TEST_F(WindowStart, AnOptionChosenByAScreenReaderDoesWhatItsClickDoes) {
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
     start();
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     ASSERT_TRUE(f.depthOption.value());
     QAccessibleInterface* width = accessibleOf("Option3");
     QAccessibleInterface* depth = accessibleOf("Option1");
@@ -333,7 +333,7 @@ TEST_F(WindowStart, AnOptionChosenByAScreenReaderDoesWhatItsClickDoes) {
 TEST_F(WindowStart, ItemsOfTheDisabledPortMenuOfASealedBoxDoNothing) {
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
     start();
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     QWidget* win = topWindow("Form1");
     ASSERT_NE(win, nullptr);
     QAction* sealed = win->findChild<QAction*>("slut");
@@ -366,7 +366,7 @@ TEST_F(WindowStart, TheWelcomeChoiceUntickedByAScreenReaderIsSavedUnticked) {
     ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
     start();
     shell().showTipsAtStart = -1;
-    Form5& w = form5();
+    WelcomeWindow& w = welcomeWindow();
     w.show();  // as the menu item shows it, here without waiting in its own loop
     ASSERT_EQ(w.showAtStartCheck.value(), 1);
     QWidget* win = topWindow("Form5");
@@ -402,7 +402,7 @@ TEST_F(WindowStart, ALostDisplayInTheMainLoopEndsWithTheSettingsSaved) {
     EXPECT_EXIT(
         {
             start();
-            form1().heightBox.setText("455");
+            mainWindow().heightBox.setText("455");
             QTimer::singleShot(0, [] { loseTheDisplay(); });
             app_->run();
             std::exit(0);
@@ -422,10 +422,10 @@ TEST_F(WindowStart, ALostDisplayUnderTheWelcomeWindowEndsWithTheSettingsSaved) {
             makeApplication();
             QTimer watch;  // at every pass of the event loop, until the welcome window is up
             QObject::connect(&watch, &QTimer::timeout, [] {
-                if (form5().isVisible()) loseTheDisplay();
+                if (welcomeWindow().isVisible()) loseTheDisplay();
             });
             watch.start(0);
-            form1().load();
+            mainWindow().load();
             std::exit(0);
         },
         ::testing::ExitedWithCode(1), "connection broke");

@@ -13,9 +13,9 @@
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "forms/form1.h"
-#include "forms/form4.h"
-#include "forms/parametrar.h"
+#include "forms/main_window.h"
+#include "forms/sub_measures_dialog.h"
+#include "forms/parameter_dialog.h"
 #include "shell/shell.h"
 #include "speaker_fixture.h"
 #include "tests/support/main_window.h"
@@ -30,12 +30,12 @@ using testing::fileBytes;
 using testing::listing;
 using testing::writeBytes;
 
-class ParameterDialog : public testing::MainWindowTest {
+class ParameterDialogUse : public testing::MainWindowTest {
 protected:
     ui::ScriptedHost host;
     ui::HostScope hostScope{host};
     testing::TempFolders folders;
-    Parametrar& d = parametrar();
+    ParameterDialog& d = parameterDialog();
 
     void SetUp() override {
         folders.create("q2k-params-");
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         if (d.loaded()) d.unload();
-        if (form4().loaded()) form4().unload();
+        if (subMeasuresDialog().loaded()) subMeasuresDialog().unload();
         setRegionalDecimalMark('.');
         std::error_code ec;
         fs::current_path(fs::temp_directory_path(), ec);
@@ -70,7 +70,7 @@ protected:
     fs::path data() const { return folders.data(); }
 };
 
-TEST_F(ParameterDialog, OpensBesideTheMainWindowWithTheDriverAndItsSize) {
+TEST_F(ParameterDialogUse, OpensBesideTheMainWindowWithTheDriverAndItsSize) {
     driver().vas = "210";
     driver().fs = 25;
     for (ui::Control* opener : std::initializer_list<ui::Control*>{&f.editParametersItem, &f.parameterDialogButton}) {
@@ -94,7 +94,7 @@ TEST_F(ParameterDialog, OpensBesideTheMainWindowWithTheDriverAndItsSize) {
     EXPECT_EQ(d.otherSizeBox.text(), "32");
 }
 
-TEST_F(ParameterDialog, EnglishCaptions) {
+TEST_F(ParameterDialogUse, EnglishCaptions) {
     shell().englishUi = -1;
     openDialog();
     EXPECT_EQ(d.sizeLabel.caption(), "Speaker size in in");
@@ -112,7 +112,7 @@ struct CubicFeetCase {
 
 void PrintTo(const CubicFeetCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
-class CubicFeet : public ParameterDialog, public ::testing::WithParamInterface<CubicFeetCase> {};
+class CubicFeet : public ParameterDialogUse, public ::testing::WithParamInterface<CubicFeetCase> {};
 
 TEST_P(CubicFeet, AVasAfterAnFIsCubicFeetWhenTheBoxIsLeftAndAtOk) {
     openDialog();
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, CubicFeet,
                          ::testing::Values(CubicFeetCase{"f3.45", " 97.6"}, CubicFeetCase{"F1", " 28.3"},
                                            CubicFeetCase{"f3,45", " 97.6"}, CubicFeetCase{"55", "55"}));
 
-TEST_F(ParameterDialog, OkTakesTheValuesTheSizeAndThenItsSubMeasures) {
+TEST_F(ParameterDialogUse, OkTakesTheValuesTheSizeAndThenItsSubMeasures) {
     openDialog();
     d.vasBox.userSetText("45,5");
     d.fsBox.userSetText("31");
@@ -164,7 +164,7 @@ void PrintTo(const EmptyCase& c, std::ostream* os) {
     *os << (c.english ? "English " : "Swedish ") << (c.save ? "Spara" : "Ok") << " box " << c.box;
 }
 
-class EmptyValue : public ParameterDialog, public ::testing::WithParamInterface<EmptyCase> {};
+class EmptyValue : public ParameterDialogUse, public ::testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(EmptyValue, GivesItsMessageAndLeavesTheDialogOpenAndTheDesignAlone) {
     const EmptyCase& c = GetParam();
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyCase{true, true, 2, "You have to give fs!"},
                       EmptyCase{false, true, 3, "Du måste ange ett qts-värde!"}));
 
-TEST_F(ParameterDialog, SparaWritesTheEightLinesAndOpeningThemGivesTheSameDesignAndLeavesTheFile) {
+TEST_F(ParameterDialogUse, SparaWritesTheEightLinesAndOpeningThemGivesTheSameDesignAndLeavesTheFile) {
     setRegionalDecimalMark(',');
     const fs::path file = data() / "RQN" / "Test7.spc";
     openDialog();
@@ -256,11 +256,11 @@ TEST_F(ParameterDialog, SparaWritesTheEightLinesAndOpeningThemGivesTheSameDesign
     EXPECT_EQ(fileBytes(file), written);
 }
 
-TEST_F(ParameterDialog, YesToTheQuestionOpensTheSubMeasuresDialogModally) {
+TEST_F(ParameterDialogUse, YesToTheQuestionOpensTheSubMeasuresDialogModally) {
     openDialog();
     host.messageAnswers.push_back(ui::MsgResult::Yes);
     d.saveButton.userClick();  // the save dialog is cancelled afterwards
-    EXPECT_TRUE(form4().isModalShown());
+    EXPECT_TRUE(subMeasuresDialog().isModalShown());
     EXPECT_TRUE(d.isVisible());
 }
 
@@ -271,7 +271,7 @@ struct BrandCase {
 
 void PrintTo(const BrandCase& c, std::ostream* os) { *os << c.where; }
 
-class SavedBrand : public ParameterDialog, public ::testing::WithParamInterface<BrandCase> {};
+class SavedBrand : public ParameterDialogUse, public ::testing::WithParamInterface<BrandCase> {};
 
 TEST_P(SavedBrand, IsTheFolderBelowTheProgramFolderOrElseTheFilesOwnFolder) {
     const fs::path file = folders.root() / GetParam().where;
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SavedBrand,
                          ::testing::Values(BrandCase{"data/RQN/a.spc", "RQN"}, BrandCase{"data/RQN/sub/a.spc", "RQN"},
                                            BrandCase{"data/a.spc", ""}, BrandCase{"config/Else/a.spc", "Else"}));
 
-TEST_F(ParameterDialog, ASaveThatFailsSaysSoAndChangesNothingMore) {
+TEST_F(ParameterDialogUse, ASaveThatFailsSaysSoAndChangesNothingMore) {
     const fs::path file = data() / "missing" / "a.spc";
     openDialog();
     host.fileAnswers.push_back({file.string(), "a.spc"});
@@ -299,7 +299,7 @@ TEST_F(ParameterDialog, ASaveThatFailsSaysSoAndChangesNothingMore) {
     EXPECT_EQ(driver().speakerFileTitle, "RQN8");
 }
 
-TEST_F(ParameterDialog, ACancelledSaveOrANameOfOnlyTheExtensionLeavesTheDialogOpen) {
+TEST_F(ParameterDialogUse, ACancelledSaveOrANameOfOnlyTheExtensionLeavesTheDialogOpen) {
     for (const char* title : {"", ".spc", ".SPC"}) {
         openDialog();
         const auto before = listing(folders.root());
@@ -311,7 +311,7 @@ TEST_F(ParameterDialog, ACancelledSaveOrANameOfOnlyTheExtensionLeavesTheDialogOp
     }
 }
 
-TEST_F(ParameterDialog, AFourLineFileGetsItsSubMeasuresFromTheSize) {
+TEST_F(ParameterDialogUse, AFourLineFileGetsItsSubMeasuresFromTheSize) {
     writeBytes(data() / "RQN" / "RQN10.spc", "45.5\r\n31\r\n10\r\n.42\r\n");
     for (ui::Control* opener : std::initializer_list<ui::Control*>{&f.getParametersItem, &f.getParametersButton}) {
         driver().subT1 = 1;
@@ -327,7 +327,7 @@ TEST_F(ParameterDialog, AFourLineFileGetsItsSubMeasuresFromTheSize) {
     }
 }
 
-TEST_F(ParameterDialog, ACancelledOpenChangesNothing) {
+TEST_F(ParameterDialogUse, ACancelledOpenChangesNothing) {
     f.getParametersItem.userClick();
     EXPECT_EQ(f.caption(), "Namnlös");
     EXPECT_EQ(driver().speakerBrand, "RQN");
@@ -341,7 +341,7 @@ struct BrandNameCase {
 
 void PrintTo(const BrandNameCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
-class NewBrand : public ParameterDialog, public ::testing::WithParamInterface<BrandNameCase> {};
+class NewBrand : public ParameterDialogUse, public ::testing::WithParamInterface<BrandNameCase> {};
 
 TEST_P(NewBrand, MakesOneFolderOfAtMostEightCharactersOrNothingAtAll) {
     auto before = listing(folders.root());

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "model/state.h"
-#include "forms/form3.h"
+#include "forms/splash_window.h"
 #include "shell/register_import.h"
 #include "speaker_fixture.h"
 #include "tests/support/temp_folders.h"
@@ -106,7 +106,7 @@ TEST_F(RegisterImport, UnsafeBrandsAndNamesWriteNothingAnywhere) {
     EXPECT_EQ(listing(root()), before);
     EXPECT_FALSE(fs::exists(root().parent_path() / "y"));
     // The progress line says so.
-    const Form3& s = form3();
+    const SplashWindow& s = splashWindow();
     EXPECT_TRUE(s.importProgressLabel.visible());
     EXPECT_EQ(s.importProgressLabel.caption(), "18 speaker records with an unusable name skipped.");
 }
@@ -139,15 +139,15 @@ TEST_P(RegisterImportBlocked, WrittenRecordsAreNeverWrittenAgainAndTheFailedOneI
     importSpeakerRegister();
     EXPECT_EQ(fileBytes(delivery), c.kept);
     ASSERT_TRUE(fs::exists(data() / c.imported));
-    EXPECT_EQ(form3().importProgressLabel.caption(), c.said);
-    EXPECT_TRUE(form3().importProgressLabel.visible());
+    EXPECT_EQ(splashWindow().importProgressLabel.caption(), c.said);
+    EXPECT_TRUE(splashWindow().importProgressLabel.visible());
 
     // The user changes an imported speaker; the next start leaves it so.
     writeBytes(data() / c.imported, "my own\r\n");
     importSpeakerRegister();
     EXPECT_EQ(fileBytes(data() / c.imported), "my own\r\n");
     EXPECT_EQ(fileBytes(delivery), c.kept);
-    EXPECT_EQ(form3().importProgressLabel.caption(), c.said);
+    EXPECT_EQ(splashWindow().importProgressLabel.caption(), c.said);
 
     // Once the way is clear, the kept record is written and the delivery goes; the edit stays.
     fs::remove(data() / "Blocked");
@@ -155,7 +155,7 @@ TEST_P(RegisterImportBlocked, WrittenRecordsAreNeverWrittenAgainAndTheFailedOneI
     EXPECT_FALSE(fs::exists(delivery));
     EXPECT_EQ(fileBytes(data() / c.blocked), c.blockedBytes);
     EXPECT_EQ(fileBytes(data() / c.imported), "my own\r\n");
-    EXPECT_FALSE(form3().importProgressLabel.visible());
+    EXPECT_FALSE(splashWindow().importProgressLabel.visible());
     EXPECT_EQ(listing(data() / "Blocked").size(), 1u);
 }
 
@@ -193,9 +193,9 @@ TEST_F(RegisterImport, NeitherFilePresentChangesNothing) {
     const auto before = listing(root());
     importSpeakerRegister();
     EXPECT_EQ(listing(root()), before);
-    EXPECT_FALSE(form3().importProgressLabel.visible());
-    EXPECT_EQ(form3().importProgressLabel.font().size, 8);
-    EXPECT_FALSE(form3().importProgressLabel.font().bold);
+    EXPECT_FALSE(splashWindow().importProgressLabel.visible());
+    EXPECT_EQ(splashWindow().importProgressLabel.font().size, 8);
+    EXPECT_FALSE(splashWindow().importProgressLabel.font().bold);
 }
 
 }  // namespace

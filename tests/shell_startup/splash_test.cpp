@@ -12,9 +12,9 @@
 #include "platform/canvas.h"
 #include "platform/files.h"
 #include "platform/types.h"
-#include "forms/form1.h"
-#include "forms/form3.h"
-#include "forms/form5.h"
+#include "forms/main_window.h"
+#include "forms/splash_window.h"
+#include "forms/welcome_window.h"
 #include "shell/startup.h"
 #include "tests/support/temp_folders.h"
 
@@ -32,22 +32,22 @@ protected:
     }
     void TearDown() override {
         // The next case starts from nothing again: no splash, tips window or main window loaded.
-        for (ui::Form* form : {static_cast<ui::Form*>(&s), static_cast<ui::Form*>(&form5()),
-                               static_cast<ui::Form*>(&form1())})
+        for (ui::Form* form : {static_cast<ui::Form*>(&s), static_cast<ui::Form*>(&welcomeWindow()),
+                               static_cast<ui::Form*>(&mainWindow())})
             if (form->loaded()) form->unload();
         std::error_code ec;
         fs::current_path(fs::temp_directory_path(), ec);
         folders.remove();
     }
     testing::TempFolders folders;
-    Form3& s = form3();
+    SplashWindow& s = splashWindow();
 };
 
 TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow) {
     // What the splash is when the tips window of the first run opens, and a timer tick that
     // comes due then.
     bool splashOnTopThen = true, splashShownThen = true, splashLoadedAfterTick = false;
-    Form5& tips = form5();
+    WelcomeWindow& tips = welcomeWindow();
     const auto tipsLoad = tips.onLoad;
     tips.onLoad = [&] {
         splashOnTopThen = s.topmost();
@@ -69,7 +69,7 @@ TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow
     EXPECT_EQ(s.creditLabel.font().name, "Tahoma");
     EXPECT_FALSE(s.okButton.visible());
     // The main window is loaded and shown, and the first run opened the tips window.
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.caption(), "Namnlös");
     EXPECT_TRUE(tips.loaded());
@@ -102,7 +102,7 @@ TEST_F(Splash, StartUpFromNothingLoadsTheMainWindowAndStepsAsideForTheTipsWindow
 TEST_F(Splash, AboutBeforeTheStartsTimerIsDueStillShowsOk) {
     startUp();
     ASSERT_TRUE(s.loaded());  // the start's splash, hidden, its timer not yet due
-    form1().aboutItem.userClick();
+    mainWindow().aboutItem.userClick();
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.okButton.visible());
     s.closeTimer.tick();  // the tick that would have closed the start's splash leaves the box open

@@ -11,7 +11,7 @@
 
 #include "model/state.h"
 #include "platform/controls.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 namespace q2k::testing {
 
@@ -24,14 +24,14 @@ struct Detach {
     bool check1 = false;    // the check box filterViewCheck
 };
 
-inline std::array<ui::TextBox*, 5> dimensionTexts(Form1& f) {
+inline std::array<ui::TextBox*, 5> dimensionTexts(MainWindow& f) {
     return {&f.heightBox, &f.widthBox, &f.depthBox, &f.extraLengthBox, &f.angleBox};
 }
-inline std::array<ui::Spinner*, 5> dimensionSpinners(Form1& f) {
+inline std::array<ui::Spinner*, 5> dimensionSpinners(MainWindow& f) {
     return {&f.extraLengthSpinner, &f.heightSpinner, &f.widthSpinner, &f.depthSpinner, &f.angleSpinner};
 }
 
-inline void detachHandlers(Form1& f, const Detach& d) {
+inline void detachHandlers(MainWindow& f, const Detach& d) {
     if (d.frame) {
         f.onLoad = nullptr;
         f.onResize = nullptr;
@@ -48,7 +48,7 @@ inline void detachHandlers(Form1& f, const Detach& d) {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
 
     // Checks one item of a menu and clears the others.
     static void checkOnly(ui::MenuItem& menu, ui::MenuItem& item) {

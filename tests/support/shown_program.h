@@ -20,7 +20,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "shell/startup.h"
 #include "tests/support/temp_folders.h"
 
@@ -67,16 +67,16 @@ protected:
         if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
         ASSERT_TRUE(ui::writeLinesAtomic(folders_.config() / "quarnel2000.ini", quietSettings()));
         app_.emplace(argc_, argv_);
-        form1().load();
-        ASSERT_TRUE(form1().isVisible());
+        mainWindow().load();
+        ASSERT_TRUE(mainWindow().isVisible());
         // The window lives for the whole process: a case before this one may have left it in the
         // filter view.
-        if (form1().filterViewCheck.value() == 1) form1().filterViewButton.userClick();
-        ASSERT_EQ(form1().filterViewCheck.value(), 0);
+        if (mainWindow().filterViewCheck.value() == 1) mainWindow().filterViewButton.userClick();
+        ASSERT_EQ(mainWindow().filterViewCheck.value(), 0);
     }
     void TearDown() override {
-        if (form1().loaded()) {
-            form1().userClose();
+        if (mainWindow().loaded()) {
+            mainWindow().userClose();
             app_->run();
         }
         app_.reset();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/main_view.h"
 #include "model/enums.h"
 #include "model/state.h"
@@ -15,7 +15,7 @@ namespace q2k::testing {
 // `view` has them; `enlarged` is the enlarged-graph flag (its own in the filter view and the
 // preview, where the view keeps it).
 inline ::testing::AssertionResult viewFlagsAgree(MainView view, bool enlarged) {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     const bool filter = view == MainView::FilterView;
     const bool preview = view == MainView::DrawingPreview;
     if (view == MainView::EnlargedGraph) enlarged = true;

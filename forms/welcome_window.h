@@ -10,9 +10,9 @@
 
 namespace q2k {
 
-class Form5 : public ui::Form {
+class WelcomeWindow : public ui::Form {
 public:
-    Form5();
+    WelcomeWindow();
 
     ui::Label titleLabel{this, "Label1", "Välkommen till Quarnel 2k"};  // the title
     ui::Label bottomBand{this, "Shape1"};                           // the grey band at the bottom
@@ -31,7 +31,7 @@ public:
 };
 
 // The one welcome window (made on first use).
-Form5& form5();
+WelcomeWindow& welcomeWindow();
 
 // The welcome/tips window, shown modally (each opening a fresh load).
 void showTipsWindow();

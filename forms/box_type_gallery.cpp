@@ -1,6 +1,6 @@
 // The box-type gallery: five sketches a row, three rows, each named below in the interface
 // language. The window's title is "Lådtyper" in both languages.
-#include "forms/form2.h"
+#include "forms/box_type_gallery.h"
 
 #include "forms/fixed_dialog.h"
 #include <string>
@@ -8,7 +8,7 @@
 #include "model/enums.h"
 #include "model/state.h"
 #include "resources/box_type_pictures.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/windows.h"
 
 namespace q2k {
@@ -27,20 +27,20 @@ constexpr int kClientHeight = kRows * (kSketchHeight + kNameHeight + kGap) + kGa
 constexpr int kFrameWidth = 2 * 3 * 15, kFrameHeight = (2 * 3 + 22) * 15;
 
 // The type's menu item; nullptr for a type without one.
-ui::MenuItem* itemOf(BoxType type) { return form1().boxTypeItem(type); }
+ui::MenuItem* itemOf(BoxType type) { return mainWindow().boxTypeItem(type); }
 
 // A sketch chosen: the gallery closes and the type is chosen as its menu item would choose it
 // (nothing happens for a type the driver count does not allow, whose item is disabled).
 void chooseFromGallery(int index) {
     ui::MenuItem* item = itemOf(kGalleryBoxTypes[static_cast<std::size_t>(index)]);
     if (!item || !item->enabled()) return;
-    form2().hide();
+    boxTypeGallery().hide();
     item->userClick();
 }
 
 }  // namespace
 
-Form2::Form2() : ui::Form("Form2", "Lådtyper") {
+BoxTypeGallery::BoxTypeGallery() : ui::Form("Form2", "Lådtyper") {
     setUpFixedDialog(*this, {.width = kClientWidth + kFrameWidth, .height = kClientHeight + kFrameHeight,
                              .controlBox = true});
 
@@ -77,20 +77,20 @@ Form2::Form2() : ui::Form("Form2", "Lådtyper") {
     };
 }
 
-Form2& form2() {
+BoxTypeGallery& boxTypeGallery() {
     // Lives for the whole run, as the main window does.
-    return programWindow<Form2>();
+    return programWindow<BoxTypeGallery>();
 }
 
 void showBoxTypeGallery() {
-    Form2& g = form2();
+    BoxTypeGallery& g = boxTypeGallery();
     // A type the driver count does not allow cannot be chosen here either.
     for (std::size_t i = 0; i < kGalleryBoxTypes.size(); ++i) {
         const ui::MenuItem* item = itemOf(kGalleryBoxTypes[i]);
         g.typeSketches[static_cast<int>(i)].setEnabled(item && item->enabled());
     }
     placeFixedDialog(g, DialogPlacement::CentredOnScreen);
-    g.show(true, &form1());
+    g.show(true, &mainWindow());
 }
 
 }  // namespace q2k

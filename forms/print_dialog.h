@@ -9,9 +9,9 @@
 
 namespace q2k {
 
-class Form10 : public ui::Form {
+class PrintDialog : public ui::Form {
 public:
-    Form10();
+    PrintDialog();
 
     ui::Frame printoutFrame{this, "Frame3d1", "Välj utskrift"};
     ui::CheckBox drawingCheck{&printoutFrame, "Check1", "Konstruktionsritning"};  // printDrawingTicked
@@ -23,6 +23,6 @@ public:
 };
 
 // The one print dialog (made on first use; loaded when shown).
-Form10& form10();
+PrintDialog& printDialog();
 
 }  // namespace q2k

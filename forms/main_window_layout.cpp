@@ -2,7 +2,7 @@
 // 8040 x 5250): a toolbar row at the top, the dimension column at the left, the work area in the
 // middle, the rating panel (box view) or the crossover palette (filter view) at the right and the
 // status bar along the bottom.
-#include "forms/form1_layout.h"
+#include "forms/main_window_layout.h"
 
 #include <vector>
 
@@ -171,13 +171,13 @@ std::vector<DesignRect> buildLayout() {
 
 }  // namespace
 
-std::span<const DesignRect> form1Layout() {
+std::span<const DesignRect> mainWindowLayout() {
     static const std::vector<DesignRect> table = buildLayout();
     return table;
 }
 
-const DesignRect* form1DesignRect(std::string_view name, int index) {
-    for (const DesignRect& r : form1Layout())
+const DesignRect* mainWindowDesignRect(std::string_view name, int index) {
+    for (const DesignRect& r : mainWindowLayout())
         if (r.name == name && r.index == index) return &r;
     return nullptr;
 }

@@ -1,4 +1,4 @@
-// The parameter dialog "Ange parametrar": Vas (litres, or cubic feet typed after an "f"), Fs and
+// The parameter dialog "Ange parameterDialog": Vas (litres, or cubic feet typed after an "f"), Fs and
 // Qts of the driver, its nominal size (6 to 18 inches, or another size typed after "Annan:"),
 // and "Ok", "Spara" (save as a speaker parameter file) and "Avbryt". The texts are the Swedish
 // ones it is designed with; its load (speaker_parameters.cpp) fills it and sets the English ones.
@@ -8,9 +8,9 @@
 
 namespace q2k {
 
-class Parametrar : public ui::Form {
+class ParameterDialog : public ui::Form {
 public:
-    Parametrar();
+    ParameterDialog();
 
     ui::Label helpLabel{this, "Label6"};  // the help text
     ui::Frame parametersFrame{this, "Frame3d1", "Parametrar"};
@@ -34,7 +34,7 @@ public:
 };
 
 // The one parameter dialog (made on first use).
-Parametrar& parametrar();
+ParameterDialog& parameterDialog();
 
 // The sizes of the size options, in their order; 0 is "Annan:".
 inline constexpr int kDriverSizeOptions[] = {6, 8, 10, 12, 15, 18, 0};

@@ -1,6 +1,6 @@
 // The parameter dialog: 4200 x 3120 twips; the help text along the top, the frame with the
 // three parameters at the left, the size options at the right, the buttons along the bottom.
-#include "forms/parametrar.h"
+#include "forms/parameter_dialog.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ const char* const kHelpEnglish =
 
 }  // namespace
 
-Parametrar::Parametrar() : ui::Form("Parametrar", "Ange parametrar") {
+ParameterDialog::ParameterDialog() : ui::Form("Parametrar", "Ange parametrar") {
     setUpFixedDialog(*this, {.width = kWidth, .height = kHeight, .controlBox = true});
 
     helpLabel.move(120, 60, 3900, 600);
@@ -64,7 +64,7 @@ Parametrar::Parametrar() : ui::Form("Parametrar", "Ange parametrar") {
     setTexts(false);
 }
 
-void Parametrar::setTexts(bool english) {
+void ParameterDialog::setTexts(bool english) {
     sizeLabel.setCaption(english ? "Speaker size in in" : "Elementets storlek i tum");
     helpLabel.setCaption(english ? kHelpEnglish : kHelpSwedish);
     for (int i = 0; i < 6; ++i) {
@@ -77,9 +77,9 @@ void Parametrar::setTexts(bool english) {
     vasUnitLabel.setCaption(english ? "Liters" : "Liter");
 }
 
-Parametrar& parametrar() {
+ParameterDialog& parameterDialog() {
     // Lives for the whole run, as the main window does.
-    return programWindow<Parametrar>();
+    return programWindow<ParameterDialog>();
 }
 
 }  // namespace q2k

@@ -8,9 +8,9 @@
 
 namespace q2k {
 
-class Form4 : public ui::Form {
+class SubMeasuresDialog : public ui::Form {
 public:
-    Form4();
+    SubMeasuresDialog();
 
     ui::PictureBox sketchPanel{this, "Picture1"};  // the white panel holding the sketch
     ui::ImageBox measuresSketch{&sketchPanel, "Image1"};  // the sketch of the measures
@@ -28,7 +28,7 @@ public:
 };
 
 // The one sub-measures dialog (made on first use).
-Form4& form4();
+SubMeasuresDialog& subMeasuresDialog();
 
 // Opens the dialog modeless, as the menu item "Ange subbmått" does (showSubMeasuresDialog opens
 // it modally).

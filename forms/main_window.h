@@ -1,5 +1,5 @@
 // The main window: every control and menu item under its own name, with the Swedish texts the
-// window is designed with. The load routine (form1Load, shell/shell.h) brings it to life.
+// window is designed with. The load routine (loadMainWindow, shell/shell.h) brings it to life.
 //
 // Control arrays keep their own indices: ratingBars[1..52], ratingTypeIcons[0..8, 13, 14, 15, 100],
 // filterTypeButtons[0..5], schematicPictures[0..17, 20..22], schematicSlots[0..3], valuePanels[0..3],
@@ -13,9 +13,9 @@
 
 namespace q2k {
 
-class Form1 : public ui::Form {
+class MainWindow : public ui::Form {
 public:
-    Form1();
+    MainWindow();
 
     // ---- Menu bar (menus and their items, in menu order)
     ui::MenuItem fileMenu{this, "ark", "Arkiv"};
@@ -253,11 +253,11 @@ public:
 
 // The one main window (made on first use; headless until shown). On first use it runs the hook
 // that binds every subsystem's handlers (Upcalls::bindMainWindowHandlers, model/upcalls.h).
-Form1& form1();
+MainWindow& mainWindow();
 
 // The box and the spinner of the computed dimension (depthOption depth, widthOption width, heightOption
 // height) are disabled: the solver writes that box.
-void disableComputedDimensionBox(Form1& f);
+void disableComputedDimensionBox(MainWindow& f);
 
 // The index of a box type's icon in ratingTypeIcons: the type's code, 100 for the small sealed box
 // (a control index is never negative); and the type of an icon index.
@@ -271,5 +271,5 @@ constexpr BoxType typeOfRatingIcon(int index) {
 
 // Names the six dimension boxes for a screen reader after what they hold in the current view and
 // language: the box view's dimensions, or the filter view's section frequencies.
-void nameDimensionBoxes(Form1& f);
+void nameDimensionBoxes(MainWindow& f);
 }  // namespace q2k

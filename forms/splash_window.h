@@ -8,9 +8,9 @@
 
 namespace q2k {
 
-class Form3 : public ui::Form {
+class SplashWindow : public ui::Form {
 public:
-    Form3();
+    SplashWindow();
 
     ui::Timer closeTimer{this, "Timer1"};                     // closes the splash (3000 ms, set by the load)
     ui::CommandButton okButton{this, "Command1", "Ok"};  // About box only
@@ -29,7 +29,7 @@ private:
 };
 
 // The one splash window (made on first use).
-Form3& form3();
+SplashWindow& splashWindow();
 
 // Design size of the splash, in twips at 15 twips a pixel.
 inline constexpr int kSplashWidth = 7485;

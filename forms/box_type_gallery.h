@@ -8,16 +8,16 @@
 
 namespace q2k {
 
-class Form2 : public ui::Form {
+class BoxTypeGallery : public ui::Form {
 public:
-    Form2();
+    BoxTypeGallery();
 
     ui::ControlArray<ui::ImageBox> typeSketches;  // the sketches 0..14
     ui::ControlArray<ui::Label> typeNameLabels;   // the type's name under the sketch of the same index
 };
 
 // The one gallery window (made on first use, with its pictures; loaded when first shown).
-Form2& form2();
+BoxTypeGallery& boxTypeGallery();
 
 // The gallery, shown modally from the toolbar.
 void showBoxTypeGallery();

@@ -1,7 +1,7 @@
 // The welcome window and its tips. The window is 7155 x 5460 twips, centred on the screen, with
 // our background picture; the white panel carries the icon, the heading and the tip; a grey
 // band along the bottom carries the start-up choice and the three buttons.
-#include "forms/form5.h"
+#include "forms/welcome_window.h"
 
 #include "forms/fixed_dialog.h"
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 #include "model/state.h"
 #include "resources/tips_picture.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/windows.h"
 
 namespace q2k {
@@ -65,7 +65,7 @@ const std::array<std::string, 28> kSwedishTips{
 constexpr int kWidth = 7155, kHeight = 5460;
 
 // The texts of each language; the load sets them for the interface language.
-void setTexts(Form5& w, bool en) {
+void setTexts(WelcomeWindow& w, bool en) {
     w.setCaption(en ? "Welcome" : "Välkommen");
     w.titleLabel.setCaption(en ? "Welcome to Quarnel" : "Välkommen till Quarnel 2k");
     w.tipHeading.setCaption(en ? "Did you know..." : "Visste du att...");
@@ -84,7 +84,7 @@ const std::string& tipText(bool en, int number) {
     return en ? kEnglishTips[static_cast<std::size_t>(i)] : kSwedishTips[static_cast<std::size_t>(i)];
 }
 
-Form5::Form5() : ui::Form("Form5", "Välkommen") {
+WelcomeWindow::WelcomeWindow() : ui::Form("Form5", "Välkommen") {
     setUpFixedDialog(*this, {.width = kWidth, .height = kHeight});
 
     titleLabel.move(240, 180, 6600, 420);
@@ -148,7 +148,7 @@ Form5::Form5() : ui::Form("Form5", "Välkommen") {
     };
 }
 
-void Form5::showTip() {
+void WelcomeWindow::showTip() {
     ShellState& sh = shell();
     const bool en = english();
     // Past the last tip the list starts again; a number below 1 (a damaged settings line)
@@ -157,16 +157,16 @@ void Form5::showTip() {
     tipTextLabel.setCaption(tipText(en, sh.tipNumber));
 }
 
-Form5& form5() {
+WelcomeWindow& welcomeWindow() {
     // Lives for the whole run, as the main window does.
-    return programWindow<Form5>();
+    return programWindow<WelcomeWindow>();
 }
 
 void showTipsWindow() {
-    Form5& w = form5();
+    WelcomeWindow& w = welcomeWindow();
     // Each opening is a fresh load (the window is unloaded by "Stäng").
     if (w.loaded()) w.unload();
-    w.show(true, &form1());
+    w.show(true, &mainWindow());
 }
 
 }  // namespace q2k

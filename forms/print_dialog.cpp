@@ -1,13 +1,13 @@
 // The print dialog: 2880 x 2145 twips, the frame of the three ticks at the top, the printer
 // set-up below it and "Avbryt" and "OK" at the bottom, all in bold 8.25 points.
-#include "forms/form10.h"
+#include "forms/print_dialog.h"
 
 #include <string>
 
 #include "model/enums.h"
 #include "model/state.h"
 #include "forms/fixed_dialog.h"
-#include "forms/form1.h"
+#include "forms/main_window.h"
 #include "forms/redraw_request.h"
 #include "forms/windows.h"
 
@@ -29,7 +29,7 @@ int tick(std::int16_t remembered) { return remembered != 0 ? 1 : 0; }
 
 }  // namespace
 
-Form10::Form10() : ui::Form("Form10", "Skriv ut") {
+PrintDialog::PrintDialog() : ui::Form("Form10", "Skriv ut") {
     setUpFixedDialog(*this, {.width = kWidth, .height = kHeight, .controlBox = true, .font = dialogFont()});
 
     const ui::Font font = dialogFont();
@@ -70,9 +70,9 @@ Form10::Form10() : ui::Form("Form10", "Skriv ut") {
     onUnload = [](int&) { requestRedraw(RedrawRequest::Views); };
 }
 
-Form10& form10() {
+PrintDialog& printDialog() {
     // Lives for the whole run, as the main window does.
-    return programWindow<Form10>();
+    return programWindow<PrintDialog>();
 }
 
 }  // namespace q2k

@@ -1,5 +1,5 @@
 // The main window's controls: creation, design texts, design state of the controls and layout.
-#include "forms/form1.h"
+#include "forms/main_window.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include "model/state.h"
 #include "model/upcalls.h"
 #include "platform/system.h"
-#include "forms/form1_layout.h"
+#include "forms/main_window_layout.h"
 #include "forms/windows.h"
 
 namespace q2k {
@@ -27,7 +27,7 @@ void setItemCaption(ui::Control& menu, std::string_view name, std::string_view c
 
 // Places a control and everything inside it at its design rectangle.
 void applyDesignLayout(ui::Control& c) {
-    if (const DesignRect* r = form1DesignRect(c.name(), c.index()))
+    if (const DesignRect* r = mainWindowDesignRect(c.name(), c.index()))
         c.setGeometry({r->left, r->top, r->width, r->height});
     for (ui::Control* child : c.children()) applyDesignLayout(*child);
 }
@@ -35,7 +35,7 @@ void applyDesignLayout(ui::Control& c) {
 // The accessible names of the controls that show no caption of their own: each toolbar button
 // is named by its command (the caption of the menu item that runs the same command, where there
 // is one), the graph's check box by the label beside it.
-void nameUncaptionedControls(Form1& f, bool english) {
+void nameUncaptionedControls(MainWindow& f, bool english) {
     f.galleryButton.setAccessibleName(english ? "Box types" : "Lådtyper");
     f.getParametersButton.setAccessibleName(f.getParametersItem.caption());
     f.openBoxButton.setAccessibleName(f.openBoxItem.caption());
@@ -107,7 +107,7 @@ void setDimensionRange(ui::Spinner& s, int larger, int smaller, int step, int va
 
 }  // namespace
 
-Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
+MainWindow::MainWindow() : ui::Form("Form1", "Quarnel 2000") {
     // ---- Menu captions from the vocabularies' tables.
     for (const BoxTypeInfo& t : kBoxTypes)
         if (!t.menuItem.empty()) setItemCaption(boxTypeMenu, t.menuItem, t.swedish);
@@ -252,7 +252,7 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     nameUncaptionedControls(*this, false);
 
     // ---- Geometry: the window, then every control from the design table.
-    move(0, 0, kForm1DesignWidth, kForm1DesignHeight);
+    move(0, 0, kMainWindowDesignWidth, kMainWindowDesignHeight);
     applyDesignLayout(*this);
 
     // Exit: "Avsluta" or the close box unloads the window; the unload (bound by the shell with
@@ -261,20 +261,20 @@ Form1::Form1() : ui::Form("Form1", "Quarnel 2000") {
     exitItem.onClick = [this] { unload(); };
 }
 
-ui::MenuItem* Form1::boxTypeItem(BoxType type) {
+ui::MenuItem* MainWindow::boxTypeItem(BoxType type) {
     const BoxTypeInfo* t = findBoxType(type);
     if (!t || t->menuItem.empty()) return nullptr;
     return findChildItem(boxTypeMenu, t->menuItem);
 }
 
-ui::MenuItem* Form1::portItem(int portSet, int preset) {
+ui::MenuItem* MainWindow::portItem(int portSet, int preset) {
     if (preset < 0 || preset >= static_cast<int>(kPortPresets.size())) return nullptr;
     const PortPresetInfo& p = kPortPresets[static_cast<std::size_t>(preset)];
     return portSet == 1 ? findChildItem(port1Menu, p.port1Item) : portSet == 2 ? findChildItem(port2Menu, p.port2Item)
                                                                           : nullptr;
 }
 
-void Form1::applyEnglishCaptions() {
+void MainWindow::applyEnglishCaptions() {
     fileMenu.setCaption("File");
     boxTypeMenu.setCaption(std::string(kBoxTypeMenuEnglish));
     musicMenu.setCaption(std::string(kMusicMenuEnglish));
@@ -323,7 +323,7 @@ void Form1::applyEnglishCaptions() {
     nameUncaptionedControls(*this, true);
 }
 
-void Form1::applyInchCaptions() {
+void MainWindow::applyInchCaptions() {
     const bool english = q2k::english();
     depthLabel.setCaption(english ? "Depth in in" : "Djup i tum");
     widthLabel.setCaption(english ? "Width in in" : "Bredd i tum");
@@ -337,16 +337,16 @@ void Form1::applyInchCaptions() {
     nameDimensionBoxes(*this);
 }
 
-Form1& form1() {
+MainWindow& mainWindow() {
     // Lives for the whole run (never destroyed, so no window outlives the desktop layer). The
-    // handlers reach the window through form1() themselves, so they are bound after it exists.
-    return programWindow<Form1>([](Form1&) { callUp(upcalls().bindMainWindowHandlers); });
+    // handlers reach the window through mainWindow() themselves, so they are bound after it exists.
+    return programWindow<MainWindow>([](MainWindow&) { callUp(upcalls().bindMainWindowHandlers); });
 }
 
 namespace {
 
 // Each box's spinner is named by what the box holds.
-void nameSpinners(Form1& f) {
+void nameSpinners(MainWindow& f) {
     ui::TextBox* boxes[6] = {&f.depthBox,       &f.widthBox, &f.heightBox,
                              &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
     ui::Spinner* spinners[6] = {&f.depthSpinner,       &f.widthSpinner, &f.heightSpinner,
@@ -356,7 +356,7 @@ void nameSpinners(Form1& f) {
 
 }  // namespace
 
-void nameDimensionBoxes(Form1& f) {
+void nameDimensionBoxes(MainWindow& f) {
     ui::TextBox* boxes[6] = {&f.depthBox,       &f.widthBox, &f.heightBox,
                              &f.extraLengthBox, &f.angleBox, &f.sixthSectionBox};
     if (f.filterViewCheck.value() == 1) {
@@ -374,7 +374,7 @@ void nameDimensionBoxes(Form1& f) {
     nameSpinners(f);
 }
 
-void disableComputedDimensionBox(Form1& f) {
+void disableComputedDimensionBox(MainWindow& f) {
     if (f.depthOption.value()) f.depthBox.setEnabled(false);
     if (f.widthOption.value()) f.widthBox.setEnabled(false);
     if (f.heightOption.value()) f.heightBox.setEnabled(false);

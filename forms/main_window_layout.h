@@ -14,12 +14,12 @@ struct DesignRect {
 };
 
 // Outer size of the main window at design (twips).
-inline constexpr int kForm1DesignWidth = 8160;
-inline constexpr int kForm1DesignHeight = 6000;
+inline constexpr int kMainWindowDesignWidth = 8160;
+inline constexpr int kMainWindowDesignHeight = 6000;
 
 // Every placed control of the main window.
-std::span<const DesignRect> form1Layout();
+std::span<const DesignRect> mainWindowLayout();
 // The design rectangle of one control; nullptr when the table has none.
-const DesignRect* form1DesignRect(std::string_view name, int index = -1);
+const DesignRect* mainWindowDesignRect(std::string_view name, int index = -1);
 
 }  // namespace q2k

@@ -1,7 +1,7 @@
 // The splash window: 7485 x 4485 twips without title bar or buttons, not in the task bar, our
 // picture as its background. The white credit line and notice stand on the picture's dark
 // band, the import's progress line above them, "Ok" at the bottom right.
-#include "forms/form3.h"
+#include "forms/splash_window.h"
 #include "forms/windows.h"
 
 #include "resources/splash_pictures.h"
@@ -14,7 +14,7 @@ constexpr int kPicturePxW = kSplashWidth / 15, kPicturePxH = kSplashHeight / 15;
 
 }  // namespace
 
-Form3::Form3() : ui::Form("Form3", "") {
+SplashWindow::SplashWindow() : ui::Form("Form3", "") {
     // No title bar: the load draws the splash's own frame.
     setBorderStyle(ui::BorderStyle::None);
     controlBox = false;
@@ -34,7 +34,7 @@ Form3::Form3() : ui::Form("Form3", "") {
     onClick = [] {};
 }
 
-void Form3::applyDesign() {
+void SplashWindow::applyDesign() {
     move(0, 0, kSplashWidth, kSplashHeight);
 
     // Inside the frame the load draws 9 to 16 pixels in from the edges.
@@ -70,14 +70,14 @@ void Form3::applyDesign() {
     setTexts(false);
 }
 
-void Form3::setTexts(bool english) {
+void SplashWindow::setTexts(bool english) {
     creditLabel.setCaption(english ? "Published by Tregolt" : "Utgiven av förlaget Tregolt");
     noticeLabel.setCaption(english ? "© Tregolt. All rights reserved." : "© Tregolt. Alla rättigheter förbehållna.");
 }
 
-Form3& form3() {
+SplashWindow& splashWindow() {
     // Lives for the whole run; unloading it drops its widgets, not the control model.
-    return programWindow<Form3>();
+    return programWindow<SplashWindow>();
 }
 
 }  // namespace q2k

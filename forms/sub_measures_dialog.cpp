@@ -1,6 +1,6 @@
 // The sub-measures dialog: 4920 x 2505 twips, the sketch panel at the left, the four boxes
 // (4 characters at most) with their names and the unit at the right, OK and "Avbryt" below.
-#include "forms/form4.h"
+#include "forms/sub_measures_dialog.h"
 
 #include "forms/fixed_dialog.h"
 #include "model/checked.h"
@@ -9,8 +9,8 @@
 #include "model/state.h"
 #include "model/upcalls.h"
 #include "resources/driver_measures_picture.h"
-#include "forms/form1.h"
-#include "forms/form5.h"
+#include "forms/main_window.h"
+#include "forms/welcome_window.h"
 #include "forms/redraw_request.h"
 #include "forms/windows.h"
 
@@ -38,17 +38,17 @@ void boxChanged(const ui::TextBox& box, float& measure) {
     // A measure is a single-precision number of millimetres; a figure beyond it ("9E99") is
     // a failing statement and leaves the measure as it was.
     if (!stmt([&] { measure = toSingle(x); })) return;
-    if (form4().isVisible()) applyMeasures();
+    if (subMeasuresDialog().isVisible()) applyMeasures();
 }
 
 void closeDialog() {
     // Unloaded, so that the next opening takes the saved copies anew.
-    form4().unload();
+    subMeasuresDialog().unload();
 }
 
 }  // namespace
 
-Form4::Form4() : ui::Form("Form4", "Submått") {
+SubMeasuresDialog::SubMeasuresDialog() : ui::Form("Form4", "Submått") {
     setUpFixedDialog(*this, {.width = kWidth, .height = kHeight});
 
     sketchPanel.move(0, 0, 3495, 2295);
@@ -89,7 +89,7 @@ Form4::Form4() : ui::Form("Form4", "Submått") {
             setCaption("Submått");
         }
         // Over the main window, where its other dialogs open.
-        placeRelativeTo(form1(), kDialogOffsetX, kDialogOffsetY);
+        placeRelativeTo(mainWindow(), kDialogOffsetX, kDialogOffsetY);
         // The sketch (ours), centred in its panel.
         if (measuresSketch.picture().isNull())
             measuresSketch.setPicture(ui::Picture::fromSvg(driverMeasuresSvg(kSketchWidth / 15, kSketchHeight / 15),
@@ -123,17 +123,17 @@ Form4::Form4() : ui::Form("Form4", "Submått") {
     };
 }
 
-Form4& form4() {
+SubMeasuresDialog& subMeasuresDialog() {
     // Lives for the whole run, as the main window does.
-    return programWindow<Form4>();
+    return programWindow<SubMeasuresDialog>();
 }
 
-void openSubMeasuresDialog() { form4().show(false, &form1()); }
+void openSubMeasuresDialog() { subMeasuresDialog().show(false, &mainWindow()); }
 
-void showSubMeasuresDialog() { form4().show(true, &form1()); }
+void showSubMeasuresDialog() { subMeasuresDialog().show(true, &mainWindow()); }
 
 void bindTipsAndMeasuresHandlers() {
-    Form1& f = form1();
+    MainWindow& f = mainWindow();
     f.showTipsItem.onClick = [] { showTipsWindow(); };
     f.subMeasuresItem.onClick = [] { openSubMeasuresDialog(); };
 }
