@@ -219,7 +219,7 @@ void driverCountChanged() {
     DriverParameters& drv = driver();
     stmt([&] { drv.driverCount = toInt16(f.driverCountSpinner.value()); });
     stmt([&] {
-        f.driverCountLabel.setCaption(shell().englishUi != 0 ? numberText(drv.driverCount) + " woofers"
+        f.driverCountLabel.setCaption(english() ? numberText(drv.driverCount) + " woofers"
                                                    : "Element:" + numberText(drv.driverCount));
     });
     updateBoxTypeUi();

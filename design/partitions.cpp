@@ -316,7 +316,7 @@ void computePartitionsAndStatus() {
     if (isOneOf(b.savedType(), {BoxType::FifthOrderIsobaric, BoxType::FifthOrderThreeChamberIsobaric}))
         b.boxType = b.savedBoxType;
 
-    const bool english = shell().englishUi != 0;
+    const bool english = q2k::english();
     stmt([&] {
         if (const auto text = summaryText(userType, english, inch, qtc)) f.statusBar.setText(*text);
     });

@@ -8,6 +8,8 @@
 // values are held within +/- 1e6 pixels.
 #include "platform/canvas.h"
 
+#include "model/text.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -173,18 +175,10 @@ void setImageDpi(QImage& image, double dpi) {
 
 double sanitizeDpi(double dpi) { return (finite(dpi) && dpi >= 1.0) ? std::min(dpi, 9600.0) : 96.0; }
 
-// Characters of a UTF-8 text.
-std::size_t characters(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // The metrics used where no fonts are available: 7 pixels a character and 13 pixels high at
 // 8.25 points and 96 dpi.
 double fallbackWidth(const std::string& text, const Font& font, double dpi) {
-    return 7.0 * static_cast<double>(characters(text)) * fontPoints(font.size) / 8.25 * dpi / 96.0 *
+    return 7.0 * static_cast<double>(q2k::charCount(text)) * fontPoints(font.size) / 8.25 * dpi / 96.0 *
            fontStretch(font.stretch) / 100.0;
 }
 double fallbackHeight(const Font& font, double dpi) { return 13.0 * fontPoints(font.size) / 8.25 * dpi / 96.0; }

@@ -287,7 +287,7 @@ bool writeSettingsFile() {
 // that cannot be written, and the exit goes on.
 void saveSettingsAtExit() {
     if (writeSettingsFile()) return;
-    ui::host().messageBox(fileMessage(FileMessage::SettingsNotSaved, shell().settingsPath, shell().englishUi != 0),
+    ui::host().messageBox(fileMessage(FileMessage::SettingsNotSaved, shell().settingsPath, english()),
                           kMessageTitle, ui::MsgButtons::Ok, ui::MsgIcon::Exclamation);
 }
 

@@ -132,7 +132,7 @@ void prepareSplash() {
     measureTwipsPerPixel(s);
     // The texts, the splash scaled to the screen and centred on it (the scale needs the twips
     // per pixel measured above).
-    s.setTexts(sh.englishUi != 0);
+    s.setTexts(english());
     scaleSplash(s, sh.twipsPerPixel / 15.0);
     placeFixedDialog(s, DialogPlacement::CentredOnScreen);
     // Displays of more than 30 colours show the full-colour picture.
