@@ -2,8 +2,6 @@
 // a time, the filter view, the printer set-up, a job that cannot be printed, and a real PDF.
 #include "print_fixture.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 #include "printing/printing.h"
 #include "resources/file_messages.h"
 #include "forms/print_dialog.h"
+#include "tests/support/full_disk.h"
 
 using namespace q2k;
 
@@ -59,29 +58,6 @@ protected:
     }
 
     ui::ScriptedHost host_;
-};
-
-// A disk that is full beyond `bytes`: no file of this process grows past that size while the
-// limit holds (the write fails instead of the signal ending the process).
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previousHandler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 TEST_F(PrintJob, AllThreeTickedGiveOneJobOfThreePagesInOrder) {
@@ -356,7 +332,7 @@ TEST_F(RealPrintJob, AJobOnAFullDiskKeepsThePreviousPrintoutAndSaysSo) {
 
     shell().englishUi = -1;
     {
-        const FullDisk full(earlier.size() / 2);
+        const q2k::testing::DiskFullBeyond full(earlier.size() / 2);
         openAndTick(0, 1, 1).okButton.userClick();
     }
     EXPECT_EQ(host_.log, (std::vector<std::string>{"msg:Quarnel 2000:The printout could not be written to " +
@@ -445,8 +421,8 @@ TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
         host_.log.clear();
         if (c.spoil) c.spoil(programFolder());
         {
-            std::unique_ptr<FullDisk> full;
-            if (!c.spoil) full = std::make_unique<FullDisk>(vented.size() / 4);
+            std::unique_ptr<q2k::testing::DiskFullBeyond> full;
+            if (!c.spoil) full = std::make_unique<q2k::testing::DiskFullBeyond>(vented.size() / 4);
             openAndTick(1, 0, 1).okButton.userClick();
         }
         EXPECT_EQ(host_.log, (std::vector<std::string>{message(c.said, c.english != 0)}));

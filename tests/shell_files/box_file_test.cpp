@@ -242,10 +242,10 @@ TEST_F(BoxFile, SaveTakesEveryNameTheFolderTakes) {
     };
     const std::string names[] = {
         "a.box",
-        std::string(229, 'a') + ".box",  // 233 bytes
-        std::string(230, 'a') + ".box",  // 234
-        std::string(236, 'a') + ".box",  // 240
-        std::string(251, 'a') + ".box",  // 255
+        std::string(229, 'a') + ".box",  // a 233-byte name
+        std::string(230, 'a') + ".box",  // a 234-byte name
+        std::string(236, 'a') + ".box",  // a 240-byte name
+        std::string(251, 'a') + ".box",  // a 255-byte name
         repeat("å", 118) + ".box",       // 240 bytes, 122 characters
         "c" + repeat("€", 83) + "d.box", // 255 bytes
     };
