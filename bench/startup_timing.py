@@ -5,9 +5,11 @@
 
 Starts the program (DIR/app/quarnel2000, or PATH) and the bare window (DIR/bench/q2k_bare_window) in
 turn, N times each (10 by default), on one Xvfb screen of their own without a window manager.
-Each start gets a fresh home whose settings file is FILE (bench/first_run_settings.ini: the file
-a first run leaves, with the tips window off at start), so every start of the program is the
-same. For each start it takes, from the moment the process is started:
+Each start gets a fresh home as a first run leaves it: its settings file is FILE
+(bench/first_run_settings.ini: the file a first run leaves, with the tips window off at start)
+and its program folder holds what one run of the program, made before the measured starts,
+left there (the drawing template and the scratch file), so every start of the program is the
+same and none of them is a first. For each start it takes, from the moment the process is started:
   - the first map of a top-level window (the program's splash; the bare window itself);
   - the map of the window titled TITLE ("Namnlös", the program's main window; for the bare
     window its only map);
@@ -97,11 +99,16 @@ def close_window(d, window):
     d.flush()
 
 
-def one_start(d, disp, binary, settings, main_title, timeout=30.0):
+def one_start(d, disp, binary, settings, main_title, data=None, keep=None, timeout=30.0):
+    """One start in a fresh home (settings file `settings`, data folder a copy of `data`); with
+    `keep`, the home's data folder is copied there when the program has ended."""
     home = tempfile.mkdtemp(prefix="q2k-start-")
     try:
         os.makedirs(f"{home}/config")
-        os.makedirs(f"{home}/data")
+        if data:
+            shutil.copytree(data, f"{home}/data")
+        else:
+            os.makedirs(f"{home}/data")
         shutil.copy(settings, f"{home}/config/quarnel2000.ini")
         env = dict(os.environ, DISPLAY=disp, HOME=home, XDG_CONFIG_HOME=f"{home}/config",
                    XDG_DATA_HOME=f"{home}/data", XDG_RUNTIME_DIR=home, QT_QPA_PLATFORM="xcb")
@@ -146,6 +153,8 @@ def one_start(d, disp, binary, settings, main_title, timeout=30.0):
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
+        if keep:
+            shutil.copytree(f"{home}/data", keep)
         total_cpu = peak = None
         try:
             with open(timing) as fh:
@@ -178,6 +187,7 @@ def main():
             sys.exit(f"not built: {path}")
 
     xvfb, disp = start_xvfb()
+    seed = tempfile.mkdtemp(prefix="q2k-seed-")
     try:
         for _ in range(100):
             try:
@@ -191,11 +201,14 @@ def main():
         d.sync()
         with open("/proc/loadavg") as fh:
             load_before = " ".join(fh.read().split()[:3])
+        # One run of the program before the measured ones: its program folder is every start's.
+        data = f"{seed}/data"
+        one_start(d, disp, program, a.settings, a.main_title, keep=data)
         rows = {"program": [], "bare": []}
         print("start  which    first map  main map  CPU at map  RSS at map  CPU (time)  peak RSS (time)")
         for i in range(a.runs):
             for which, binary, title in (("program", program, a.main_title), ("bare", bare, None)):
-                r = one_start(d, disp, binary, a.settings, title)
+                r = one_start(d, disp, binary, a.settings, title, data=data)
                 rows[which].append(r)
                 fmt = lambda v, f: "-" if v is None else f.format(v)
                 print(f"{i + 1:5}  {which:7} {fmt(r['first'], '{:9.3f} s')} {fmt(r['main'], '{:7.3f} s')}"
@@ -206,6 +219,7 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
+        shutil.rmtree(seed, ignore_errors=True)
 
     cpu_model = "?"
     with open("/proc/cpuinfo") as fh:

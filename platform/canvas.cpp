@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QHash>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -24,8 +23,11 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <exception>
 #include <functional>
+#include <future>
 #include <optional>
+#include <system_error>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -68,7 +70,11 @@ struct SvgSource {
     }
     QSvgRenderer& parsed() {
         written();
-        if (!renderer) renderer = std::make_unique<QSvgRenderer>(bytes);
+        // Text is given the family the toolkit draws its font in, which spares the renderer the
+        // search for stand-ins of a name the system has no face of.
+        if (!renderer)
+            renderer = std::make_unique<QSvgRenderer>(hasText && qt::hasGuiApplication() ? qt::withDrawnFamilies(bytes)
+                                                                                        : bytes);
         return *renderer;
     }
 };
@@ -84,6 +90,9 @@ struct Picture::Data {
     QSize asked;                // the size asked for (0: the SVG's own, or kept in proportion)
     std::optional<QSize> size;  // the pixel size, once known (empty: the SVG cannot be drawn)
     bool rendered = false;      // the SVG's pixels are in `image`
+    // The pixels being drawn on a thread of their own (Picture::renderAhead), taken at their
+    // first use; a picture that goes before that waits for the thread.
+    std::future<QImage> ahead;
 };
 
 // The image and, while a drawing pass goes on, the one painter open on it. The painter begins
@@ -274,9 +283,12 @@ QImage renderSvg(QSvgRenderer& renderer, bool hasText, QSize size) {
 }
 
 // The sources of the pictures alive, by their text. Pictures are made and drawn on the GUI
-// thread; the lock only keeps the table whole.
+// thread (a picture drawn ahead gets a copy of its text and hands back its pixels only); the
+// lock only keeps the tables whole.
 std::mutex g_svgMutex;
 QHash<QByteArray, std::weak_ptr<SvgSource>> g_svgSources;
+// The pictures whose pixels were set drawing on threads of their own.
+std::vector<std::weak_ptr<Picture::Data>> g_drawnAhead;
 
 // The picture of an SVG text at the size asked for: the one made before while it is alive, else
 // a new one sharing the text's source.
@@ -364,45 +376,26 @@ namespace qt {
 
 bool hasGuiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
-namespace {
-
-// The family the system draws a font of this one family name in, without its foundry.
-QString matchedFamily(const QString& family) {
-    QFont q;
-    q.setFamilies({family});
-    QString found = QFontInfo(q).family();
-    if (const qsizetype foundry = found.indexOf(QStringLiteral(" [")); foundry > 0) found.truncate(foundry);
-    return found;
-}
-
-}  // namespace
-
-QString fontFamilyFor(const std::string& name) {
-    const QString family = QString::fromStdString(name);
-    if (family.isEmpty()) return QStringLiteral("Arial");
-    if (!hasGuiApplication()) return family;
-    static std::mutex guard;
-    static QHash<QString, QString> resolved;
-    static QString unmatched;  // the face of a name the system knows nothing of
-    const std::lock_guard lock(guard);
-    if (const auto it = resolved.constFind(family); it != resolved.constEnd()) return it.value();
-    if (unmatched.isEmpty()) unmatched = matchedFamily(QStringLiteral("Quarnel 2000 No Such Face"));
-    QString drawn = family;
-    if (!QFontDatabase::hasFamily(family)) {
-        const QString found = matchedFamily(family);
-        if (found.isEmpty() || found.compare(unmatched, Qt::CaseInsensitive) == 0) drawn = QStringLiteral("Arial");
-    }
-    resolved.insert(family, drawn);
-    return drawn;
-}
-
 const QImage& imageOf(const ImageCanvas& canvas) {
     canvas.impl->endPass();  // the image is shown or copied: what was drawn must be in it
     return canvas.impl->image;
 }
 
-// The picture's pixels, drawn from its SVG when they are asked for the first time.
+// The picture's pixels, drawn from its SVG when they are asked for the first time (or taken from
+// the thread that drew them ahead).
 const QImage& pixelsOf(Picture::Data& d) {
+    if (d.ahead.valid()) {
+        QImage drawn;
+        try {
+            drawn = d.ahead.get();
+        } catch (const std::exception&) {
+            // Nothing came back from the thread: the pixels are drawn here, as without it.
+        }
+        if (d.svg && !d.rendered && !drawn.isNull() && drawn.size() == pixelSizeOf(d)) {
+            d.image = std::move(drawn);
+            d.rendered = true;
+        }
+    }
     if (d.svg && !d.rendered) {
         const QSize size = pixelSizeOf(d);
         if (!size.isEmpty()) {
@@ -415,6 +408,18 @@ const QImage& pixelsOf(Picture::Data& d) {
 }
 
 QImage imageOf(const Picture& picture) { return picture.data ? pixelsOf(*picture.data) : QImage(); }
+
+void finishDrawingAhead() {
+    std::vector<std::shared_ptr<Picture::Data>> pending;
+    {
+        const std::lock_guard<std::mutex> lock(g_svgMutex);
+        for (const auto& d : g_drawnAhead)
+            if (std::shared_ptr<Picture::Data> alive = d.lock()) pending.push_back(std::move(alive));
+        g_drawnAhead.clear();
+    }
+    for (const auto& d : pending)
+        if (d->ahead.valid()) d->ahead.wait();
+}
 
 bool paintVectorPicture(QPainter& painter, const Picture& picture, const QRectF& target) {
     if (picture.isNull() || !picture.data->svg) return false;
@@ -615,6 +620,30 @@ Picture Picture::fromSvgWrittenWhenNeeded(std::function<std::string()> writer, i
     Picture p;
     p.data = std::move(d);
     return p;
+}
+
+void Picture::renderAhead() const {
+    if (!data || !data->svg || data->rendered || data->ahead.valid() || !qt::hasGuiApplication()) return;
+    const QSize asked = data->asked;
+    if (asked.width() <= 0 || asked.height() <= 0) return;
+    SvgSource& source = *data->svg;
+    source.written();
+    // The thread has a renderer of its own (the source's stays on this one); the painter, the
+    // text and its faces are the toolkit's for any thread drawing on an image.
+    const QByteArray bytes = source.bytes;
+    const bool hasText = source.hasText;
+    const QSize size = asked.boundedTo(QSize(kMaxImageSide, kMaxImageSide));
+    try {
+        data->ahead = std::async(std::launch::async, [bytes, hasText, size] {
+            QSvgRenderer renderer(hasText ? qt::withDrawnFamilies(bytes) : bytes);
+            return renderer.isValid() ? renderSvg(renderer, hasText, size) : QImage();
+        });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: the pixels are drawn when first needed, as without
+    }
+    const std::lock_guard<std::mutex> lock(g_svgMutex);
+    std::erase_if(g_drawnAhead, [](const auto& d) { return d.expired(); });
+    g_drawnAhead.push_back(data);
 }
 
 Picture Picture::fromFile(const std::string& path) {

@@ -36,6 +36,10 @@ public:
     // size, its pixels or a paint): a picture that is never looked at costs no text. Without
     // both sides given the text is written now.
     static Picture fromSvgWrittenWhenNeeded(std::function<std::string()> writer, int widthPx, int heightPx);
+    // Starts drawing the pixels of a picture drawn from SVG (both sides given) on a thread of
+    // their own, for a picture that is shown soon while other work goes on: their first use
+    // takes them, waiting for the thread if it has not finished. Nothing for other pictures.
+    void renderAhead() const;
     // A picture read from an image file (PNG, BMP, JPEG, SVG).
     static Picture fromFile(const std::string& path);
     bool isNull() const;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QVariant>
@@ -26,10 +27,7 @@ namespace ui::qt {
 
 namespace {
 
-constexpr const char* kControlProperty = "q2kControl";
-
-// The controls by their widgets, beside the property (which a lookup by name makes slow, and the
-// windows' making asks often): an entry whose widget has gone, and another been made at its
+// The controls by their widgets: an entry whose widget has gone, and another been made at its
 // address, is told by its guard.
 struct Binding {
     QPointer<QWidget> widget;
@@ -38,6 +36,14 @@ struct Binding {
 QHash<const QWidget*, Binding>& bindings() {
     static QHash<const QWidget*, Binding> table;
     return table;
+}
+
+// The widgets the toolkit asked for an interface before they were tied to their controls (a
+// screen reader that listens may ask while a widget is being made): only these can have an
+// interface of the toolkit's own that must give way to ours.
+QSet<const QObject*>& askedBeforeTie() {
+    static QSet<const QObject*> asked;
+    return asked;
 }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -296,6 +302,7 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
     Control* c = accessibleControl(w);
+    if (c == nullptr) askedBeforeTie().insert(object);
     if (c == nullptr || kindOf(c) == Kind::None) return nullptr;
     return new ControlAccessible(w);
 }
@@ -332,11 +339,12 @@ void installAccessibility() {
 
 void bindAccessible(QWidget* widget, Control* control) {
     if (widget == nullptr) return;
-    widget->setProperty(kControlProperty, QVariant::fromValue(reinterpret_cast<quintptr>(control)));
     bindings().insert(widget, Binding{widget, control});
-    // An interface the toolkit made before the tie (a screen reader that is listening may ask
-    // early) is dropped, so that the next question gets ours.
-    if (QAccessible::isActive() && kindOf(control) != Kind::None)
+    // An interface the toolkit made before the tie is dropped, so that the next question gets
+    // ours. (Asking whether a screen reader listens would start the toolkit's accessibility
+    // service, which connects to the session's message bus: only a question already asked
+    // makes that worth its time.)
+    if (askedBeforeTie().remove(widget) && kindOf(control) != Kind::None)
         if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widget);
             i != nullptr && dynamic_cast<ControlAccessible*>(i) == nullptr)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
@@ -344,8 +352,8 @@ void bindAccessible(QWidget* widget, Control* control) {
 
 void unbindAccessible(QWidget* widget) {
     if (widget == nullptr) return;
-    widget->setProperty(kControlProperty, QVariant());
     bindings().remove(widget);
+    askedBeforeTie().remove(widget);
 }
 
 Control* accessibleControl(const QWidget* widget) {

@@ -20,17 +20,29 @@ namespace ui::qt {
 bool hasGuiApplication();
 
 // The family that text in the font `name` is shown and drawn in, by widgets and painters alike:
-// the name itself where the system has that family or puts one of its own in its place (as it
-// gives a metric twin for "Courier New"), and Arial where it knows nothing closer to the name
-// than the face that any unknown name gets ("Tahoma" is then Arial, as the program wants it,
-// and never a wider face that would push text laid out for it into its neighbours). An empty
-// name is Arial too.
+// the family the system's font configuration gives the name (itself where the system has it,
+// or one it puts in its place, as its metric twin for "Courier New"), and Arial's where it knows
+// nothing closer to the name than the face that any unknown name gets ("Tahoma" is then Arial,
+// as the program wants it, and never a wider face that would push text laid out for it into its
+// neighbours). An empty name is Arial.
 QString fontFamilyFor(const std::string& name);
+// The family the toolkit draws a family name in (the name itself where the system has it or the
+// font system has no answer).
+QString drawnFamily(const QString& family);
+// An SVG text whose text elements name, for each font family, the family the toolkit draws it in
+// (the same faces, found without the toolkit's search).
+QByteArray withDrawnFamilies(const QByteArray& svg);
+// Reads the font system's configuration and matches the names every start asks for: run on a
+// thread of its own while the application connects to the display, and joined before any text.
+void readFontSystem();
 
 // The image of an off-screen canvas (Format_RGB32).
 const QImage& imageOf(const ImageCanvas& canvas);
 // The image of a picture; a null image for a null picture.
 QImage imageOf(const Picture& picture);
+// Waits for the pictures still being drawn on threads of their own (before the application,
+// whose fonts they use, goes).
+void finishDrawingAhead();
 // Paints a picture drawn from SVG anew into a target rectangle of another size than its pixels
 // (sharp at any size); false when it has no SVG or the size is its own (then paint the pixels).
 bool paintVectorPicture(QPainter& painter, const Picture& picture, const QRectF& target);

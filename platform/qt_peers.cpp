@@ -162,6 +162,12 @@ void stackInPlace(QWidget* w, const Control& c) {
     }
 }
 
+// The widget that a control's widget goes in: its parent's container (none for a window).
+QWidget* containerFor(const Control& c) {
+    QtPeer* p = peerOf(c.parent());
+    return p ? p->container() : nullptr;
+}
+
 // A peer that owns one child widget of its parent's container.
 template <class W>
 class WidgetPeer : public QtPeer {
@@ -171,11 +177,10 @@ public:
         // gets the control's own interface.
         qt::bindAccessible(w, &c);
         w->setObjectName(qs(c.name()));
-        if (QtPeer* p = peerOf(c.parent()))
-            if (QWidget* box = p->container()) {
-                w->setParent(box);
-                stackInPlace(w, c);
-            }
+        if (QWidget* box = containerFor(c)) {
+            if (w->parentWidget() != box) w->setParent(box);
+            stackInPlace(w, c);
+        }
     }
     ~WidgetPeer() override {
         if (w_) {
@@ -825,6 +830,7 @@ QKeyEvent replacementKey(const QKeyEvent* e, int code) {
 template <class Editor>
 class TextBoxWidget : public Editor {
 public:
+    using Editor::Editor;
     TextBox* box = nullptr;
 
 protected:
@@ -867,7 +873,8 @@ using PlainWidget = TextBoxWidget<QPlainTextEdit>;
 
 class LinePeer : public WidgetPeer<LineWidget> {
 public:
-    explicit LinePeer(TextBox& t) : WidgetPeer(t, new LineWidget), t_(t) {
+    // Made in its container, so that it lays out its text in the window's font from the start.
+    explicit LinePeer(TextBox& t) : WidgetPeer(t, new LineWidget(containerFor(t))), t_(t) {
         w_->box = &t;
         auto alive = alive_;
         QObject::connect(w_, &QLineEdit::textEdited, w_, [this, alive](const QString& text) {
@@ -919,7 +926,7 @@ private:
 
 class PlainPeer : public WidgetPeer<PlainWidget> {
 public:
-    explicit PlainPeer(TextBox& t) : WidgetPeer(t, new PlainWidget), t_(t) {
+    explicit PlainPeer(TextBox& t) : WidgetPeer(t, new PlainWidget(containerFor(t))), t_(t) {
         w_->box = &t;
         w_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         auto alive = alive_;

@@ -9,19 +9,25 @@
 #include <optional>
 #include <thread>
 
-#include <fontconfig/fontconfig.h>
-
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QThread>
 
 #include "platform/qt_internal_accessible.h"
+#include "platform/qt_internal_canvas.h"
 #include "platform/qt_peers_internal.h"
 
 namespace ui {
@@ -139,6 +145,60 @@ std::tm localNow(double* secondsSinceMidnight) {
     return tm;
 }
 
+// A picture of the look made when it is first painted or measured. The menu bar's extension
+// button (shown only when the bar is too narrow for its menus) takes its picture from image
+// files with every menu bar made, and reading the first such file loads every image reader
+// the toolkit has.
+class DeferredIcon : public QIconEngine {
+public:
+    explicit DeferredIcon(std::function<QIcon()> make) : make_(std::move(make)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    const QIcon& icon() {
+        if (!icon_) icon_ = make_();
+        return *icon_;
+    }
+    std::function<QIcon()> make_;
+    std::optional<QIcon> icon_;
+};
+
+// The toolkit's Fusion look, with the extension button's picture made when first needed.
+class Look : public QProxyStyle {
+public:
+    explicit Look(QStyle* fusion) : QProxyStyle(fusion) {}
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        // The picture depends only on the direction of the text.
+        const Qt::LayoutDirection direction =
+            option ? option->direction : (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection());
+        const QPointer<QStyle> base(baseStyle());
+        return QIcon(new DeferredIcon([which, direction, base] {
+            if (!base) return QIcon();
+            QStyleOption o;
+            o.direction = direction;
+            return base->standardIcon(which, &o, nullptr);
+        }));
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- Application
@@ -151,9 +211,10 @@ Application::Application(int& argc, char** argv) {
         if (QApplication::instance()) {
             // A test made the Qt application itself; use it.
         } else {
-            // The font system reads its configuration and its list of faces while the
-            // application connects to the display: the first text needs both.
-            std::thread fonts([] { FcInit(); });
+            // The font system reads its configuration and its list of faces, and matches the
+            // names every start asks for, while the application connects to the display: the
+            // first text needs them.
+            std::thread fonts([] { qt::readFontSystem(); });
             g_app = new QApplication(argc, argv);
             fonts.join();
         }
@@ -162,7 +223,21 @@ Application::Application(int& argc, char** argv) {
     g_previousMessageHandler = previous;
     qt::installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Quarnel 2000"));
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    // The default font (menus, dialogs) names the family it is drawn in, as the program's own
+    // fonts do: the same face, found without the toolkit's search for stand-ins.
+    QFont standard = QApplication::font();
+    if (const QStringList families = standard.families(); families.size() == 1) {
+        const QString drawn = qt::drawnFamily(families.first());
+        if (drawn != families.first()) {
+            standard.setFamilies({drawn});
+            QApplication::setFont(standard);
+        }
+    }
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new Look(fusion));
+    // Menu bars stay in their windows, as the windows are laid out (a desktop's own menu bar
+    // would take the menus out of them; asking the session whether it has one costs a call on its
+    // message bus with every window's menu bar).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The program ends itself (from its main window's unload), not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     detail::setDefaultHost(&detail::qtDialogHost());
@@ -181,6 +256,7 @@ Application::~Application() {
         QApplication::restoreOverrideCursor();
         g_busy = false;
     }
+    qt::finishDrawingAhead();
     delete g_app;
     g_app = nullptr;
 }

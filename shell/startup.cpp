@@ -204,6 +204,9 @@ void bindSplashHandlers() {
 
 void startUp() {
     bindSplashHandlers();
+    // On a display of more than 30 colours the splash shows its full-colour picture: its pixels
+    // are drawn while the splash loads.
+    if (ui::colorCount() > 30) splashWindow().fullColourPicture.picture().renderAhead();
     splashWindow().load();
 }
 

@@ -17,12 +17,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/controls.h"
+#include "platform/qt_internal_accessible.h"
 #include "platform/system.h"
 
 namespace {
@@ -212,6 +214,27 @@ INSTANTIATE_TEST_SUITE_P(
                    QAccessible::ProgressBar, &QAccessibleActionInterface::pressAction,
                    "Basreflex, Hårdrock: 63%"}),
     [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.label); });
+
+// A widget the toolkit was asked about before it was tied to its control (a screen reader that
+// listens may ask while a widget is being made) answers for its control once tied; one never
+// asked about is tied without a question.
+TEST_F(AccessibilityTest, AWidgetAskedAboutBeforeItsTieAnswersForItsControl) {
+    auto* b = own<CommandButton>(owned_, form_.get(), "Command9", "Beräkna");
+    for (const bool askedEarly : {true, false}) {
+        SCOPED_TRACE(askedEarly);
+        QPushButton widget(QStringLiteral("the toolkit's own"));
+        if (askedEarly) {
+            QAccessibleInterface* early = QAccessible::queryAccessibleInterface(&widget);
+            ASSERT_NE(early, nullptr);
+            EXPECT_EQ(early->text(QAccessible::Name), "the toolkit's own");
+        }
+        qt::bindAccessible(&widget, b);
+        QAccessibleInterface* tied = QAccessible::queryAccessibleInterface(&widget);
+        ASSERT_NE(tied, nullptr);
+        EXPECT_EQ(tied->text(QAccessible::Name).toStdString(), "Beräkna");
+        qt::unbindAccessible(&widget);
+    }
+}
 
 TEST_F(AccessibilityTest, AnOptionButtonChosenByItsActionClearsItsGroupOnScreen) {
     OptionButton depth(form_.get(), "Option1", "Djup"), width(form_.get(), "Option3", "Bredd");

@@ -21,17 +21,23 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyleOptionSlider>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -809,8 +815,134 @@ TEST_F(WidgetsTest, WidgetsAndPaintersUseTheFaceTheFontSystemGives) {
 
 // An empty name is drawn and shown as Arial.
 TEST_F(WidgetsTest, AnEmptyFontNameIsArial) {
-    EXPECT_EQ(qt::fontFamilyFor(""), "Arial");
+    EXPECT_EQ(qt::fontFamilyFor(""), qt::fontFamilyFor("Arial"));
     EXPECT_EQ(drawn("", false), drawn("Arial", false));
+}
+
+// The family a name resolves to is one the toolkit has faces of, so that it draws it without a
+// search for stand-ins; and where the name keeps its own face, the face is the one the toolkit
+// gives the name itself.
+TEST_F(WidgetsTest, AResolvedFamilyIsAFaceOfItsOwn) {
+    for (const char* name : {"Arial", "Courier New", "Times New Roman", "Tahoma", kMadeUp, "Sans Serif", "Monospace"}) {
+        SCOPED_TRACE(name);
+        const QString family = qt::fontFamilyFor(name);
+        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
+        QFont asked;
+        asked.setFamilies({QString::fromUtf8(name)});
+        EXPECT_EQ(qt::drawnFamily(QString::fromUtf8(name)).toStdString(),
+                  withoutFoundry(QFontInfo(asked).family()).toStdString());
+    }
+}
+
+// The application's default font (menus, dialogs) names a face of its own, and draws as the
+// desktop's general font it stands for.
+TEST_F(WidgetsTest, TheDefaultFontNamesTheFaceOfTheGeneralFont) {
+    const QFont standard = QApplication::font();
+    const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    EXPECT_TRUE(QFontDatabase::hasFamily(standard.family())) << standard.family().toStdString();
+    EXPECT_EQ(standard.pointSizeF(), general.pointSizeF());
+    auto text = [](const QFont& f) {
+        QImage image(300, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(f);
+        p.drawText(4, 28, QStringLiteral("Arkiv Visa Hjälp 0123"));
+        p.end();
+        return image;
+    };
+    EXPECT_EQ(text(standard), text(general));
+}
+
+// Text in an SVG picture names the family the toolkit draws its font in; a list of families, a
+// generic family and everything else are left as they stand.
+TEST_F(WidgetsTest, AnSvgNamesTheFamiliesItsTextIsDrawnIn) {
+    const QByteArray arial = qt::drawnFamily(QStringLiteral("Arial")).toUtf8();
+    ASSERT_FALSE(arial.isEmpty());
+    struct Case {
+        QByteArray svg, expected;
+    };
+    const Case cases[] = {
+        {"<text font-family='Arial'>a</text>", "<text font-family='" + arial + "'>a</text>"},
+        {"<text font-family=\"Arial\" x='1'>a</text><text font-family='Arial'>b</text>",
+         "<text font-family=\"" + arial + "\" x='1'>a</text><text font-family='" + arial + "'>b</text>"},
+        {"<text font-family='Arial, Tahoma'>a</text>", "<text font-family='Arial, Tahoma'>a</text>"},
+        {"<text font-family='sans-serif'>a</text>", "<text font-family='sans-serif'>a</text>"},
+        {"<text font-family=Arial>a</text>", "<text font-family=Arial>a</text>"},
+        {"<text font-family='Arial>a</text>", "<text font-family='Arial>a</text>"},
+        {"<rect width='2' height='2'/>", "<rect width='2' height='2'/>"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(qt::withDrawnFamilies(c.svg), c.expected) << c.svg.toStdString();
+}
+
+// A picture with text has the pixels the toolkit's own renderer gives its SVG as written, drawn
+// on this thread or ahead on a thread of its own.
+TEST_F(WidgetsTest, SvgTextIsDrawnAsTheRendererDrawsItHereOrAhead) {
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='240' height='60' viewBox='0 0 480 120'>"
+        "<rect width='480' height='120' fill='#000080'/>"
+        "<text x='20' y='80' font-family='Arial' font-size='50' font-weight='bold' fill='#ffff00'>Quarnel 2000</text>"
+        "<text x='20' y='112' font-family='Tahoma' font-size='24' fill='#ffffff'>Högtalare</text></svg>";
+    QSvgRenderer renderer(QByteArray::fromStdString(svg));
+    QImage expected(240, 60, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter p(&expected);
+        renderer.render(&p);
+    }
+    QImage here = qt::imageOf(Picture::fromSvg(svg, 240, 60));
+    EXPECT_EQ(here, expected);
+    // Made anew (the first is gone) and drawn ahead; the first use takes the thread's pixels.
+    Picture ahead = Picture::fromSvg(svg, 240, 60);
+    ahead.renderAhead();
+    EXPECT_EQ(qt::imageOf(ahead), expected);
+    EXPECT_EQ(ahead.width(), 240);
+    // A picture that goes while it is drawn ahead waits for its thread; one without SVG or
+    // without both sides given is not drawn ahead.
+    Picture::fromSvg(svg, 120, 30).renderAhead();
+    Picture().renderAhead();
+    Picture own = Picture::fromSvg(svg);
+    own.renderAhead();
+    EXPECT_EQ(own.width(), 240);
+    EXPECT_EQ(qt::imageOf(own), expected);
+}
+
+// Menu bars stay in their windows, and the extension button a bar shows when it is too narrow
+// for its menus has the look's own picture (made when first drawn); other pictures of the look
+// are its own as they stand.
+TEST_F(WidgetsTest, TheMenuBarsExtensionPictureIsTheLooksOwn) {
+    QMenuBar bar;
+    EXPECT_FALSE(bar.isNativeMenuBar());
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    for (const QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                               QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_MessageBoxWarning})
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SCOPED_TRACE(testing::Message() << which << " " << direction);
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon ours = QApplication::style()->standardIcon(which, &option);
+            const QIcon own = fusion->standardIcon(which, &option);
+            EXPECT_EQ(ours.isNull(), own.isNull());
+            EXPECT_EQ(ours.availableSizes(), own.availableSizes());
+            for (const int side : {8, 16, 32}) {
+                const QSize size(side, side);
+                EXPECT_EQ(ours.actualSize(size), own.actualSize(size));
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+                    EXPECT_EQ(ours.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage()) << side;
+            }
+        }
+}
+
+// A picture still being drawn ahead when the application goes is waited for first.
+TEST_F(WidgetsTest, APictureDrawnAheadIsWaitedForWhenTheApplicationGoes) {
+    const Picture p = Picture::fromSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='800' height='600'>"
+        "<text x='10' y='300' font-family='Arial' font-size='200'>Quarnel</text></svg>",
+        800, 600);
+    p.renderAhead();
+    app_.reset();
+    EXPECT_EQ(p.width(), 800);
 }
 
 // A window system that tells no frame (as a display without a window manager, or one that has

@@ -27,6 +27,7 @@
 
 #include "model/state.h"
 #include "platform/files.h"
+#include "platform/qt_internal_accessible.h"
 #include "platform/system.h"
 #include "forms/main_window_layout.h"
 #include "forms/main_window.h"
@@ -282,7 +283,7 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
     QWidget* bar = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         for (QWidget* c : w->findChildren<QWidget*>("ProgressBar1"))
-            if (c->property("q2kControl").value<quintptr>() == reinterpret_cast<quintptr>(&f.ratingBars[9])) bar = c;
+            if (ui::qt::accessibleControl(c) == &f.ratingBars[9]) bar = c;
     ASSERT_NE(bar, nullptr);
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(bar);
     ASSERT_NE(i, nullptr);

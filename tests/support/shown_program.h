@@ -19,6 +19,7 @@
 
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "platform/qt_internal_accessible.h"
 #include "platform/system.h"
 #include "forms/main_window.h"
 #include "shell/startup.h"
@@ -48,7 +49,7 @@ inline QWidget* widgetOf(ui::Control& c) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() != QString::fromStdString(f->name())) continue;
         for (QWidget* w : top->findChildren<QWidget*>(QString::fromStdString(c.name())))
-            if (w->property("q2kControl").value<quintptr>() == reinterpret_cast<quintptr>(&c)) return w;
+            if (ui::qt::accessibleControl(w) == &c) return w;
     }
     return nullptr;
 }
