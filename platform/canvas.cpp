@@ -99,13 +99,24 @@ struct Picture::Data {
 // with the first drawing call and ends before anything else touches the image (a read of its
 // pixels, a copy, a fill, a resize), so a pass of many primitives pays for one painter; each call
 // still sets and restores its own pen state, so the pixels are those of a fresh painter per call.
+//
+// A canvas of one colour (new and white, or just cleared) has no pixels of its own: they are made
+// when it is first drawn on or its image is needed, so that the many canvases the windows make,
+// size and clear before they are shown cost no memory until then.
 struct ImageCanvas::Impl {
     QImage image;
+    QSize size;                    // the size while the pixels are not made
+    std::optional<Color> uniform;  // the pixels are not made yet: every one has this colour
     double dpi = 96.0;
     std::unique_ptr<QPainter> painter;  // declared after the image: ends before the image goes
 
+    void reset(QSize newSize, Color colour = Color(255, 255, 255));  // a canvas of one colour
+    QImage& pixels();
+    int width() const { return uniform ? size.width() : image.width(); }
+    int height() const { return uniform ? size.height() : image.height(); }
+    bool empty() const { return width() <= 0 || height() <= 0; }
     QPainter& beginPass() {
-        if (!painter) painter = std::make_unique<QPainter>(&image);
+        if (!painter) painter = std::make_unique<QPainter>(&pixels());
         return *painter;
     }
     void endPass() { painter.reset(); }
@@ -378,7 +389,7 @@ bool hasGuiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplicatio
 
 const QImage& imageOf(const ImageCanvas& canvas) {
     canvas.impl->endPass();  // the image is shown or copied: what was drawn must be in it
-    return canvas.impl->image;
+    return canvas.impl->pixels();
 }
 
 // The picture's pixels, drawn from its SVG when they are asked for the first time (or taken from
@@ -696,36 +707,51 @@ QImage whiteImage(int width, int height, double dpi) {
 
 template <class F>
 void paintOn(ImageCanvas::Impl& impl, F&& f) {
-    if (impl.image.isNull()) return;
-    qt::PainterCanvas canvas(&impl.beginPass(), nullptr, impl.image.width(), impl.image.height(), impl.dpi);
+    if (impl.empty()) return;
+    qt::PainterCanvas canvas(&impl.beginPass(), nullptr, impl.width(), impl.height(), impl.dpi);
     f(canvas);
 }
 
 qt::PainterCanvas measurer(const ImageCanvas::Impl& impl) {
-    return qt::PainterCanvas(nullptr, nullptr, impl.image.width(), impl.image.height(), impl.dpi);
+    return qt::PainterCanvas(nullptr, nullptr, impl.width(), impl.height(), impl.dpi);
 }
 
 }  // namespace
 
+void ImageCanvas::Impl::reset(QSize newSize, Color colour) {
+    painter.reset();
+    image = QImage();
+    size = QSize(std::clamp(newSize.width(), 0, kMaxImageSide), std::clamp(newSize.height(), 0, kMaxImageSide));
+    uniform.reset();
+    if (!size.isEmpty()) uniform = colour;
+}
+
+QImage& ImageCanvas::Impl::pixels() {
+    if (uniform) {
+        image = whiteImage(size.width(), size.height(), dpi);
+        if (*uniform != Color(255, 255, 255)) image.fill(qcolor(*uniform));
+        uniform.reset();
+    }
+    return image;
+}
+
 ImageCanvas::ImageCanvas(int width, int height, double dpi) : impl(std::make_unique<Impl>()) {
     impl->dpi = sanitizeDpi(dpi);
-    impl->image = whiteImage(width, height, impl->dpi);
+    impl->reset(QSize(width, height));
 }
 
 ImageCanvas::~ImageCanvas() = default;
 
-int ImageCanvas::width() const { return impl->image.width(); }
-int ImageCanvas::height() const { return impl->image.height(); }
+int ImageCanvas::width() const { return impl->width(); }
+int ImageCanvas::height() const { return impl->height(); }
 double ImageCanvas::dpi() const { return impl->dpi; }
 
-void ImageCanvas::resize(int width, int height) {
-    impl->endPass();
-    impl->image = whiteImage(width, height, impl->dpi);
-}
+void ImageCanvas::resize(int width, int height) { impl->reset(QSize(width, height)); }
 
 void ImageCanvas::clear(Color background) {
     impl->endPass();
-    if (!impl->image.isNull()) impl->image.fill(qcolor(background));
+    if (impl->empty()) return;
+    impl->reset(QSize(impl->width(), impl->height()), background);  // one colour: no pixels yet
 }
 
 void ImageCanvas::drawLine(PointF a, PointF b, const Pen& pen) {
@@ -770,34 +796,41 @@ void ImageCanvas::drawPicture(const Picture& picture, PointF topLeft, double w, 
 
 Color ImageCanvas::pixel(int x, int y) const {
     impl->endPass();
-    if (!impl->image.valid(x, y)) return {};
+    if (x < 0 || y < 0 || x >= impl->width() || y >= impl->height()) return {};
+    if (impl->uniform) return *impl->uniform;
     const QRgb v = impl->image.pixel(x, y);
     return Color(qRed(v), qGreen(v), qBlue(v));
 }
 
 void ImageCanvas::copyFrom(const ImageCanvas& other) {
-    if (this == &other || impl->image.isNull()) return;
+    if (this == &other || impl->empty()) return;
     impl->endPass();
     other.impl->endPass();
-    if (other.impl->image.size() == impl->image.size()) {
+    const QSize own(impl->width(), impl->height());
+    if (QSize(other.impl->width(), other.impl->height()) == own) {
+        if (other.impl->uniform) {
+            impl->reset(own, *other.impl->uniform);
+            return;
+        }
         impl->image = other.impl->image;  // shared until either is drawn on
+        impl->uniform.reset();
         setImageDpi(impl->image, impl->dpi);
         return;
     }
-    if (other.impl->image.isNull()) return;
-    QPainter painter(&impl->image);
+    if (other.impl->empty()) return;
+    QPainter painter(&impl->pixels());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), other.impl->image);
+    painter.drawImage(QPoint(0, 0), other.impl->pixels());
 }
 
 Picture ImageCanvas::toPicture() const {
     impl->endPass();
-    return fromImage(impl->image);
+    return fromImage(impl->pixels());
 }
 
 bool ImageCanvas::savePng(const std::string& path) const {
     impl->endPass();
-    return !impl->image.isNull() && impl->image.save(QString::fromStdString(path), "PNG");
+    return !impl->empty() && impl->pixels().save(QString::fromStdString(path), "PNG");
 }
 
 // ---------------------------------------------------------------------------------------

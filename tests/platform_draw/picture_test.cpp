@@ -7,6 +7,8 @@
 #include <QSize>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <sys/stat.h>
@@ -217,6 +219,70 @@ TEST(ImageCanvasCopy, CopyFromTakesTheOverlapOfTwoSizes) {
     none.copyFrom(big);
     EXPECT_EQ(none.width(), 0);
     EXPECT_EQ(none.pixel(0, 0), Color());
+}
+
+// A canvas of one colour (new, cleared, resized or copied from one such) holds no pixels of its
+// own until it is drawn on or its image is taken: each way of reading it sees the same canvas as
+// one drawn in that colour, and drawing on it afterwards keeps the colour around the drawing.
+TEST(ImageCanvasOneColour, ReadsAsItsColourEveryWay) {
+    const Color white(255, 255, 255), grey(128, 128, 128), blue(0, 0, 200);
+    auto drawnOn = [&] {
+        auto c = std::make_unique<ImageCanvas>(30, 20);
+        c->clear(grey);
+        c->drawLine({0, 0}, {29, 19}, Pen{});
+        return c;
+    };
+    struct Case {
+        const char* name;
+        Color colour;
+        std::function<std::unique_ptr<ImageCanvas>()> make;
+    };
+    const Case cases[] = {
+        {"new", white, [] { return std::make_unique<ImageCanvas>(30, 20); }},
+        {"cleared white", white, [&] {
+             auto c = drawnOn();
+             c->clear(white);
+             return c;
+         }},
+        {"cleared blue", blue, [&] {
+             auto c = drawnOn();
+             c->clear(blue);
+             return c;
+         }},
+        {"resized", white, [&] {
+             auto c = drawnOn();
+             c->resize(30, 20);
+             return c;
+         }},
+        {"copied from a blue one", blue, [&] {
+             auto c = drawnOn();
+             ImageCanvas source(30, 20);
+             source.clear(blue);
+             c->copyFrom(source);
+             return c;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<ImageCanvas> canvas = c.make();
+        QImage expected(30, 20, QImage::Format_RGB32);
+        expected.fill(QColor(c.colour.r, c.colour.g, c.colour.b));
+        EXPECT_EQ(canvas->width(), 30);
+        EXPECT_EQ(canvas->height(), 20);
+        EXPECT_EQ(canvas->pixel(0, 0), c.colour);
+        EXPECT_EQ(canvas->pixel(29, 19), c.colour);
+        EXPECT_EQ(canvas->pixel(30, 0), Color());
+        EXPECT_EQ(canvas->toPicture().pixel(15, 10), c.colour);
+        ImageCanvas onto(40, 30);
+        onto.clear(grey);
+        onto.copyFrom(*canvas);  // another size: the overlap is taken
+        EXPECT_EQ(onto.pixel(29, 19), c.colour);
+        EXPECT_EQ(onto.pixel(35, 25), grey);
+        EXPECT_EQ(qt::imageOf(*canvas), expected);
+        canvas->drawLine({0, 0}, {29, 0}, Pen{});
+        EXPECT_EQ(canvas->pixel(10, 0), Color(0, 0, 0));
+        EXPECT_EQ(canvas->pixel(10, 10), c.colour);
+    }
 }
 
 }  // namespace
