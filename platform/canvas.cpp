@@ -693,18 +693,6 @@ Color Picture::pixel(int x, int y) const {
 
 namespace {
 
-QImage whiteImage(int width, int height, double dpi) {
-    width = std::clamp(width, 0, kMaxImageSide);
-    height = std::clamp(height, 0, kMaxImageSide);
-    QImage image;
-    if (width > 0 && height > 0) {
-        image = QImage(width, height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        setImageDpi(image, dpi);
-    }
-    return image;
-}
-
 template <class F>
 void paintOn(ImageCanvas::Impl& impl, F&& f) {
     if (impl.empty()) return;
@@ -728,8 +716,12 @@ void ImageCanvas::Impl::reset(QSize newSize, Color colour) {
 
 QImage& ImageCanvas::Impl::pixels() {
     if (uniform) {
-        image = whiteImage(size.width(), size.height(), dpi);
-        if (*uniform != Color(255, 255, 255)) image.fill(qcolor(*uniform));
+        // reset() held the size within the limit and left no empty one here.
+        image = QImage(size, QImage::Format_RGB32);
+        if (!image.isNull()) {
+            image.fill(qcolor(*uniform));
+            setImageDpi(image, dpi);
+        }
         uniform.reset();
     }
     return image;
