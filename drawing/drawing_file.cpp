@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <iterator>
 #include <string_view>
@@ -261,13 +260,9 @@ void DrawingFileWriter::finish() {
 
     // The text is encoded once; "," is the same byte in both forms.
     std::string bytes = ui::utf8ToCp1252(text_);
-    // The scratch file, as written.
-    {
-        std::ofstream scratch(folder / kScratchName, std::ios::binary | std::ios::trunc);
-        scratch.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        scratch.close();
-        if (!scratch) failStatement();
-    }
+    // The scratch file, as written. Written as every file is: a pipe or a device of its name is
+    // not waited on, and fails the build.
+    if (!ui::writeBytesFileAtomic(folder / kScratchName, bytes)) failStatement();
     // The drawing file, every "," turned into ".".
     std::replace(bytes.begin(), bytes.end(), ',', '.');
     if (!ui::writeBytesFileAtomic(folder / kDrawingName, bytes)) failStatement();

@@ -103,9 +103,10 @@ public:
     DrawingFileWriter& operator=(const DrawingFileWriter&) = delete;
 
     // Closes the file and writes it out: the scratch file "ritning.tmp" as written, then
-    // "ritning.dxf" with every "," turned into "." (a new file renamed over the old one), both
-    // in the program folder. Throws StatementFailed when either cannot be written; a failed
-    // "ritning.dxf" keeps its previous content.
+    // "ritning.dxf" with every "," turned into ".", both in the program folder, each a new file
+    // renamed over the old one. Throws StatementFailed when either cannot be written (also when
+    // its name is taken by a folder, a pipe or a device, which is left as it is); a failed file
+    // keeps its previous content, and a failed "ritning.tmp" leaves "ritning.dxf" untouched.
     void finish();
 
     DrawingFileForm form() const { return form_; }

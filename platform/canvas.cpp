@@ -10,6 +10,8 @@
 
 #include "model/text.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -822,7 +824,13 @@ Picture ImageCanvas::toPicture() const {
 
 bool ImageCanvas::savePng(const std::string& path) const {
     impl->endPass();
-    return !impl->empty() && impl->pixels().save(QString::fromStdString(path), "PNG");
+    if (impl->empty()) return false;
+    // Encoded in memory and written as every file is (never waiting on a pipe of that name).
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !impl->pixels().save(&buffer, "PNG")) return false;
+    return writeBytesFileAtomic(std::filesystem::path(path),
+                                std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 // ---------------------------------------------------------------------------------------

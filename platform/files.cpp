@@ -8,6 +8,7 @@
 #include <cstring>
 #include <climits>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -232,11 +233,13 @@ std::size_t endOfLines(std::string_view bytes, std::size_t from, std::size_t max
 }
 
 // Syncs a folder's entries to disk. A file system that cannot sync a folder (EINVAL) keeps its
-// entries as it can; any other failure counts.
+// entries as it can. A folder that can be entered and written but not read (a drop folder) cannot
+// be opened for its sync: what was renamed into it stands, its bytes synced before the rename.
+// A failed sync of the folder itself counts.
 bool syncFolder(const fs::path& folder) {
     const fs::path f = folder.empty() ? fs::path(".") : folder;
-    const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+    const int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return ok;
@@ -379,10 +382,34 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The longest entry name the folder takes.
+TempFileCalls& tempFileCalls() {
+    static TempFileCalls calls;
+    return calls;
+}
+
+// The longest entry name the folder says it takes.
 std::size_t folderNameMax(const fs::path& folder) {
-    const long n = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const char* f = folder.empty() ? "." : folder.c_str();
+    const long n = tempFileCalls().nameMax ? tempFileCalls().nameMax(f) : ::pathconf(f, _PC_NAME_MAX);
     return n > 0 ? static_cast<std::size_t>(n) : NAME_MAX;
+}
+
+int createFile(const fs::path& p) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    return tempFileCalls().create ? tempFileCalls().create(p.c_str(), kFlags, 0666) : ::open(p.c_str(), kFlags, 0666);
+}
+
+// The name limit for the temporary names once the folder has refused the plain one (`refused`
+// bytes long, for the reason `error`); kAnyLength when the refusal was not for its length. A
+// name refused as too long is shortened whatever limit the folder reports: FAT file systems
+// report 1530 bytes (255 characters of up to six bytes each) and take 255 bytes of ASCII. Some of
+// them refuse an over-long name as not permitted or invalid: a name longer than any shortened
+// one is tried shortened once more before the write fails.
+std::size_t limitAfterRefusal(const fs::path& folder, int error, std::size_t refused) {
+    const std::size_t reported = std::min<std::size_t>(folderNameMax(folder), NAME_MAX);
+    if (error == ENAMETOOLONG) return std::min(reported, refused - 1);
+    if ((error == EPERM || error == EINVAL) && refused > NAME_MAX) return reported;
+    return kAnyLength;
 }
 
 // Makes a new temporary file for `target`, locked, in the first free slot, and removes the stale
@@ -394,7 +421,7 @@ std::size_t folderNameMax(const fs::path& folder) {
 int createTempFile(const fs::path& target, fs::path& temp, struct stat& held) {
     const fs::path folder = target.parent_path();
     const std::string name = target.filename().string();
-    // The plain name first: only a folder that refuses it as too long is asked for its limit.
+    // The plain name first: only a folder that refuses it is asked for its limit.
     std::size_t nameMax = kAnyLength;
     int slot = 0;
     for (int attempt = 0; slot < kTempFileSlots && attempt < 4 * kTempFileSlots; ++attempt) {
@@ -402,11 +429,13 @@ int createTempFile(const fs::path& target, fs::path& temp, struct stat& held) {
         if (entry.empty()) return -1;
         temp = folder / entry;
         // Exclusive: never someone else's file.
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = createFile(temp);
         if (fd < 0) {
-            if (errno == ENAMETOOLONG && nameMax == kAnyLength) {
-                nameMax = folderNameMax(folder);
-            } else if (errno != EEXIST) {
+            const int error = errno;
+            if (nameMax == kAnyLength && error != EEXIST) {
+                nameMax = limitAfterRefusal(folder, error, entry.size());
+                if (nameMax == kAnyLength) return -1;
+            } else if (error != EEXIST) {
                 return -1;
             } else if (!removeIfStale(temp)) {
                 ++slot;
@@ -437,6 +466,8 @@ std::uint32_t nameHash(std::string_view name) {
 }
 
 }  // namespace
+
+void setTempFileCalls(TempFileCalls calls) { tempFileCalls() = std::move(calls); }
 
 std::string tempFileName(std::string_view name, int slot, std::size_t nameMax) {
     char digits[kTempHexDigits + 1];
@@ -481,7 +512,9 @@ bool writeBytesFileAtomic(const fs::path& path, std::string_view bytes) {
         target = resolved;
         exists = ::stat(target.c_str(), &st) == 0;
     }
-    if (exists && S_ISDIR(st.st_mode)) return false;
+    // Only a regular file is replaced: a folder, a pipe, a device or a socket of that name is not
+    // the file (opened, a pipe would wait for a reader; renamed over, it would be gone).
+    if (exists && !S_ISREG(st.st_mode)) return false;
 
     fs::path temp;
     struct stat held {};
@@ -493,25 +526,25 @@ bool writeBytesFileAtomic(const fs::path& path, std::string_view bytes) {
     bool ok = writeAll(fd, bytes);
     ok = ::fsync(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
+    if (!ok) {
+        ::unlink(temp.c_str());
+        ::close(fd);
+        return false;
+    }
     // Closed after the rename: the lock covers the temporary file for as long as it has its name.
     ::close(fd);
-    if (!ok) return false;
-    // The rename is an entry of the folder: it is on disk once the folder is synced.
+    // The file holds the new bytes, synced before the rename; the rename is on disk once the
+    // folder is.
     return syncFolder(target.parent_path());
 }
 
 namespace {
 
-// True when the file holds exactly these bytes (read no further than one byte past them).
+// True when the file holds exactly these bytes (read no further than one byte past them). Only a
+// regular file is read, and the open does not wait (a pipe holds nothing).
 bool fileHolds(const fs::path& path, std::string_view bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    std::string held(bytes.size() + 1, '\0');
-    const std::size_t n = std::fread(held.data(), 1, held.size(), f);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    return !failed && n == bytes.size() && std::string_view(held.data(), n) == bytes;
+    const std::optional<std::string> held = readFileBytes(path, bytes.size() + 1);
+    return held && *held == bytes;
 }
 
 }  // namespace

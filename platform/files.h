@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,18 +70,26 @@ std::optional<std::vector<std::string>> readLines(const std::filesystem::path& p
 std::vector<std::string> splitLines(std::string_view text);
 // The text encoded to Windows-1252 (as it stands: no line ends are added or changed),
 // written to a new file in the same folder, synced to disk, renamed over `path`, and the
-// folder synced, so that a power loss right after the write cannot lose the rename.
+// folder synced, so that a power loss right after the write cannot lose the rename (a folder
+// that can be written but not read, such as a drop folder, cannot be opened to be synced: the
+// write stands with the file's own sync).
+// Only a regular file is replaced: a folder, a pipe, a device or a socket of that name fails the
+// write, untouched, and the write never waits on it.
 // Returns false on any failure; the old file then stays whole and no new file is left, except
-// when only the last step fails: the new file is then in place but not known to be on disk.
+// when only the folder's own sync fails: the new file is then in place but not known to be on
+// disk.
 // The new file has a temporary name beside `path` (tempFileName), locked while it is written;
 // a write takes the first of the file's kTempFileSlots names that no other write holds, and
 // removes those of them that earlier writes left when they were cut short (a few look-ups of
-// those names, no listing of the folder; removeStaleTempFiles clears a whole folder).
+// those names, no listing of the folder; removeStaleTempFiles clears a whole folder). A folder
+// that refuses the plain temporary name as too long gets the shortened one (see tempFileName),
+// whatever limit it reports.
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view utf8Text);
 // The bytes as they stand (text already in Windows-1252), written as writeTextFileAtomic does.
 bool writeBytesFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // As writeTextFileAtomic, but a file that already holds exactly the encoded text is left as it
-// is (not written, not synced). True when the file holds the text afterwards.
+// is (not written, not synced). True when the file holds the text afterwards. The file is looked
+// at as readFileBytes reads it: a pipe or a device of that name is not waited on, and fails.
 bool writeTextFileIfChanged(const std::filesystem::path& path, std::string_view utf8Text);
 // The lines, each ended by CR LF, written as writeTextFileAtomic does.
 bool writeLinesAtomic(const std::filesystem::path& path, const std::vector<std::string>& lines);
@@ -102,6 +111,16 @@ std::string tempFileName(std::string_view name, int slot, std::size_t nameMax);
 void removeStaleTempFiles(const std::filesystem::path& folder, std::string_view namePrefix = {});
 // The lines joined, each ended by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);
+
+// For tests of folders that take shorter names than they report (FAT file systems report 1530
+// bytes and take 255): the call that creates a write's temporary file, in place of open(2), and
+// the name limit a folder reports, in place of pathconf(_PC_NAME_MAX). An empty function gives
+// the system's own call back.
+struct TempFileCalls {
+    std::function<int(const char* path, int flags, unsigned mode)> create;
+    std::function<long(const char* folder)> nameMax;
+};
+void setTempFileCalls(TempFileCalls calls);
 
 // ---------------------------------------------------------------------------------------
 // Line forms.

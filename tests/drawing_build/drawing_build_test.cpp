@@ -5,12 +5,15 @@
 
 #include <sys/stat.h>
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "platform/host.h"
 #include "resources/dxf_template.h"
 #include "forms/redraw_request.h"
+#include "tests/support/deadline.h"
 
 using namespace q2k;
 using q2k::testing::BuildFixture;
@@ -301,6 +305,72 @@ TEST_F(DrawingBuild, AnExportThatWritesNothingSaysSo) {
         EXPECT_EQ(host.log, c.log);
         EXPECT_EQ(std::filesystem::is_regular_file(programFile("ritning.dxf")), c.log.empty());
         EXPECT_EQ(f.tag, "");
+    }
+}
+
+// The scratch file or the drawing file named by a pipe that nobody reads, or by a link to one:
+// the export and the preview's build go on at once. The write fails as any write does: the export
+// says it could not save the drawing file, the preview says nothing and shows the file as it
+// stands. The pipe stays a pipe, no scratch file of the writes is left, and where the scratch
+// file is the pipe the drawing file of the last build stays whole.
+TEST_F(DrawingBuild, APipeInPlaceOfTheDrawingFilesHoldsNothingUp) {
+    struct Case {
+        const char* what;
+        const char* pipe;  // the name the pipe takes
+        bool throughALink;
+        bool preview;  // the preview's switch, else the export
+    };
+    const Case cases[] = {
+        {"the export, the scratch file a pipe", "ritning.tmp", false, false},
+        {"the export, the drawing file a pipe", "ritning.dxf", false, false},
+        {"the export, the scratch file a link to a pipe", "ritning.tmp", true, false},
+        {"the preview, the scratch file a pipe", "ritning.tmp", false, true},
+        {"the preview, the drawing file a pipe", "ritning.dxf", false, true},
+    };
+    const std::string previous = "LINE\r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n";
+    const std::string dxfPath = programFile("ritning.dxf").string();
+    // The child draws with this thread only.
+    if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folders_.data());
+        std::filesystem::create_directories(folders_.data());
+        writeTemplate(q2k::testing::kSmallTemplate);
+        const std::filesystem::path pipe = programFile(c.pipe);
+        if (std::string(c.pipe) != "ritning.dxf") {
+            std::ofstream(programFile("ritning.dxf"), std::ios::binary) << previous;
+        }
+        if (c.throughALink) {
+            ASSERT_EQ(::mkfifo(programFile("pipe").c_str(), 0600), 0);
+            std::filesystem::create_symlink(programFile("pipe"), pipe);
+        } else {
+            ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        }
+
+        const q2k::testing::ChildRun run = q2k::testing::runWithin(60, [&] {
+            ui::ScriptedHost host;
+            ui::HostScope scope(host);
+            if (c.preview)
+                togglePreview();
+            else
+                exportDxf();
+            std::string said;
+            for (const std::string& line : host.log) said += line + "\n";
+            if (c.preview) said += drawing().drawingViewShown == -1 ? "preview on\n" : "preview off\n";
+            return said;
+        });
+        ASSERT_TRUE(run.finished) << run.how;
+        EXPECT_EQ(run.report, c.preview ? "preview on\n" : "msg:Quarnel 2000:Kunde inte spara filen " + dxfPath + ".\n");
+        EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+        if (std::string(c.pipe) != "ritning.dxf") {
+            EXPECT_EQ(readBytes(programFile("ritning.dxf")), previous);
+        }
+        std::set<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(folders_.data()))
+            left.insert(e.path().filename().string());
+        std::set<std::string> expected = {"header.dll", "ritning.tmp", "ritning.dxf"};
+        if (c.throughALink) expected.insert("pipe");
+        EXPECT_EQ(left, expected);
     }
 }
 

@@ -6,15 +6,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include <QThreadPool>
+
 #include "drawing/drawing.h"
 #include "model/state.h"
 #include "platform/files.h"
+#include "tests/support/deadline.h"
 #include "views_fixture.h"
 
 using namespace q2k;
@@ -147,19 +151,53 @@ TEST_F(MeshFile, AnEmptyMeshStillGivesAWholeFile) {
     EXPECT_EQ(v.back(), "}");
 }
 
+// The mesh's place taken by a folder, a pipe that nobody reads, or a link to such a pipe: the
+// redraw draws the views and goes on at once, the write fails quietly and what took the place
+// stays as it was, with no scratch file left beside it.
 TEST_F(MeshFile, AFileThatCannotBeWrittenIsLeftAloneQuietly) {
-    // The mesh's place is taken by a folder: the write fails and nothing else happens.
-    std::filesystem::create_directories(meshPath());
-    storeCavity();
-    writeMeshFile();
-    EXPECT_TRUE(std::filesystem::is_directory(meshPath()));
-    // No scratch file is left behind in the program folder.
-    int entries = 0;
-    for (const auto& e : std::filesystem::directory_iterator(folders_.data())) {
-        (void)e;
-        ++entries;
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& mesh, const std::filesystem::path& folder);
+        std::filesystem::file_type kind;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& p, const std::filesystem::path&) {
+             std::filesystem::create_directories(p);
+         },
+         std::filesystem::file_type::directory},
+        {"a pipe", [](const std::filesystem::path& p, const std::filesystem::path&) {
+             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         },
+         std::filesystem::file_type::fifo},
+        {"a link to a pipe", [](const std::filesystem::path& p, const std::filesystem::path& folder) {
+             ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+             std::filesystem::create_symlink(folder / "pipe", p);
+         },
+         std::filesystem::file_type::fifo},
+    };
+    // The redraw's child draws with this thread only.
+    if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = folders_.data();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        c.make(meshPath(), folder);
+        std::set<std::string> before;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) before.insert(e.path().filename().string());
+
+        const q2k::testing::ChildRun run = q2k::testing::runWithin(60, [] {
+            drawing().meshCount = 0;
+            redrawViews();
+            return std::to_string(drawing().meshCount);
+        });
+        ASSERT_TRUE(run.finished) << run.how;
+        EXPECT_EQ(run.report, "24") << "the side view was drawn whole, the mesh written last";
+        EXPECT_EQ(std::filesystem::status(meshPath()).type(), c.kind);
+        std::set<std::string> after;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) after.insert(e.path().filename().string());
+        EXPECT_EQ(after, before);
     }
-    EXPECT_EQ(entries, 1);
 }
 
 // A redraw that leaves the box as it was leaves the file alone (not replaced, not synced); one

@@ -159,6 +159,9 @@ TEST(PictureImage, FilesAndCopiesShareTheirPixels) {
         std::filesystem::remove(pipe);
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
         EXPECT_TRUE(Picture::fromFile(pipe.string()).isNull()) << name;
+        // Nor is a picture saved into it: the save fails at once and the pipe stays.
+        EXPECT_FALSE(canvas.savePng(pipe.string())) << name;
+        EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo) << name;
     }
     EXPECT_TRUE(Picture::fromFile("/dev/zero").isNull());
     std::filesystem::remove_all(dir);

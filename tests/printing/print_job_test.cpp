@@ -12,10 +12,13 @@
 #include <memory>
 #include <regex>
 
+#include <QThreadPool>
+
 #include "model/enums.h"
 #include "printing/printing.h"
 #include "resources/file_messages.h"
 #include "forms/print_dialog.h"
+#include "tests/support/deadline.h"
 #include "tests/support/full_disk.h"
 
 using namespace q2k;
@@ -439,6 +442,33 @@ TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
     }
     EXPECT_EQ(fileMessage(FileMessage::DrawingTooLargeToPrint, "", false),
               "Konstruktionsritningen skrivs inte ut: lådan är för stor för ritningen.");
+}
+
+// The scratch file or the drawing file named by a pipe that nobody reads: the job goes on at once,
+// says that the construction drawing is not printed because the drawing file could not be
+// written, and prints its other pages. The pipe stays a pipe.
+TEST_F(PrintJob, APipeInPlaceOfTheDrawingFilesDoesNotHoldTheJobUp) {
+    // The job's child prints with this thread only.
+    if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
+    for (const char* name : {"ritning.tmp", "ritning.dxf"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path pipe = programFolder() / name;
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const q2k::testing::ChildRun run = q2k::testing::runWithin(60, [&] {
+            host_.log.clear();
+            openAndTick(1, 0, 1).okButton.userClick();
+            std::string said;
+            for (const std::string& line : host_.log) said += line + "\n";
+            said += std::to_string(printer().pagesRecorded()) + " page";
+            if (printer().pagesRecorded() == 1 && pageHasText(0, buildingTipsAdvice(false).at(2))) said += ", the tips";
+            return said;
+        });
+        ASSERT_TRUE(run.finished) << run.how;
+        EXPECT_EQ(run.report, message(FileMessage::DrawingNotPrinted, false) + "\n1 page, the tips");
+        EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+        std::filesystem::remove(pipe);
+    }
 }
 
 // The printed drawing's texts are sized with the drawing, as the exported file gives them: the

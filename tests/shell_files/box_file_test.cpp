@@ -2,9 +2,18 @@
 // the command line, and what a box opened from the command line keeps of the settings file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QThreadPool>
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -18,6 +27,7 @@
 #include "forms/main_window.h"
 #include "forms/redraw_request.h"
 #include "shell/shell.h"
+#include "tests/support/deadline.h"
 #include "tests/support/full_disk.h"
 
 using namespace q2k;
@@ -314,6 +324,66 @@ TEST_F(BoxFile, SaveThatCannotWriteKeepsTheCaptionAndSaysSo) {
     EXPECT_EQ(f.caption(), "good.box");
     EXPECT_EQ(host.log.size(), 1u);
     EXPECT_EQ(crlfLines(readBytes(data / "good.box")).at(14), "good.box");
+}
+
+// A drop folder: one the user can enter and write but not list (mode 0300). Save As replaces the
+// file there, takes its title as the caption and says nothing: the folder cannot be opened to be
+// synced, but the file was synced before it took its name. The temporary names are looked up one
+// by one, no listing: one that another write holds is passed over, a stale one goes. Saved by a
+// user the permissions hold for: root, which passes them, saves as nobody.
+TEST_F(BoxFile, SaveAsInAFolderThatCannotBeListedReplacesTheFileAndSaysNothing) {
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    const fs::path drop = dir / "drop";
+    fs::create_directories(drop);
+    const fs::path p = drop / "p.box";
+    const std::string held = ui::tempFileName("p.box", 0, 255);
+    const std::string stale = ui::tempFileName("p.box", 1, 255);
+    writeBytes(p, "old box\r\n");
+    writeBytes(drop / held, "being written");
+    writeBytes(drop / stale, "left over");
+    const int holder = ::open((drop / held).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);  // a write in progress holds it
+    if (root) {
+        for (const fs::path& e : {drop, p, drop / held, drop / stale}) ASSERT_EQ(::chown(e.c_str(), kNobody, kNobody), 0);
+    }
+    ASSERT_EQ(::chmod(drop.c_str(), 0300), 0);
+    if (!root) {
+        const int listed = ::open(drop.c_str(), O_RDONLY | O_DIRECTORY);
+        if (listed >= 0) {
+            ::close(listed);
+            ::chmod(drop.c_str(), 0700);
+            ::close(holder);
+            GTEST_SKIP() << "this user lists a folder of mode 0300";
+        }
+    }
+    setDistinctDesign();
+    if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
+    const q2k::testing::ChildRun run = q2k::testing::runWithin(60, [&] {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return std::string("could not become nobody");
+        if (const int listed = ::open(drop.c_str(), O_RDONLY | O_DIRECTORY); listed >= 0)
+            return std::string("the folder can be listed");
+        host.log.clear();
+        chooseFile(p);
+        saveBox();
+        std::string said = f.caption() + "\n";
+        for (const std::string& line : host.log) said += line + "\n";
+        return said;
+    });
+    ::chmod(drop.c_str(), 0700);
+    ::close(holder);
+    ASSERT_TRUE(run.finished) << run.how << ": " << run.report;
+    EXPECT_EQ(run.report, "p.box\nfile:save:Spara färdig låda\n");
+    const std::vector<std::string> lines = crlfLines(readBytes(p));
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_EQ(lines[14], "p.box");
+    EXPECT_EQ(lines[26], " 4 ");
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(drop)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"p.box", held}));
+    EXPECT_EQ(readBytes(drop / held), "being written");
 }
 
 // ---------------------------------------------------------------- short, empty and odd files
