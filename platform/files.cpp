@@ -526,15 +526,12 @@ bool writeBytesFileAtomic(const fs::path& path, std::string_view bytes) {
     bool ok = writeAll(fd, bytes);
     ok = ::fsync(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        ::close(fd);
-        return false;
-    }
+    if (!ok) ::unlink(temp.c_str());
     // Closed after the rename: the lock covers the temporary file for as long as it has its name.
     ::close(fd);
-    // The file holds the new bytes, synced before the rename; the rename is on disk once the
-    // folder is.
+    if (!ok) return false;
+    // The file holds the new bytes, synced before the rename; the rename is an entry of the
+    // folder, on disk once the folder is synced.
     return syncFolder(target.parent_path());
 }
 

@@ -82,8 +82,9 @@ std::vector<std::string> splitLines(std::string_view text);
 // a write takes the first of the file's kTempFileSlots names that no other write holds, and
 // removes those of them that earlier writes left when they were cut short (a few look-ups of
 // those names, no listing of the folder; removeStaleTempFiles clears a whole folder). A folder
-// that refuses the plain temporary name as too long gets the shortened one (see tempFileName),
-// whatever limit it reports.
+// that refuses the plain temporary name as too long (or one over 255 bytes as not permitted or
+// invalid, as some FAT file systems do) gets the shortened one (see tempFileName), whatever
+// limit it reports.
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view utf8Text);
 // The bytes as they stand (text already in Windows-1252), written as writeTextFileAtomic does.
 bool writeBytesFileAtomic(const std::filesystem::path& path, std::string_view bytes);
