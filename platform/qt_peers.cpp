@@ -469,12 +469,13 @@ private:
     // The frame the window system reports around the window now: none until a window manager has
     // framed it (which it does after the show, without the program being told).
     QMargins reportedFrame() const {
+        QMargins m;
         if (g_simulatedFrame) {
             const FrameMargins& f = *g_simulatedFrame;
-            return simulatedFramed_ ? QMargins(f.left, f.top, f.right, f.bottom) : QMargins();
+            if (simulatedFramed_) m = QMargins(f.left, f.top, f.right, f.bottom);
+        } else if (QWindow* wh = win_->windowHandle()) {
+            m = wh->frameMargins();
         }
-        QWindow* wh = win_->windowHandle();
-        const QMargins m = wh ? wh->frameMargins() : QMargins();
         // While the window manager is still putting its frame together, the window system may tell
         // a frame measured against half of it (with sides below zero): no frame yet.
         if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
