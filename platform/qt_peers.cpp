@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +294,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
     void moveEvent(QMoveEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool next) override;
@@ -306,6 +309,18 @@ CommandButton* findButton(Control& root, bool cancel) {
     }
     return nullptr;
 }
+
+// Tests: the frame every window gets after its show, in place of the window system's own.
+std::optional<FrameMargins> g_simulatedFrame;
+
+// The frames seen around the windows of each kind, kept with the application object (under this
+// name).
+const QString kFrameMemoryName = QStringLiteral("q2k-window-frames");
+class FrameMemory : public QObject {
+public:
+    using QObject::QObject;
+    QHash<int, QMargins> frames;
+};
 
 class FormPeer : public QtPeer {
 public:
@@ -416,11 +431,10 @@ public:
 
     bool clientSizeFor(Rect outer, int& w, int& h) const override {
         if (!win_) return false;
-        const QMargins m = frameMargins();
-        const int cw = std::max(0, px(outer.width) - m.left() - m.right());
-        const int ch = std::max(0, px(outer.height) - m.top() - m.bottom() - win_->barHeight());
-        w = cw * kTpp;
-        h = ch * kTpp;
+        const int bar = win_->barHeight();
+        const WindowRect r = windowRectFor(outer, bar, toFrame(placementFrame()), toFrame(sizingFrame()));
+        w = r.width * kTpp;
+        h = (r.height - bar) * kTpp;
         return true;
     }
 
@@ -429,32 +443,93 @@ public:
         return qt::pictureFromImage(win_->grab().toImage());
     }
 
-    // The window moved or changed size or state: tell the form.
+    // The window moved or changed size or state, or the window system framed it: tell the form.
     void report(bool force = false) {
         if (!win_ || !win_->form || (syncing_ && !force)) return;
         if (!win_->isVisible()) return;
-        QRect fg = win_->frameGeometry();
-        // Without a frame from the window system the window is its client area: the outer size
-        // is the one its client area was made for.
-        if (fg.size() == win_->size()) fg.setSize(fg.size().grownBy(frameMargins()));
-        const Rect outer{fg.x() * kTpp, fg.y() * kTpp, fg.width() * kTpp, fg.height() * kTpp};
+        if (g_simulatedFrame) simulatedFramed_ = true;  // the frame comes after the show
+        if (takeLateFrame()) return;  // laid out anew, and reported from there
+        const QRect r = win_->geometry();
+        const Rect outer = outerRectFor({r.x(), r.y(), r.width(), r.height()}, toFrame(placementFrame()),
+                                        toFrame(sizingFrame()));
         const WindowState s = win_->isMinimized()   ? WindowState::Minimized
                               : win_->isMaximized() ? WindowState::Maximized
                                                     : WindowState::Normal;
         applied_ = outer;
-        appliedMargins_ = frameMargins();
-        appliedBar_ = win_->barHeight();
         appliedState_ = s;
         win_->form->userResized(outer, win_->client->width() * kTpp, win_->client->height() * kTpp, s);
     }
 
+    // The window was hidden: shown again, it is framed anew.
+    void windowHidden() { simulatedFramed_ = false; }
+
 private:
-    // The frame around the client area, in pixels (see windowFrame).
-    QMargins frameMargins() const {
+    static FrameMargins toFrame(const QMargins& m) { return {m.left(), m.top(), m.right(), m.bottom()}; }
+
+    // The frame the window system reports around the window now: none until a window manager has
+    // framed it (which it does after the show, without the program being told).
+    QMargins reportedFrame() const {
         QMargins m;
-        if (QWindow* wh = win_->windowHandle()) m = wh->frameMargins();
-        const FrameMargins f = windowFrame(form_, {m.left(), m.top(), m.right(), m.bottom()});
+        if (g_simulatedFrame) {
+            const FrameMargins& f = *g_simulatedFrame;
+            if (simulatedFramed_) m = QMargins(f.left, f.top, f.right, f.bottom);
+        } else if (QWindow* wh = win_->windowHandle()) {
+            m = wh->frameMargins();
+        }
+        // While the window manager is still putting its frame together, the window system may tell
+        // a frame measured against half of it (with sides below zero): no frame yet.
+        if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+        return m;
+    }
+
+    // The frame around the window on the screen, which its place is taken with: the one the window
+    // system reports or, until it has framed the window, the one the last window of its kind got
+    // (none before the first), so that a window shown again opens where its frame will be.
+    QMargins placementFrame() const {
+        if (placement_) return *placement_;
+        const QMargins reported = reportedFrame();
+        if (!reported.isNull()) return reported;
+        return frameMemory().value(static_cast<int>(flags_));
+    }
+
+    // The frame the window's client area is made for (see windowFrame). A fixed window keeps the
+    // frame its size was first taken with, so that a frame the window system adds later (or gives
+    // it at a later show) goes round the client area instead of being taken off it; a sizable
+    // window and one without a border keep their outer size, inside the frame they have.
+    QMargins sizingFrame() const {
+        const BorderStyle b = form_.borderStyle();
+        if (b == BorderStyle::Sizable || b == BorderStyle::None) return placementFrame();
+        if (fixedSizing_) return *fixedSizing_;
+        const FrameMargins f = windowFrame(form_, toFrame(reportedFrame()));
         return {f.left, f.top, f.right, f.bottom};
+    }
+
+    // A frame that came after the window was laid out (the window manager framed it after the
+    // show): the window is laid out anew so that its outer frame is where the form's geometry puts
+    // it, keeping the client size of a fixed window and the outer size of any other. True when it
+    // was laid out anew (and reported).
+    bool takeLateFrame() {
+        const QMargins now = reportedFrame();
+        if (now.isNull() || !placement_ || now == *placement_) return false;
+        frameMemory().insert(static_cast<int>(flags_), now);
+        placement_ = now;
+        if (form_.windowState() != WindowState::Normal) return false;
+        syncing_ = true;
+        applyGeometry();
+        win_->layoutInside();
+        syncing_ = false;
+        report(true);
+        return true;
+    }
+
+    // The frames seen around the windows of each kind (window flags) while the application runs.
+    static QHash<int, QMargins>& frameMemory() {
+        auto* memory = static_cast<FrameMemory*>(qApp->findChild<QObject*>(kFrameMemoryName, Qt::FindDirectChildrenOnly));
+        if (!memory) {
+            memory = new FrameMemory(qApp);
+            memory->setObjectName(kFrameMemoryName);
+        }
+        return memory->frames;
     }
 
     void applyFlags() {
@@ -486,36 +561,23 @@ private:
     }
 
     void applyGeometry() {
+        // The frames the window is laid out with from its first layout on.
+        if (!placement_) placement_ = placementFrame();
+        if (!fixedSizing_) fixedSizing_ = sizingFrame();
         const Rect g = form_.geometry();
-        int cw = 0, ch = 0;
-        clientSizeFor(g, cw, ch);
-        const QSize size(px(cw), px(ch) + win_->barHeight());
+        const WindowRect r = windowRectFor(g, win_->barHeight(), toFrame(placementFrame()), toFrame(sizingFrame()));
+        const QRect rect(r.x, r.y, r.width, r.height);
         if (form_.borderStyle() == BorderStyle::Sizable) {
             win_->setMinimumSize(0, 0);
             win_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
-        if (g == applied_ && size == win_->size()) return;
-        // The window system framed the window after it was shown (the frame is not known before):
-        // the window keeps its place and its client area, and the form takes the framed
-        // geometry, as after a move by the user, instead of the window shrinking into its old
-        // outer size at some later change.
-        if (g == applied_ && win_->isVisible() && form_.windowState() == WindowState::Normal &&
-            frameMargins() != appliedMargins_ && win_->barHeight() == appliedBar_) {
-            appliedMargins_ = frameMargins();
-            QTimer::singleShot(0, win_, [alive = alive_, this] {
-                if (*alive) report(true);
-            });
-            return;
-        }
+        if (g == applied_ && rect == win_->geometry()) return;
         applied_ = g;
-        appliedMargins_ = frameMargins();
-        appliedBar_ = win_->barHeight();
         if (form_.windowState() == WindowState::Normal || !win_->isVisible()) {
-            if (form_.borderStyle() == BorderStyle::Sizable)
-                win_->resize(size);
-            else
-                win_->setFixedSize(size);
-            win_->move(px(g.left), px(g.top));
+            if (form_.borderStyle() != BorderStyle::Sizable) win_->setFixedSize(rect.size());
+            // The window's own rectangle, inside the frame: where the frame goes does not depend
+            // on whether the window system has framed the window yet.
+            win_->setGeometry(rect);
         }
     }
 
@@ -536,8 +598,9 @@ private:
     Qt::WindowFlags flags_;
     bool flagsSet_ = false;
     Rect applied_{-1, -1, -1, -1};
-    QMargins appliedMargins_;  // the frame and the menu bar the applied geometry was taken with
-    int appliedBar_ = 0;
+    std::optional<QMargins> placement_;    // the frame the window's place is taken with
+    std::optional<QMargins> fixedSizing_;  // the frame a fixed window's client size is made for
+    bool simulatedFramed_ = false;
     WindowState appliedState_ = WindowState::Normal;
 };
 
@@ -556,9 +619,16 @@ void FormWindow::moveEvent(QMoveEvent*) {
     if (peer) peer->report();
 }
 
+void FormWindow::hideEvent(QHideEvent*) {
+    if (peer) peer->windowHidden();
+}
+
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (!form) return;
+    // The window manager activates a window once it has framed it (the frame comes with no event
+    // of its own): the window takes a frame that came after its show.
+    if (e->type() == QEvent::ActivationChange && peer) peer->report();
     if (e->type() == QEvent::WindowStateChange) {
         if (peer) peer->report();
     } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
@@ -1612,6 +1682,24 @@ void attachPeerTree(Control& c) {
 void adoptNewControl(Control& c) {
     if (!Application::exists()) return;
     if (peerOf(c.parent())) attachPeerTree(c);
+}
+
+WindowRect windowRectFor(Rect outer, int menuBar, FrameMargins placement, FrameMargins sizing) {
+    const int width = std::max(0, px(outer.width) - sizing.left - sizing.right);
+    const int client = std::max(0, px(outer.height) - sizing.top - sizing.bottom - menuBar);
+    return {px(outer.left) + placement.left, px(outer.top) + placement.top, width, client + menuBar};
+}
+
+Rect outerRectFor(WindowRect window, FrameMargins placement, FrameMargins sizing) {
+    return {(window.x - placement.left) * kTpp, (window.y - placement.top) * kTpp,
+            (window.width + sizing.left + sizing.right) * kTpp, (window.height + sizing.top + sizing.bottom) * kTpp};
+}
+
+void simulateLateWindowFrames(std::optional<FrameMargins> frame) {
+    g_simulatedFrame = frame;
+    if (qApp)
+        if (QObject* memory = qApp->findChild<QObject*>(kFrameMemoryName, Qt::FindDirectChildrenOnly))
+            delete memory;
 }
 
 }  // namespace ui::detail

@@ -3,6 +3,7 @@
 // control logic builds and runs without a window system.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/controls.h"
@@ -46,6 +47,26 @@ struct FrameMargins {
 // standard frame of its border style (borders and title bar), so that its outer size is the one
 // it was given. A sizable window and one without a border take the reported frame as it is.
 FrameMargins windowFrame(const Form& f, FrameMargins reported);
+
+// A window's rectangle on the screen in pixels: its client area with the menu bar, without the
+// frame the window system puts around it.
+struct WindowRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+// The window rectangle of a form's outer geometry (twips): the outer frame's top-left corner goes
+// where the form's left and top say, so the window lies inside the frame by `placement`'s left
+// and top; its size is the outer size less `sizing` (the frame its client area was made for) and
+// no smaller than the menu bar.
+WindowRect windowRectFor(Rect outer, int menuBar, FrameMargins placement, FrameMargins sizing);
+// The other way: the outer geometry (twips) of a window at `window`.
+Rect outerRectFor(WindowRect window, FrameMargins placement, FrameMargins sizing);
+
+// Tests: the window system frames every form's window with `frame`, not at once but at the first
+// turn of the event loop after the window is shown, and frames it anew each time it is shown
+// again, as a window manager does (the offscreen platform frames none). Also forgets the frames
+// seen so far. nullopt: the window system's own frames again.
+void simulateLateWindowFrames(std::optional<FrameMargins> frame);
 
 // Drops the widgets of every form (the application is ending; the forms' state stays).
 void detachAllPeers();

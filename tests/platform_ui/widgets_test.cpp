@@ -4,15 +4,11 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include <QAction>
@@ -42,13 +38,13 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include <unistd.h>
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/host.h"
 #include "platform/qt_internal_canvas.h"
 #include "platform/system.h"
+#include "tests/support/frameless_screen.h"
 
 namespace {
 
@@ -951,22 +947,14 @@ TEST_F(WidgetsTest, APictureDrawnAheadIsWaitedForWhenTheApplicationGoes) {
 class FramelessWindowSystemTest : public WidgetsTest {
 protected:
     void SetUp() override {
-        config_ = std::filesystem::temp_directory_path() / ("q2k-frameless-" + std::to_string(::getpid()) + ".json");
-        std::ofstream(config_) << R"({"windowFrameMargins": false, "screens": [{"name": "offscreen1", "x": 0, "y": 0,
-            "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        if (const char* p = std::getenv("QT_QPA_PLATFORM")) saved_ = p;
-        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config_.string()).c_str(), 1);
+        screen_.emplace();
         WidgetsTest::SetUp();
     }
     void TearDown() override {
         WidgetsTest::TearDown();
-        if (saved_) ::setenv("QT_QPA_PLATFORM", saved_->c_str(), 1);
-        else ::unsetenv("QT_QPA_PLATFORM");
-        std::error_code ec;
-        std::filesystem::remove(config_, ec);
+        screen_.reset();
     }
-    std::filesystem::path config_;
-    std::optional<std::string> saved_;
+    std::optional<q2k::testing::FramelessScreen> screen_;
 };
 
 TEST_F(FramelessWindowSystemTest, AFixedWindowsClientAreaIsItsSizeLessTheStandardFrame) {
