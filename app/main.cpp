@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
     ui::Application app(argc, argv);
     q2k::bindProgram();
+    // A hang-up, a termination request or Ctrl+C ends the program as closing its main window does.
+    ui::endOnSignals();
     // The splash is the first window: its load sets up the design and loads the main window.
     // Closing the main window (or "Avsluta") unloads it, which writes the settings and ends the
     // event loop.

@@ -43,12 +43,9 @@ ParameterDialog::ParameterDialog() : ui::Form("Parametrar", "Ange parametrar") {
 
     sizeLabel.move(2100, 720, 1980, 255);
     // Two columns of sizes, "Annan:" with its box below them.
-    for (int i = 0; i < 6; ++i) {
-        const int size = kDriverSizeOptions[i];
-        ui::OptionButton& o = sizeOptions.add(this, "Option3d1", size, std::to_string(size));
-        o.move(i < 3 ? 2100 : 3060, 1020 + (i % 3) * 300, 900, 270);
-    }
-    sizeOptions.add(this, "Option3d1", 0, "Annan:").move(2100, 1920, 960, 270);
+    for (int i = 0; i < 6; ++i)
+        sizeOptions[kDriverSizeOptions[i]].move(i < 3 ? 2100 : 3060, 1020 + (i % 3) * 300, 900, 270);
+    sizeOptions[0].move(2100, 1920, 960, 270);
     otherSizeBox.move(3090, 1905, 600, 300);
 
     cancelButton.move(120, 2220, 1200, 375);
@@ -62,6 +59,13 @@ ParameterDialog::ParameterDialog() : ui::Form("Parametrar", "Ange parametrar") {
         l->setTransparent(true);
 
     setTexts(false);
+}
+
+ui::ControlArray<ui::OptionButton> ParameterDialog::makeSizeOptions(ui::Form& dialog) {
+    ui::ControlArray<ui::OptionButton> options;
+    for (const int size : kDriverSizeOptions)
+        options.add(&dialog, "Option3d1", size, size == 0 ? std::string("Annan:") : std::to_string(size));
+    return options;
 }
 
 void ParameterDialog::setTexts(bool english) {

@@ -71,6 +71,9 @@ void SplashWindow::applyDesign() {
 }
 
 void SplashWindow::setTexts(bool english) {
+    // The window has no caption: a screen reader names it by the command that shows it as the
+    // About box.
+    setAccessibleName(english ? "About Quarnel" : "om");
     creditLabel.setCaption(english ? "Published by Tregolt" : "Utgiven av förlaget Tregolt");
     noticeLabel.setCaption(english ? "© Tregolt. All rights reserved." : "© Tregolt. Alla rättigheter förbehållna.");
 }

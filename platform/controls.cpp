@@ -187,8 +187,62 @@ void Control::setTabStop(bool on) {
     changed();
 }
 
+namespace {
+
+std::string trimmedCaption(std::string s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// True when `k` stands beside `box` at its left: on the same row, at most a little way off (a
+// pixel of overlap allowed).
+bool besideAtLeft(const Control& k, const Control& box) {
+    constexpr int kMaxGap = 240, kOverlap = 15;
+    const Rect b = box.geometry(), r = k.geometry();
+    const int right = r.left + r.width;
+    const bool sameRow = r.top < b.top + b.height && r.top + r.height > b.top;
+    return sameRow && right <= b.left + kOverlap && right >= b.left - kMaxGap;
+}
+
+// The caption that names a text box: that of the label (or option button, or check box) beside
+// it at its left, in the same holder, the nearest one. The frame that holds the box names the
+// group, not the box.
+std::string captionBeside(const Control& box) {
+    const Control* holder = box.parent();
+    if (holder == nullptr) return {};
+    std::string caption;
+    int nearestRight = 0;
+    for (const Control* k : holder->children()) {
+        if (k == &box || !k->visible() || !besideAtLeft(*k, box)) continue;
+        std::string c;
+        if (auto* l = dynamic_cast<const Label*>(k)) c = l->caption();
+        else if (auto* o = dynamic_cast<const OptionButton*>(k)) c = o->caption();
+        else if (auto* x = dynamic_cast<const CheckBox*>(k)) c = x->caption();
+        c = trimmedCaption(std::move(c));
+        const int right = k->left() + k->width();
+        if (c.empty() || (!caption.empty() && right <= nearestRight)) continue;
+        caption = std::move(c);
+        nearestRight = right;
+    }
+    return caption;
+}
+
+}  // namespace
+
 std::string Control::accessibleName() const {
-    return accessibleName_.empty() ? visibleCaption() : accessibleName_;
+    if (!accessibleName_.empty()) return accessibleName_;
+    if (dynamic_cast<const TextBox*>(this) != nullptr) return captionBeside(*this);
+    return visibleCaption();
+}
+
+void Control::captionChanged() {
+    changed();
+    // A text box beside it that has no name of its own is named by this caption.
+    if (parent_ == nullptr) return;
+    for (Control* k : parent_->children())
+        if (k != this && k->accessibleName_.empty() && dynamic_cast<TextBox*>(k) != nullptr && besideAtLeft(*this, *k))
+            k->changed();
 }
 
 void Control::setAccessibleName(const std::string& n) {
@@ -250,7 +304,7 @@ Label::Label(Control* parent, std::string name, std::string caption, int index)
 void Label::setCaption(const std::string& c) {
     if (caption_ == c) return;
     caption_ = c;
-    changed();
+    captionChanged();
 }
 void Label::setFont(const Font& f) { font_ = f; changed(); }
 void Label::setFontName(const std::string& n) { font_.name = n; changed(); }
@@ -385,7 +439,10 @@ OptionButton::OptionButton(Control* parent, std::string name, std::string captio
     if (Form* f = form()) font_ = f->font();
     detail::adoptNewControl(*this);
 }
-void OptionButton::setCaption(const std::string& c) { caption_ = c; changed(); }
+void OptionButton::setCaption(const std::string& c) {
+    caption_ = c;
+    captionChanged();
+}
 void OptionButton::setFont(const Font& f) { font_ = f; changed(); }
 
 void OptionButton::setValue(bool v) {
@@ -415,7 +472,10 @@ CheckBox::CheckBox(Control* parent, std::string name, std::string caption, int i
     if (Form* f = form()) font_ = f->font();
     detail::adoptNewControl(*this);
 }
-void CheckBox::setCaption(const std::string& c) { caption_ = c; changed(); }
+void CheckBox::setCaption(const std::string& c) {
+    caption_ = c;
+    captionChanged();
+}
 void CheckBox::setFont(const Font& f) { font_ = f; changed(); }
 
 void CheckBox::setValue(int v) {

@@ -88,7 +88,8 @@ public:
     void setTabStop(bool on);
 
     // The name a screen reader gives the control: the name set here, or else its caption (for
-    // a picture button, set its command).
+    // a picture button, set its command); a text box's is the caption of the label beside it at
+    // its left (or of the option button or check box there).
     std::string accessibleName() const;
     void setAccessibleName(const std::string& n);
     // Text a screen reader reads out besides the name (a panel's lines, one per line).
@@ -115,6 +116,8 @@ public:
 
 protected:
     void changed();  // state changed: sync the peer
+    // The caption changed: sync the peer, and those of the text boxes it names (see accessibleName).
+    void captionChanged();
     // The caption the control shows (empty for controls without one).
     virtual std::string visibleCaption() const { return {}; }
     // Geometry changed (forms and pictures resize their images).

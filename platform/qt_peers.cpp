@@ -211,7 +211,10 @@ protected:
                         std::max(0, px(g.height)));
         w_->setEnabled(ctl_.enabled());
         w_->setVisible(ctl_.visible());
-        const Qt::FocusPolicy focus = ctl_.takesFocus() && ctl_.tabStop() ? focusPolicy_ : Qt::NoFocus;
+        // Out of the Tab order, a control still takes the focus by a click (a picture never does).
+        const Qt::FocusPolicy outOfTabOrder = focusPolicy_ == Qt::TabFocus ? Qt::NoFocus : Qt::ClickFocus;
+        const Qt::FocusPolicy focus =
+            !ctl_.takesFocus() ? Qt::NoFocus : ctl_.tabStop() ? focusPolicy_ : outOfTabOrder;
         if (w_->focusPolicy() != focus) w_->setFocusPolicy(focus);
         const QString name = qs(ctl_.accessibleName());
         if (w_->accessibleName() != name) w_->setAccessibleName(name);
@@ -358,6 +361,9 @@ public:
         if (!win_) return;
         syncing_ = true;
         win_->setWindowTitle(qs(form_.caption()));
+        // A window is named by its caption, or by the name set for one without a caption.
+        if (const QString name = qs(form_.accessibleName()); win_->accessibleName() != name)
+            win_->setAccessibleName(name);
         applyFlags();
         // Menu bar: shown while the form has a visible menu.
         if (win_->bar) win_->bar->setVisible(win_->hasMenu());

@@ -31,7 +31,20 @@ public:
     // program's state whole and the widgets no longer usable (the program works headless from
     // then on), and the process ends without tearing down windows it can no longer reach.
     static void setEndedFromOutside(std::function<void()> handler);
+
+    // What the program does when the system asks it to end (see endOnSignals): it should end
+    // the program as the user ends it. Without one the event loop simply ends.
+    static void setEndRequested(std::function<void()> handler);
 };
+
+// The system's requests to end the program end it through its own exit: a hang-up (its terminal
+// closed), a termination request (a logout, a shutdown) and an interrupt (Ctrl+C). The signal
+// handler only notes the signal. The event loop then closes every open menu and modal window as
+// cancelled (as Escape, then its close box, would), waits for work that yields to pending events
+// to finish, and runs the end-requested handler once, from the application's own loop. A second
+// of these signals ends the process at once. Call once the Application exists; calling it again
+// forgets a signal already noted.
+void endOnSignals();
 
 // Serves pending timers and painting, never user input, so nothing the user does can run in the
 // middle of a calculation or a file being written. Does nothing headless.

@@ -34,6 +34,14 @@ void bindBoxFileMenu() {
     f.saveBoxItem.onClick = [] { saveBox(); };
 }
 
+// Told by the system to end (a signal): the main window is closed as its close box closes it, so
+// that its unload writes the settings and ends the program.
+void endAsTheMainWindowCloses() {
+    MainWindow& f = mainWindow();
+    if (f.loaded()) f.userClose();
+    if (!f.loaded()) ui::Application::quit(0);
+}
+
 }  // namespace
 
 void bindMainWindowHandlers() {
@@ -62,6 +70,7 @@ void bindProgram() {
     up.drawCrossoverGraph = [] { drawCrossoverGraph(); };
     up.placeCrossoverGraph = [] { placeCrossoverGraph(); };
     up.printFilterSheet = [] { printFilterSheet(); };
+    ui::Application::setEndRequested([] { endAsTheMainWindowCloses(); });
 }
 
 void resetProgram() {

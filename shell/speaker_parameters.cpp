@@ -82,6 +82,13 @@ double chosenSize(ParameterDialog& d, bool& typed) {
 
 void closeDialog() { parameterDialog().unload(); }
 
+// The box of "Annan:" chooses "Annan:" when it takes the focus, so Tab reaches it only while
+// "Annan:" is chosen (a click still does): walking the dialog with Tab changes no size.
+void followSizeChoice() {
+    ParameterDialog& d = parameterDialog();
+    d.otherSizeBox.setTabStop(d.sizeOptions[0].value());
+}
+
 void dialogLoad() {
     ParameterDialog& d = parameterDialog();
     const DriverParameters& drv = driver();
@@ -100,6 +107,7 @@ void dialogLoad() {
         d.otherSizeBox.setText(std::to_string(drv.driverSizeInch));
     }
     d.setTexts(english());
+    followSizeChoice();
 }
 
 void okClicked() {
@@ -231,6 +239,7 @@ void bindDialog() {
         b->onGotFocus = [b] { b->setSelection(0, static_cast<int>(b->text().size())); };
     d.otherSizeBox.onChange = [] { parameterDialog().sizeOptions[0].setValue(true); };
     d.otherSizeBox.onGotFocus = [] { parameterDialog().sizeOptions[0].setValue(true); };
+    for (auto& option : d.sizeOptions) option->onClick = [] { followSizeChoice(); };
     d.vasBox.onLostFocus = [] { cubicFeetEntry(parameterDialog().vasBox); };
     d.okButton.onClick = [] { okClicked(); };
     d.saveButton.onClick = [] { saveClicked(); };

@@ -576,3 +576,35 @@ TEST_F(AccessibilityTest, TabReachesPicturesAndSpacePressesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box in a frame is named by the label beside it, on screen too, and follows the label's
+// caption (a dialog's load sets its language after its widgets may exist); a window by its
+// caption, or by the name given to a window without one.
+TEST_F(AccessibilityTest, ABoxIsNamedByTheLabelBesideItAndAWindowByItsCaption) {
+    auto* frame = own<Frame>(owned_, form_.get(), "Frame3d1", "Parametrar");
+    frame->move(120, 720, 1860, 1320);
+    auto* label = own<Label>(owned_, frame, "Label1", "Annan:");
+    label->move(90, 300, 420, 255);
+    auto* box = own<TextBox>(owned_, frame, "Text1");
+    box->move(540, 270, 720, 300);
+    form_->show();
+    QAccessibleInterface* boxInterface = accessibleOf("Text1");
+    ASSERT_NE(boxInterface, nullptr);
+    EXPECT_EQ(boxInterface->text(QAccessible::Name).toStdString(), "Annan:");
+    label->setCaption("Other in");
+    EXPECT_EQ(boxInterface->text(QAccessible::Name).toStdString(), "Other in");
+
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "Form1") window = top;
+    ASSERT_NE(window, nullptr);
+    QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(window);
+    EXPECT_EQ(windowInterface->text(QAccessible::Name).toStdString(), "Namnlös");
+    form_->setCaption("");
+    form_->setAccessibleName("About Quarnel");
+    EXPECT_EQ(windowInterface->text(QAccessible::Name).toStdString(), "About Quarnel");
+}
+
+}  // namespace

@@ -838,4 +838,69 @@ TEST_F(HeadlessForm, WindowlessControlsLieBeneathWindowedOnes) {
     EXPECT_EQ(form.tabOrder(), (std::vector<Control*>{&box}));
 }
 
+// ---------------------------------------------------------------- the names of text boxes
+
+// A box in a frame, with what stands around it (twips; the box at 540..1260 x 270..570).
+struct BoxNameCase {
+    const char* label;
+    std::function<void(Frame& frame, std::vector<std::unique_ptr<Control>>& around)> place;
+    std::string name;
+};
+
+void PrintTo(const BoxNameCase& c, std::ostream* os) { *os << c.label; }
+
+class BoxName : public HeadlessForm, public ::testing::WithParamInterface<BoxNameCase> {};
+
+template <class C>
+C& placed(std::vector<std::unique_ptr<Control>>& around, Control* parent, const std::string& caption, int left,
+          int top, int width, int height) {
+    auto c = std::make_unique<C>(parent, "Around" + std::to_string(around.size()), caption);
+    c->move(left, top, width, height);
+    around.push_back(std::move(c));
+    return static_cast<C&>(*around.back());
+}
+
+// A screen reader names a box by the caption beside it at its left, never by its frame's.
+TEST_P(BoxName, IsTheCaptionBesideItAtItsLeft) {
+    Frame frame(&form, "Frame1", "Parametrar");
+    frame.move(0, 0, 3000, 1500);
+    std::vector<std::unique_ptr<Control>> around;
+    GetParam().place(frame, around);
+    TextBox box(&frame, "Text1");
+    box.move(540, 270, 720, 300);
+    EXPECT_EQ(box.accessibleName(), GetParam().name);
+    // A name of its own goes first.
+    box.setAccessibleName("Vas (liter)");
+    EXPECT_EQ(box.accessibleName(), "Vas (liter)");
+}
+
+using Around = std::vector<std::unique_ptr<Control>>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, BoxName,
+    ::testing::Values(
+        BoxNameCase{"NothingBesideIt", [](Frame&, Around&) {}, ""},
+        BoxNameCase{"ItsLabel", [](Frame& f, Around& a) { placed<Label>(a, &f, "Vas", 90, 300, 420, 255); }, "Vas"},
+        BoxNameCase{"TheNearestOfTwo",
+                    [](Frame& f, Around& a) {
+                        placed<Label>(a, &f, " Fs ", 310, 300, 200, 255);
+                        placed<Label>(a, &f, "Farther", 100, 300, 200, 255);
+                    },
+                    "Fs"},
+        BoxNameCase{"AnOptionBesideIt",
+                    [](Frame& f, Around& a) { placed<OptionButton>(a, &f, "Annan:", 0, 300, 510, 270); }, "Annan:"},
+        BoxNameCase{"NotTheUnitAtItsRight",
+                    [](Frame& f, Around& a) { placed<Label>(a, &f, "Liter", 1320, 300, 480, 255); }, ""},
+        BoxNameCase{"NotALabelOnAnotherRow",
+                    [](Frame& f, Around& a) { placed<Label>(a, &f, "Fs", 90, 615, 420, 255); }, ""},
+        BoxNameCase{"NotALabelFarOff",
+                    [](Frame& f, Around& a) { placed<Label>(a, &f, "Vas", 0, 300, 200, 255); }, ""},
+        BoxNameCase{"NotAHiddenLabel",
+                    [](Frame& f, Around& a) { placed<Label>(a, &f, "Vas", 90, 300, 420, 255).setVisible(false); }, ""},
+        BoxNameCase{"NotALabelOutsideItsFrame",
+                    [](Frame& f, Around& a) { placed<Label>(a, f.form(), "Vas", 90, 300, 420, 255); }, ""},
+        BoxNameCase{"NotAButton",
+                    [](Frame& f, Around& a) { placed<CommandButton>(a, &f, "Ok", 90, 300, 420, 255); }, ""}),
+    [](const ::testing::TestParamInfo<BoxNameCase>& info) { return std::string(info.param.label); });
+
 }  // namespace
