@@ -4,6 +4,8 @@
 // shows the views, drawn once, when the load is done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -202,5 +204,58 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LoadRedraw,
                          ::testing::Values(StoredBox{"Drawable", "480", "800", false},
                                            StoredBox{"TooSmallToDraw", "2500", "3000", true}),
                          [](const ::testing::TestParamInfo<StoredBox>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A start with the settings restored and without a box file: when the load returns (before any
+// tick of the timer) the work area is on view with the views drawn, as a later redraw of the same
+// design draws them.
+class LoadShowsTheWorkArea : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folders_.create("q2k-load-shows-");
+        if (QThreadPool* pool = QThreadPool::globalInstance()) pool->waitForDone();
+        ASSERT_TRUE(ui::writeLinesAtomic(folders_.config() / "quarnel2000.ini", q2k::testing::quietSettings()));
+        prepareSplash();
+        prepareMainWindowLoad();
+        app_.emplace(argc_, argv_);
+    }
+    void TearDown() override {
+        if (mainWindow().loaded()) mainWindow().unload();
+        app_.reset();
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        folders_.remove();
+    }
+    q2k::testing::TempFolders folders_;
+    int argc_ = 1;
+    char name_[16] = "quarnel2000";
+    char* argv_[2] = {name_, nullptr};
+    std::optional<ui::Application> app_;
+};
+
+TEST_F(LoadShowsTheWorkArea, WithTheViewsDrawnWhenTheLoadReturns) {
+    MainWindow& f = mainWindow();
+    f.load();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.workArea.visible());
+    // Nothing is left for the timer: the load served what the show posted.
+    EXPECT_FALSE(redrawRequested(RedrawRequest::ViewsAndGraph));
+    EXPECT_FALSE(redrawRequested(RedrawRequest::Views));
+    EXPECT_FALSE(redrawRequested(RedrawRequest::Hold));
+    const Pixels front = pixelsOf(f.frontView), side = pixelsOf(f.sideView);
+    // Drawn: the views are not one colour.
+    EXPECT_NE(std::count(front.rgb.begin(), front.rgb.end(), front.rgb.front()),
+              static_cast<std::ptrdiff_t>(front.rgb.size()));
+    EXPECT_NE(std::count(side.rgb.begin(), side.rgb.end(), side.rgb.front()), static_cast<std::ptrdiff_t>(side.rgb.size()));
+    EXPECT_TRUE(fs::exists(folders_.data() / "quarnel.x"));
+    // A redraw of the same design draws the same views.
+    requestRedraw(RedrawRequest::ViewsAndGraph);
+    f.redrawTimer.onTimer();
+    EXPECT_TRUE(pixelsOf(f.frontView) == front);
+    EXPECT_TRUE(pixelsOf(f.sideView) == side);
+}
 
 }  // namespace
