@@ -2,6 +2,7 @@
 """The start as a user sees it, side by side with a bare window of the toolkit.
 
   bench/startup_timing.py [--build DIR] [--program PATH] [--runs N] [--settings FILE] [--main-title TITLE]
+                          [--compare PATH]
 
 Starts the program (DIR/app/quarnel2000, or PATH) and the bare window (DIR/bench/q2k_bare_window) in
 turn, N times each (10 by default), on one Xvfb screen of their own without a window manager.
@@ -13,12 +14,18 @@ same and none of them is a first. For each start it takes, from the moment the p
   - the first map of a top-level window (the program's splash; the bare window itself);
   - the map of the window titled TITLE ("Namnlös", the program's main window; for the bare
     window its only map);
+  - the moment the main window is complete: the centre of its work area shows the work area's
+    white (the bare window is complete at its map);
+  - the CPU of all threads when the process falls idle after that (the start of the first
+    0.15 s in which it takes less than 0.5 ms);
   - the CPU time of all the process's threads and its resident memory at that second map
     (from /proc; the threads are read every millisecond until then, so that one which ended
     before the map counts with its last reading), and the whole run's CPU and peak resident memory from /usr/bin/time, the
     window being closed (WM_DELETE_WINDOW) as soon as it is mapped.
-It prints every start and then the medians with the program's figures as multiples of the bare
-window's. Needs Debian's xvfb, time and python3-xlib; run it on a quiet machine.
+With --compare a second build (another branch, say) is started in the same rotation, so that the
+machine's load falls on all three alike. It prints every start and then the medians with the
+program's figures as multiples of the bare window's, and the two aims: complete within 1.5 times
+the bare window's map, the CPU until idle within twice the bare window's. Needs Debian's xvfb, time and python3-xlib; run it on a quiet machine.
 """
 import argparse
 import os
@@ -99,6 +106,47 @@ def close_window(d, window):
     d.flush()
 
 
+IDLE_WINDOW = 0.15   # seconds without work that count as idle
+IDLE_CPU = 0.0005    # CPU seconds that a window of that length may take and still be idle (the timers)
+
+
+def centre_pixel(d, window):
+    """The pixel at the centre of the window, read from the screen, or None."""
+    try:
+        g = window.get_geometry()
+        pos = window.translate_coords(d.screen().root, 0, 0)
+        x, y = -pos.x + g.width // 2, -pos.y + g.height // 2
+        img = d.screen().root.get_image(x, y, 1, 1, X.ZPixmap, 0xffffffff)
+        return bytes(img.data[:3])
+    except Exception:
+        return None
+
+
+def watch_until_idle(d, window, pid, seen, t0, mapped, bare, timeout=4.0):
+    """After the main window's map: the moment it is complete (for the program, the first time the
+    centre of its work area shows the work area's white; the bare window is complete at its map)
+    and the CPU of all threads at the moment the process falls idle after that (the start of the
+    first IDLE_WINDOW seconds in which it took less than IDLE_CPU)."""
+    done = mapped if bare else None
+    samples = []  # (time, CPU) from the moment the window is complete
+    while time.monotonic() - t0 < mapped + timeout:
+        now = time.monotonic() - t0
+        if pid:
+            thread_cpu(pid, seen)
+        if done is None and centre_pixel(d, window) == b"\xff\xff\xff":
+            done = now
+        if done is not None:
+            cpu = sum(seen.values())
+            samples.append((now, cpu))
+            # The earliest sample that starts an idle window.
+            while len(samples) > 1 and samples[-1][0] - samples[0][0] >= IDLE_WINDOW:
+                if samples[-1][1] - samples[0][1] < IDLE_CPU:
+                    return done, samples[0][1]
+                samples.pop(0)
+        time.sleep(0.001)
+    return done, None
+
+
 def one_start(d, disp, binary, settings, main_title, data=None, keep=None, timeout=30.0):
     """One start in a fresh home (settings file `settings`, data folder a copy of `data`); with
     `keep`, the home's data folder is copied there when the program has ended."""
@@ -146,7 +194,9 @@ def one_start(d, disp, binary, settings, main_title, data=None, keep=None, timeo
                     if pid:
                         cpu, rss = cpu_and_rss(pid, seen)
                     break
+        done = cpu_idle = None
         if main_window is not None:
+            done, cpu_idle = watch_until_idle(d, main_window, pid, seen, t0, main, main_title is None)
             close_window(d, main_window)
         try:
             proc.wait(timeout=timeout)
@@ -162,7 +212,8 @@ def one_start(d, disp, binary, settings, main_title, data=None, keep=None, timeo
             total_cpu, peak = float(fields[-3]) + float(fields[-2]), int(fields[-1])
         except (OSError, ValueError, IndexError):
             pass
-        return dict(first=first, main=main, cpu=cpu, rss=rss, total_cpu=total_cpu, peak=peak)
+        return dict(first=first, main=main, cpu=cpu, rss=rss, total_cpu=total_cpu, peak=peak, done=done,
+                    cpu_idle=cpu_idle)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
@@ -179,10 +230,12 @@ def main():
     ap.add_argument("--runs", type=int, default=10)
     ap.add_argument("--settings", default=os.path.join(HERE, "first_run_settings.ini"))
     ap.add_argument("--main-title", default="Namnlös")
+    ap.add_argument("--compare", help="a second build of the program, started in the same rotation")
     a = ap.parse_args()
     program = os.path.abspath(a.program or os.path.join(a.build, "app", "quarnel2000"))
     bare = os.path.abspath(os.path.join(a.build, "bench", "q2k_bare_window"))
-    for path in (program, bare):
+    other = os.path.abspath(a.compare) if a.compare else None
+    for path in (program, bare) + ((other,) if other else ()):
         if not os.access(path, os.X_OK):
             sys.exit(f"not built: {path}")
 
@@ -204,15 +257,20 @@ def main():
         # One run of the program before the measured ones: its program folder is every start's.
         data = f"{seed}/data"
         one_start(d, disp, program, a.settings, a.main_title, keep=data)
-        rows = {"program": [], "bare": []}
-        print("start  which    first map  main map  CPU at map  RSS at map  CPU (time)  peak RSS (time)")
+        rows = {"program": [], "bare": [], "compare": []}
+        rotation = [("program", program, a.main_title), ("bare", bare, None)]
+        if other:
+            rotation.append(("compare", other, a.main_title))
+        print("start  which    first map  main map  complete  CPU at map  CPU idle  RSS at map  CPU (time)"
+              "  peak RSS (time)")
         for i in range(a.runs):
-            for which, binary, title in (("program", program, a.main_title), ("bare", bare, None)):
+            for which, binary, title in rotation:
                 r = one_start(d, disp, binary, a.settings, title, data=data)
                 rows[which].append(r)
                 fmt = lambda v, f: "-" if v is None else f.format(v)
                 print(f"{i + 1:5}  {which:7} {fmt(r['first'], '{:9.3f} s')} {fmt(r['main'], '{:7.3f} s')}"
-                      f" {fmt(r['cpu'], '{:9.3f} s')} {fmt(r['rss'], '{:8d} kB')} {fmt(r['total_cpu'], '{:9.2f} s')}"
+                      f" {fmt(r['done'], '{:7.3f} s')} {fmt(r['cpu'], '{:9.3f} s')} {fmt(r['cpu_idle'], '{:7.3f} s')}"
+                      f" {fmt(r['rss'], '{:8d} kB')} {fmt(r['total_cpu'], '{:9.2f} s')}"
                       f" {fmt(r['peak'], '{:12d} kB')}")
         with open("/proc/loadavg") as fh:
             load_after = " ".join(fh.read().split()[:3])
@@ -228,15 +286,26 @@ def main():
                 cpu_model = line.split(":", 1)[1].strip()
                 break
     print(f"\nnproc {os.cpu_count()}, {cpu_model}, load average {load_before} before, {load_after} after")
-    print(f"medians of {a.runs} starts each   program   bare window   ratio")
+    header = f"medians of {a.runs} starts each   program   bare window   ratio"
+    print(header + ("   compare   ratio" if other else ""))
     for key, label, unit in (("first", "first map", "s"), ("main", "main window's map", "s"),
-                             ("cpu", "CPU at the map", "s"), ("rss", "resident at the map", "kB"),
+                             ("done", "complete (work area)", "s"), ("cpu", "CPU at the map", "s"),
+                             ("cpu_idle", "CPU until idle", "s"), ("rss", "resident at the map", "kB"),
                              ("total_cpu", "CPU of the run (time)", "s"), ("peak", "peak resident (time)", "kB")):
-        p, b = median(rows["program"], key), median(rows["bare"], key)
-        ratio = f"{p / b:.2f}" if p is not None and b else "-"
+        p, b, c = median(rows["program"], key), median(rows["bare"], key), median(rows["compare"], key)
+        ratio = lambda v: f"{v / b:.2f}" if v is not None and b else "-"
         fmt = (lambda v: "-" if v is None else f"{v:.3f} {unit}") if unit == "s" else \
               (lambda v: "-" if v is None else f"{v / 1024:.1f} MB")
-        print(f"  {label:24} {fmt(p):>10} {fmt(b):>12}   {ratio}")
+        print(f"  {label:24} {fmt(p):>10} {fmt(b):>12}   {ratio(p)}" +
+              (f" {fmt(c):>10}   {ratio(c)}" if other else ""))
+    # The two aims: complete within 1.5 times the bare window's map, the CPU until idle within
+    # twice the bare window's.
+    bare_map, bare_idle = median(rows["bare"], "main"), median(rows["bare"], "cpu_idle")
+    for which in ("program", "compare") if other else ("program",):
+        done, idle = median(rows[which], "done"), median(rows[which], "cpu_idle")
+        if done is not None and idle is not None and bare_map and bare_idle:
+            print(f"{which}: complete {done / bare_map:.2f}x the bare window's map (aim 1.5),"
+                  f" CPU until idle {idle / bare_idle:.2f}x the bare window's (aim 2)")
 
 
 if __name__ == "__main__":

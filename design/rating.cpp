@@ -4,6 +4,7 @@
 // character, a click on a row's icon the type.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "design/calc_types.h"
 #include "design/design.h"
@@ -133,8 +134,14 @@ void fillRatingBars() {
             if (!f.ratingBars.has(k)) continue;
             ui::ProgressBar& bar = f.ratingBars[k];
             bar.setValue(baseOf(kPanelRows[row], fig) + kPanelRows[row].offsets[c]);
-            // A screen reader says the value with the bar's name.
-            stmt([&] { bar.setAccessibleText(formatPattern(bar.value(), "0") + "%"); });
+            // A screen reader says the value with the bar's name; the text is made when it is
+            // asked for, from the value the bar then holds.
+            if (!bar.hasAccessibleTextSource())
+                bar.setAccessibleTextSource([&bar] {
+                    std::string text;
+                    stmt([&] { text = formatPattern(bar.value(), "0") + "%"; });
+                    return text;
+                });
         }
 }
 

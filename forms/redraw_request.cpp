@@ -17,6 +17,8 @@ std::string& carrier(RedrawRequest request) {
     return request == RedrawRequest::ViewsAndGraph ? f.redrawTimer.tag : f.tag;
 }
 
+bool g_heldForLoad = false;
+
 std::string_view word(RedrawRequest request) {
     return request == RedrawRequest::Hold ? MainWindowTag::Loading : MainWindowTag::RedrawRequested;
 }
@@ -27,6 +29,11 @@ void requestRedraw(RedrawRequest request) { carrier(request) = std::string(word(
 
 void clearRedrawRequest(RedrawRequest request) { carrier(request) = std::string(MainWindowTag::NoRequest); }
 
-bool redrawRequested(RedrawRequest request) { return carrier(request) == word(request); }
+bool redrawRequested(RedrawRequest request) {
+    if (request == RedrawRequest::Hold && g_heldForLoad) return true;
+    return carrier(request) == word(request);
+}
+
+void holdRedrawsForLoad(bool on) { g_heldForLoad = on; }
 
 }  // namespace q2k

@@ -21,7 +21,15 @@ void requestRedraw(RedrawRequest request);
 // Withdraws it: Views and Hold both clear MainWindow's Tag (the one word it holds), ViewsAndGraph
 // clears redrawTimer's.
 void clearRedrawRequest(RedrawRequest request);
-// True while the request is posted.
+// True while the request is posted. Hold also reads as posted while the main window's load
+// holds the requests back (below).
 bool redrawRequested(RedrawRequest request);
+
+// The main window's load holds every request back from its start to its own redraw at the end:
+// the reading of a box file, the calculation and the graph yield to pending events, and a
+// request served there would draw from values the load has not finished with. The requests
+// posted meanwhile stay posted; the Tags are not touched, so the load's own words (a box file's
+// "rita inte" and its clearing) go on as they do.
+void holdRedrawsForLoad(bool on);
 
 }  // namespace q2k

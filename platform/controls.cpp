@@ -252,6 +252,7 @@ void Control::setAccessibleName(const std::string& n) {
 }
 
 void Control::setAccessibleText(const std::string& t) {
+    accessibleTextSource_ = nullptr;
     if (accessibleText_ == t) return;
     accessibleText_ = t;
     changed();

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -92,9 +93,14 @@ public:
     // its left (or of the option button or check box there).
     std::string accessibleName() const;
     void setAccessibleName(const std::string& n);
-    // Text a screen reader reads out besides the name (a panel's lines, one per line).
-    const std::string& accessibleText() const { return accessibleText_; }
+    // Text a screen reader reads out besides the name (a panel's lines, one per line): the text
+    // set, or the one its source makes when it is asked for.
+    std::string accessibleText() const { return accessibleTextSource_ ? accessibleTextSource_() : accessibleText_; }
     void setAccessibleText(const std::string& t);
+    // A source makes the text from the control's state only when a screen reader (or a caller)
+    // asks for it, so that a control whose state changes often formats nothing meanwhile.
+    void setAccessibleTextSource(std::function<std::string()> source) { accessibleTextSource_ = std::move(source); }
+    bool hasAccessibleTextSource() const { return static_cast<bool>(accessibleTextSource_); }
 
     Rect geometry() const { return geom_; }
     void setGeometry(Rect r);
@@ -135,6 +141,7 @@ private:
     Rect geom_;
     std::string accessibleName_;
     std::string accessibleText_;
+    std::function<std::string()> accessibleTextSource_;
     std::unique_ptr<Peer> peer_;
 };
 

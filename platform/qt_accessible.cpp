@@ -180,11 +180,15 @@ public:
         if (t == QAccessible::Name) {
             // A control with text of its own (a value panel) is named with it, so that the
             // reader says the lines at once.
-            if (c->accessibleText().empty()) return qs(c->accessibleName());
-            const QString lines = oneLine(c->accessibleText());
+            const std::string text = c->accessibleText();
+            if (text.empty()) return qs(c->accessibleName());
+            const QString lines = oneLine(text);
             return c->accessibleName().empty() ? lines : qs(c->accessibleName()) + QStringLiteral(": ") + lines;
         }
-        if (t == QAccessible::Description && !c->accessibleText().empty()) return qs(c->accessibleText());
+        if (t == QAccessible::Description) {
+            const std::string text = c->accessibleText();
+            if (!text.empty()) return qs(text);
+        }
         if (t == QAccessible::Value && kindOf(c) == Kind::Progress)
             return QString::number(static_cast<ProgressBar*>(c)->value());
         if (t == QAccessible::Value && ranged(c))

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionProgressBar>
 #include <QPen>
 #include <QTextBlock>
 #include <QTimer>
@@ -39,6 +40,7 @@
 #include <qdrawutil.h>
 
 #include "platform/qt_internal_accessible.h"
+#include "platform/qt_internal_bars.h"
 #include "platform/qt_internal_canvas.h"
 #include "platform/qt_peers_internal.h"
 #include "platform/system.h"
@@ -1437,6 +1439,13 @@ protected:
             return;
         }
         QProgressBar::keyPressEvent(e);
+    }
+    // As the toolkit paints it, from the kept image of the bar's look.
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionProgressBar option;
+        initStyleOption(&option);
+        QPainter p(this);
+        qt::paintProgressBar(*this, p, option);
     }
 };
 

@@ -262,6 +262,13 @@ void writeAngleText() {
 }
 
 void loadMainWindow() {
+    // No redraw request is served until the load draws the design it has made (its last step).
+    struct LoadHold {
+        LoadHold() { holdRedrawsForLoad(true); }
+        ~LoadHold() { holdRedrawsForLoad(false); }
+        LoadHold(const LoadHold&) = delete;
+        LoadHold& operator=(const LoadHold&) = delete;
+    } hold;
     applyLoadDefaults();
     // Opening the box file uses the command line up, so whether it named one is taken first.
     const bool fromCommandLine = !shell().commandLineFile.empty();
@@ -333,16 +340,27 @@ void showLoadedDesign(const SettingsReadResult& restored, bool fromCommandLine) 
         setupBoxType();
     }
 
-    // Show the window (its resize and activate handlers run) before the texts that follow its size.
+    // Show the window (its resize and activate handlers run) before the texts that follow its
+    // size. The window's request (the thickness spinner's) is not served by the activation: the
+    // views are drawn once, at the end, with what the load's own calculation gives.
+    clearRedrawRequest(RedrawRequest::Views);
     f.show();
     writeVolumeAndStatus(f, restored.statusTextRead);
     disableComputedDimensionBox(f);
 
-    // The first calculation, unless settings were restored; then the views of the design as it
-    // now stands.
+    // The first calculation, unless settings were restored.
     applyDriverCountToTypeMenu();
     if (!restored.settingsRead) recalcBox(Estimate::Fresh);
-    redrawViews();
+
+    // Then the views of the design as it now stands, served with what the show posted (the
+    // graph, and the work area comes on view) as the timer's tick serves it: the views are
+    // drawn once, and the window is complete when the load returns.
+    holdRedrawsForLoad(false);
+    requestRedraw(RedrawRequest::Views);
+    if (f.redrawTimer.onTimer)
+        f.redrawTimer.onTimer();
+    else
+        redrawViews();
 
     // The tips window, when the user asked for it; a box file named on the command line keeps it
     // closed. The splash, on top of every window, steps aside first so that it does not cover it.

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "design/design.h"
 #include "model/state.h"
 #include "platform/files.h"
 #include "platform/qt_internal_accessible.h"
@@ -65,6 +66,14 @@ QAccessibleInterface* accessibleOf(const char* control) {
     QWidget* win = topWindow("Form1");
     QWidget* w = win ? win->findChild<QWidget*>(QString::fromUtf8(control)) : nullptr;
     return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+// The interface a screen reader gets for rating bar k (the bars share one name string).
+QAccessibleInterface* ratingBarInterface(int k) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* c : w->findChildren<QWidget*>("ProgressBar1"))
+            if (ui::qt::accessibleControl(c) == &mainWindow().ratingBars[k]) return QAccessible::queryAccessibleInterface(c);
+    return nullptr;
 }
 
 void act(QAccessibleInterface* i, const QString& action) { i->actionInterface()->doAction(action); }
@@ -280,16 +289,38 @@ TEST_F(WindowStart, ControlsAreNamedInTheInterfaceLanguage) {
     EXPECT_EQ(f.ratingBars[9].accessibleName(), "Vented box, Hard Rock");
     EXPECT_EQ(f.ratingBars[4].accessibleName(), "Small Sealed, Deep/Reggae");
     // A reader says the bar's value with its name.
-    QWidget* bar = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        for (QWidget* c : w->findChildren<QWidget*>("ProgressBar1"))
-            if (ui::qt::accessibleControl(c) == &f.ratingBars[9]) bar = c;
-    ASSERT_NE(bar, nullptr);
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(bar);
+    QAccessibleInterface* i = ratingBarInterface(9);
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "Vented box, Hard Rock: " + f.ratingBars[9].accessibleText());
     EXPECT_EQ(i->text(QAccessible::Description).toStdString(), f.ratingBars[9].accessibleText());
     EXPECT_FALSE(f.ratingBars[9].accessibleText().empty());
+    closeAndExpectCleanEnd();
+}
+
+// A reader that asks for a rating bar after the rating has changed hears the new value: after a
+// new driver, and after a box type chosen from the menu.
+TEST_F(WindowStart, ARatingBarReadAfterAnUpdateSaysItsNewValue) {
+    ASSERT_TRUE(ui::writeLinesAtomic(settingsFile(), settingsWithWindow("", "", "", "")));
+    start();
+    MainWindow& f = mainWindow();
+    QAccessibleInterface* i = ratingBarInterface(9);
+    ASSERT_NE(i, nullptr);
+    auto heard = [&] { return i->text(QAccessible::Name).toStdString() + " | " + i->text(QAccessible::Description).toStdString(); };
+    // Fs 25, Qts 0.35: E = 71.4, a vented row's base 46.4, the Hard Rock column 17 more.
+    EXPECT_EQ(heard(), "Vented box, Hard Rock: 63% | 63%");
+    // Fs 30, Qts 0.5: E = 60, base 35.
+    driver().fs = "30";
+    driver().qts = 0.5f;
+    updateSuitabilityRating();
+    EXPECT_EQ(heard(), "Vented box, Hard Rock: 52% | 52%");
+    // Fs 50, Qts 0.5: E = 100, base 75 (the bar stops at 100).
+    driver().fs = "50";
+    updateSuitabilityRating();
+    EXPECT_EQ(heard(), "Vented box, Hard Rock: 92% | 92%");
+    // Another box type (a recalculation and a rating update): the driver's bars keep their values.
+    f.sealedItem.userClick();
+    EXPECT_EQ(box().type(), BoxType::Sealed);
+    EXPECT_EQ(heard(), "Vented box, Hard Rock: 92% | 92%");
     closeAndExpectCleanEnd();
 }
 
