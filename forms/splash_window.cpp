@@ -23,7 +23,9 @@ SplashWindow::SplashWindow() : ui::Form("Form3", "") {
     showInTaskbar = false;
     setFont({"Arial", 8.25, true});
     setBackColor({0, 0, 128});
+    // The About box closes on Escape as on its "Ok".
     okButton.setDefault(true);
+    okButton.setCancel(true);
     fullColourPicture.setVisible(false);
     fullColourPicture.setPicture(
         ui::Picture::fromSvg(splashFullColourSvg(kPicturePxW, kPicturePxH), kPicturePxW, kPicturePxH));

@@ -10,9 +10,12 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/qt_internal_canvas.h"
 #include "platform/qt_peers_internal.h"
@@ -35,20 +38,87 @@ public:
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// The window a dialog belongs to: the active one, or else the topmost visible window.
-QWidget* dialogParent() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isWindow()) return w;
-    return nullptr;
+// A window that a dialog can stand over: one on screen that is no menu or tip. A window being
+// closed (hidden, its widgets about to go) is none.
+bool canOwnDialog(const QWidget* w) {
+    if (w == nullptr || !w->isWindow() || !w->isVisible()) return false;
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+// The window a dialog is asked from (the modal one on top, the active one, or else the first
+// window on screen) and the control that has the focus in it.
+struct AskingWindow {
+    QPointer<QWidget> window;
+    QPointer<QWidget> focus;
+
+    static AskingWindow now() {
+        AskingWindow a;
+        for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+            if (canOwnDialog(w)) {
+                a.window = w;
+                break;
+            }
+        if (!a.window)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (canOwnDialog(w)) {
+                    a.window = w;
+                    break;
+                }
+        if (a.window) a.focus = a.window->focusWidget();
+        return a;
+    }
+
+    // The dialog has closed: the window it was asked from is the active one again, with the focus
+    // where it was (unless the window or the control has gone or been hidden meanwhile).
+    void giveBack() const {
+        if (!canOwnDialog(window)) return;
+        if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+        window->activateWindow();
+    }
+};
+
+// The toolkit keeps the scaled pictures of icons (and the pieces of the style's drawing) in one
+// cache for the whole program, keyed by the picture they came from. A dialog makes its icons anew
+// at every opening, so each opening would leave its own pictures there until the cache is full.
+// While a dialog is open the cache keeps nothing; its limit comes back when the dialog closes.
+class PictureCacheHold {
+public:
+    PictureCacheHold() : limit_(QPixmapCache::cacheLimit()) { QPixmapCache::setCacheLimit(0); }
+    ~PictureCacheHold() { QPixmapCache::setCacheLimit(limit_); }
+    PictureCacheHold(const PictureCacheHold&) = delete;
+    PictureCacheHold& operator=(const PictureCacheHold&) = delete;
+
+private:
+    int limit_;
+};
+
+// Runs a dialog modally over the window it was asked from, and returns its result. The dialog is
+// made without a parent widget: it belongs to no window, so no window that closes while it is open
+// (a form unloaded by its timer, a dialog whose last act asked for this one) can take it along;
+// the window system keeps it above the asking window (its transient parent), which it is also
+// centred on. When it closes the asking window gets the activation and its focus back.
+int runDialog(QDialog& dlg) {
+    const AskingWindow asker = AskingWindow::now();
+    if (asker.window) {
+        dlg.winId();  // the native window, so that it can have a transient parent
+        if (QWindow* own = dlg.windowHandle()) own->setTransientParent(asker.window->windowHandle());
+    }
+    int result = QDialog::Rejected;
+    {
+        const PictureCacheHold hold;
+        result = dlg.exec();
+    }
+    asker.giveBack();
+    return result;
 }
 
 class QtHost : public DialogHost {
 public:
     MsgResult messageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
-        QMessageBox box(dialogParent());
+        QMessageBox box;
         box.setWindowTitle(qs(title));
         box.setText(qs(text));
         switch (icon) {
@@ -62,26 +132,26 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);
-            return box.exec() == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+            return runDialog(box) == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
         }
         box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
+        runDialog(box);
         return MsgResult::Ok;
     }
 
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
-        QInputDialog dlg(dialogParent());
+        QInputDialog dlg;
         dlg.setWindowTitle(qs(title));
         dlg.setLabelText(qs(prompt));
         dlg.setTextValue(qs(defaultText));
         dlg.setInputMode(QInputDialog::TextInput);
-        if (dlg.exec() != QDialog::Accepted) return "";
+        if (runDialog(dlg) != QDialog::Accepted) return "";
         return dlg.textValue().toStdString();
     }
 
     FileDialogResult fileDialog(const FileDialogRequest& r) override {
-        QFileDialog dlg(dialogParent(), qs(r.title), qs(detail::dialogStartFolder(r.initDir)));
+        QFileDialog dlg(nullptr, qs(r.title), qs(detail::dialogStartFolder(r.initDir)));
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
         // A typed name that does not exist is a valid answer of the open dialog too.
         dlg.setFileMode(QFileDialog::AnyFile);
@@ -91,7 +161,7 @@ public:
         if (!filters.empty()) dlg.setNameFilters(qs(filters).split(QStringLiteral(";;")));
         if (!r.defaultExt.empty()) dlg.setDefaultSuffix(qs(r.defaultExt));
         if (!r.fileName.empty()) dlg.selectFile(qs(r.fileName));
-        if (dlg.exec() != QDialog::Accepted) return {};
+        if (runDialog(dlg) != QDialog::Accepted) return {};
         const QStringList files = dlg.selectedFiles();
         if (files.isEmpty() || files.first().isEmpty()) return {};
         FileDialogResult res;
@@ -104,8 +174,8 @@ public:
         // The settings chosen go to the printer the next print job uses.
         QPrinter* device = qt::printerDevice();
         QPrinter local;  // the default printer, when the job's printer is not at hand
-        QPrintDialog dlg(device ? device : &local, dialogParent());
-        return dlg.exec() == QDialog::Accepted;
+        QPrintDialog dlg(device ? device : &local);
+        return runDialog(dlg) == QDialog::Accepted;
     }
 
     void beep() override { QApplication::beep(); }

@@ -270,6 +270,8 @@ private:
     bool afterDouble_ = false;
 };
 
+const Control* controlOfWidget(const QWidget* w);
+
 class FormWindow : public QWidget {
 public:
     FormWindow(Form* f, FormPeer* p) : QWidget(nullptr, Qt::Window), form(f), peer(p) {
@@ -294,6 +296,14 @@ public:
         if (bar) bar->setGeometry(0, 0, width(), bh);
         client->setGeometry(0, bh, width(), std::max(0, height() - bh));
     }
+    // A window comes on screen with its first control in the Tab order focused, unless one of its
+    // controls that can take the focus has it already.
+    void focusFirstControl() {
+        if (const QWidget* f = focusWidget(); f != nullptr && f != this && f->isVisible() && f->isEnabled() &&
+                                               f->focusPolicy() != Qt::NoFocus && controlOfWidget(f) != nullptr)
+            return;
+        focusInTabOrder(nullptr, true);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -303,6 +313,9 @@ protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+
+private:
+    bool focusInTabOrder(const Control* from, bool next);
 };
 
 // The command button of the form marked default (Enter) or cancel (Escape).
@@ -389,15 +402,19 @@ public:
             FormWindow* ownerWin = nullptr;
             if (owner && owner != &form_)
                 if (auto* op = dynamic_cast<FormPeer*>(owner->peer())) ownerWin = op->win_;
+            // A modal window stands over the window it is opened from (another dialog that opens
+            // it, or its owner), and gives that one the activation back when it closes.
+            returnTo_ = modal ? openingWindow(ownerWin) : nullptr;
+            QWidget* over = returnTo_ ? returnTo_.data() : ownerWin;
             // An owned window stays above its owner; a modal one blocks it (or, without an
             // owner, every other window of the program).
-            win_->setWindowModality(modal ? (ownerWin ? Qt::WindowModal : Qt::ApplicationModal) : Qt::NonModal);
+            win_->setWindowModality(modal ? (over ? Qt::WindowModal : Qt::ApplicationModal) : Qt::NonModal);
             win_->winId();  // makes the native window, so that it can have a transient parent
             if (QWindow* wh = win_->windowHandle()) {
                 QWindow* parent = nullptr;
-                if (ownerWin) {
-                    ownerWin->winId();
-                    parent = ownerWin->windowHandle();
+                if (over) {
+                    over->winId();
+                    parent = over->windowHandle();
                 }
                 wh->setTransientParent(parent);
             }
@@ -414,6 +431,7 @@ public:
                 if (*alive) report(true);
             });
         }
+        win_->focusFirstControl();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) win_->raise();
         win_->activateWindow();
     }
@@ -434,6 +452,8 @@ public:
             syncing_ = true;
             win_->hide();
             syncing_ = false;
+            if (QPointer<QWidget> back = std::exchange(returnTo_, nullptr); back && back->isVisible())
+                back->activateWindow();
         }
     }
 
@@ -600,8 +620,16 @@ private:
         }
     }
 
+    // The window a modal window is opened from: the modal window on top (another dialog that
+    // opens this one), else its owner; never one that is being closed.
+    QWidget* openingWindow(QWidget* ownerWin) const {
+        if (QWidget* m = QApplication::activeModalWidget(); m != nullptr && m != win_ && m->isVisible()) return m;
+        return ownerWin != nullptr && ownerWin->isVisible() ? ownerWin : nullptr;
+    }
+
     Form& form_;
     QPointer<FormWindow> win_;
+    QPointer<QWidget> returnTo_;  // while shown modally: the window that gets the activation back
     QEventLoop* loop_ = nullptr;
     Qt::WindowFlags flags_;
     bool flagsSet_ = false;
@@ -640,6 +668,12 @@ void FormWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange) {
         if (peer) peer->report();
     } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        // A window that a modal one blocks (given the activation by the window manager, or by the
+        // toolkit passing it on from a dialog's owner) hands it on to the modal window on top,
+        // which answers the keys.
+        if (QWidget* modal = QApplication::activeModalWidget();
+            modal != nullptr && modal != this && modal->isVisible() && qt::blockedByModalWindow(this))
+            modal->activateWindow();
         form->userActivated();
     }
 }
@@ -654,12 +688,20 @@ bool isEnterKey(const QKeyEvent* e) {
 // (a focused button takes Enter itself).
 void FormWindow::keyPressEvent(QKeyEvent* e) {
     if (form) {
+        const bool escape = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
         CommandButton* b = nullptr;
-        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) b = findButton(*form, true);
+        if (escape) b = findButton(*form, true);
         if (isEnterKey(e)) b = findButton(*form, false);
         if (b) {
             e->accept();
             b->userClick();
+            return;
+        }
+        // A modal window without a cancel button (a chooser) closes on Escape as by its close box,
+        // without a choice.
+        if (escape && form->isModalShown() && form->controlBox) {
+            e->accept();
+            form->userClose();
             return;
         }
     }
@@ -673,7 +715,14 @@ bool FormWindow::focusNextPrevChild(bool next) {
     const Control* current = nullptr;
     for (QWidget* w = focusWidget(); w != nullptr && w != this && current == nullptr; w = w->parentWidget())
         current = qt::accessibleControl(w);
-    const Control* first = form->nextInTabOrder(current, next);
+    return focusInTabOrder(current, next);
+}
+
+// Gives the focus to the control after (or before) `from` in the form's Tab order, the first (or
+// last) when `from` is none.
+bool FormWindow::focusInTabOrder(const Control* from, bool next) {
+    if (!form) return false;
+    const Control* first = form->nextInTabOrder(from, next);
     // A control whose widget cannot take the focus now is passed over (at most once round).
     for (const Control* c = first; c != nullptr;) {
         if (auto* ops = dynamic_cast<PeerOps*>(c->peer())) {

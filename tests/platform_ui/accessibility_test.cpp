@@ -564,7 +564,7 @@ TEST_F(AccessibilityTest, TabReachesPicturesAndSpacePressesThem) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Space ? QStringLiteral(" ") : QString());
         QApplication::sendEvent(target, &e);
     };
-    key(Qt::Key_Tab);
+    // The window comes with its first control focused.
     EXPECT_EQ(top->focusWidget(), static_cast<QWidget*>(accessibleOf("Image15")->object()));
     key(Qt::Key_Tab);
     EXPECT_EQ(top->focusWidget(), static_cast<QWidget*>(accessibleOf("Image25")->object()));
