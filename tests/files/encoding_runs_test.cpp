@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "tests/support/temp_folders.h"
 
 namespace fs = std::filesystem;
 using namespace ui;
@@ -67,10 +68,7 @@ TEST(EncodingRuns, ManyLettersBetweenLongRunsKeepTheirOrder) {
 class WriteIfChanged : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("q2k-ifchanged-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = q2k::testing::freshCaseFolder("q2k-ifchanged-");
     }
     void TearDown() override {
         std::error_code ec;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/temp_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -21,10 +22,7 @@ namespace {
 class Reading : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("q2k-reading-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = q2k::testing::freshCaseFolder("q2k-reading-");
     }
     void TearDown() override {
         std::error_code ec;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/temp_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -26,9 +27,7 @@ namespace {
 class TempFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("q2k-tempfiles-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
+        root_ = q2k::testing::freshCaseFolder("q2k-tempfiles-");
         dir_ = root_ / "folder";
         fs::create_directories(dir_);
         nameMax_ = static_cast<std::size_t>(::pathconf(dir_.c_str(), _PC_NAME_MAX));

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/temp_folders.h"
 #include "tests/support/deadline.h"
 
 namespace fs = std::filesystem;
@@ -30,10 +31,7 @@ namespace {
 class Writing : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("q2k-writing-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = q2k::testing::freshCaseFolder("q2k-writing-");
     }
     void TearDown() override {
         ui::setTempFileCalls({});

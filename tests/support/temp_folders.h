@@ -14,6 +14,18 @@
 
 namespace q2k::testing {
 
+// <temp>/<prefix><pid>-<case name>, made anew and empty. The '/' of a parameterised case's name
+// becomes '-', so that the case's folder is one folder and goes as a whole.
+inline std::filesystem::path freshCaseFolder(const std::string& prefix) {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
 class TempFolders {
 public:
     TempFolders() = default;
@@ -21,14 +33,10 @@ public:
     TempFolders& operator=(const TempFolders&) = delete;
     ~TempFolders() { remove(); }
 
-    // Makes <temp>/<prefix><pid>-<case name>/config and .../data, empty, and sets them as the
-    // settings and program folders. The '/' of a parameterised case's name becomes '-', so that
-    // the case's folder is one folder and goes as a whole.
+    // Makes the case's folder (freshCaseFolder) with config and data in it, empty, and sets them
+    // as the settings and program folders.
     void create(const std::string& prefix) {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        root_ = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(root_);
+        root_ = freshCaseFolder(prefix);
         std::filesystem::create_directories(config());
         std::filesystem::create_directories(data());
         ui::setFolders(config(), data());
