@@ -109,7 +109,7 @@ TEST_F(RecalcFixture, GivenF3dB31WithOneTubeGives140Litres) {
 // another listening space and music character: the estimate's type and music corrections,
 // the tunings the estimate sets, the halved Vas of type 6 and 8, the doubled port-2 count of 11.
 struct FullRow {
-    int type;
+    BoxType type;
     const char* space;
     const char* music;
     int units;
@@ -123,7 +123,7 @@ class FullCalculation : public RecalcFixture, public ::testing::WithParamInterfa
 
 TEST_P(FullCalculation, VolumesTuningsAndPorts) {
     const FullRow& r = GetParam();
-    box().boxType = static_cast<std::int16_t>(r.type);
+    box().setType(r.type);
     driver().driverUnits = static_cast<std::int16_t>(r.units);
     checkOnly(f.listeningSpaceMenu, spaceItem(r.space));
     checkOnly(f.musicMenu, musicItem(r.music));
@@ -141,16 +141,20 @@ TEST_P(FullCalculation, VolumesTuningsAndPorts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, FullCalculation,
-    ::testing::Values(FullRow{-1, "storvan", "djup1", 2, " 64.9", 74.46114, 74, 0, 0, 0, 10, 0, " Vbtot:74"},
-                      FullRow{0, "hög", "hård", 2, " 62.4", 80.11761, 80, 0, 51, 102, 10, 0, " Vbtot:80"},
-                      FullRow{1, "stand", "all", 2, " 53", 99.69410, 100, 0, 40, 0, 6, 0, " Vbtot:100"},
-                      FullRow{6, "halvbil", "disc", 1, " 50", 35.12501, 35, 0, 41, 0, 17, 0, " Vbtot:35"},
-                      FullRow{8, "låg", "all", 1, " 44.6", 43.05581, 43, 0, 37, 0, 16, 0, " Vbtot:43"},
-                      FullRow{11, "litetrum", "djup1", 1, " 36.9", 198, 64, 67, 37, 74, 12, 1,
-                              "Vb2:67 Vb1:64 Vbtot:198"},
-                      FullRow{20, "stortrum", "all", 2, " 37.2", 195, 133, 62, 37, 74, 0, 1,
+    ::testing::Values(FullRow{BoxType::SmallSealed, "storvan", "djup1", 2, " 64.9", 74.46114, 74, 0, 0, 0, 10, 0,
+                              " Vbtot:74"},
+                      FullRow{BoxType::Sealed, "hög", "hård", 2, " 62.4", 80.11761, 80, 0, 51, 102, 10, 0,
+                              " Vbtot:80"},
+                      FullRow{BoxType::Vented, "stand", "all", 2, " 53", 99.69410, 100, 0, 40, 0, 6, 0, " Vbtot:100"},
+                      FullRow{BoxType::IsobaricVented, "halvbil", "disc", 1, " 50", 35.12501, 35, 0, 41, 0, 17, 0,
+                              " Vbtot:35"},
+                      FullRow{BoxType::IsobaricSealed, "låg", "all", 1, " 44.6", 43.05581, 43, 0, 37, 0, 16, 0,
+                              " Vbtot:43"},
+                      FullRow{BoxType::ThreeChamberSeriesVented, "litetrum", "djup1", 1, " 36.9", 198, 64, 67, 37, 74,
+                              12, 1, "Vb2:67 Vb1:64 Vbtot:198"},
+                      FullRow{BoxType::FifthOrderHifi, "stortrum", "all", 2, " 37.2", 195, 133, 62, 37, 74, 0, 1,
                               "Vb2:62 Vb1:133 Vbtot:195"},
-                      FullRow{22, "stand", "hård", 1, " 56.7", 46, 25, 21, 46, 92, 0, 6,
+                      FullRow{BoxType::FifthOrderHifiIsobaric, "stand", "hård", 1, " 56.7", 46, 25, 21, 46, 92, 0, 6,
                               "Vb2:21 Vb1:25 Vbtot:46"}));
 
 // ---------------------------------------------------------------------------------------
@@ -159,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 // tube (De1 7 cm), port set 2 two 70 mm tubes (De2 9.90 cm), board 19 mm, units = 2 drivers /
 // drivers per unit (at least 1), tunings on entry 37 / 74, LL 100; the partition hook adds 2.5 l.
 struct BlockRow {
-    int type;
+    BoxType type;
     bool locked;
     double total;
     int vb1, vb2, len1, len2, baseFb1, baseFb2, fb1, fb2;
@@ -170,18 +174,18 @@ class TypeBlock : public ::testing::TestWithParam<BlockRow> {};
 
 TEST_P(TypeBlock, VolumesTuningsAndPortLengths) {
     const BlockRow& r = GetParam();
-    const calc::TypeRecipe* recipe = calc::findRecipe(boxTypeOf(r.type));
+    const calc::TypeRecipe* recipe = calc::findRecipe(r.type);
     ASSERT_NE(recipe, nullptr);
     const BoxTypeInfo* info = findBoxType(r.type);
     ASSERT_NE(info, nullptr);
 
     calc::BlockInputs in;
-    in.boxType = boxTypeOf(r.type);
+    in.boxType = r.type;
     in.estimate = Estimate::Fresh;
     in.locked = r.locked;
     in.f3 = 40;
     in.fs = 25;
-    in.vas = (r.type == 6 || r.type == 8) ? 105 : 210;
+    in.vas = (r.type == BoxType::IsobaricVented || r.type == BoxType::IsobaricSealed) ? 105 : 210;
     in.de1 = calc::effectiveDiameter(1, 7);
     in.de2 = calc::effectiveDiameter(2, 7);
     in.n1 = 1;
@@ -226,64 +230,76 @@ TEST_P(TypeBlock, VolumesTuningsAndPortLengths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Estimated, TypeBlock,
-    ::testing::Values(BlockRow{-1, false, 186.44147, 186, 0, 10, 10, 37, 74, 37, 74, ""},
-                      BlockRow{0, false, 186.44147, 186, 0, 10, 10, 37, 74, 37, 74, ""},
-                      BlockRow{1, false, 170.15451, 170, 0, 5, 10, 34, 74, 34, 74, ""},
-                      BlockRow{2, false, 171, 117, 54, 2, 14, 37, 74, 37, 74, ""},
-                      BlockRow{3, false, 186, 114, 36, 3, 14, 37, 74, 37, 74, ""},
-                      BlockRow{4, false, 91, 51, 40, 3, 35, 37, 74, 37, 74, ""},
-                      BlockRow{5, false, 177, 97, 40, 3, 18, 37, 74, 37, 74, ""},
-                      BlockRow{6, false, 52.70924, 53, 0, 15, 10, 35, 74, 35, 74, ""},
-                      BlockRow{7, false, 170, 116, 54, 2, 10, 37, 74, 37, 74, ""},
-                      BlockRow{8, false, 52.70924, 53, 0, 15, 10, 35, 74, 35, 74, ""},
-                      BlockRow{9, false, 171, 117, 54, 2, 14, 37, 74, 37, 74, ""},
-                      BlockRow{10, false, 91, 51, 40, 3, 35, 37, 74, 37, 74, ""},
-                      BlockRow{11, false, 171, 55, 58, 14, 2, 37, 74, 37, 74, ""},
-                      BlockRow{12, false, 178, 80, 49, 18, 3, 37, 74, 37, 74, ""},
-                      BlockRow{13, false, 88, 48, 40, 5, 10, 37, 74, 37, 74, ""},
-                      BlockRow{14, false, 176, 80, 48, 10, 4, 37, 74, 37, 74, ""},
-                      BlockRow{15, false, 171, 55, 58, 10, 3, 37, 74, 37, 74, ""},
-                      BlockRow{20, false, 170, 116, 54, 0, 2, 37, 74, 37, 74, ""},
-                      BlockRow{22, false, 89, 49, 40, 0, 9, 37, 74, 37, 74, ""}));
+    ::testing::Values(BlockRow{BoxType::SmallSealed, false, 186.44147, 186, 0, 10, 10, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::Sealed, false, 186.44147, 186, 0, 10, 10, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::Vented, false, 170.15451, 170, 0, 5, 10, 34, 74, 34, 74, ""},
+                      BlockRow{BoxType::TwoChamber, false, 171, 117, 54, 2, 14, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::ThreeChamber, false, 186, 114, 36, 3, 14, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::TwoChamberIsobaric, false, 91, 51, 40, 3, 35, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::ThreeChamberIsobaric, false, 177, 97, 40, 3, 18, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::IsobaricVented, false, 52.70924, 53, 0, 15, 10, 35, 74, 35, 74, ""},
+                      BlockRow{BoxType::FifthOrder, false, 170, 116, 54, 2, 10, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::IsobaricSealed, false, 52.70924, 53, 0, 15, 10, 35, 74, 35, 74, ""},
+                      BlockRow{BoxType::TwoChamberSeriesVented, false, 171, 117, 54, 2, 14, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::TwoChamberIsobaricSeriesVented, false, 91, 51, 40, 3, 35, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::ThreeChamberSeriesVented, false, 171, 55, 58, 14, 2, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::ThreeChamberIsobaricSeriesVented,
+                               false, 178, 80, 49, 18, 3, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::FifthOrderIsobaric, false, 88, 48, 40, 5, 10, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::FifthOrderThreeChamberIsobaric, false, 176, 80, 48, 10, 4, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::FifthOrderThreeChamber, false, 171, 55, 58, 10, 3, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::FifthOrderHifi, false, 170, 116, 54, 0, 2, 37, 74, 37, 74, ""},
+                      BlockRow{BoxType::FifthOrderHifiIsobaric, false, 89, 49, 40, 0, 9, 37, 74, 37, 74, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     LockedLitres, TypeBlock,
-    ::testing::Values(BlockRow{-1, true, 100, 100, 0, 10, 10, 50, 100, 50, 100, " 53.5"},
-                      BlockRow{0, true, 100, 100, 0, 10, 10, 50, 100, 50, 100, " 53.5"},
-                      BlockRow{1, true, 100, 100, 0, 6, 10, 40, 74, 40, 74, " 53.5"},
-                      BlockRow{2, true, 100, 66, 34, 1, 12, 52, 104, 52, 104, " 54.5"},
-                      BlockRow{3, true, 100, 60, 20, 3, 14, 50, 100, 50, 100, " 55.5"},
-                      BlockRow{4, true, 100, 50, 40, 3, 42, 28, 56, 28, 56, " 38.5"},
-                      BlockRow{5, true, 100, 55, 22, 2, 17, 52, 104, 52, 104, " 55.5"},
-                      BlockRow{6, true, 100, 100, 0, 17, 10, 22, 74, 22, 74, " 22.5"},
-                      BlockRow{7, true, 100, 65, 35, 2, 10, 50, 100, 50, 100, " 53.5"},
-                      BlockRow{8, true, 100, 100, 0, 17, 10, 22, 74, 22, 74, " 22.5"},
-                      BlockRow{9, true, 100, 66, 34, 1, 12, 52, 104, 52, 104, " 54.5"},
-                      BlockRow{10, true, 100, 50, 40, 2, 25, 36, 72, 36, 72, " 38.5"},
-                      BlockRow{11, true, 100, 45, 55, 13, 2, 50, 100, 50, 100, " 53.5"},
-                      BlockRow{12, true, 100, 45, 28, 14, 2, 54, 108, 54, 108, " 56.5"},
-                      BlockRow{13, true, 100, 55, 45, 3, 10, 30, 60, 30, 60, " 35.5"},
-                      BlockRow{14, true, 100, 62, 38, 10, 5, 50, 100, 50, 100, " 55.5"},
-                      BlockRow{15, true, 100, 47, 53, 10, 2, 50, 100, 50, 100, " 53.5"},
-                      BlockRow{20, true, 100, 65, 35, 0, 2, 50, 100, 50, 100, " 53.5"},
-                      BlockRow{22, true, 100, 50, 40, 2, 28, 34, 68, 34, 68, " 37.5"}));
+    ::testing::Values(BlockRow{BoxType::SmallSealed, true, 100, 100, 0, 10, 10, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{BoxType::Sealed, true, 100, 100, 0, 10, 10, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{BoxType::Vented, true, 100, 100, 0, 6, 10, 40, 74, 40, 74, " 53.5"},
+                      BlockRow{BoxType::TwoChamber, true, 100, 66, 34, 1, 12, 52, 104, 52, 104, " 54.5"},
+                      BlockRow{BoxType::ThreeChamber, true, 100, 60, 20, 3, 14, 50, 100, 50, 100, " 55.5"},
+                      BlockRow{BoxType::TwoChamberIsobaric, true, 100, 50, 40, 3, 42, 28, 56, 28, 56, " 38.5"},
+                      BlockRow{BoxType::ThreeChamberIsobaric, true, 100, 55, 22, 2, 17, 52, 104, 52, 104, " 55.5"},
+                      BlockRow{BoxType::IsobaricVented, true, 100, 100, 0, 17, 10, 22, 74, 22, 74, " 22.5"},
+                      BlockRow{BoxType::FifthOrder, true, 100, 65, 35, 2, 10, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{BoxType::IsobaricSealed, true, 100, 100, 0, 17, 10, 22, 74, 22, 74, " 22.5"},
+                      BlockRow{BoxType::TwoChamberSeriesVented, true, 100, 66, 34, 1, 12, 52, 104, 52, 104, " 54.5"},
+                      BlockRow{BoxType::TwoChamberIsobaricSeriesVented,
+                               true, 100, 50, 40, 2, 25, 36, 72, 36, 72, " 38.5"},
+                      BlockRow{BoxType::ThreeChamberSeriesVented, true, 100, 45, 55, 13, 2, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{BoxType::ThreeChamberIsobaricSeriesVented,
+                               true, 100, 45, 28, 14, 2, 54, 108, 54, 108, " 56.5"},
+                      BlockRow{BoxType::FifthOrderIsobaric, true, 100, 55, 45, 3, 10, 30, 60, 30, 60, " 35.5"},
+                      BlockRow{BoxType::FifthOrderThreeChamberIsobaric,
+                               true, 100, 62, 38, 10, 5, 50, 100, 50, 100, " 55.5"},
+                      BlockRow{BoxType::FifthOrderThreeChamber, true, 100, 47, 53, 10, 2, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{BoxType::FifthOrderHifi, true, 100, 65, 35, 0, 2, 50, 100, 50, 100, " 53.5"},
+                      BlockRow{BoxType::FifthOrderHifiIsobaric, true, 100, 50, 40, 2, 28, 34, 68, 34, 68, " 37.5"}));
 
 // The corrections of a fresh estimate of 50 Hz and the tuning they set (0 = none).
 TEST(EstimateCorrections, ByBoxType) {
     struct Row {
-        int type;
+        BoxType type;
         double f3;
         int baseFb1;
     };
-    const Row rows[] = {{-1, 70, 0}, {0, 50, 47},  {1, 48, 0},   {2, 48, 45},  {3, 48, 45},  {4, 44, 41},  {5, 44, 41},
-                        {6, 50, 0},  {7, 48, 48},  {8, 50, 0},   {9, 48, 45},  {10, 44, 41}, {11, 48, 45}, {12, 44, 41},
-                        {13, 46, 46}, {14, 46, 46}, {15, 48, 48}, {20, 48, 48}, {22, 44, 41}};
+    const Row rows[] = {
+        {BoxType::SmallSealed, 70, 0}, {BoxType::Sealed, 50, 47}, {BoxType::Vented, 48, 0},
+        {BoxType::TwoChamber, 48, 45}, {BoxType::ThreeChamber, 48, 45},
+        {BoxType::TwoChamberIsobaric, 44, 41}, {BoxType::ThreeChamberIsobaric, 44, 41},
+        {BoxType::IsobaricVented, 50, 0}, {BoxType::FifthOrder, 48, 48}, {BoxType::IsobaricSealed, 50, 0},
+        {BoxType::TwoChamberSeriesVented, 48, 45}, {BoxType::TwoChamberIsobaricSeriesVented, 44, 41},
+        {BoxType::ThreeChamberSeriesVented, 48, 45}, {BoxType::ThreeChamberIsobaricSeriesVented, 44, 41},
+        {BoxType::FifthOrderIsobaric, 46, 46}, {BoxType::FifthOrderThreeChamberIsobaric, 46, 46},
+        {BoxType::FifthOrderThreeChamber, 48, 48}, {BoxType::FifthOrderHifi, 48, 48},
+        {BoxType::FifthOrderHifiIsobaric, 44, 41},
+    };
     for (const Row& r : rows) {
-        const calc::EstimateCorrection* c = calc::estimateCorrection(boxTypeOf(r.type));
-        ASSERT_NE(c, nullptr) << r.type;
+        const calc::EstimateCorrection* c = calc::estimateCorrection(r.type);
+        ASSERT_NE(c, nullptr) << code(r.type);
         const double f3 = 50 * c->factor + c->offset;
-        EXPECT_DOUBLE_EQ(f3, r.f3) << r.type;
-        EXPECT_EQ(c->setsTunings ? roundHalfEven16(f3 + c->tuningOffset) : 0, r.baseFb1) << r.type;
+        EXPECT_DOUBLE_EQ(f3, r.f3) << code(r.type);
+        EXPECT_EQ(c->setsTunings ? roundHalfEven16(f3 + c->tuningOffset) : 0, r.baseFb1) << code(r.type);
     }
     EXPECT_EQ(calc::estimateCorrection(boxTypeOf(16)), nullptr);
     EXPECT_EQ(calc::musicCorrection(true, false, false, false), 8);
@@ -304,7 +320,7 @@ TEST(TypeRecipes, EveryBoxTypeHasOneRecipe) {
 TEST_F(RecalcFixture, LockedLitresTwoChamber) {
     checkOnly(f.listeningSpaceMenu, f.lockedVolumeItem);
     box().lockedLitres = 100;
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     recalcBox(Estimate::Fresh);
     EXPECT_FLOAT_EQ(results().totalVolume, 100.0f);
     EXPECT_NEAR(results().chamber1Volume + results().chamber2Volume, 100, 1);
@@ -318,18 +334,18 @@ TEST_F(RecalcFixture, LockedLitresTwoChamber) {
 }
 
 TEST_F(RecalcFixture, TuneFromF3dBByType) {
-    box().boxType = 4;
+    box().setType(BoxType::TwoChamberIsobaric);
     tuneFromF3dB(40.5);  // 40.5 - 7 - 3 = 30.5 -> 30
     EXPECT_EQ(results().baseFb1, 30);
     EXPECT_EQ(results().baseFb2, 60);
     EXPECT_EQ(results().fb1, 30);
     EXPECT_EQ(results().fb2, 60);
-    box().boxType = 13;
+    box().setType(BoxType::FifthOrderIsobaric);
     tuneFromF3dB(40.5);  // 40.5 - 5 = 35.5 -> 36
     EXPECT_EQ(results().baseFb1, 36);
     EXPECT_EQ(results().fb2, 72);
-    for (std::int16_t type : {1, 6}) {
-        box().boxType = type;
+    for (const BoxType type : {BoxType::Vented, BoxType::IsobaricVented}) {
+        box().setType(type);
         tuneFromF3dB(80);
         EXPECT_EQ(results().baseFb1, 36);
         EXPECT_EQ(results().fb2, 72);
@@ -338,7 +354,7 @@ TEST_F(RecalcFixture, TuneFromF3dBByType) {
 
 // Mode 1 keeps the tunings; the stored F-3dB only takes its computed form.
 TEST_F(RecalcFixture, ModeOneKeepsTunings) {
-    box().boxType = 22;
+    box().setType(BoxType::FifthOrderHifiIsobaric);
     results().baseFb1 = 33;
     results().baseFb2 = 66;
     results().fb1 = 33;
@@ -472,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The doubling is taken once per reading of the count: the repeated run of the first pass
 // does not double it again (6 stored tubes are 12, never 24).
 TEST_F(RecalcFixture, TypeElevenDoublesPortTwoOnce) {
-    box().boxType = 11;
+    box().setType(BoxType::ThreeChamberSeriesVented);
     box().port2Diameter = "0";
     box().port2Count = "6";
     recalcBox(Estimate::Fresh);
@@ -500,7 +516,7 @@ TEST_F(RecalcFixture, FailedEstimateDoesNotDrift) {
 // The tunings the estimate would set are kept when there is no fresh estimate.
 TEST_F(RecalcFixture, FailedEstimateKeepsTunings) {
     driver().driverSizeInch = 0;
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     driver().driverUnits = 2;
     results().baseFb1 = 33;
     results().baseFb2 = 66;
@@ -521,7 +537,7 @@ TEST_F(RecalcFixture, FailedEstimateKeepsTunings) {
 
 // Type 11 with one driver gives 0.5 units, rounded to 0: the calculation counts one unit.
 TEST_F(RecalcFixture, ZeroUnitsCountAsOne) {
-    box().boxType = 11;
+    box().setType(BoxType::ThreeChamberSeriesVented);
     driver().driverCount = 1;
     driver().driverUnits = 0;
     recalcBox(Estimate::Fresh);
@@ -540,7 +556,7 @@ TEST_F(RecalcFixture, DriverCountZeroBecomesOne) {
 
 struct HostileRow {
     const char* what;
-    int type;
+    BoxType type;
     const char* fs;
     const char* vas;
     const char* f3dB;
@@ -554,7 +570,7 @@ class HostileInputs : public RecalcFixture, public ::testing::WithParamInterface
 
 TEST_P(HostileInputs, EndFiniteWithoutCrash) {
     const HostileRow& r = GetParam();
-    box().boxType = static_cast<std::int16_t>(r.type);
+    box().setType(r.type);
     driver().fs = r.fs;
     driver().vas = r.vas;
     box().f3dB = r.f3dB;
@@ -581,16 +597,17 @@ TEST_P(HostileInputs, EndFiniteWithoutCrash) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileInputs,
-    ::testing::Values(HostileRow{"zero Fs", 1, "0", "210", "40", "19", "70", "stand", -1},
-                      HostileRow{"negative Vas", 2, "25", "-210", "40", "19", "70", "stand", -1},
-                      HostileRow{"zero F3 given", 1, "25", "210", "0", "19", "70", "ange", -1},
-                      HostileRow{"no space checked", 3, "25", "210", "40", "19", "70", "", -1},
-                      HostileRow{"huge Vas", 4, "25", "1e12", "40", "19", "70", "stand", -1},
-                      HostileRow{"huge diameter", 9, "25", "210", "40", "19", "1e200", "stand", -1},
-                      HostileRow{"thickness text", 13, "25", "210", "40", "abc", "70", "stand", -1},
-                      HostileRow{"locked 0 litres", 11, "25", "210", "40", "19", "70", "", 0},
-                      HostileRow{"locked, zero Fs", 6, "0", "210", "40", "19", "70", "", 100},
-                      HostileRow{"locked, ports 0", 22, "25", "210", "40", "19", "0", "", 5}),
+    ::testing::Values(HostileRow{"zero Fs", BoxType::Vented, "0", "210", "40", "19", "70", "stand", -1},
+                      HostileRow{"negative Vas", BoxType::TwoChamber, "25", "-210", "40", "19", "70", "stand", -1},
+                      HostileRow{"zero F3 given", BoxType::Vented, "25", "210", "0", "19", "70", "ange", -1},
+                      HostileRow{"no space checked", BoxType::ThreeChamber, "25", "210", "40", "19", "70", "", -1},
+                      HostileRow{"huge Vas", BoxType::TwoChamberIsobaric, "25", "1e12", "40", "19", "70", "stand", -1},
+                      HostileRow{"huge diameter", BoxType::TwoChamberSeriesVented, "25", "210", "40", "19", "1e200", "stand",
+                                 -1},
+                      HostileRow{"thickness text", BoxType::FifthOrderIsobaric, "25", "210", "40", "abc", "70", "stand", -1},
+                      HostileRow{"locked 0 litres", BoxType::ThreeChamberSeriesVented, "25", "210", "40", "19", "70", "", 0},
+                      HostileRow{"locked, zero Fs", BoxType::IsobaricVented, "0", "210", "40", "19", "70", "", 100},
+                      HostileRow{"locked, ports 0", BoxType::FifthOrderHifiIsobaric, "25", "210", "40", "19", "0", "", 5}),
     [](const ::testing::TestParamInfo<HostileRow>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)

@@ -27,9 +27,11 @@ constexpr double k103 = 83.32043375, k70 = 38.483375, k160 = 201.056;
 
 struct MenuCase {
     const char* what;
-    int sizeInch, count, chosen;
+    int sizeInch, count;
+    BoxType chosen;
     // Outcome.
-    int type, units, step, minimum;
+    BoxType type;
+    int units, step, minimum;
     const char *port1Count, *port1Diameter, *port2Count, *port2Diameter;
     double area1, area2;
     const char* checkedItem;
@@ -37,36 +39,38 @@ struct MenuCase {
 };
 
 const MenuCase kMenuCases[] = {
-    {"pair type with an odd count becomes vented", 12, 3, 4, 1, 3, 2, 2, " 3", "103", "", "", 3 * k103, 0,
-     "reflex", true, false},
-    {"quad type without a multiple of 4 becomes two-chamber isobaric", 12, 6, 5, 4, 3, 4, 3, " 6", "103", " 3",
-     "103", 6 * k103, 3 * k103, "tvåkammarsiso", true, true},
-    {"one driver with a quad type passes both changes", 12, 1, 5, 1, 1, 2, 1, " 1", "103", "", "", k103, 0,
-     "reflex", true, false},
-    {"two-chamber box, one 12-inch driver", 12, 1, 2, 2, 1, 1, 1, " 2", "103", " 1", "103", 2 * k103, k103,
-     "tvåkammare", true, true},
-    {"13-inch driver gets no ports", 13, 1, 1, 1, 1, 1, 1, "", "", "", "", 0, 0, "reflex", true, false},
-    {"quad type with a multiple of 4", 12, 8, 14, 14, 2, 4, 4, "", "", " 8", "103", 0, 8 * k103, "ordtrekamiso",
-     false, true},
-    {"three-chamber isobaric with four drivers", 10, 4, 5, 5, 1, 4, 4, " 1", "103", " 1", "103", k103, k103,
-     "trekammarsiso", true, true},
-    {"Hifi box takes the three-chamber ports", 12, 2, 20, 20, 2, 1, 1, " 4", "103", " 2", "103", 4 * k103,
-     2 * k103, "hifi", false, true},
-    {"Hifi isobaric, 15-inch", 15, 4, 22, 22, 2, 2, 2, " 6", "103", " 4", "103", 6 * k103, 4 * k103, "isohifi",
-     false, true},
-    {"fifth order: 1.7 tubes a unit, rounded", 12, 3, 7, 7, 3, 1, 1, " 5", "103", "", "", 5 * k103, 0, "ord5",
+    {"pair type with an odd count becomes vented", 12, 3, BoxType::TwoChamberIsobaric, BoxType::Vented, 3, 2, 2, " 3",
+     "103", "", "", 3 * k103, 0, "reflex", true, false},
+    {"quad type without a multiple of 4 becomes two-chamber isobaric", 12, 6, BoxType::ThreeChamberIsobaric,
+     BoxType::TwoChamberIsobaric, 3, 4, 3, " 6", "103", " 3", "103", 6 * k103, 3 * k103, "tvåkammarsiso", true, true},
+    {"one driver with a quad type passes both changes", 12, 1, BoxType::ThreeChamberIsobaric, BoxType::Vented, 1, 2,
+     1, " 1", "103", "", "", k103, 0, "reflex", true, false},
+    {"two-chamber box, one 12-inch driver", 12, 1, BoxType::TwoChamber, BoxType::TwoChamber, 1, 1, 1, " 2", "103",
+     " 1", "103", 2 * k103, k103, "tvåkammare", true, true},
+    {"13-inch driver gets no ports", 13, 1, BoxType::Vented, BoxType::Vented, 1, 1, 1, "", "", "", "", 0, 0, "reflex",
      true, false},
-    {"fifth order: two tubes for a single unit", 12, 1, 7, 7, 1, 1, 1, " 2", "103", "", "", 2 * k103, 0, "ord5",
-     true, false},
-    {"pair fifth order with one driver becomes vented", 12, 1, 13, 1, 1, 2, 1, " 1", "103", "", "", k103, 0,
-     "reflex", true, false},
-    {"fifth-order isobaric, 8-inch", 8, 4, 13, 13, 2, 2, 2, " 2", "70", "", "", 2 * k70, 0, "ord5iso", true,
-     false},
-    {"fifth-order three-chamber, 18-inch", 18, 2, 15, 15, 1, 2, 2, "", "", " 2", "160", 0, 2 * k160,
-     "ord5trekam", false, true},
-    {"isobaric vented, 6-inch", 6, 2, 6, 6, 1, 2, 2, " 1", "70", "", "", k70, 0, "isorflex", true, false},
-    {"three-chamber box, 10-inch", 10, 6, 3, 3, 3, 2, 2, " 3", "103", " 3", "103", 3 * k103, 3 * k103, "trekam",
-     true, true},
+    {"quad type with a multiple of 4", 12, 8, BoxType::FifthOrderThreeChamberIsobaric,
+     BoxType::FifthOrderThreeChamberIsobaric, 2, 4, 4, "", "", " 8", "103", 0, 8 * k103, "ordtrekamiso", false, true},
+    {"three-chamber isobaric with four drivers", 10, 4, BoxType::ThreeChamberIsobaric, BoxType::ThreeChamberIsobaric,
+     1, 4, 4, " 1", "103", " 1", "103", k103, k103, "trekammarsiso", true, true},
+    {"Hifi box takes the three-chamber ports", 12, 2, BoxType::FifthOrderHifi, BoxType::FifthOrderHifi, 2, 1, 1, " 4",
+     "103", " 2", "103", 4 * k103, 2 * k103, "hifi", false, true},
+    {"Hifi isobaric, 15-inch", 15, 4, BoxType::FifthOrderHifiIsobaric, BoxType::FifthOrderHifiIsobaric, 2, 2, 2, " 6",
+     "103", " 4", "103", 6 * k103, 4 * k103, "isohifi", false, true},
+    {"fifth order: 1.7 tubes a unit, rounded", 12, 3, BoxType::FifthOrder, BoxType::FifthOrder, 3, 1, 1, " 5", "103",
+     "", "", 5 * k103, 0, "ord5", true, false},
+    {"fifth order: two tubes for a single unit", 12, 1, BoxType::FifthOrder, BoxType::FifthOrder, 1, 1, 1, " 2",
+     "103", "", "", 2 * k103, 0, "ord5", true, false},
+    {"pair fifth order with one driver becomes vented", 12, 1, BoxType::FifthOrderIsobaric, BoxType::Vented, 1, 2, 1,
+     " 1", "103", "", "", k103, 0, "reflex", true, false},
+    {"fifth-order isobaric, 8-inch", 8, 4, BoxType::FifthOrderIsobaric, BoxType::FifthOrderIsobaric, 2, 2, 2, " 2",
+     "70", "", "", 2 * k70, 0, "ord5iso", true, false},
+    {"fifth-order three-chamber, 18-inch", 18, 2, BoxType::FifthOrderThreeChamber, BoxType::FifthOrderThreeChamber, 1,
+     2, 2, "", "", " 2", "160", 0, 2 * k160, "ord5trekam", false, true},
+    {"isobaric vented, 6-inch", 6, 2, BoxType::IsobaricVented, BoxType::IsobaricVented, 1, 2, 2, " 1", "70", "", "",
+     k70, 0, "isorflex", true, false},
+    {"three-chamber box, 10-inch", 10, 6, BoxType::ThreeChamber, BoxType::ThreeChamber, 3, 2, 2, " 3", "103", " 3",
+     "103", 3 * k103, 3 * k103, "trekam", true, true},
 };
 
 void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.what; }
@@ -81,7 +85,7 @@ TEST_P(TypeMenu, ChoosingATypeSetsUnitsSpinnerMenusAndPorts) {
 
     choose(c.chosen);
 
-    EXPECT_EQ(box().boxType, c.type);
+    EXPECT_EQ(box().type(), c.type);
     EXPECT_EQ(driver().driverUnits, c.units);
     EXPECT_EQ(driver().driverCount, c.count);
     EXPECT_EQ(f.driverCountSpinner.smallChange(), c.step);
@@ -103,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypeMenu, ::testing::ValuesIn(kMenuCases),
 
 // The sealed types keep the ports they had and leave the recommended areas; their menus are off.
 TEST_F(TypesFixture, SealedTypesKeepThePortSets) {
-    for (const int sealed : {-1, 0, 8}) {
+    for (const BoxType sealed : {BoxType::SmallSealed, BoxType::Sealed, BoxType::IsobaricSealed}) {
         box().port1Count = " 2";
         box().port1Diameter = "70";
         box().port2Count = "5";
@@ -114,7 +118,7 @@ TEST_F(TypesFixture, SealedTypesKeepThePortSets) {
 
         choose(sealed);
 
-        EXPECT_EQ(box().boxType, sealed);
+        EXPECT_EQ(box().type(), sealed);
         EXPECT_EQ(box().port1Count.text(), " 2");
         EXPECT_EQ(box().port1Diameter.text(), "70");
         EXPECT_EQ(box().port2Count.text(), "5");
@@ -134,31 +138,43 @@ TEST_F(TypesFixture, SealedTypesKeepThePortSets) {
 // Table A: the item each type checks and the port menus it leaves enabled.
 TEST_F(TypesFixture, EveryTypeMarksItsItemAndItsPortMenus) {
     struct Row {
-        int type;
+        BoxType type;
         const char* item;
         bool port1, port2;
     };
     const Row rows[] = {
-        {-1, "litslut", false, false},     {0, "slut", false, false},          {1, "reflex", true, false},
-        {2, "tvåkammare", true, true},     {3, "trekam", true, true},          {4, "tvåkammarsiso", true, true},
-        {5, "trekammarsiso", true, true},  {6, "isorflex", true, false},       {7, "ord5", true, false},
-        {8, "slutiso", false, false},      {9, "", true, true},                {10, "", true, true},
-        {11, "", true, true},              {12, "", true, true},               {13, "ord5iso", true, false},
-        {14, "ordtrekamiso", false, true}, {15, "ord5trekam", false, true},    {20, "hifi", false, true},
-        {22, "isohifi", false, true},
+        {BoxType::SmallSealed, "litslut", false, false},
+        {BoxType::Sealed, "slut", false, false},
+        {BoxType::Vented, "reflex", true, false},
+        {BoxType::TwoChamber, "tvåkammare", true, true},
+        {BoxType::ThreeChamber, "trekam", true, true},
+        {BoxType::TwoChamberIsobaric, "tvåkammarsiso", true, true},
+        {BoxType::ThreeChamberIsobaric, "trekammarsiso", true, true},
+        {BoxType::IsobaricVented, "isorflex", true, false},
+        {BoxType::FifthOrder, "ord5", true, false},
+        {BoxType::IsobaricSealed, "slutiso", false, false},
+        {BoxType::TwoChamberSeriesVented, "", true, true},
+        {BoxType::TwoChamberIsobaricSeriesVented, "", true, true},
+        {BoxType::ThreeChamberSeriesVented, "", true, true},
+        {BoxType::ThreeChamberIsobaricSeriesVented, "", true, true},
+        {BoxType::FifthOrderIsobaric, "ord5iso", true, false},
+        {BoxType::FifthOrderThreeChamberIsobaric, "ordtrekamiso", false, true},
+        {BoxType::FifthOrderThreeChamber, "ord5trekam", false, true},
+        {BoxType::FifthOrderHifi, "hifi", false, true},
+        {BoxType::FifthOrderHifiIsobaric, "isohifi", false, true},
     };
     driver().driverCount = 4;  // fits every type
     for (const Row& r : rows) {
-        box().boxType = static_cast<std::int16_t>(r.type);
+        box().setType(r.type);
         f.port1Menu.setEnabled(false);
         f.port2Menu.setEnabled(false);
         updateBoxTypeUi();
-        EXPECT_EQ(box().boxType, r.type);
+        EXPECT_EQ(box().type(), r.type);
         const std::vector<std::string> expected =
             *r.item ? std::vector<std::string>{r.item} : std::vector<std::string>{};
-        EXPECT_EQ(checkedItems(f.boxTypeMenu), expected) << r.type;
-        EXPECT_EQ(f.port1Menu.enabled(), r.port1) << r.type;
-        EXPECT_EQ(f.port2Menu.enabled(), r.port2) << r.type;
+        EXPECT_EQ(checkedItems(f.boxTypeMenu), expected) << code(r.type);
+        EXPECT_EQ(f.port1Menu.enabled(), r.port1) << code(r.type);
+        EXPECT_EQ(f.port2Menu.enabled(), r.port2) << code(r.type);
     }
 }
 
@@ -166,28 +182,29 @@ TEST_F(TypesFixture, EveryTypeMarksItsItemAndItsPortMenus) {
 // that is not forced elsewhere still counts as one unit.
 TEST_F(TypesFixture, TypesFromFilesGetTheirDefaultsAndAtLeastOneUnit) {
     struct Row {
-        int type, size, count, units;
+        BoxType type;
+        int size, count, units;
         const char *p1c, *p1d, *p2c, *p2d;
     };
     const Row rows[] = {
-        {11, 12, 1, 1, " 1", "50", " 2", "103"},  // h = floor(1/2 + 0.5) = 1
-        {12, 12, 8, 2, " 1", "50", " 4", "103"},
-        {11, 18, 6, 3, " 2", "70", " 9", "103"},
-        {9, 8, 3, 3, " 3", "103", " 2", "70"},
-        {10, 15, 4, 2, " 6", "103", " 1", "103"},
+        {BoxType::ThreeChamberSeriesVented, 12, 1, 1, " 1", "50", " 2", "103"},  // h = floor(1/2 + 0.5) = 1
+        {BoxType::ThreeChamberIsobaricSeriesVented, 12, 8, 2, " 1", "50", " 4", "103"},
+        {BoxType::ThreeChamberSeriesVented, 18, 6, 3, " 2", "70", " 9", "103"},
+        {BoxType::TwoChamberSeriesVented, 8, 3, 3, " 3", "103", " 2", "70"},
+        {BoxType::TwoChamberIsobaricSeriesVented, 15, 4, 2, " 6", "103", " 1", "103"},
     };
     for (const Row& r : rows) {
-        box().boxType = static_cast<std::int16_t>(r.type);
+        box().setType(r.type);
         driver().driverSizeInch = static_cast<std::int16_t>(r.size);
         setCountQuietly(r.count);
         updateBoxTypeUi();
         setupBoxType();
-        EXPECT_EQ(box().boxType, r.type);
-        EXPECT_EQ(driver().driverUnits, r.units) << r.type;
-        EXPECT_EQ(box().port1Count.text(), r.p1c) << r.type;
-        EXPECT_EQ(box().port1Diameter.text(), r.p1d) << r.type;
-        EXPECT_EQ(box().port2Count.text(), r.p2c) << r.type;
-        EXPECT_EQ(box().port2Diameter.text(), r.p2d) << r.type;
+        EXPECT_EQ(box().type(), r.type);
+        EXPECT_EQ(driver().driverUnits, r.units) << code(r.type);
+        EXPECT_EQ(box().port1Count.text(), r.p1c) << code(r.type);
+        EXPECT_EQ(box().port1Diameter.text(), r.p1d) << code(r.type);
+        EXPECT_EQ(box().port2Count.text(), r.p2c) << code(r.type);
+        EXPECT_EQ(box().port2Diameter.text(), r.p2d) << code(r.type);
     }
     EXPECT_NEAR(results().port1RecommendedArea, 6 * k103, 1e-6);
     EXPECT_NEAR(results().port2RecommendedArea, k103, 1e-6);
@@ -196,7 +213,7 @@ TEST_F(TypesFixture, TypesFromFilesGetTheirDefaultsAndAtLeastOneUnit) {
 // ---------------------------------------------------------------- the driver-count spinner
 
 TEST_F(TypesFixture, CountChangeResetsThePortsAndPostsARedraw) {
-    choose(2);
+    choose(BoxType::TwoChamber);
     box().port1Count = "1";  // the user's own choice, replaced by the defaults
     box().port1Diameter = "70";
 
@@ -204,7 +221,7 @@ TEST_F(TypesFixture, CountChangeResetsThePortsAndPostsARedraw) {
 
     EXPECT_EQ(driver().driverCount, 3);
     EXPECT_EQ(f.driverCountLabel.caption(), "Element: 3");
-    EXPECT_EQ(box().boxType, 2);
+    EXPECT_EQ(box().type(), BoxType::TwoChamber);
     EXPECT_EQ(driver().driverUnits, 3);
     EXPECT_EQ(box().port1Count.text(), " 6");
     EXPECT_EQ(box().port1Diameter.text(), "103");
@@ -221,39 +238,48 @@ TEST_F(TypesFixture, CountChangeResetsThePortsAndPostsARedraw) {
 
 TEST_F(TypesFixture, OddCountForcesTheVentedBoxAndDisablesThePairTypes) {
     setCountQuietly(2);
-    choose(4);
-    ASSERT_EQ(box().boxType, 4);
+    choose(BoxType::TwoChamberIsobaric);
+    ASSERT_EQ(box().type(), BoxType::TwoChamberIsobaric);
 
     ASSERT_TRUE(f.driverCountSpinner.setValue(3));
 
-    EXPECT_EQ(box().boxType, 1);
+    EXPECT_EQ(box().type(), BoxType::Vented);
     EXPECT_EQ(driver().driverUnits, 3);
     // applyDriverCountToTypeMenu runs last: step and minimum of the final type.
     EXPECT_EQ(f.driverCountSpinner.smallChange(), 1);
     EXPECT_EQ(f.driverCountSpinner.min(), 1);
-    for (int type : {6, 8, 4, 3, 13, 22, 5, 14}) EXPECT_FALSE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
-    for (int type : {-1, 0, 1, 2, 7, 15, 20}) EXPECT_TRUE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
+    for (const BoxType type : {BoxType::IsobaricVented, BoxType::IsobaricSealed, BoxType::TwoChamberIsobaric,
+                               BoxType::ThreeChamber, BoxType::FifthOrderIsobaric, BoxType::FifthOrderHifiIsobaric,
+                               BoxType::ThreeChamberIsobaric, BoxType::FifthOrderThreeChamberIsobaric})
+        EXPECT_FALSE(f.boxTypeItem(type)->enabled()) << code(type);
+    for (const BoxType type : {BoxType::SmallSealed, BoxType::Sealed, BoxType::Vented, BoxType::TwoChamber,
+                               BoxType::FifthOrder, BoxType::FifthOrderThreeChamber, BoxType::FifthOrderHifi})
+        EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << code(type);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"reflex"});
     EXPECT_EQ(box().port1Count.text(), " 3");
 
     // Back to an even count, then to a multiple of 4.
     ASSERT_TRUE(f.driverCountSpinner.setValue(6));
-    for (int type : {6, 8, 4, 3, 13, 22}) EXPECT_TRUE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
-    for (int type : {5, 14}) EXPECT_FALSE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
+    for (const BoxType type : {BoxType::IsobaricVented, BoxType::IsobaricSealed, BoxType::TwoChamberIsobaric,
+                               BoxType::ThreeChamber, BoxType::FifthOrderIsobaric, BoxType::FifthOrderHifiIsobaric})
+        EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << code(type);
+    for (const BoxType type : {BoxType::ThreeChamberIsobaric, BoxType::FifthOrderThreeChamberIsobaric})
+        EXPECT_FALSE(f.boxTypeItem(type)->enabled()) << code(type);
     ASSERT_TRUE(f.driverCountSpinner.setValue(8));
-    for (int type : {5, 14}) EXPECT_TRUE(f.boxTypeItem(boxTypeOf(type))->enabled()) << type;
+    for (const BoxType type : {BoxType::ThreeChamberIsobaric, BoxType::FifthOrderThreeChamberIsobaric})
+        EXPECT_TRUE(f.boxTypeItem(type)->enabled()) << code(type);
 }
 
 TEST_F(TypesFixture, CountOfAQuadTypeEndsWithTheStepOfTheFinalType) {
     setCountQuietly(4);
-    choose(5);
-    ASSERT_EQ(box().boxType, 5);
+    choose(BoxType::ThreeChamberIsobaric);
+    ASSERT_EQ(box().type(), BoxType::ThreeChamberIsobaric);
     EXPECT_EQ(f.driverCountSpinner.smallChange(), 4);
     EXPECT_EQ(f.driverCountSpinner.min(), 4);
 
     ASSERT_TRUE(f.driverCountSpinner.setValue(6));  // typed past the step
 
-    EXPECT_EQ(box().boxType, 4);
+    EXPECT_EQ(box().type(), BoxType::TwoChamberIsobaric);
     EXPECT_EQ(driver().driverUnits, 3);
     EXPECT_EQ(f.driverCountSpinner.smallChange(), 2);
     EXPECT_EQ(f.driverCountSpinner.min(), 2);
@@ -280,14 +306,14 @@ TEST_F(TypesFixture, CountChangeDoesNothingWhileTheWindowIsHidden) {
 TEST_F(TypesFixture, MinimumThatMovesTheSpinnerRunsTheCountHandlerReentrantly) {
     ASSERT_EQ(f.driverCountSpinner.value(), 2);
     driver().driverCount = 9;
-    box().boxType = 5;
+    box().setType(BoxType::ThreeChamberIsobaric);
     resetSpinnerSteps();
 
     updateBoxTypeUi();  // u = 2, step floor(9/2 + 0.5) = 5: the minimum moves the spinner to 5
 
     EXPECT_EQ(f.driverCountSpinner.value(), 5);
     EXPECT_EQ(driver().driverCount, 5);
-    EXPECT_EQ(box().boxType, 1);  // 5 drivers: not fours, not pairs
+    EXPECT_EQ(box().type(), BoxType::Vented);  // 5 drivers: not fours, not pairs
     EXPECT_EQ(driver().driverUnits, 5);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"reflex"});
     EXPECT_EQ(box().port1Count.text(), " 5");
@@ -297,16 +323,17 @@ TEST_F(TypesFixture, MinimumThatMovesTheSpinnerRunsTheCountHandlerReentrantly) {
 // Counts below 1 (from a file) never leave the units at 0 nor the spinner at a step of 0.
 TEST_F(TypesFixture, CountsBelowOneKeepOneUnit) {
     for (const int n : {0, -1, -3}) {
-        for (const int type : {1, 3, 5, 14, 11}) {
-            box().boxType = static_cast<std::int16_t>(type);
+        for (const BoxType type : {BoxType::Vented, BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric,
+                                   BoxType::FifthOrderThreeChamberIsobaric, BoxType::ThreeChamberSeriesVented}) {
+            box().setType(type);
             driver().driverCount = static_cast<std::int16_t>(n);
             resetSpinnerSteps();
             updateBoxTypeUi();
-            EXPECT_GE(driver().driverUnits, 1) << n << " " << type;
+            EXPECT_GE(driver().driverUnits, 1) << n << " " << code(type);
             applyDriverCountToTypeMenu();
-            EXPECT_GE(driver().driverUnits, 1) << n << " " << type;
-            EXPECT_GE(f.driverCountSpinner.smallChange(), 1) << n << " " << type;
-            EXPECT_GE(f.driverCountSpinner.min(), 1) << n << " " << type;
+            EXPECT_GE(driver().driverUnits, 1) << n << " " << code(type);
+            EXPECT_GE(f.driverCountSpinner.smallChange(), 1) << n << " " << code(type);
+            EXPECT_GE(f.driverCountSpinner.min(), 1) << n << " " << code(type);
             setupBoxType();  // ends; no tube count below 0 for a multiple of the units
             EXPECT_GE(driver().driverUnits, 1);
         }
@@ -317,42 +344,43 @@ TEST_F(TypesFixture, CountsBelowOneKeepOneUnit) {
 
 TEST_F(TypesFixture, TypeMenuFollowsTheDriverCount) {
     checkOnly(f.boxTypeMenu, f.fifthOrderThreeChamberIsobaricItem);
-    box().boxType = 1;
+    box().setType(BoxType::Vented);
     setCountQuietly(3);
     applyDriverCountToTypeMenu();
     // The mark of the fifth-order three-chamber isobaric box goes for an odd count.
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"reflex"});
     EXPECT_TRUE(f.fifthOrderThreeChamberItem.enabled());  // left enabled for any count
     EXPECT_EQ(driver().driverUnits, 3);
-    box().boxType = 14;
+    box().setType(BoxType::FifthOrderThreeChamberIsobaric);
     applyDriverCountToTypeMenu();
     EXPECT_EQ(driver().driverUnits, 1);  // roundHalfEven(3 / 4) = 1
 
     // The current type's item is checked without unchecking others; some types check nothing.
     checkOnly(f.boxTypeMenu, f.sealedItem);
-    box().boxType = 22;
+    box().setType(BoxType::FifthOrderHifiIsobaric);
     setCountQuietly(6);
     applyDriverCountToTypeMenu();
     EXPECT_EQ(checkedItems(f.boxTypeMenu), (std::vector<std::string>{"slut", "isohifi"}));
     EXPECT_EQ(driver().driverUnits, 3);
     EXPECT_EQ(f.driverCountSpinner.smallChange(), 2);
     EXPECT_EQ(f.driverCountSpinner.min(), 2);
-    for (const int silent : {-1, 8, 9, 20}) {
+    for (const BoxType silent :
+         {BoxType::SmallSealed, BoxType::IsobaricSealed, BoxType::TwoChamberSeriesVented, BoxType::FifthOrderHifi}) {
         checkOnly(f.boxTypeMenu, f.sealedItem);
-        box().boxType = static_cast<std::int16_t>(silent);
+        box().setType(silent);
         applyDriverCountToTypeMenu();
-        EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"slut"}) << silent;
+        EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"slut"}) << code(silent);
     }
 }
 
 TEST_F(TypesFixture, UpdateInTheFilterViewOnlyCountsTheDrivers) {
     f.filterViewButton.setBorderStyle(1);
     checkOnly(f.boxTypeMenu, f.sealedItem);
-    box().boxType = 5;
+    box().setType(BoxType::ThreeChamberIsobaric);
     driver().driverCount = 6;
     resetSpinnerSteps();
     updateBoxTypeUi();
-    EXPECT_EQ(box().boxType, 5);
+    EXPECT_EQ(box().type(), BoxType::ThreeChamberIsobaric);
     EXPECT_EQ(driver().driverUnits, 6);
     EXPECT_EQ(f.driverCountSpinner.smallChange(), 1);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"slut"});
@@ -364,7 +392,7 @@ TEST_F(TypesFixture, ForcedTypeIsRetunedForItsVolume) {
     results().totalVolume = 140;
     results().baseFb1 = 11;
     results().fb1 = 11;
-    box().boxType = 4;
+    box().setType(BoxType::TwoChamberIsobaric);
     driver().driverCount = 3;
     updateBoxTypeUi();
     // roundHalfEven((210 / (140 / 3))^0.32 x 25) = roundHalfEven(40.45) = 40
@@ -404,12 +432,12 @@ TEST_F(TypesFixture, BaffleMenuFollowsTheFlags) {
 }
 
 TEST_F(TypesFixture, SetupPutsTheHifiTypeBack) {
-    box().boxType = 20;
-    box().savedBoxType = 0;
+    box().setType(BoxType::FifthOrderHifi);
+    box().savedBoxType = kNoSavedBoxType;
     driver().driverCount = 1;
     driver().driverUnits = 1;
     setupBoxType();
-    EXPECT_EQ(box().boxType, 20);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderHifi);
     EXPECT_EQ(box().port1Count.text(), " 2");
     EXPECT_EQ(box().port2Count.text(), " 1");
 }

@@ -33,7 +33,10 @@ TEST(BoxTypeSketches, FifteenDistinctSketchesWithoutLettering) {
         EXPECT_NE(p.pixel(60, 45), kWhite) << type;  // inside the box
     }
     EXPECT_EQ(seen.size(), kGalleryBoxTypes.size());
-    for (const int none : {9, 10, 11, 12, 16, 21, 99}) EXPECT_TRUE(boxTypeSketchSvg(boxTypeOf(none)).empty()) << none;
+    for (const BoxType none : {BoxType::TwoChamberSeriesVented, BoxType::TwoChamberIsobaricSeriesVented,
+                               BoxType::ThreeChamberSeriesVented, BoxType::ThreeChamberIsobaricSeriesVented,
+                               boxTypeOf(16), boxTypeOf(21), boxTypeOf(99)})
+        EXPECT_TRUE(boxTypeSketchSvg(none).empty()) << code(none);
     EXPECT_EQ(galleryIndexOfBoxType(BoxType::SmallSealed), 0);
     EXPECT_EQ(galleryIndexOfBoxType(BoxType::FifthOrderHifiIsobaric), 14);
     EXPECT_EQ(galleryIndexOfBoxType(BoxType::ThreeChamberSeriesVented), -1);
@@ -80,7 +83,7 @@ TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     showBoxTypeGallery();
     boxTypeGallery().typeSketches[galleryIndexOfBoxType(BoxType::IsobaricVented)].userClick();
     EXPECT_FALSE(boxTypeGallery().isVisible());
-    EXPECT_EQ(box().boxType, 6);
+    EXPECT_EQ(box().type(), BoxType::IsobaricVented);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"isorflex"});
     EXPECT_EQ(box().port1Count.text(), " 1");
     EXPECT_EQ(box().port1Diameter.text(), "103");
@@ -90,7 +93,7 @@ TEST_F(Gallery, ASketchChoosesItsTypeAsTheMenuDoes) {
     box().port1Diameter = "70";
     showBoxTypeGallery();
     boxTypeGallery().typeSketches[galleryIndexOfBoxType(BoxType::Sealed)].userClick();
-    EXPECT_EQ(box().boxType, 0);
+    EXPECT_EQ(box().type(), BoxType::Sealed);
     EXPECT_EQ(box().port1Count.text(), "4");
     EXPECT_EQ(checkedItems(f.port1Menu), std::vector<std::string>{"e4x7"});
 }

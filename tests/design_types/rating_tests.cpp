@@ -39,8 +39,8 @@ protected:
         return *items[column];
     }
 
-    void rate(int type, const char* fs, float qts, int column) {
-        box().boxType = static_cast<std::int16_t>(type);
+    void rate(BoxType type, const char* fs, float qts, int column) {
+        box().setType(type);
         driver().fs = fs;
         driver().qts = qts;
         checkOnly(f.musicMenu, character(column));
@@ -59,7 +59,7 @@ constexpr int kHard = 0, kDisco = 1, kAll = 2, kDeep = 3;
 
 struct RatingCase {
     const char* what;
-    int type;
+    BoxType type;
     const char* fs;
     float qts;
     int column;
@@ -68,25 +68,25 @@ struct RatingCase {
 };
 
 const RatingCase kRatingCases[] = {
-    {"vented, Allt, E = 75", 1, "30", 0.4f, kAll, "75%", 75},
-    {"defaults: 25 / 0.35 = 71.4", 1, "25", 0.35f, kAll, "71%", 71.43},
-    {"Fs/Qts of 40 counts as 50", 0, "20", 0.5f, kHard, "92%", 92},
-    {"Fs/Qts of 50", 0, "25", 0.5f, kHard, "92%", 92},
-    {"Fs/Qts of 150 counts as 100", 0, "75", 0.5f, kHard, "42%", 42},
-    {"Fs/Qts of 100", 0, "50", 0.5f, kHard, "42%", 42},
-    {"Qts 0 gives E = 50", 1, "30", 0.0f, kAll, "50%", 50},
-    {"exactly 30 is blue", -1, "45", 0.5f, kHard, "30%", 30},
-    {"29.9 is red", -1, "45.05", 0.5f, kHard, "30%", 29.9},
-    {"exactly 60 is green", -1, "30", 0.5f, kHard, "60%", 60},
-    {"two digits at least", -1, "47.5", 0.5f, kDeep, "05%", 5},
-    {"nothing suits", -1, "50", 0.5f, kDeep, "00%", 0},
-    {"isobaric vented, Djupbas: +25 (its bar shows +17)", 6, "30", 0.5f, kDeep, "60%", 60},
-    {"isobaric closed, Djupbas: +17 (its bar shows +25)", 8, "30", 0.5f, kDeep, "82%", 82},
-    {"Hifi box, Allt", 20, "30", 0.4f, kAll, "75%", 75},
-    {"Hifi isobaric: the base alone", 22, "30", 0.4f, kDisco, "50%", 50},
-    {"type 10, Hårdrock", 10, "30", 0.4f, kHard, "25%", 25},
-    {"type 9, Djupbas", 9, "30", 0.4f, kDeep, "50%", 50},
-    {"type 12, Disco", 12, "30", 0.4f, kDisco, "33%", 33},
+    {"vented, Allt, E = 75", BoxType::Vented, "30", 0.4f, kAll, "75%", 75},
+    {"defaults: 25 / 0.35 = 71.4", BoxType::Vented, "25", 0.35f, kAll, "71%", 71.43},
+    {"Fs/Qts of 40 counts as 50", BoxType::Sealed, "20", 0.5f, kHard, "92%", 92},
+    {"Fs/Qts of 50", BoxType::Sealed, "25", 0.5f, kHard, "92%", 92},
+    {"Fs/Qts of 150 counts as 100", BoxType::Sealed, "75", 0.5f, kHard, "42%", 42},
+    {"Fs/Qts of 100", BoxType::Sealed, "50", 0.5f, kHard, "42%", 42},
+    {"Qts 0 gives E = 50", BoxType::Vented, "30", 0.0f, kAll, "50%", 50},
+    {"exactly 30 is blue", BoxType::SmallSealed, "45", 0.5f, kHard, "30%", 30},
+    {"29.9 is red", BoxType::SmallSealed, "45.05", 0.5f, kHard, "30%", 29.9},
+    {"exactly 60 is green", BoxType::SmallSealed, "30", 0.5f, kHard, "60%", 60},
+    {"two digits at least", BoxType::SmallSealed, "47.5", 0.5f, kDeep, "05%", 5},
+    {"nothing suits", BoxType::SmallSealed, "50", 0.5f, kDeep, "00%", 0},
+    {"isobaric vented, Djupbas: +25 (its bar shows +17)", BoxType::IsobaricVented, "30", 0.5f, kDeep, "60%", 60},
+    {"isobaric closed, Djupbas: +17 (its bar shows +25)", BoxType::IsobaricSealed, "30", 0.5f, kDeep, "82%", 82},
+    {"Hifi box, Allt", BoxType::FifthOrderHifi, "30", 0.4f, kAll, "75%", 75},
+    {"Hifi isobaric: the base alone", BoxType::FifthOrderHifiIsobaric, "30", 0.4f, kDisco, "50%", 50},
+    {"type 10, Hårdrock", BoxType::TwoChamberIsobaricSeriesVented, "30", 0.4f, kHard, "25%", 25},
+    {"type 9, Djupbas", BoxType::TwoChamberSeriesVented, "30", 0.4f, kDeep, "50%", 50},
+    {"type 12, Disco", BoxType::ThreeChamberIsobaricSeriesVented, "30", 0.4f, kDisco, "33%", 33},
 };
 
 void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.what; }
@@ -114,7 +114,7 @@ TEST_F(Rating, SmallerPortsLowerTheRatingLargerOnesDoNot) {
     results().port1RecommendedArea = 2 * k70;
     box().port1Count = "1";
     box().port1Diameter = "70";
-    rate(1, "30", 0.4f, kAll);  // 75 x 0.7071 = 53.0
+    rate(BoxType::Vented, "30", 0.4f, kAll);  // 75 x 0.7071 = 53.0
     EXPECT_EQ(f.ratingPercentLabel.caption(), "53%");
     EXPECT_EQ(barAt(26), kBlue);
     EXPECT_EQ(barAt(58), kWhite);
@@ -123,7 +123,7 @@ TEST_F(Rating, SmallerPortsLowerTheRatingLargerOnesDoNot) {
     results().port2RecommendedArea = 4 * k70;
     box().port2Count = " 1";
     box().port2Diameter = "70";
-    rate(2, "30", 0.4f, kAll);  // 75 x 0.5 x 0.7071 = 26.5
+    rate(BoxType::TwoChamber, "30", 0.4f, kAll);  // 75 x 0.5 x 0.7071 = 26.5
     EXPECT_EQ(f.ratingPercentLabel.caption(), "27%");
     EXPECT_EQ(barAt(13), kRed);
 
@@ -131,13 +131,13 @@ TEST_F(Rating, SmallerPortsLowerTheRatingLargerOnesDoNot) {
     results().port2RecommendedArea = 0;
     results().port1RecommendedArea = k70;
     box().port1Count = "3";
-    rate(1, "30", 0.4f, kAll);
+    rate(BoxType::Vented, "30", 0.4f, kAll);
     EXPECT_EQ(f.ratingPercentLabel.caption(), "75%");
 
     // Tubes of no diameter ("Ange antal" accepts it): no area, no rating.
     results().port1RecommendedArea = 83.3;
     box().port1Diameter = "0";
-    rate(1, "30", 0.4f, kAll);
+    rate(BoxType::Vented, "30", 0.4f, kAll);
     EXPECT_EQ(f.ratingPercentLabel.caption(), "00%");
 }
 
@@ -147,20 +147,21 @@ TEST_F(Rating, SealedTypesAreNotRatedByLeftoverPorts) {
     results().port2RecommendedArea = 1000;
     box().port1Count = "1";
     box().port1Diameter = "70";
-    for (const int sealed : {-1, 0, 8}) {
-        rate(sealed, "30", 0.4f, kAll);  // D = 50
-        const int expected[] = {35, 50, 67};
-        EXPECT_EQ(f.ratingPercentLabel.caption(), std::to_string(expected[sealed == -1  ? 0
-                                                                          : sealed == 0 ? 1
-                                                                                        : 2]) +
-                                                      "%");
+    struct Sealed {
+        BoxType type;
+        const char* label;
+    };
+    for (const Sealed& sealed : {Sealed{BoxType::SmallSealed, "35%"}, Sealed{BoxType::Sealed, "50%"},
+                                 Sealed{BoxType::IsobaricSealed, "67%"}}) {
+        rate(sealed.type, "30", 0.4f, kAll);  // D = 50
+        EXPECT_EQ(f.ratingPercentLabel.caption(), sealed.label);
     }
 }
 
 TEST_F(Rating, AGivenTargetShowsAQuestionMarkAndAnEmptyBar) {
     for (ui::MenuItem* target : {&f.lockedVolumeItem, &f.givenF3dBItem}) {
         checkOnly(f.listeningSpaceMenu, *target);
-        rate(1, "30", 0.4f, kAll);
+        rate(BoxType::Vented, "30", 0.4f, kAll);
         EXPECT_EQ(f.ratingPercentLabel.caption(), "?%");
         EXPECT_EQ(barAt(10), kWhite);
         EXPECT_EQ(barAt(50), kWhite);
@@ -168,7 +169,7 @@ TEST_F(Rating, AGivenTargetShowsAQuestionMarkAndAnEmptyBar) {
 }
 
 TEST_F(Rating, PercentageIsCentredInTheBox) {
-    rate(1, "30", 0.4f, kAll);
+    rate(BoxType::Vented, "30", 0.4f, kAll);
     const int inner = f.ratingBox.pixelWidth() * 15;
     EXPECT_NEAR(f.ratingPercentLabel.left() + f.ratingPercentLabel.width() / 2.0, inner / 2.0, 1.0);
 }
@@ -176,7 +177,7 @@ TEST_F(Rating, PercentageIsCentredInTheBox) {
 TEST_F(Rating, PanelBarsFollowTheDriverAlone) {
     driver().fs = "30";
     driver().qts = 0.5f;  // E = 60: S = 35, D = 65
-    box().boxType = 13;   // the type and the character do not matter
+    box().setType(BoxType::FifthOrderIsobaric);  // the type and the character do not matter
     fillRatingBars();
     struct Bar {
         int k;
@@ -201,7 +202,7 @@ TEST_F(Rating, PanelBarsFollowTheDriverAlone) {
 TEST_F(Rating, TheRatingRefreshesTheBarsToo) {
     driver().fs = "30";
     driver().qts = 0.5f;
-    box().boxType = 22;  // no row of its own
+    box().setType(BoxType::FifthOrderHifiIsobaric);  // no row of its own
     updateSuitabilityRating();
     EXPECT_DOUBLE_EQ(f.ratingBars[12].value(), 52);
 }
@@ -211,7 +212,7 @@ TEST_F(Rating, TheRatingRefreshesTheBarsToo) {
 TEST_F(Rating, BarClickChoosesTypeAndCharacter) {
     checkOnly(f.musicMenu, f.hardRockItem);
     clickRatingBar(20);
-    EXPECT_EQ(box().boxType, 6);
+    EXPECT_EQ(box().type(), BoxType::IsobaricVented);
     EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"djup1"});
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"isorflex"});
     EXPECT_EQ(driver().driverUnits, 1);
@@ -219,28 +220,28 @@ TEST_F(Rating, BarClickChoosesTypeAndCharacter) {
     EXPECT_EQ(box().port1Diameter.text(), "103");
 
     clickRatingBar(1);
-    EXPECT_EQ(box().boxType, -1);
+    EXPECT_EQ(box().type(), BoxType::SmallSealed);
     EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"hård"});
     EXPECT_EQ(box().port1Count.text(), "");  // the set-up runs for every row
 
     clickRatingBar(31);  // row 8, Allt
-    EXPECT_EQ(box().boxType, 3);
+    EXPECT_EQ(box().type(), BoxType::ThreeChamber);
     EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"all"});
 }
 
 TEST_F(Rating, AClickOnTheBarControlChoosesItsRow) {
     bindBoxTypeHandlers();
     f.ratingBars[20].userClick();
-    EXPECT_EQ(box().boxType, 6);
+    EXPECT_EQ(box().type(), BoxType::IsobaricVented);
     EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"djup1"});
 }
 
 TEST_F(Rating, BarClickOnAQuadRowFollowsTheCount) {
     clickRatingBar(52);  // fifth-order three-chamber isobaric, 2 drivers: not fours
-    EXPECT_EQ(box().boxType, 4);
+    EXPECT_EQ(box().type(), BoxType::TwoChamberIsobaric);
     setCountQuietly(4);
     clickRatingBar(52);
-    EXPECT_EQ(box().boxType, 14);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderThreeChamberIsobaric);
     EXPECT_EQ(driver().driverUnits, 1);
     EXPECT_EQ(box().port2Count.text(), " 4");
 }
@@ -248,15 +249,15 @@ TEST_F(Rating, BarClickOnAQuadRowFollowsTheCount) {
 TEST_F(Rating, IconClickChoosesTheTypeOnly) {
     checkOnly(f.musicMenu, f.discoItem);
     f.ratingTypeIcons[100].onClick();
-    EXPECT_EQ(box().boxType, -1);
+    EXPECT_EQ(box().type(), BoxType::SmallSealed);
     EXPECT_EQ(checkedItems(f.boxTypeMenu), std::vector<std::string>{"litslut"});
     EXPECT_EQ(checkedItems(f.musicMenu), std::vector<std::string>{"disc"});
 
     f.ratingTypeIcons[5].onClick();  // 2 drivers: the quad type becomes two-chamber isobaric
-    EXPECT_EQ(box().boxType, 4);
+    EXPECT_EQ(box().type(), BoxType::TwoChamberIsobaric);
     setCountQuietly(4);
     f.ratingTypeIcons[5].onClick();
-    EXPECT_EQ(box().boxType, 5);
+    EXPECT_EQ(box().type(), BoxType::ThreeChamberIsobaric);
     EXPECT_EQ(box().port1Count.text(), " 2");
     EXPECT_EQ(box().port2Count.text(), " 1");
     EXPECT_EQ(checkedItems(f.port2Menu), std::vector<std::string>{"r1x10"});
@@ -277,10 +278,10 @@ TEST_F(Rating, EachBarSaysItsTypeItsCharacterAndItsValue) {
     std::set<std::string> names;
     for (auto& bar : f.ratingBars) EXPECT_TRUE(names.insert(bar->accessibleName()).second) << bar->index();
 
-    rate(1, "30", 0.5f, kAll);  // E = 60: vented 35, closed 65
+    rate(BoxType::Vented, "30", 0.5f, kAll);  // E = 60: vented 35, closed 65
     EXPECT_EQ(f.ratingBars[12].accessibleText(), "52%");
     EXPECT_EQ(f.ratingBars[1].accessibleText(), "60%");
-    rate(1, "25", 0.35f, kAll);  // E = 71.4: vented 46.4
+    rate(BoxType::Vented, "25", 0.35f, kAll);  // E = 71.4: vented 46.4
     EXPECT_EQ(f.ratingBars[9].accessibleText(), "63%");
 }
 
@@ -304,7 +305,7 @@ TEST_F(Rating, TheBarsOfTheCheckedCharacterLeaveTheTabOrderToTheIcons) {
     };
     bindBoxTypeHandlers();
     bindDesignCommandHandlers();
-    rate(1, "25", 0.35f, kAll);
+    rate(BoxType::Vented, "25", 0.35f, kAll);
     EXPECT_EQ(stops(), (std::vector<int>{kHard, kDisco, kDeep}));
     f.discoItem.userClick();
     EXPECT_EQ(stops(), (std::vector<int>{kHard, kAll, kDeep}));
@@ -317,13 +318,13 @@ TEST_F(Rating, TheBarsOfTheCheckedCharacterLeaveTheTabOrderToTheIcons) {
 // little apart: the bar's click runs one calculation more.
 TEST_F(Rating, TheCheckedCharactersBarChoosesWhatItsRowsIconChooses) {
     struct Choice {
-        int type;
+        BoxType type;
         std::vector<std::string> music, types, port1, port2;
         std::string count1, diameter1, count2, diameter2;
         bool operator==(const Choice&) const = default;
     };
     auto choice = [&] {
-        return Choice{box().boxType,
+        return Choice{box().type(),
                       checkedItems(f.musicMenu),
                       checkedItems(f.boxTypeMenu),
                       checkedItems(f.port1Menu),

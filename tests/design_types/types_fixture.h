@@ -52,8 +52,8 @@ protected:
         f.driverCountSpinner.setMin(1);
     }
 
-    void choose(int typeCode) {
-        ui::MenuItem* item = f.boxTypeItem(boxTypeOf(typeCode));
+    void choose(BoxType type) {
+        ui::MenuItem* item = f.boxTypeItem(type);
         ASSERT_NE(item, nullptr);
         item->userClick();
     }

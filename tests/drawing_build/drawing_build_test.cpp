@@ -22,6 +22,7 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "drawing/units_drawn.h"
+#include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/host.h"
@@ -91,7 +92,7 @@ TEST_F(DrawingBuild, TheExportOfAVentedBoxIsTheExpectedFileLineForLine) {
         EXPECT_EQ(actual.size(), expected.size());
         EXPECT_EQ(drawing().drawingBlockCount, 17);
         EXPECT_EQ(f.tag, "");
-        EXPECT_EQ(box().boxType, 1);
+        EXPECT_EQ(box().type(), BoxType::Vented);
     }
 }
 
@@ -125,7 +126,6 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
     results().chamber1Volume = 50;
     results().chamber2Volume = 20;
 
-    const int types[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 22};
     struct Built {
         std::string name;
         int blockCount;
@@ -134,21 +134,22 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
     std::ofstream list(folders_.root() / "files.txt");
     for (bool inch : {false, true}) {
         for (const char* extra : {"0", "100"}) {
-            for (int type : types) {
+            for (const BoxTypeInfo& row : kBoxTypes) {
+                const BoxType type = row.type;
                 for (int typ = 1; typ <= 3; ++typ) {
-                    const std::string name = "t" + std::to_string(type) + "-typ" + std::to_string(typ) + "-e" + extra +
-                                             (inch ? "-in" : "");
+                    const std::string name = "t" + std::to_string(row.code) + "-typ" + std::to_string(typ) + "-e" +
+                                             extra + (inch ? "-in" : "");
                     SCOPED_TRACE(name);
                     f.inchItem.setChecked(inch);
                     f.millimetreItem.setChecked(!inch);
                     if (inch)
-                        setBox(static_cast<std::int16_t>(type), "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
+                        setBox(type, "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
                     else
-                        setBox(static_cast<std::int16_t>(type), "800", "480", "500", extra);
+                        setBox(type, "800", "480", "500", extra);
                     setBaffle(typ);
                     std::filesystem::remove(programFile("ritning.dxf"));
                     exportDxf();
-                    EXPECT_EQ(box().boxType, type);
+                    EXPECT_EQ(box().type(), type);
                     const std::filesystem::path copy = folders_.root() / (name + ".dxf");
                     std::error_code ec;
                     std::filesystem::copy_file(programFile("ritning.dxf"), copy, ec);
@@ -252,7 +253,7 @@ TEST_F(DrawingBuild, AMissingTemplateLeavesThePreviousDrawing) {
         EXPECT_EQ(drawing().drawingMaxY, -10000) << c.name;
         EXPECT_EQ(drawing().drawingMinY, 10000) << c.name;
         EXPECT_EQ(f.tag, "") << c.name;
-        EXPECT_EQ(box().boxType, 1) << c.name;
+        EXPECT_EQ(box().type(), BoxType::Vented) << c.name;
     }
     std::filesystem::remove_all(templ);
 }
@@ -291,7 +292,7 @@ TEST_F(DrawingBuild, AnExportThatWritesNothingSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setBox(1, c.width, "480", "500", "100");
+        setBox(BoxType::Vented, c.width, "480", "500", "100");
         std::filesystem::remove_all(programFile("ritning.dxf"));
         std::filesystem::remove(programFile("header.dll"));
         if (c.withTemplate) writeTemplate(q2k::testing::kSmallTemplate);
@@ -383,7 +384,7 @@ TEST_F(DrawingBuild, APipeInPlaceOfTheDrawingFilesHoldsNothingUp) {
 TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
     struct Case {
         const char* what;
-        std::int16_t type;
+        BoxType type;
         int typ;
         const char* width;
         const char* height;
@@ -392,18 +393,20 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
         DrawingOutcome outcome;
     };
     const Case cases[] = {
-        {"15 drawn as 11, too wide for the extents", 15, 1, "40000", "480", "0", 50, DrawingOutcome::TooLarge},
-        {"too high for the extents", 1, 1, "800", "40000", "0", 50, DrawingOutcome::TooLarge},
-        {"20 drawn as 2, chamber 1 too large for the slope", 20, 1, "800", "480", "100", 3000, DrawingOutcome::NotWritten},
-        {"13 drawn as 4, side partition with no height to divide by", 13, 3, "800", "38", "0", 50,
+        {"15 drawn as 11, too wide for the extents", BoxType::FifthOrderThreeChamber, 1, "40000", "480", "0", 50,
+         DrawingOutcome::TooLarge},
+        {"too high for the extents", BoxType::Vented, 1, "800", "40000", "0", 50, DrawingOutcome::TooLarge},
+        {"20 drawn as 2, chamber 1 too large for the slope", BoxType::FifthOrderHifi, 1, "800", "480", "100", 3000,
          DrawingOutcome::NotWritten},
+        {"13 drawn as 4, side partition with no height to divide by", BoxType::FifthOrderIsobaric, 3, "800", "38",
+         "0", 50, DrawingOutcome::NotWritten},
     };
     writeTemplate(std::string(dxfTemplateText()));
     for (bool dxf : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (dxf ? " (DXF)" : " (compact)"));
             // A good drawing first.
-            setBox(1, "800", "480", "500", "100");
+            setBox(BoxType::Vented, "800", "480", "500", "100");
             setBaffle(1);
             results().chamber1Volume = 50;
             if (dxf)
@@ -422,7 +425,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
                 f.tag = "";
                 EXPECT_EQ(buildDrawingFile(), c.outcome);
             }
-            EXPECT_EQ(box().boxType, c.type);
+            EXPECT_EQ(box().type(), c.type);
             EXPECT_EQ(f.tag, "");
             EXPECT_EQ(readBytes(programFile("ritning.dxf")), good);
             EXPECT_FALSE(drawingFileBusy());
@@ -433,7 +436,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
 // A build asked for while one is running (a redraw served while a solid yields) does nothing:
 // the running build's file, extents, shared quadrilateral and the user's type stay as they are.
 TEST_F(DrawingBuild, ABuildAskedForDuringABuildDoesNothing) {
-    box().boxType = 15;
+    box().setType(BoxType::FifthOrderThreeChamber);
     DrawingFileWriter running;
     std::string& text = openDrawingFileText(kDrawingFileNumber);
     text = "LINE\r\n";
@@ -446,7 +449,7 @@ TEST_F(DrawingBuild, ABuildAskedForDuringABuildDoesNothing) {
     EXPECT_EQ(d.drawingMaxX, 123);
     EXPECT_EQ(d.drawingMinY, -45);
     EXPECT_EQ(d.geometryPoints[1], (GeometryPoint{7, 8}));
-    EXPECT_EQ(box().boxType, 15);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderThreeChamber);
     EXPECT_FALSE(std::filesystem::exists(programFile("ritning.dxf")));
 }
 
@@ -470,16 +473,16 @@ TEST_F(DrawingBuild, DriverUnitsSitAcrossTheWidth) {
     results().chamber1Volume = 50;
     struct Case {
         const char* what;
-        std::int16_t type;
+        BoxType type;
         std::int16_t units;
         std::vector<double> xs;
     };
     const Case cases[] = {
-        {"one vented unit at a third", 1, 1, {800.0 / 3}},
-        {"two vented units at a quarter and three quarters", 1, 2, {200, 600}},
-        {"one closed unit at a third", 0, 1, {800.0 / 3}},
-        {"one isobaric vented pair in the middle", 6, 1, {400}},
-        {"no units, no driver", 1, 0, {}},
+        {"one vented unit at a third", BoxType::Vented, 1, {800.0 / 3}},
+        {"two vented units at a quarter and three quarters", BoxType::Vented, 2, {200, 600}},
+        {"one closed unit at a third", BoxType::Sealed, 1, {800.0 / 3}},
+        {"one isobaric vented pair in the middle", BoxType::IsobaricVented, 1, {400}},
+        {"no units, no driver", BoxType::Vented, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -501,14 +504,14 @@ TEST_F(DrawingBuild, ThousandsOfUnitsDrawNoMoreThanTheViewsShow) {
     writeTemplate(q2k::testing::kSmallTemplate);
     struct Case {
         const char* what;
-        std::int16_t type;
+        BoxType type;
         int baffle;
     };
     const Case cases[] = {
-        {"vented, faces in the front", 1, 1},
-        {"two-chamber, a partition per unit", 2, 1},
-        {"isobaric vented, sections on top", 6, 3},
-        {"isobaric two-chamber, slanted pairs", 4, 3},
+        {"vented, faces in the front", BoxType::Vented, 1},
+        {"two-chamber, a partition per unit", BoxType::TwoChamber, 1},
+        {"isobaric vented, sections on top", BoxType::IsobaricVented, 3},
+        {"isobaric two-chamber, slanted pairs", BoxType::TwoChamberIsobaric, 3},
     };
     auto counts = [&](std::int16_t units, std::vector<double>* frameXs) {
         driver().driverUnits = units;
@@ -530,7 +533,7 @@ TEST_F(DrawingBuild, ThousandsOfUnitsDrawNoMoreThanTheViewsShow) {
         EXPECT_EQ(thousands.first, atTheCap.first);
         EXPECT_EQ(thousands.second, atTheCap.second);
         EXPECT_GT(thousands.second, 100u);
-        if (c.type == 1) {
+        if (c.type == BoxType::Vented) {
             ASSERT_EQ(frames.size(), static_cast<std::size_t>(kMaxUnitsDrawn));
             EXPECT_NEAR(frames.front(), 0.5 * 800 / 4000, 1e-9);
             EXPECT_NEAR(frames.back(), 3999.5 * 800 / 4000, 1e-9);
@@ -550,7 +553,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
 
     {
         SCOPED_TRACE("two-chamber, Typ 1, two units");
-        setBox(2, "800", "480", "500", "0");
+        setBox(BoxType::TwoChamber, "800", "480", "500", "0");
         setBaffle(1);
         const double h = A / (D - 2 * t);
         const std::vector<CompactRecord> r = buildCompact();
@@ -559,7 +562,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     }
     {
         SCOPED_TRACE("two-chamber, Typ 3, partition across the side section");
-        setBox(2, "800", "480", "500", "0");
+        setBox(BoxType::TwoChamber, "800", "480", "500", "0");
         setBaffle(3);
         const double d = A / (H - 2 * t);
         const double shift = W + 100;
@@ -569,7 +572,8 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
                   1);
         EXPECT_EQ(countTexts(r, numberText(std::floor(d + 0.5))), 1);
     }
-    for (std::int16_t type : {3, 5, 11}) {
+    for (const BoxType type :
+         {BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric, BoxType::ThreeChamberSeriesVented}) {
         std::vector<std::vector<CompactRecord>> byTyp;
         for (int typ = 1; typ <= 3; ++typ) {
             setBox(type, "800", "480", "500", "0");
@@ -577,7 +581,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
             byTyp.push_back(buildCompact());
         }
         const double w3 = 20 * (W - 4 * t) / (50 + 2 * 20);
-        SCOPED_TRACE("three-chamber type " + std::to_string(type));
+        SCOPED_TRACE("three-chamber type " + std::to_string(code(type)));
         EXPECT_EQ(countPolylines(byTyp[0], {t + w3, t, 2 * t + w3, t, 2 * t + w3, H - t, t + w3, H - t}), 1);
         EXPECT_EQ(countPolylines(byTyp[0], {W - t - w3, t, W - 2 * t - w3, t, W - 2 * t - w3, H - t, W - t - w3, H - t}), 1);
         // The title block carries today's date only; the rest of the drawing is the same.
@@ -610,7 +614,7 @@ TEST_F(DrawingBuild, DimensionTextsRoundTheWidthButNotTheHeight) {
         SCOPED_TRACE(c.what);
         f.inchItem.setChecked(c.inch);
         f.millimetreItem.setChecked(!c.inch);
-        setBox(1, c.width, c.height, c.depth, c.extra);
+        setBox(BoxType::Vented, c.width, c.height, c.depth, c.extra);
         const std::vector<std::string> t = texts(buildCompact());
         ASSERT_GE(t.size(), 3u);
         // The front's width and height dimensions, then the side section's depth dimension.
@@ -668,9 +672,9 @@ TEST_F(DrawingBuild, TheTitleBlockCarriesTheDesignAndTheOwner) {
         f.inchItem.setChecked(c.inch);
         f.millimetreItem.setChecked(!c.inch);
         if (c.inch)
-            setBox(1, "31.5", "19", "20", "4");
+            setBox(BoxType::Vented, "31.5", "19", "20", "4");
         else
-            setBox(1, "800", "480", "500", "100");
+            setBox(BoxType::Vented, "800", "480", "500", "100");
         owner().userCompany = c.company;
         f.statusBar.setText(c.summary);
         const std::vector<CompactRecord> records = buildCompact();
@@ -699,7 +703,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     results().chamber2Volume = 20;
     {
         SCOPED_TRACE("vented, Typ 2, no slope");
-        setBox(1, "800", "480", "500", "0");
+        setBox(BoxType::Vented, "800", "480", "500", "0");
         setBaffle(2);
         int flanges = 0;
         for (const CompactRecord& r : buildCompact()) {
@@ -716,7 +720,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     }
     {
         SCOPED_TRACE("three-chamber, sloped, two units");
-        setBox(3, "800", "480", "500", "100");
+        setBox(BoxType::ThreeChamber, "800", "480", "500", "100");
         setBaffle(1);
         std::vector<double> faces;
         for (const CompactRecord& r : buildCompact())

@@ -73,7 +73,7 @@ TEST_F(PartsList, WidensTheDrawingExtents) {
 }
 
 struct FamilyCase {
-    std::int16_t type;
+    BoxType type;
     int typ;
     std::size_t pieces;
     std::string count;  // the count text beside the side panel
@@ -86,7 +86,7 @@ class PartsListFamilies : public PartsList, public ::testing::WithParamInterface
 // closed box has two side panels, the small and the isobaric closed box included.
 TEST_P(PartsListFamilies, PiecesAndSidePanelCount) {
     const FamilyCase& c = GetParam();
-    box().boxType = c.type;
+    box().setType(c.type);
     setBaffle(c.typ);
     const Strings d = build();
     const Strings t = texts(d);
@@ -95,21 +95,32 @@ TEST_P(PartsListFamilies, PiecesAndSidePanelCount) {
     if (c.pieces == 6) {
         EXPECT_EQ(t.back().substr(0, 11), "TEXT ' 562'");  // the inner width W - 2t
     }
-    EXPECT_EQ(box().boxType, c.type);
+    EXPECT_EQ(box().type(), c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PartsListFamilies,
-    ::testing::Values(FamilyCase{-1, 1, 5, "2 st"}, FamilyCase{0, 1, 5, "2 st"}, FamilyCase{1, 2, 5, "2 st"},
-                      FamilyCase{6, 3, 5, "2 st"}, FamilyCase{8, 1, 5, "2 st"}, FamilyCase{2, 1, 6, "2 st"},
-                      FamilyCase{2, 2, 5, "3 st"}, FamilyCase{2, 3, 6, "2 st"}, FamilyCase{4, 1, 6, "2 st"},
-                      FamilyCase{7, 3, 6, "2 st"}, FamilyCase{9, 1, 6, "2 st"}, FamilyCase{9, 2, 5, "3 st"},
-                      FamilyCase{10, 3, 6, "2 st"}, FamilyCase{13, 1, 6, "2 st"}, FamilyCase{20, 1, 6, "2 st"},
-                      FamilyCase{22, 2, 5, "3 st"}, FamilyCase{3, 1, 5, "4 st"}, FamilyCase{5, 3, 5, "4 st"},
-                      FamilyCase{11, 2, 5, "4 st"}, FamilyCase{12, 1, 5, "4 st"}, FamilyCase{14, 1, 5, "4 st"},
-                      FamilyCase{15, 3, 5, "4 st"}),
+    ::testing::Values(FamilyCase{BoxType::SmallSealed, 1, 5, "2 st"}, FamilyCase{BoxType::Sealed, 1, 5, "2 st"},
+                      FamilyCase{BoxType::Vented, 2, 5, "2 st"}, FamilyCase{BoxType::IsobaricVented, 3, 5, "2 st"},
+                      FamilyCase{BoxType::IsobaricSealed, 1, 5, "2 st"},
+                      FamilyCase{BoxType::TwoChamber, 1, 6, "2 st"}, FamilyCase{BoxType::TwoChamber, 2, 5, "3 st"},
+                      FamilyCase{BoxType::TwoChamber, 3, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberIsobaric, 1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrder, 3, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberSeriesVented, 1, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberSeriesVented, 2, 5, "3 st"},
+                      FamilyCase{BoxType::TwoChamberIsobaricSeriesVented, 3, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderIsobaric, 1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderHifi, 1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderHifiIsobaric, 2, 5, "3 st"},
+                      FamilyCase{BoxType::ThreeChamber, 1, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberIsobaric, 3, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberSeriesVented, 2, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberIsobaricSeriesVented, 1, 5, "4 st"},
+                      FamilyCase{BoxType::FifthOrderThreeChamberIsobaric, 1, 5, "4 st"},
+                      FamilyCase{BoxType::FifthOrderThreeChamber, 3, 5, "4 st"}),
     [](const ::testing::TestParamInfo<FamilyCase>& info) {
-        const std::int16_t type = info.param.type;
+        const std::int16_t type = code(info.param.type);
         return (type < 0 ? "TypeMinus" + std::to_string(-type) : "Type" + std::to_string(type)) + "Typ" +
                std::to_string(info.param.typ);
     });
@@ -117,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Chamber 1 of 50 l over the inner width 562 is a cross-section of 88968 mm²: a horizontal
 // partition 192.6 mm above the bottom board, or an upright one 245.8 mm from the back.
 TEST_F(PartsList, PartitionPiecesOfARectangularTwoChamberBox) {
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     setBaffle(1);
     Strings d = build();
     EXPECT_EQ(polylines(d).back(), "POLYLINE (0,-1900) (0,-1881) (462,-1881) (462,-1900)");
@@ -133,7 +144,7 @@ TEST_F(PartsList, PartitionPiecesOfARectangularTwoChamberBox) {
 // A slope of 100 mm over the height 400: a = atan(4), 76 degrees; s = t / sin a = 19.6 and
 // c = t / tan a = 4.75 are the bevel offsets of the boards that meet the slope.
 TEST_F(PartsList, SlopedBoxBevelsTheBoardsThatMeetTheSlope) {
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     box().extraLength = "100";
     setBaffle(1);
     const Strings d = build();
@@ -158,7 +169,7 @@ TEST_F(PartsList, SlopedBoxBevelsTheBoardsThatMeetTheSlope) {
 
 // A rectangular box writes no bevel text: every cut end is square.
 TEST_F(PartsList, RectangularBoxHasNoBevelTexts) {
-    box().boxType = 4;
+    box().setType(BoxType::TwoChamberIsobaric);
     setBaffle(3);
     const Strings t = texts(build());
     for (const std::string& s : t) EXPECT_EQ(s.find("°"), std::string::npos) << s;
@@ -167,7 +178,7 @@ TEST_F(PartsList, RectangularBoxHasNoBevelTexts) {
 // In inch mode every text is in inches to a tenth; the geometry stays in millimetres, and the
 // pieces' y values carry the fraction of the height 16 in = 406.4 mm.
 TEST_F(PartsList, InchModeWritesInchTextsAndFractionalHeights) {
-    setBox(1, "24", "16", "20", "0");
+    setBox(BoxType::Vented, "24", "16", "20", "0");
     f.inchItem.setChecked(true);
     const Strings d = build();
     EXPECT_EQ(polylines(d)[0], "POLYLINE (0,-656.4) (0,-288.4) (470,-288.4) (470,-656.4)");
@@ -216,20 +227,20 @@ TEST_F(PartsList, DxfFormWritesEachPieceAsABlockWithItsSolid) {
 // A partition that cannot be computed (no inner width) ends the routine: the pieces before it
 // stay, the failure goes on to the builder, and the user's type is back.
 TEST_F(PartsList, FailingPartitionEndsTheRoutineWithTheUsersType) {
-    setBox(7, "38", "400", "500", "0");
+    setBox(BoxType::FifthOrder, "38", "400", "500", "0");
     setBaffle(1);
     open();
     EXPECT_THROW(emitPartsList(), StatementFailed);
     EXPECT_EQ(polylines(described()).size(), 5u);
-    EXPECT_EQ(box().boxType, 7);
-    EXPECT_EQ(box().savedBoxType, 7);
+    EXPECT_EQ(box().type(), BoxType::FifthOrder);
+    EXPECT_EQ(box().savedType(), BoxType::FifthOrder);
 }
 
 // Without an open drawing file the first write fails; the type is back all the same.
 TEST_F(PartsList, NoOpenFileFailsAndRestoresTheType) {
-    box().boxType = 22;
+    box().setType(BoxType::FifthOrderHifiIsobaric);
     EXPECT_THROW(emitPartsList(), StatementFailed);
-    EXPECT_EQ(box().boxType, 22);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderHifiIsobaric);
 }
 
 }  // namespace

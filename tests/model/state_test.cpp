@@ -15,7 +15,7 @@ TEST(DesignState, OneInstanceAndResetRestoresDefaults) {
     drawing().meshZ[200] = 5;
     shell().dragX = 12.5;
     resetDesignState();
-    EXPECT_EQ(box().boxType, 1);
+    EXPECT_EQ(box().type(), BoxType::Vented);
     EXPECT_EQ(box().boxWidth, TextOrNumber("800"));
     EXPECT_EQ(drawing().geometryPoints[4], GeometryPoint{});
     EXPECT_EQ(drawing().meshZ[200], 0);

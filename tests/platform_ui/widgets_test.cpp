@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -44,6 +45,7 @@
 #include "platform/host.h"
 #include "platform/qt_internal_canvas.h"
 #include "platform/system.h"
+#include "tests/support/active_window.h"
 #include "tests/support/frameless_screen.h"
 
 namespace {
@@ -72,18 +74,20 @@ protected:
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(w, &press);
     }
-    // Runs the event loop until `done`. No clock decides: a machine under load only takes
-    // longer, and a `done` that never comes is ended by the case's time limit.
+    // Runs the event loop until `done`. A machine under load only takes longer; the guard only
+    // ends a wait whose `done` never comes, failing the case instead of holding up the run.
     template <class F>
     static void spinUntil(F done) {
         if (done()) return;
+        const QDeadlineTimer guard(q2k::testing::kActivationGuardMs);
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (done()) loop.quit();
+            if (done() || guard.hasExpired()) loop.quit();
         });
         poll.start(5);
         loop.exec();
+        if (!done()) ADD_FAILURE() << "what the case waited for did not come within " << q2k::testing::kActivationGuardMs / 1000 << " s";
     }
 
     int argc_ = 1;

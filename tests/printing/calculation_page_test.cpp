@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/enums.h"
 #include "model/numbers.h"
 #include "printing/calculation_page.h"
 #include "printing/page_support.h"
@@ -193,31 +194,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalculationTexts, VentedBoxWithAStaleSecondChamberPrintsNoChamberTwoLines) {
     // After a restart from settings a single-chamber design carries the fix-up 20 litres.
-    for (int type : {1, 6, 0, -1, 8}) {
+    for (const BoxType type :
+         {BoxType::Vented, BoxType::IsobaricVented, BoxType::Sealed, BoxType::SmallSealed, BoxType::IsobaricSealed}) {
         CalculationPageInputs in = ventedBox();
-        in.boxType = boxTypeOf(type);
+        in.boxType = type;
         in.chamber2Volume = 20;
         const auto got = byPlace(calculationPageTexts(in));
-        EXPECT_EQ(got.count("130,70"), 0u) << "Vb2 for type " << type;
-        EXPECT_EQ(got.count("130,100"), 0u) << "Fb2 for type " << type;
-        EXPECT_EQ(got.count("130,150"), 0u) << "second port block for type " << type;
+        EXPECT_EQ(got.count("130,70"), 0u) << "Vb2 for type " << code(type);
+        EXPECT_EQ(got.count("130,100"), 0u) << "Fb2 for type " << code(type);
+        EXPECT_EQ(got.count("130,150"), 0u) << "second port block for type " << code(type);
     }
 }
 
 TEST(CalculationTexts, ClosedBoxesPrintTheQtcOfTheStatusLine) {
     struct Case {
-        int type;
+        BoxType type;
         double vas;
         const char* qtc;
     };
     // Qtc = qts * sqrt(Vas' / (V / count) + 1) with Vas' halved for the isobaric closed box.
-    for (const Case& c : {Case{0, 210, "Qtc:  .8"}, Case{-1, 210, "Qtc:  .8"}, Case{8, 210, "Qtc:  .62"}}) {
+    for (const Case& c : {Case{BoxType::Sealed, 210, "Qtc:  .8"}, Case{BoxType::SmallSealed, 210, "Qtc:  .8"},
+                          Case{BoxType::IsobaricSealed, 210, "Qtc:  .62"}}) {
         CalculationPageInputs in = ventedBox();
-        in.boxType = boxTypeOf(c.type);
+        in.boxType = c.type;
         in.totalVolume = 100;
         in.vas = c.vas;
         const auto got = byPlace(calculationPageTexts(in));
-        EXPECT_EQ(got.at("130,110"), c.qtc) << "type " << c.type;
+        EXPECT_EQ(got.at("130,110"), c.qtc) << "type " << code(c.type);
         EXPECT_EQ(got.count("130,120"), 0u) << "no port lines for a closed box";
     }
 }
@@ -292,13 +295,13 @@ TEST(PrintedGraph, ChamberedCurvesUseThePagesVolumesAndStayFinite) {
     in.totalVolume = 100;
     in.fb1 = 40;
     in.fb2 = 80;
-    for (int type : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 22}) {
-        in.boxType = boxTypeOf(type);
+    for (const BoxTypeInfo& row : kBoxTypes) {
+        in.boxType = row.type;
         const auto curve = printedResponseCurve(in);
-        ASSERT_EQ(curve.size(), 51u) << type;
+        ASSERT_EQ(curve.size(), 51u) << row.code;
         EXPECT_EQ(curve.front().f, 20);
         EXPECT_EQ(curve.back().f, 120);
-        for (const CurvePoint& p : curve) EXPECT_TRUE(std::isfinite(p.y)) << type;
+        for (const CurvePoint& p : curve) EXPECT_TRUE(std::isfinite(p.y)) << row.code;
     }
     // A vented box's level well above its tuning is about 0 dB: the printed y near 10 - units.
     in.boxType = BoxType::Vented;

@@ -406,7 +406,7 @@ TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
     const auto dxf = programFolder() / "ritning.dxf";
     struct Restore {
         ~Restore() {
-            box().boxType = 1;
+            box().setType(BoxType::Vented);
             box().boxWidth = "800";
         }
     } restore;
@@ -414,11 +414,11 @@ TEST_F(PrintJob, ADrawingThatCannotBeRebuiltIsLeftOutAndTheUserIsTold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The vented box of the first run is printed, then the design becomes a sealed box.
-        box().boxType = 1;
+        box().setType(BoxType::Vented);
         openAndTick(1, 0, 0).okButton.userClick();
         ASSERT_EQ(printer().pagesRecorded(), ++pages);
         const std::string vented = readBytes(dxf);
-        box().boxType = 0;
+        box().setType(BoxType::Sealed);
 
         shell().englishUi = c.english;
         host_.log.clear();

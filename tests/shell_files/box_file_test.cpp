@@ -399,7 +399,7 @@ TEST_F(BoxFile, ShortFileKeepsTheLaterValuesAndSetsTheSubMeasures) {
     driver().subT1 = 999;
     chooseFile(data / "short.box");
     openBox();
-    EXPECT_EQ(box().boxType, 4);
+    EXPECT_EQ(box().type(), BoxType::TwoChamberIsobaric);
     EXPECT_EQ(driver().driverSizeInch, 10);
     EXPECT_FLOAT_EQ(driver().qts, 0.5f);
     EXPECT_EQ(driver().speakerBrand, "RQN");
@@ -434,7 +434,7 @@ TEST_F(BoxFile, EmptyLinesAreAppliedToo) {
     chooseFile(data / "empty.box");
     openBox();
     EXPECT_EQ(f.heightBox.text(), "");          // an empty text clears the box
-    EXPECT_EQ(box().boxType, 0);            // an empty number reads as 0
+    EXPECT_EQ(box().type(), BoxType::Sealed);  // an empty number reads as 0
     EXPECT_TRUE(f.sedanCarItem.checked());  // an empty flag fails to convert
     EXPECT_EQ(results().fb1, 0);
     EXPECT_EQ(driver().speakerBrand, "");

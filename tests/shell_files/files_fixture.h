@@ -141,7 +141,7 @@ protected:
         box().port1Diameter = "70";
         f.setGeometry({1230, 915, 9060, 7020});
         f.setWindowState(ui::WindowState::Maximized);
-        box().boxType = 4;
+        box().setType(BoxType::TwoChamberIsobaric);
         driver().driverSizeInch = 10;
         driver().qts = 0.42f;
         driver().driverCount = 4;

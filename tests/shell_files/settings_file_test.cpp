@@ -131,7 +131,7 @@ TEST_F(SettingsFile, FileWrittenWithTheDecimalCommaIsRepairedAndRead) {
     EXPECT_EQ(box().port1Count.value(), 3);
     EXPECT_EQ(f.geometry(), (ui::Rect{915, 1230, 9060, 7020}));
     EXPECT_EQ(f.windowState(), ui::WindowState::Normal);
-    EXPECT_EQ(box().boxType, 4);
+    EXPECT_EQ(box().type(), BoxType::TwoChamberIsobaric);
     EXPECT_EQ(driver().driverSizeInch, 10);
     EXPECT_FLOAT_EQ(driver().qts, 0.42f);
     EXPECT_TRUE(f.combiCoupeItem.checked());
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(r.settingsRead);
                       EXPECT_FALSE(r.subMeasuresRead);
                       EXPECT_FALSE(r.statusTextRead);
-                      EXPECT_EQ(box().boxType, 4);
+                      EXPECT_EQ(box().type(), BoxType::TwoChamberIsobaric);
                       EXPECT_EQ(driver().driverSizeInch, 10);
                       EXPECT_FLOAT_EQ(driver().qts, 0.35f);
                       EXPECT_EQ(driver().driverCount, 2);
@@ -288,7 +288,7 @@ TEST_F(SettingsFile, UnconvertibleValuesKeepTheirValues) {
     loadDefaults();
     readSettingsFile();
     EXPECT_EQ(box().baffleType1, -1);
-    EXPECT_EQ(box().boxType, 0);
+    EXPECT_EQ(box().type(), BoxType::Sealed);
     EXPECT_EQ(f.left(), 0);
     EXPECT_FALSE(f.givenF3dBItem.checked());
 }

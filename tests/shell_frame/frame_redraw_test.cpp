@@ -21,7 +21,7 @@ class FrameRedraw : public FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        box().boxType = 0;
+        box().setType(BoxType::Sealed);
         box().boxWidth = "600";
         box().boxHeight = "400";
         box().extraLength = "0";

@@ -165,7 +165,7 @@ TEST_F(MainWindowLoad, DefaultsOfTheLoadBeforeAnythingIsRead) {
     // Put rubbish in first: the defaults must replace it.
     driver().vas = "1";
     driver().subT1 = 1;
-    box().boxType = 7;
+    box().setType(BoxType::FifthOrder);
     box().materialThickness = "3";
     box().baffleType3 = -1;
     results().totalVolume = 5;
@@ -233,7 +233,7 @@ TEST_F(MainWindowLoad, DefaultsOfTheLoadBeforeAnythingIsRead) {
         EXPECT_EQ(v->number(), 70);
     }
     EXPECT_EQ(b.materialThickness, "19");
-    EXPECT_EQ(b.boxType, 1);
+    EXPECT_EQ(b.type(), BoxType::Vented);
     EXPECT_EQ(d.driverSizeInch, 12);
     EXPECT_FLOAT_EQ(d.qts, 0.35f);
     EXPECT_EQ(f.tag, "");
@@ -364,7 +364,7 @@ TEST_F(MainWindowLoad, FirstRunLoadShowsTheWindowWithTheDefaults) {
     EXPECT_EQ(driver().vas, "210");
     EXPECT_EQ(driver().driverCount, 2);
     EXPECT_EQ(driver().driverSizeInch, 12);
-    EXPECT_EQ(box().boxType, 1);
+    EXPECT_EQ(box().type(), BoxType::Vented);
     EXPECT_FLOAT_EQ(driver().subT1, 306);
     // Nothing that came back is 0.
     EXPECT_NE(results().chamber1Volume, 0);

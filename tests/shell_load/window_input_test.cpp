@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -27,6 +26,7 @@
 #include "forms/welcome_window.h"
 #include "forms/parameter_dialog.h"
 #include "forms/redraw_request.h"
+#include "tests/support/active_window.h"
 #include "tests/support/shown_program.h"
 
 using namespace q2k;
@@ -39,12 +39,6 @@ std::string nameOf(ui::Control& c) { return c.form()->name() + "." + c.name() + 
 
 // The window of a form on screen (nullptr when it has none).
 QWidget* windowOf(const ui::Form& f) { return q2k::testing::visibleTopWindow(f.name()); }
-
-// Serves events until the window is the active one (the window system activates it when shown).
-void activate(QWidget* top) {
-    top->activateWindow();
-    while (!top->isActiveWindow()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
 
 void collect(ui::Control& c, std::vector<ui::Control*>& out) {
     for (ui::Control* k : c.children()) {
@@ -129,7 +123,7 @@ protected:
         settle();
         ui::Form& f = c.form();
         EXPECT_TRUE(f.isVisible()) << c.label;
-        if (QWidget* top = windowOf(f)) activate(top);
+        if (QWidget* top = windowOf(f)) q2k::testing::activateWindow(*top);
         return f;
     }
 

@@ -371,7 +371,7 @@ TEST_F(WindowStart, ItemsOfTheDisabledPortMenuOfASealedBoxDoNothing) {
     QAction* sealed = win->findChild<QAction*>("slut");
     ASSERT_NE(sealed, nullptr);
     sealed->trigger();
-    ASSERT_EQ(box().boxType, 0);
+    ASSERT_EQ(box().type(), BoxType::Sealed);
     ASSERT_FALSE(f.port1Menu.enabled());
 
     const double count = box().port1Count.value(), diameter = box().port1Diameter.value();

@@ -20,6 +20,7 @@
 #include "platform/qt_internal_accessible.h"
 #include "forms/main_window.h"
 #include "forms/parameter_dialog.h"
+#include "tests/support/active_window.h"
 #include "tests/support/shown_program.h"
 
 namespace q2k {
@@ -66,11 +67,7 @@ protected:
         QTimer::singleShot(0, [&] {
             QWidget* top = visibleTopWindow(parameterDialog().name());
             EXPECT_NE(top, nullptr);
-            if (top != nullptr) {
-                top->activateWindow();
-                while (!top->isActiveWindow()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-                walk();
-            }
+            if (top != nullptr && testing::activateWindow(*top)) walk();
             if (parameterDialog().loaded()) parameterDialog().unload();
         });
         mainWindow().editParametersItem.userClick();

@@ -98,7 +98,7 @@ protected:
         box().port1Diameter = 70;
         box().port2Count = 1;
         box().port2Diameter = 70;
-        box().boxType = 1;
+        box().setType(BoxType::Vented);
         driver().driverSizeInch = 12;
         driver().qts = 0.35f;
         driver().driverCount = 2;
