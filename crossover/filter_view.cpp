@@ -166,7 +166,7 @@ void enterFilterView(MainWindow& f) {
 
     // A first entry starts with the first filter type.
     FilterDesign& flt = filter();
-    if (flt.filterType == kNoFilterType) flt.filterType = filterTypeCode(FilterType::HighPass);
+    if (flt.filterType == kNoFilterType) flt.filterType = code(FilterType::HighPass);
 
     // The four driver slots: schematic above, value panel with its "Impedans" button below.
     for (int k = 0; k < 4; ++k) {

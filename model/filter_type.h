@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -15,8 +16,7 @@
 
 namespace q2k {
 
-// The stored code of a filter type, and the code of "not chosen yet".
-constexpr std::int16_t filterTypeCode(FilterType type) { return static_cast<std::int16_t>(type); }
+// The stored code of "not chosen yet" (a type's own code is code(FilterType::...)).
 inline constexpr std::int16_t kNoFilterType = 0;
 
 // What a driver slot carries.
@@ -97,10 +97,11 @@ inline constexpr std::array<FilterTypeInfo, 6> kFilterTypes = [] {
 constexpr bool filterTypeRowsAgree() {
     for (const FilterTypeInfo& row : kFilterTypes) {
         for (int k = 0; k < 4; ++k)
-            if ((row.slotRoles[static_cast<std::size_t>(k)].filter != SlotFilter::None) != (k < row.slotCount)) return false;
+            if ((row.slotRoles[static_cast<std::size_t>(k)].filter != SlotFilter::None) != (k < row.slotCount))
+                return false;
         for (int c = 0; c < 4; ++c)
             if ((row.curves[static_cast<std::size_t>(c)].termCount > 0) != (c < row.curveCount)) return false;
-        if (filterTypeCode(row.type) != row.code) return false;
+        if (code(row.type) != row.code) return false;
     }
     return true;
 }

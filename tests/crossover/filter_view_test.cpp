@@ -34,7 +34,7 @@ TEST_F(FilterView, FirstEntryShowsTheHighPassTypeAt500) {
     EXPECT_EQ(f.filterViewButton.borderStyle(), 1);
     EXPECT_EQ(f.filterViewButton.picture().data, f.filterViewOnLook.picture().data);
     EXPECT_FALSE(f.sectionBoxesBusy);  // no longer busy
-    EXPECT_EQ(filter().filterType, filterTypeCode(FilterType::HighPass));
+    EXPECT_EQ(filter().filterType, code(FilterType::HighPass));
     EXPECT_EQ(filter().sectionCount, 1);
     EXPECT_FLOAT_EQ(filter().sectionFreq[1], 500);
     EXPECT_EQ(f.depthBox.text(), "500");
@@ -94,7 +94,7 @@ TEST_P(FilterTypes, ShowTheirSectionBoxesOrderRowsAndImpedanceButtons) {
     toggleFilterView();
     chooseType(FilterType::FourWay);  // everything shown first, so that the type must hide what it does not use
     chooseType(t.type);
-    EXPECT_EQ(filter().filterType, filterTypeCode(t.type));
+    EXPECT_EQ(filter().filterType, code(t.type));
     EXPECT_EQ(filter().sectionCount, t.sectionCount);
     for (int s = 0; s < 6; ++s) {
         const bool shown = s < t.sectionCount;
@@ -332,7 +332,7 @@ TEST_F(FilterView, ComingBackShowsTheSameTypeAndFrequencies) {
     filter().sectionFreq[3] = 4200;  // as the graph reads it back
     toggleFilterView();
     toggleFilterView();
-    EXPECT_EQ(filter().filterType, filterTypeCode(FilterType::ThreeWay));
+    EXPECT_EQ(filter().filterType, code(FilterType::ThreeWay));
     EXPECT_EQ(f.heightBox.text(), "4200");
     EXPECT_EQ(f.depthBox.text(), "500");
 }

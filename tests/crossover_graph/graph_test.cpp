@@ -25,7 +25,7 @@ double X(double f) { return 1025 * std::pow(f, 0.3); }
 CrossoverGraphInputs inputsOf(FilterType type, int sections, std::initializer_list<float> freqs,
                               std::initializer_list<float> orders = {}) {
     CrossoverGraphInputs in;
-    in.filterType = filterTypeCode(type);
+    in.filterType = code(type);
     in.sectionCount = sections;
     in.sectionOrder.fill(1);
     int i = 1;

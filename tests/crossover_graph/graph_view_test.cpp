@@ -57,7 +57,7 @@ protected:
     // and the frequencies written into the section boxes.
     void setUpFilter(FilterType type, int sections, std::initializer_list<const char*> texts) {
         FilterDesign& fd = filter();
-        fd.filterType = filterTypeCode(type);
+        fd.filterType = code(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
         f.sectionBoxesBusy = true;
         ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,
@@ -173,7 +173,7 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
     const ui::Color white(255, 255, 255);
     for (const GraphSize& c : kGraphSizes)
         for (const Filter& filter : filters) {
-            SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(filterTypeCode(filter.type)));
+            SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(code(filter.type)));
             setUpFilter(filter.type, filter.sections, filter.boxes);
             f.enlargedGraph = c.enlarged;
             f.responseGraph.move(100, 100, c.width, c.height);

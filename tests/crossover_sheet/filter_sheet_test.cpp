@@ -60,7 +60,7 @@ protected:
 
     void setUpFilter(FilterType type, int sections, std::initializer_list<const char*> texts) {
         FilterDesign& fd = filter();
-        fd.filterType = filterTypeCode(type);
+        fd.filterType = code(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
         f.sectionBoxesBusy = true;
         ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,

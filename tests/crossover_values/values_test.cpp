@@ -21,7 +21,7 @@ namespace {
 CrossoverInputs filterOf(FilterType type, std::initializer_list<float> freqs, std::initializer_list<float> orders,
                          std::initializer_list<float> impedances) {
     CrossoverInputs in;
-    in.filterType = filterTypeCode(type);
+    in.filterType = code(type);
     in.sectionOrder.fill(1);
     in.driverImpedance.fill(4);
     int i = 1;
@@ -325,11 +325,11 @@ TEST(CrossoverValues, ZeroAndNegativeInputsLeaveTheirLinesOut) {
 }
 
 TEST(CrossoverValues, UnusedSlotsAndNoFilterTypeStayEmpty) {
-    for (int code : {0, 7, -1}) {
+    for (int stored : {0, 7, -1}) {
         CrossoverInputs in = filterOf(FilterType::HighPass, {500, 500, 500, 500, 500, 500}, {}, {});
-        in.filterType = code;  // a stored code that is no filter type
+        in.filterType = stored;  // a stored code that is no filter type
         const Panels got = crossoverPanelLines(in);
-        for (const PanelLines& lines : got) EXPECT_TRUE(lines.empty()) << "type " << code;
+        for (const PanelLines& lines : got) EXPECT_TRUE(lines.empty()) << "type " << stored;
     }
     struct Case {
         FilterType type;
@@ -340,7 +340,7 @@ TEST(CrossoverValues, UnusedSlotsAndNoFilterTypeStayEmpty) {
         const Panels got = crossoverPanelLines(filterOf(c.type, {500, 500, 5000, 5000, 8000, 8000}, {}, {}));
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(got[static_cast<std::size_t>(k)].empty(), k >= c.used)
-                << "type " << filterTypeCode(c.type) << " slot " << k;
+                << "type " << code(c.type) << " slot " << k;
     }
 }
 

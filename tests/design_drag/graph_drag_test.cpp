@@ -340,7 +340,7 @@ TEST_F(GraphDrag, CrossoverMarkerDragStoresTheSectionFrequency) {
     };
     f.filterViewCheck.setValue(1);
     for (const Case& c : cases) {
-        filter().filterType = filterTypeCode(c.filterType);
+        filter().filterType = code(c.filterType);
         filter().sectionCount = static_cast<std::int16_t>(c.sections);
         for (int k = 1; k <= 6; ++k) filter().sectionFreq[static_cast<std::size_t>(k)] = 50.0f * static_cast<float>(std::pow(4, k));
         const double at = markerX(filter().sectionFreq[static_cast<std::size_t>(c.n)]);
@@ -376,7 +376,7 @@ TEST_F(GraphDrag, StatusBarDuringAMarkerDragReadsTheFrequencyTheReleaseStores) {
         {"inside", markerX(2000.5), " 2000 Hz -3 dB"},
     };
     f.filterViewCheck.setValue(1);
-    filter().filterType = filterTypeCode(FilterType::TwoWay);
+    filter().filterType = code(FilterType::TwoWay);
     filter().sectionCount = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -400,7 +400,7 @@ TEST_F(GraphDrag, StatusBarDuringAMarkerDragReadsTheFrequencyTheReleaseStores) {
 
 TEST_F(GraphDrag, StatusBarReadsFrequencyAndLevelInTheFilterView) {
     f.filterViewCheck.setValue(1);
-    filter().filterType = filterTypeCode(FilterType::TwoWay);
+    filter().filterType = code(FilterType::TwoWay);
     filter().sectionCount = 2;
     filter().sectionFreq[1] = 100;
     filter().sectionFreq[2] = 1000;

@@ -134,7 +134,7 @@ TEST_F(Rendered, FilterTypeButtonsShowSixDifferentPictures) {
                           {FilterType::TwoWay, 2},   {FilterType::ThreeWay, 3}, {FilterType::FourWay, 4}};
     std::set<std::string> seen;
     for (const Case& c : cases) {
-        const int t = filterTypeCode(c.type);
+        const int t = code(c.type);
         const std::string svg = filterTypeButtonSvg(t);
         ASSERT_FALSE(svg.empty()) << t;
         EXPECT_TRUE(seen.insert(svg).second) << t;
