@@ -13,6 +13,7 @@
 #include "crossover/panels.h"
 #include "crossover/values.h"
 #include "model/checked.h"
+#include "model/filter_type.h"
 #include "model/state.h"
 #include "platform/printer.h"
 #include "platform/system.h"
@@ -34,31 +35,6 @@ constexpr double kSchematicTop = 20, kSchematicWidth = 18, kSchematicHeight = 40
 // The graph's page coordinates: x 500 to 22000, y' -100 at the top to 70 at the bottom.
 constexpr double kGraphLeft = 500, kGraphTop = -100, kGraphRight = 22000, kGraphBottom = 70;
 constexpr double kGraphFontDivisor = 1500;
-
-const char* sheetTitle(int filterType) {
-    switch (filterType) {
-    case 1: return "Högpassfilter beräknat med Quarnel ";
-    case 2: return "Lågpassfilter beräknat med Quarnel ";
-    case 3: return "Bandpassfilter beräknat med Quarnel ";
-    case 4: return "Tvåvägsfilter beräknat med Quarnel ";
-    case 5: return "Trevägsfilter beräknat med Quarnel ";
-    case 6: return "Fyrvägsfilter beräknat med Quarnel ";
-    default: return "";
-    }
-}
-
-// The driver slots printed for a filter type.
-int slotsOf(int filterType) {
-    switch (filterType) {
-    case 1:
-    case 2:
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 3;
-    case 6: return 4;
-    default: return 0;
-    }
-}
 
 void arialThenTahoma(ui::Graphics& g, double points) {
     g.font.name = "Arial";
@@ -105,7 +81,7 @@ void printFilterSheet() {
     g.currentX = kTitleX;
     g.currentY = kTitleY;
     arialThenTahoma(g, kTitlePoints);
-    g.print(sheetTitle(in.filterType), false);
+    g.print(std::string(sheetTitleOf(in.filterType)), false);
     g.foreColor = ui::paletteColor(7);
     g.print("2000");
     g.foreColor = ui::paletteColor(0);
@@ -113,7 +89,7 @@ void printFilterSheet() {
     // Every driver: its schematic and the lines of its value panel.
     g.font.size = kValuePoints;
     const std::array<PanelLines, 4> panels = crossoverPanelLines(in);
-    for (int k = 0; k < slotsOf(in.filterType); ++k) {
+    for (int k = 0; k < slotCountOf(in.filterType); ++k) {
         const double left = kColumnLeft + kColumnPitch * k;
         stmt([&] { g.paintPicture(sheetSchematic(k), left, kSchematicTop, kSchematicWidth, kSchematicHeight); });
         writePanelLines(g, panels[static_cast<std::size_t>(k)], left, left + kColumnPitch - kColumnGap);

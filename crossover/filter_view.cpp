@@ -18,6 +18,7 @@
 #include "design/design.h"
 #include "drawing/drawing.h"
 #include "model/checked.h"
+#include "model/filter_type.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "printing/printing.h"
@@ -34,26 +35,6 @@ namespace {
 // as everywhere in this window).
 constexpr int kLowestFrequency = 20;
 constexpr int kHighestFrequency = 20000;
-
-struct FilterTypeInfo {
-    int sectionCount;
-    std::array<float, 6> defaults;  // Hz, sections 1..6
-    int impedanceButtons;           // slots 0 .. impedanceButtons - 1 have one
-};
-
-constexpr std::array<FilterTypeInfo, 6> kFilterTypes{{
-    {1, {500, 0, 0, 0, 0, 0}, 1},
-    {1, {500, 0, 0, 0, 0, 0}, 1},
-    {2, {500, 3000, 0, 0, 0, 0}, 1},
-    {2, {1000, 1000, 0, 0, 0, 0}, 2},
-    {4, {500, 500, 5000, 5000, 0, 0}, 3},
-    {6, {250, 250, 1000, 1000, 5000, 5000}, 4},
-}};
-
-const FilterTypeInfo* typeInfo(int filterType) {
-    if (filterType < 1 || filterType > 6) return nullptr;
-    return &kFilterTypes[static_cast<std::size_t>(filterType - 1)];
-}
 
 bool viewOn(MainWindow&) { return mainView() == MainView::FilterView; }
 
@@ -185,7 +166,7 @@ void enterFilterView(MainWindow& f) {
 
     // A first entry starts with the first filter type.
     FilterDesign& flt = filter();
-    if (flt.filterType == 0) flt.filterType = 1;
+    if (flt.filterType == kNoFilterType) flt.filterType = code(FilterType::HighPass);
 
     // The four driver slots: schematic above, value panel with its "Impedans" button below.
     for (int k = 0; k < 4; ++k) {
@@ -375,14 +356,14 @@ void setupFilterType() {
     for (int k = 1; k < 4; ++k) f.impedanceButtons[k].setVisible(false);
 
     // The type's sections, defaults in the sections still at 0, and the boxes.
-    if (const FilterTypeInfo* t = typeInfo(flt.filterType)) {
+    if (const FilterTypeInfo* t = filterTypeInfo(flt.filterType)) {
         for (int s = 1; s < t->sectionCount; ++s) {
             const Section& x = sec[static_cast<std::size_t>(s)];
             x.box->setVisible(true);
             x.spinner->setVisible(true);
             x.orderRow->setVisible(true);
         }
-        for (int k = 1; k < t->impedanceButtons; ++k) f.impedanceButtons[k].setVisible(true);
+        for (int k = 1; k < t->slotCount; ++k) f.impedanceButtons[k].setVisible(true);
         flt.sectionCount = static_cast<std::int16_t>(t->sectionCount);
         for (int s = 1; s <= t->sectionCount; ++s) {
             float& hz = flt.sectionFreq[static_cast<std::size_t>(s)];
@@ -402,7 +383,7 @@ void bindFilterViewHandlers() {
     MainWindow& f = mainWindow();
     for (int i = 0; i < 6; ++i) {
         f.filterTypeButtons[i].onClick = [i] {
-            filter().filterType = static_cast<std::int16_t>(i + 1);
+            filter().filterType = kFilterTypes[static_cast<std::size_t>(i)].code;
             setupFilterType();
         };
     }

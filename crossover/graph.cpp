@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "model/checked.h"
+#include "model/filter_type.h"
 #include "model/numbers.h"
 
 namespace q2k {
@@ -37,27 +38,6 @@ double termOfRatio(double r, double order) {
 
 float at(const std::array<float, 11>& a, int i) {
     return i >= 0 && i < static_cast<int>(a.size()) ? a[static_cast<std::size_t>(i)] : 0.0f;
-}
-
-// One section edge of a curve.
-struct Term {
-    bool highPass = true;
-    int section = 0;
-};
-
-// The curves of a filter type in drawing order, each the sum of its terms.
-std::vector<std::vector<Term>> curvesOf(int filterType) {
-    const Term hp1{true, 1}, lp1{false, 1}, hp2{true, 2}, lp2{false, 2}, lp3{false, 3}, hp4{true, 4}, lp5{false, 5},
-        hp6{true, 6};
-    switch (filterType) {
-    case 1: return {{hp1}};
-    case 2: return {{lp1}};
-    case 3: return {{hp1, lp2}};
-    case 4: return {{hp2}, {lp1}};
-    case 5: return {{lp1}, {hp2, lp3}, {hp4}};
-    case 6: return {{lp1}, {hp2, lp3}, {hp4, lp5}, {hp6}};
-    default: return {};
-    }
 }
 
 // A line between two points of the screen graph, drawn where the look puts them.
@@ -452,13 +432,13 @@ CrossoverGraph crossoverGraph(const CrossoverGraphInputs& in) {
         stmt([&] { out.markers.push_back({s, cfinite(crossoverX(at(in.sectionFreq, s))), s}); });
 
     int colour = sections + 1;
-    for (const std::vector<Term>& terms : curvesOf(in.filterType)) {
+    for (const CurveTerms& curveTerms : graphCurvesOf(in.filterType)) {
         GraphCurve curve;
         curve.colour = colour++;
         for (int k = kFirstSample; k <= kLastSample; ++k) {
             const double f = static_cast<double>(k) * k;
             double y = 0;
-            for (const Term& t : terms) {
+            for (const CurveTerm& t : curveTerms.used()) {
                 const double fc = at(in.sectionFreq, t.section);
                 const double n = at(in.sectionOrder, t.section);
                 y += t.highPass ? highPassTerm(f, fc, n) : lowPassTerm(f, fc, n);

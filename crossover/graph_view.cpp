@@ -11,6 +11,7 @@
 #include "crossover/graph.h"
 #include "design/response_graph.h"
 #include "model/checked.h"
+#include "model/filter_type.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/canvas.h"
@@ -31,19 +32,6 @@ std::array<ui::TextBox*, 6> sectionBoxes(MainWindow& w) {
     return {&w.depthBox, &w.widthBox, &w.heightBox, &w.extraLengthBox, &w.angleBox, &w.sixthSectionBox};
 }
 
-// How many sections a filter type reads back from the boxes.
-int boxesOf(int filterType) {
-    switch (filterType) {
-    case 1:
-    case 2: return 1;
-    case 3:
-    case 4: return 2;
-    case 5: return 4;
-    case 6: return 6;
-    default: return 0;
-    }
-}
-
 std::array<ui::Label*, 8> graphLabels(MainWindow& w) {
     return {&w.f3dBLabel,   &w.f3dBUnitLabel,  &w.lowFrequencyLabel, &w.highFrequencyLabel,
             &w.zeroDbLabel, &w.minus15DbLabel, &w.plus15DbLabel,     &w.dbUnitLabel};
@@ -59,7 +47,7 @@ void readSectionBoxes() {
     MainWindow& w = mainWindow();
     FilterDesign& fd = filter();
     const std::array<ui::TextBox*, 6> boxes = sectionBoxes(w);
-    const int n = boxesOf(fd.filterType);
+    const int n = sectionCountOf(fd.filterType);
     for (int s = 1; s <= n; ++s)
         stmt([&] { fd.sectionFreq[static_cast<std::size_t>(s)] = toSingle(leadingNumber(boxes[static_cast<std::size_t>(s - 1)]->text())); });
     if (fd.sectionCount == 0) fd.sectionCount = 1;

@@ -9,6 +9,7 @@
 
 #include "crossover/crossover.h"
 #include "model/checked.h"
+#include "model/filter_type.h"
 #include "model/state.h"
 #include "forms/main_window.h"
 
@@ -150,9 +151,9 @@ void showCrossoverValues() {
             w.valuePanels[k].setAccessibleText({});
         }
 
-    // Filter types 1 to 5.
+    // Every filter type but the four-way one.
     const CrossoverInputs in = readCrossoverInputs();
-    if (in.filterType >= 1 && in.filterType <= 5) writeSlots(w, in);
+    if (filterTypeInfo(in.filterType) && !isFilterType(in.filterType, FilterType::FourWay)) writeSlots(w, in);
 
     // The four-way filter.
     showFourWayValues();
@@ -165,7 +166,7 @@ void showCrossoverValues() {
 void showFourWayValues() {
     MainWindow& w = mainWindow();
     const CrossoverInputs in = readCrossoverInputs();
-    if (in.filterType != 6) return;
+    if (!isFilterType(in.filterType, FilterType::FourWay)) return;
     writeSlots(w, in);
 }
 

@@ -7,6 +7,7 @@
 
 #include "crossover/crossover.h"
 #include "crossover/filter_view.h"
+#include "model/filter_type.h"
 #include "model/state.h"
 #include "platform/controls.h"
 #include "resources/schematic_pictures.h"
@@ -15,39 +16,6 @@
 namespace q2k {
 
 namespace {
-
-enum class SlotFilter { None, HighPass, LowPass, BandPass };
-
-struct SlotUse {
-    SlotFilter filter;
-    int section;  // the slot's (first) section
-};
-
-// The slot table: which filter each slot carries for each filter type.
-SlotUse slotUse(int filterType, int slot) {
-    using F = SlotFilter;
-    switch (filterType) {
-    case 1: return slot == 0 ? SlotUse{F::HighPass, 1} : SlotUse{F::None, 0};
-    case 2: return slot == 0 ? SlotUse{F::LowPass, 1} : SlotUse{F::None, 0};
-    case 3: return slot == 0 ? SlotUse{F::BandPass, 1} : SlotUse{F::None, 0};
-    case 4:
-        if (slot == 0) return {F::LowPass, 1};
-        if (slot == 1) return {F::HighPass, 2};
-        return {F::None, 0};
-    case 5:
-        if (slot == 0) return {F::LowPass, 1};
-        if (slot == 1) return {F::BandPass, 2};
-        if (slot == 2) return {F::HighPass, 4};
-        return {F::None, 0};
-    case 6:
-        if (slot == 0) return {F::LowPass, 1};
-        if (slot == 1) return {F::BandPass, 2};
-        if (slot == 2) return {F::BandPass, 4};
-        if (slot == 3) return {F::HighPass, 6};
-        return {F::None, 0};
-    default: return {F::None, 0};
-    }
-}
 
 // Band-pass pictures by the orders of the lower (high-pass) and upper (low-pass) edge.
 constexpr int kBandPassPicture[3][3] = {{6, 7, 8}, {11, 10, 9}, {14, 13, 12}};
@@ -59,14 +27,14 @@ int orderOf(int order) { return order < 1 ? 1 : order > 3 ? 3 : order; }
 }  // namespace
 
 int schematicForSlot(const SchematicChoice& c, int slot) {
-    const SlotUse use = slotUse(c.filterType, slot);
+    const SlotRole role = slotRole(c.filterType, slot);
     const auto order = [&](int section) {
         return orderOf(section >= 1 && section <= 6 ? c.sectionOrder[static_cast<std::size_t>(section)] : 1);
     };
-    switch (use.filter) {
-    case SlotFilter::HighPass: return order(use.section) - 1 + (c.lPad ? 20 : 0);
-    case SlotFilter::LowPass: return order(use.section) + 2 + (c.conjugateLink ? 12 : 0);
-    case SlotFilter::BandPass: return kBandPassPicture[order(use.section) - 1][order(use.section + 1) - 1];
+    switch (role.filter) {
+    case SlotFilter::HighPass: return order(role.section) - 1 + (c.lPad ? 20 : 0);
+    case SlotFilter::LowPass: return order(role.section) + 2 + (c.conjugateLink ? 12 : 0);
+    case SlotFilter::BandPass: return kBandPassPicture[order(role.section) - 1][order(role.upperSection) - 1];
     default: return -1;
     }
 }

@@ -210,39 +210,6 @@ int conjugateCapacitor(FilterDriverSize size) {
     return 33;
 }
 
-SlotRole slotRole(int filterType, int slot) {
-    using F = SlotFilter;
-    // {filter, section, upper section, L-pad, conjugate link}
-    switch (filterType) {
-    case 1:
-        if (slot == 0) return {F::HighPass, 1, 0, true, false};
-        break;
-    case 2:
-        if (slot == 0) return {F::LowPass, 1, 0, false, true};
-        break;
-    case 3:
-        if (slot == 0) return {F::BandPass, 1, 2, false, false};
-        break;
-    case 4:
-        if (slot == 0) return {F::LowPass, 1, 0, false, true};
-        if (slot == 1) return {F::HighPass, 2, 0, true, false};
-        break;
-    case 5:
-        if (slot == 0) return {F::LowPass, 1, 0, false, true};
-        if (slot == 1) return {F::BandPass, 2, 3, false, false};
-        if (slot == 2) return {F::HighPass, 4, 0, true, false};
-        break;
-    case 6:
-        if (slot == 0) return {F::LowPass, 1, 0, false, true};
-        if (slot == 1) return {F::BandPass, 2, 3, false, false};
-        if (slot == 2) return {F::BandPass, 4, 5, false, false};
-        if (slot == 3) return {F::HighPass, 6, 0, true, false};
-        break;
-    default: break;
-    }
-    return {};
-}
-
 std::array<PanelLines, 4> crossoverPanelLines(const CrossoverInputs& in) {
     std::array<PanelLines, 4> panels;
     for (int k = 0; k < 4; ++k) panels[static_cast<std::size_t>(k)] = slotLines(in, k);

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "model/filter_type.h"
 
 namespace q2k {
-
-// What a slot carries.
-enum class SlotFilter { None, HighPass, LowPass, BandPass };
 
 // Everything the values depend on.
 struct CrossoverInputs {
@@ -26,17 +24,6 @@ struct CrossoverInputs {
     bool conjugateOn = false;  // conjugateCheck ticked
     FilterDriverSize driverSize = kDefaultFilterDriverSize;  // filterDriverSizeOptions
 };
-
-// Which filter slot k (0..3) carries for a filter type, and its sections (the lower edge first
-// for a band-pass; 0 when unused).
-struct SlotRole {
-    SlotFilter filter = SlotFilter::None;
-    int section = 0;       // the high-pass or low-pass section, or the band-pass's lower edge
-    int upperSection = 0;  // band-pass only: the low-pass edge
-    bool lpad = false;     // the slot takes the L-pad when it is on
-    bool conjugate = false;  // the slot takes the conjugate link when it is on
-};
-SlotRole slotRole(int filterType, int slot);
 
 // One line of a value panel: its y in the panel's coordinates (60 at the top) and its text.
 struct PanelLine {

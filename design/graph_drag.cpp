@@ -10,8 +10,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "design/crossover_axis.h"
 #include "design/design.h"
 #include "model/checked.h"
+#include "model/filter_type.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "model/upcalls.h"
@@ -35,7 +37,6 @@ constexpr double kF3Min = 25, kF3Max = 80;
 constexpr double kTuneMin = 10, kTuneMax = 120;
 // The crossover graph's x range of a marker (x = 1025 * f^0.3).
 constexpr std::int16_t kCrossoverMinX = 2500, kCrossoverMaxX = 20000;
-constexpr double kCrossoverScale = 1025, kCrossoverPower = 0.3;
 
 // Vertical extent of the rubber band, in graph units.
 constexpr double kBandBottom = -50, kBandTop = 50;
@@ -173,16 +174,8 @@ SectionInput sectionInput(int n) {
                                                 {&w.extraLengthBox, &w.extraLengthSpinner},
                                                 {&w.angleBox, &w.angleSpinner},
                                                 {&w.sixthSectionBox, &w.sixthSectionSpinner}}};
-    int boxes = 0;
-    switch (filter().filterType) {
-    case 1:
-    case 2: return order[0];  // always the first box
-    case 3:
-    case 4: boxes = 2; break;
-    case 5: boxes = 4; break;
-    case 6: boxes = 6; break;
-    default: return {};
-    }
+    const int boxes = sectionCountOf(filter().filterType);
+    if (boxes == 1) return order[0];  // a one-section type: always the first box
     if (n < 1 || n > boxes) return {};
     return order[static_cast<std::size_t>(n - 1)];
 }

@@ -11,6 +11,7 @@
 
 #include "crossover/crossover.h"
 #include "crossover/filter_view.h"
+#include "model/filter_type.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/canvas.h"
@@ -59,7 +60,7 @@ protected:
     bool filterViewOn() { return f.filterViewCheck.value() == 1; }
 
     // A filter-type button clicked.
-    void chooseType(int type) { f.filterTypeButtons[type - 1].userClick(); }
+    void chooseType(FilterType type) { f.filterTypeButtons[buttonIndexOf(type)].userClick(); }
 
     // The picture index schematicPictures(i) that a slot shows, -1 for the blank picture (or any other).
     int slotPicture(int slot) {

@@ -27,14 +27,14 @@ class FilterView : public q2k::testing::FilterViewFixture {};
 // ---------------------------------------------------------------- entering
 
 TEST_F(FilterView, FirstEntryShowsTheHighPassTypeAt500) {
-    ASSERT_EQ(filter().filterType, 0);
+    ASSERT_EQ(filter().filterType, kNoFilterType);
     f.filterViewButton.userClick();
 
     EXPECT_TRUE(filterViewOn());
     EXPECT_EQ(f.filterViewButton.borderStyle(), 1);
     EXPECT_EQ(f.filterViewButton.picture().data, f.filterViewOnLook.picture().data);
     EXPECT_FALSE(f.sectionBoxesBusy);  // no longer busy
-    EXPECT_EQ(filter().filterType, 1);
+    EXPECT_EQ(filter().filterType, code(FilterType::HighPass));
     EXPECT_EQ(filter().sectionCount, 1);
     EXPECT_FLOAT_EQ(filter().sectionFreq[1], 500);
     EXPECT_EQ(f.depthBox.text(), "500");
@@ -82,7 +82,7 @@ TEST_F(FilterView, EnteringFromTheDrawingPreviewEndsItAndThePreviewSwitchThenOnl
 // ---------------------------------------------------------------- filter types
 
 struct TypeLook {
-    int type;
+    FilterType type;
     int sectionCount;
     int impedanceButtons;  // slots 0 .. n - 1
 };
@@ -92,9 +92,9 @@ class FilterTypes : public FilterView, public ::testing::WithParamInterface<Type
 TEST_P(FilterTypes, ShowTheirSectionBoxesOrderRowsAndImpedanceButtons) {
     const TypeLook t = GetParam();
     toggleFilterView();
-    chooseType(6);  // everything shown first, so that the type must hide what it does not use
+    chooseType(FilterType::FourWay);  // everything shown first, so that the type must hide what it does not use
     chooseType(t.type);
-    EXPECT_EQ(filter().filterType, t.type);
+    EXPECT_EQ(filter().filterType, code(t.type));
     EXPECT_EQ(filter().sectionCount, t.sectionCount);
     for (int s = 0; s < 6; ++s) {
         const bool shown = s < t.sectionCount;
@@ -106,13 +106,14 @@ TEST_P(FilterTypes, ShowTheirSectionBoxesOrderRowsAndImpedanceButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSix, FilterTypes,
-                         ::testing::Values(TypeLook{1, 1, 1}, TypeLook{2, 1, 1}, TypeLook{3, 2, 1},
-                                           TypeLook{4, 2, 2}, TypeLook{5, 4, 3}, TypeLook{6, 6, 4}));
+                         ::testing::Values(TypeLook{FilterType::HighPass, 1, 1}, TypeLook{FilterType::LowPass, 1, 1},
+                                           TypeLook{FilterType::BandPass, 2, 1}, TypeLook{FilterType::TwoWay, 2, 2},
+                                           TypeLook{FilterType::ThreeWay, 4, 3}, TypeLook{FilterType::FourWay, 6, 4}));
 
 // The defaults fill only sections still at 0, so frequencies carry over section by section.
 struct DefaultsCase {
     const char* name;
-    std::vector<int> types;          // chosen in this order after entering (which shows type 1)
+    std::vector<FilterType> types;   // chosen in this order after entering (which shows the high-pass)
     std::vector<std::string> boxes;  // the section boxes of the last type
 };
 
@@ -121,7 +122,7 @@ class FilterDefaults : public FilterView, public ::testing::WithParamInterface<D
 TEST_P(FilterDefaults, FillOnlySectionsAtZero) {
     const DefaultsCase& c = GetParam();
     toggleFilterView();
-    for (int t : c.types) chooseType(t);
+    for (FilterType t : c.types) chooseType(t);
     for (std::size_t s = 0; s < c.boxes.size(); ++s) {
         EXPECT_EQ(sectionBoxes()[s]->text(), c.boxes[s]) << "section " << s + 1;
         EXPECT_FLOAT_EQ(filter().sectionFreq[s + 1], static_cast<float>(leadingNumber(c.boxes[s]))) << s + 1;
@@ -130,21 +131,29 @@ TEST_P(FilterDefaults, FillOnlySectionsAtZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, FilterDefaults,
-    ::testing::Values(DefaultsCase{"BandPassThenTwoWayKeeps500And3000", {3, 4}, {"500", "3000"}},
-                      DefaultsCase{"TwoWayFirstGets1000And1000", {2, 4}, {"500", "1000"}},
+    ::testing::Values(DefaultsCase{"BandPassThenTwoWayKeeps500And3000",
+                                   {FilterType::BandPass, FilterType::TwoWay},
+                                   {"500", "3000"}},
+                      DefaultsCase{"TwoWayFirstGets1000And1000",
+                                   {FilterType::LowPass, FilterType::TwoWay},
+                                   {"500", "1000"}},
                       DefaultsCase{"ThreeWayThenFourWayFillsOnly5And6",
-                                   {5, 6},
+                                   {FilterType::ThreeWay, FilterType::FourWay},
                                    {"500", "500", "5000", "5000", "5000", "5000"}},
-                      DefaultsCase{"FourWayAfterTheHighPass", {6}, {"500", "250", "1000", "1000", "5000", "5000"}},
-                      DefaultsCase{"BackToTheHighPassKeepsSection1", {6, 1}, {"500"}}),
+                      DefaultsCase{"FourWayAfterTheHighPass",
+                                   {FilterType::FourWay},
+                                   {"500", "250", "1000", "1000", "5000", "5000"}},
+                      DefaultsCase{"BackToTheHighPassKeepsSection1",
+                                   {FilterType::FourWay, FilterType::HighPass},
+                                   {"500"}}),
     [](const ::testing::TestParamInfo<DefaultsCase>& i) { return std::string(i.param.name); });
 
 TEST_F(FilterView, ASectionAtZeroGetsTheDefaultAgainAtTheNextSetUp) {
     toggleFilterView();
-    chooseType(3);
+    chooseType(FilterType::BandPass);
     filter().sectionFreq[2] = 0;  // as the graph stores an emptied box
     f.widthBox.setText("");
-    chooseType(4);
+    chooseType(FilterType::TwoWay);
     EXPECT_EQ(f.widthBox.text(), "1000");
 }
 
@@ -152,7 +161,7 @@ TEST_F(FilterView, ASectionAtZeroGetsTheDefaultAgainAtTheNextSetUp) {
 
 TEST_F(FilterView, SpinnersSpan20To20000HzInTheViewAndTakeTheBoxViewsBoundsBackOnLeaving) {
     toggleFilterView();
-    chooseType(6);
+    chooseType(FilterType::FourWay);
     for (ui::Spinner* s : sectionSpinners()) {
         EXPECT_EQ(s->min(), 20000) << s->name();
         EXPECT_EQ(s->max(), 20) << s->name();
@@ -198,7 +207,7 @@ TEST_F(FilterView, WithADecimalCommaAFrequencyWithAFractionReadsBackAsStored) {
     setRegionalDecimalMark(',');
     toggleFilterView();
     filter().sectionFreq[1] = 500.5f;  // as the graph stores a typed 500.5
-    chooseType(2);
+    chooseType(FilterType::LowPass);
     EXPECT_EQ(f.depthBox.text(), "500.5");
     EXPECT_FLOAT_EQ(static_cast<float>(leadingNumber(f.depthBox.text())), 500.5f);
     EXPECT_EQ(sectionFrequencyText(1234.25f), "1234.25");
@@ -207,7 +216,7 @@ TEST_F(FilterView, WithADecimalCommaAFrequencyWithAFractionReadsBackAsStored) {
 
 TEST_F(FilterView, TypingASectionFrequencyMovesItsSpinnerOnly) {
     toggleFilterView();
-    chooseType(6);
+    chooseType(FilterType::FourWay);
     const std::string width = filter().savedWidthText;
     const TextOrNumber storedWidth = box().boxWidth;
     markResultsUntouched();
@@ -245,7 +254,7 @@ TEST_F(FilterView, LeavingRestoresTheFiveTextsWithoutSolvingAndRedrawsTheBoxView
     const TextOrNumber width = box().boxWidth, height = box().boxHeight, extra = box().extraLength;
 
     toggleFilterView();
-    chooseType(6);
+    chooseType(FilterType::FourWay);
     for (std::size_t s = 0; s < 6; ++s) sectionBoxes()[s]->userSetText(std::to_string(2000 + s));
     // The views are blank now; leaving must draw them again.
     for (ui::PictureBox* p : {&f.frontView, &f.responseGraph}) {
@@ -318,12 +327,12 @@ TEST_F(FilterView, LeavingRestoresTheFiveTextsWithoutSolvingAndRedrawsTheBoxView
 
 TEST_F(FilterView, ComingBackShowsTheSameTypeAndFrequencies) {
     toggleFilterView();
-    chooseType(5);
+    chooseType(FilterType::ThreeWay);
     f.heightBox.userSetText("4200");
     filter().sectionFreq[3] = 4200;  // as the graph reads it back
     toggleFilterView();
     toggleFilterView();
-    EXPECT_EQ(filter().filterType, 5);
+    EXPECT_EQ(filter().filterType, code(FilterType::ThreeWay));
     EXPECT_EQ(f.heightBox.text(), "4200");
     EXPECT_EQ(f.depthBox.text(), "500");
 }
@@ -371,7 +380,7 @@ TEST_F(FilterViewLayout, EveryEntryPutsEachImpedanceButtonInItsPanelsCorner) {
         SCOPED_TRACE("entry " + std::to_string(entry));
         if (entry > 1) toggleFilterView();  // left with the panels written
         toggleFilterView();
-        chooseType(6);  // every slot with its button, every panel written
+        chooseType(FilterType::FourWay);  // every slot with its button, every panel written
         entered = buttons();
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(k);
@@ -394,7 +403,7 @@ TEST_F(FilterViewLayout, EveryEntryPutsEachImpedanceButtonInItsPanelsCorner) {
 // also after the window changes size; a second double-click brings the slots back above it.
 TEST_F(FilterViewLayout, TheEnlargedGraphIsSeenWhole) {
     toggleFilterView();
-    chooseType(5);
+    chooseType(FilterType::ThreeWay);
     ASSERT_EQ(coveringTheGraph(), std::vector<std::string>{});
 
     f.responseGraph.onDblClick();
@@ -448,7 +457,8 @@ TEST_F(FilterViewSettings, ChangingEverythingInTheViewKeepsTheBoxDesignAndTheSet
     const TextOrNumber width = box().boxWidth, height = box().boxHeight, extra = box().extraLength;
 
     toggleFilterView();
-    for (int t : {3, 4, 5, 6}) chooseType(t);
+    for (FilterType t : {FilterType::BandPass, FilterType::TwoWay, FilterType::ThreeWay, FilterType::FourWay})
+        chooseType(t);
     for (std::size_t s = 0; s < 6; ++s) sectionBoxes()[s]->userSetText(std::to_string(300 + 700 * s));
     f.orderButtons[2].userClick();
     f.orderButtons[4].userClick();

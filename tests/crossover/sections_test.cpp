@@ -26,7 +26,7 @@ TEST_P(OrderButtons, SetTheirSectionsOrder) {
     EXPECT_EQ(orderButtonSection(c.button), c.section);
     EXPECT_EQ(orderButtonOrder(c.button), c.order);
     toggleFilterView();
-    chooseType(6);
+    chooseType(FilterType::FourWay);
     // Choose another order of the row first, so that the button's click is a change.
     const int other = c.order == 1 ? 2 : 1;
     for (int i = 0; i < 18; ++i)
@@ -50,7 +50,7 @@ TEST_F(Sections, TheSixButtonOfEveryRowStartsChosen) {
 
 TEST_F(Sections, OrderClicksChangeTheSchematics) {
     toggleFilterView();
-    chooseType(6);
+    chooseType(FilterType::FourWay);
     // Orders 3, 2, 1, 3, 2, 2 for sections 1 to 6.
     for (int button : {2, 4, 8, 9, 13, 16}) f.orderButtons[button].userClick();
     EXPECT_EQ(slotPicture(0), 5);
@@ -63,7 +63,7 @@ TEST_F(Sections, OrderClicksChangeTheSchematics) {
 
 TEST_F(Sections, TickingAndUntickingTheLPadSetsThreeDecibelsAndSwapsTheHighPassPicture) {
     toggleFilterView();
-    chooseType(5);
+    chooseType(FilterType::ThreeWay);
     f.orderButtons[10].userClick();  // section 4, the high-pass of slot 2: order 2
     EXPECT_EQ(f.lpadCheck.caption(), "Lpad -dB:");
     f.lpadScroll.setValue(10);
@@ -96,7 +96,7 @@ TEST_F(Sections, MovingTheAttenuationChangesOnlyTheCaption) {
 
 TEST_F(Sections, TheConjugateLinkSwapsTheLowPassPictureOnly) {
     toggleFilterView();
-    chooseType(4);
+    chooseType(FilterType::TwoWay);
     f.orderButtons[1].userClick();  // section 1, the low-pass of slot 0: order 2
     EXPECT_EQ(slotPicture(0), 4);
     f.conjugateCheck.userClick();
@@ -106,7 +106,7 @@ TEST_F(Sections, TheConjugateLinkSwapsTheLowPassPictureOnly) {
     f.filterDriverSizeOptions[15].userClick();
     EXPECT_EQ(slotPicture(0), 16);
     // The band-pass has neither option.
-    chooseType(3);
+    chooseType(FilterType::BandPass);
     EXPECT_EQ(slotPicture(0), 11);  // orders 2 (section 1) and 1 (section 2)
     f.lpadCheck.userClick();
     EXPECT_EQ(slotPicture(0), 11);
@@ -126,7 +126,7 @@ class ImpedanceAnswers : public Sections, public ::testing::WithParamInterface<I
 TEST_P(ImpedanceAnswers, AreStoredAsTheirLeadingNumber) {
     const ImpedanceCase c = GetParam();
     toggleFilterView();
-    chooseType(6);
+    chooseType(FilterType::FourWay);
     host.inputAnswers.push_back(c.answer);
     f.impedanceButtons[2].userClick();
     EXPECT_FLOAT_EQ(filter().driverImpedance[3], c.stored);
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ImpedanceAnswers,
 
 TEST_F(Sections, TheButtonAsksInTheUiLanguageAndTheSchematicAlwaysInSwedish) {
     toggleFilterView();
-    chooseType(4);
+    chooseType(FilterType::TwoWay);
     filter().driverImpedance[1] = 6.5f;
     shell().englishUi = -1;
     host.inputAnswers.push_back("8");
@@ -169,7 +169,7 @@ TEST_F(Sections, ABlankSlotStillTakesItsDriversImpedance) {
 // slot the filter type leaves blank has none.
 TEST_F(Sections, ThePanelsLinesAreTheirAccessibleText) {
     if (!filterViewOn()) toggleFilterView();
-    chooseType(4);  // two-way: slots 0 and 1
+    chooseType(FilterType::TwoWay);  // two-way: slots 0 and 1
     const std::string before = f.valuePanels[1].accessibleText();
     EXPECT_NE(before.find("Impedans 4Ohm"), std::string::npos) << before;
     EXPECT_EQ(f.valuePanels[2].accessibleText(), "");
@@ -180,7 +180,7 @@ TEST_F(Sections, ThePanelsLinesAreTheirAccessibleText) {
     EXPECT_NE(after.find("Impedans 8Ohm"), std::string::npos) << after;
     EXPECT_NE(after, before);
 
-    chooseType(1);  // the high-pass: slot 1 is blank again
+    chooseType(FilterType::HighPass);  // the high-pass: slot 1 is blank again
     EXPECT_EQ(f.valuePanels[1].accessibleText(), "");
     EXPECT_NE(f.valuePanels[0].accessibleText(), "");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "crossover/graph.h"
+#include "model/filter_type.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/types.h"
@@ -21,10 +22,10 @@ namespace {
 
 double X(double f) { return 1025 * std::pow(f, 0.3); }
 
-CrossoverGraphInputs inputsOf(int type, int sections, std::initializer_list<float> freqs,
+CrossoverGraphInputs inputsOf(FilterType type, int sections, std::initializer_list<float> freqs,
                               std::initializer_list<float> orders = {}) {
     CrossoverGraphInputs in;
-    in.filterType = type;
+    in.filterType = code(type);
     in.sectionCount = sections;
     in.sectionOrder.fill(1);
     int i = 1;
@@ -47,7 +48,7 @@ TEST(CrossoverGraphModel, HighPassAt500HzOfEachOrder) {
         double firstDrawn;  // Hz
     };
     for (const Case& c : {Case{1, 121}, Case{2, 225}, Case{3, 324}}) {
-        const CrossoverGraph g = crossoverGraph(inputsOf(1, 1, {500}, {c.order}));
+        const CrossoverGraph g = crossoverGraph(inputsOf(FilterType::HighPass, 1, {500}, {c.order}));
         ASSERT_EQ(g.curves.size(), 1u);
         const GraphCurve& curve = g.curves[0];
         EXPECT_EQ(curve.colour, 2);
@@ -55,7 +56,7 @@ TEST(CrossoverGraphModel, HighPassAt500HzOfEachOrder) {
         EXPECT_NEAR(curve.points.front().x, X(c.firstDrawn), 1e-6) << "order " << c.order;
         for (const ui::PointF& p : curve.points) EXPECT_GT(p.y, -50) << "order " << c.order;
     }
-    const CrossoverGraph g = crossoverGraph(inputsOf(1, 1, {500}, {1}));
+    const CrossoverGraph g = crossoverGraph(inputsOf(FilterType::HighPass, 1, {500}, {1}));
     const GraphCurve& curve = g.curves[0];
     EXPECT_NEAR(curve.points.front().y, -44.75, 0.005);
     EXPECT_TRUE(std::isnan(yAt(curve, 100))) << "-50.04 is not drawn";
@@ -83,12 +84,13 @@ TEST(CrossoverGraphModel, CurvesAndColoursOfEveryFilterType) {
         std::vector<int> markerColours;
     };
     const Case cases[] = {
-        {"high-pass", inputsOf(1, 1, {500}), {2}, {1}},
-        {"low-pass", inputsOf(2, 1, {500}), {2}, {1}},
-        {"band-pass", inputsOf(3, 2, {500, 3000}), {3}, {1, 2}},
-        {"two-way", inputsOf(4, 2, {1000, 1000}), {3, 4}, {1, 2}},
-        {"three-way", inputsOf(5, 4, {500, 500, 5000, 5000}), {5, 6, 7}, {1, 2, 3, 4}},
-        {"four-way", inputsOf(6, 6, {250, 250, 1000, 1000, 5000, 5000}), {7, 8, 9, 10}, {1, 2, 3, 4, 5, 6}},
+        {"high-pass", inputsOf(FilterType::HighPass, 1, {500}), {2}, {1}},
+        {"low-pass", inputsOf(FilterType::LowPass, 1, {500}), {2}, {1}},
+        {"band-pass", inputsOf(FilterType::BandPass, 2, {500, 3000}), {3}, {1, 2}},
+        {"two-way", inputsOf(FilterType::TwoWay, 2, {1000, 1000}), {3, 4}, {1, 2}},
+        {"three-way", inputsOf(FilterType::ThreeWay, 4, {500, 500, 5000, 5000}), {5, 6, 7}, {1, 2, 3, 4}},
+        {"four-way", inputsOf(FilterType::FourWay, 6, {250, 250, 1000, 1000, 5000, 5000}), {7, 8, 9, 10},
+         {1, 2, 3, 4, 5, 6}},
     };
     for (const Case& c : cases) {
         const CrossoverGraph g = crossoverGraph(c.in);
@@ -100,7 +102,7 @@ TEST(CrossoverGraphModel, CurvesAndColoursOfEveryFilterType) {
     }
     // Two-way at 1000 and 1000: the markers coincide; the first curve is the high-pass of
     // section 2 (blocked at low frequencies), the second the low-pass of section 1.
-    const CrossoverGraph g = crossoverGraph(inputsOf(4, 2, {1000, 1000}));
+    const CrossoverGraph g = crossoverGraph(inputsOf(FilterType::TwoWay, 2, {1000, 1000}));
     EXPECT_DOUBLE_EQ(g.markers[0].x, g.markers[1].x);
     EXPECT_TRUE(std::isnan(yAt(g.curves[0], 100)));
     EXPECT_NEAR(yAt(g.curves[0], 19600), 0, 0.01);
@@ -109,11 +111,11 @@ TEST(CrossoverGraphModel, CurvesAndColoursOfEveryFilterType) {
 }
 
 TEST(CrossoverGraphModel, BandPassIsTheSumOfItsEdges) {
-    const CrossoverGraph g = crossoverGraph(inputsOf(3, 2, {500, 3000}, {1, 2}));
+    const CrossoverGraph g = crossoverGraph(inputsOf(FilterType::BandPass, 2, {500, 3000}, {1, 2}));
     const double f = 1225;  // 35²
     EXPECT_NEAR(yAt(g.curves[0], f), highPassTerm(f, 500, 1) + lowPassTerm(f, 3000, 2), 1e-9);
     // Edges the wrong way round: nothing of the sum stays above -50.
-    EXPECT_TRUE(crossoverGraph(inputsOf(3, 2, {5000, 500}, {3, 3})).curves[0].points.empty());
+    EXPECT_TRUE(crossoverGraph(inputsOf(FilterType::BandPass, 2, {5000, 500}, {3, 3})).curves[0].points.empty());
 }
 
 TEST(CrossoverGraphModel, ZeroOrNegativeFrequenciesDrawNothingNotFinite) {
@@ -126,10 +128,10 @@ TEST(CrossoverGraphModel, ZeroOrNegativeFrequenciesDrawNothingNotFinite) {
     const Case cases[] = {
         // Section 2 at 0 Hz: its high-pass passes everything (a flat line at 0), its marker
         // falls at x = 0, left of the graph.
-        {"two-way, section 2 at 0 Hz", inputsOf(4, 2, {1000, 0}), {1, 2}, {137, -1}},
-        {"two-way, section 2 below 0 Hz", inputsOf(4, 2, {1000, -500}), {1}, {137, -1}},
-        {"low-pass below 0 Hz: blocked", inputsOf(2, 1, {-500}), {}, {0}},
-        {"band-pass with its low-pass edge at 0 Hz: blocked", inputsOf(3, 2, {500, 0}), {1, 2}, {0}},
+        {"two-way, section 2 at 0 Hz", inputsOf(FilterType::TwoWay, 2, {1000, 0}), {1, 2}, {137, -1}},
+        {"two-way, section 2 below 0 Hz", inputsOf(FilterType::TwoWay, 2, {1000, -500}), {1}, {137, -1}},
+        {"low-pass below 0 Hz: blocked", inputsOf(FilterType::LowPass, 1, {-500}), {}, {0}},
+        {"band-pass with its low-pass edge at 0 Hz: blocked", inputsOf(FilterType::BandPass, 2, {500, 0}), {1, 2}, {0}},
     };
     for (const Case& c : cases) {
         const CrossoverGraph g = crossoverGraph(c.in);
@@ -148,7 +150,7 @@ TEST(CrossoverGraphModel, ZeroOrNegativeFrequenciesDrawNothingNotFinite) {
                 EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.name;
         }
     }
-    const CrossoverGraph flat = crossoverGraph(inputsOf(4, 2, {1000, 0}));
+    const CrossoverGraph flat = crossoverGraph(inputsOf(FilterType::TwoWay, 2, {1000, 0}));
     for (const ui::PointF& p : flat.curves[0].points) EXPECT_EQ(p.y, 0);
     EXPECT_EQ(flat.markers[1].x, 0);
 }
@@ -189,7 +191,7 @@ protected:
 
 TEST_F(CrossoverGraphDrawing, ScreenGraphOfATwoWayFilter) {
     s.g.scale(1800, 10, 20500, -55);
-    const CrossoverGraph graph = crossoverGraph(inputsOf(4, 2, {500, 3000}, {2, 2}));
+    const CrossoverGraph graph = crossoverGraph(inputsOf(FilterType::TwoWay, 2, {500, 3000}, {2, 2}));
     const std::vector<GraphText> placed = drawCrossoverGraphOn(s.g, graph, screenLook());
 
     // The grid: 17 light grey lines across and 37 up (with the repeated 100, 1000 and 2000 Hz
@@ -243,7 +245,7 @@ TEST_F(CrossoverGraphDrawing, ScreenGraphOfATwoWayFilter) {
 
 TEST_F(CrossoverGraphDrawing, PaperGraphStandsUprightBelowTheValues) {
     s.g.scale(500, -100, 22000, 70);
-    const CrossoverGraph graph = crossoverGraph(inputsOf(1, 1, {500}));
+    const CrossoverGraph graph = crossoverGraph(inputsOf(FilterType::HighPass, 1, {500}));
     drawCrossoverGraphOn(s.g, graph, printedLook());
     // Every screen y is drawn at 5 - y: the marker runs from y' 55 (screen -50) to 0 (screen 5).
     const auto markers = linesOf(ui::paletteColor(1), 6);
@@ -280,9 +282,12 @@ TEST_F(CrossoverGraphDrawing, PaperGraphStandsUprightBelowTheValues) {
 TEST_F(CrossoverGraphDrawing, NoPointOfAnyDrawingIsNotFinite) {
     s.g.scale(1800, 10, 20500, -55);
     const CrossoverGraphInputs cases[] = {
-        inputsOf(4, 2, {1000, 0}),      inputsOf(4, 2, {1000, -500}),   inputsOf(3, 2, {0, 0}, {3, 3}),
-        inputsOf(2, 1, {3.0e30f}),      inputsOf(6, 6, {1, 2, 3, 4, 5, 6}, {3, 3, 3, 3, 3, 3}),
-        inputsOf(1, 10, {500}),
+        inputsOf(FilterType::TwoWay, 2, {1000, 0}),
+        inputsOf(FilterType::TwoWay, 2, {1000, -500}),
+        inputsOf(FilterType::BandPass, 2, {0, 0}, {3, 3}),
+        inputsOf(FilterType::LowPass, 1, {3.0e30f}),
+        inputsOf(FilterType::FourWay, 6, {1, 2, 3, 4, 5, 6}, {3, 3, 3, 3, 3, 3}),
+        inputsOf(FilterType::HighPass, 10, {500}),
     };
     for (const CrossoverGraphInputs& in : cases) {
         s.canvas.reset();
@@ -367,13 +372,13 @@ TEST_F(CrossoverGraphDrawing, NumbersStayClearOfTheLinesAndTheFrame) {
         CrossoverGraphInputs in;
     };
     const Filter filters[] = {
-        {"high-pass", inputsOf(1, 1, {500})},
-        {"low-pass", inputsOf(2, 1, {500})},
-        {"band-pass", inputsOf(3, 2, {200, 5000})},
-        {"two-way on the grid's ends", inputsOf(4, 2, {20, 20000})},
-        {"two-way beyond the grid", inputsOf(4, 2, {10, 30000})},
-        {"three-way", inputsOf(5, 4, {300, 300, 3000, 3000}, {2, 2, 2, 2})},
-        {"four-way", inputsOf(6, 6, {80, 250, 1000, 2500, 5000, 9000})},
+        {"high-pass", inputsOf(FilterType::HighPass, 1, {500})},
+        {"low-pass", inputsOf(FilterType::LowPass, 1, {500})},
+        {"band-pass", inputsOf(FilterType::BandPass, 2, {200, 5000})},
+        {"two-way on the grid's ends", inputsOf(FilterType::TwoWay, 2, {20, 20000})},
+        {"two-way beyond the grid", inputsOf(FilterType::TwoWay, 2, {10, 30000})},
+        {"three-way", inputsOf(FilterType::ThreeWay, 4, {300, 300, 3000, 3000}, {2, 2, 2, 2})},
+        {"four-way", inputsOf(FilterType::FourWay, 6, {80, 250, 1000, 2500, 5000, 9000})},
     };
     for (const Surface& u : surfaces)
         for (const Filter& c : filters) {
@@ -421,7 +426,7 @@ TEST_F(CrossoverGraphDrawing, NumbersStayClearOfTheLinesAndTheFrame) {
 // A curve that leaves the grid's frequency range ends on its border, where it crosses it.
 TEST_F(CrossoverGraphDrawing, ACurveEndsOnTheGridsBorder) {
     s.g.scale(1800, 10, 20500, -55);
-    const CrossoverGraph graph = crossoverGraph(inputsOf(2, 1, {1000}));
+    const CrossoverGraph graph = crossoverGraph(inputsOf(FilterType::LowPass, 1, {1000}));
     ASSERT_LT(graph.curves[0].points.front().x, X(20)) << "the low-pass begins at 16 Hz";
     drawCrossoverGraphOn(s.g, graph, screenLook());
     const ui::Color colour = ui::paletteColor(graph.curves[0].colour);
@@ -441,7 +446,7 @@ TEST_F(CrossoverGraphDrawing, ACurveEndsOnTheGridsBorder) {
 // the end's line, with its full height.
 TEST_F(CrossoverGraphDrawing, AMarkerBeyondAnEndIsDrawnOnThatEnd) {
     s.g.scale(1800, 10, 20500, -55);
-    drawCrossoverGraphOn(s.g, crossoverGraph(inputsOf(4, 2, {10, 30000})), screenLook());
+    drawCrossoverGraphOn(s.g, crossoverGraph(inputsOf(FilterType::TwoWay, 2, {10, 30000})), screenLook());
     const double ends[] = {X(20), X(20000)};
     for (int sct = 1; sct <= 2; ++sct) {
         const auto markers = linesOf(ui::paletteColor(sct), 3);
@@ -455,7 +460,7 @@ TEST_F(CrossoverGraphDrawing, AMarkerBeyondAnEndIsDrawnOnThatEnd) {
 // A layout kept from the drawing before draws what a fresh one draws: after a change of anything
 // it depends on, the drawing is the one that a surface drawn so from the start gets.
 TEST_F(CrossoverGraphDrawing, AKeptLayoutDrawsAsAFreshOne) {
-    const CrossoverGraph graph = crossoverGraph(inputsOf(6, 6, {80, 250, 1000, 2500, 5000, 9000}));
+    const CrossoverGraph graph = crossoverGraph(inputsOf(FilterType::FourWay, 6, {80, 250, 1000, 2500, 5000, 9000}));
     struct Setup {
         int width = 340, height = 153;
         double points = 6.5;

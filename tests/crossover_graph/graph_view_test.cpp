@@ -14,6 +14,7 @@
 #include "crossover/crossover.h"
 #include "crossover/graph.h"
 #include "drawing/drawing.h"
+#include "model/filter_type.h"
 #include "model/state.h"
 #include "platform/controls.h"
 #include "platform/host.h"
@@ -54,9 +55,9 @@ protected:
 
     // The filter view as the set-up of a filter type leaves it: the type, its section count
     // and the frequencies written into the section boxes.
-    void setUpFilter(int type, int sections, std::initializer_list<const char*> texts) {
+    void setUpFilter(FilterType type, int sections, std::initializer_list<const char*> texts) {
         FilterDesign& fd = filter();
-        fd.filterType = static_cast<std::int16_t>(type);
+        fd.filterType = code(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
         f.sectionBoxesBusy = true;
         ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,
@@ -96,7 +97,7 @@ protected:
 };
 
 TEST_F(FilterViewGraph, DrawsTheSectionsReadFromTheBoxesAndWritesThePanels) {
-    setUpFilter(4, 2, {"500", "3000"});
+    setUpFilter(FilterType::TwoWay, 2, {"500", "3000"});
     filter().sectionOrder[1] = 2;
     drawCrossoverGraph();
     EXPECT_EQ(filter().sectionFreq[1], 500.0f);
@@ -120,7 +121,7 @@ TEST_F(FilterViewGraph, DrawsTheSectionsReadFromTheBoxesAndWritesThePanels) {
     EXPECT_FALSE(markerAt(2, 3000));
 
     // A filter type without a slot 1 clears that panel.
-    setUpFilter(1, 1, {"500"});
+    setUpFilter(FilterType::HighPass, 1, {"500"});
     drawCrossoverGraph();
     EXPECT_TRUE(inked(f.valuePanels[0]));
     EXPECT_FALSE(inked(f.valuePanels[1]));
@@ -156,22 +157,23 @@ constexpr GraphSize kGraphSizes[] = {
 // as the frequency row. For every size of the box and every filter type.
 TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
     struct Filter {
-        int type, sections;
+        FilterType type;
+        int sections;
         std::initializer_list<const char*> boxes;
     };
     const Filter filters[] = {
-        {1, 1, {"500"}},
-        {2, 1, {"500"}},
-        {3, 2, {"200", "5000"}},
-        {4, 2, {"20", "20000"}},
-        {5, 4, {"300", "300", "3000", "3000"}},
-        {6, 6, {"80", "250", "1000", "2500", "5000", "9000"}},
+        {FilterType::HighPass, 1, {"500"}},
+        {FilterType::LowPass, 1, {"500"}},
+        {FilterType::BandPass, 2, {"200", "5000"}},
+        {FilterType::TwoWay, 2, {"20", "20000"}},
+        {FilterType::ThreeWay, 4, {"300", "300", "3000", "3000"}},
+        {FilterType::FourWay, 6, {"80", "250", "1000", "2500", "5000", "9000"}},
     };
     const std::vector<std::string> expected = allNumbers();
     const ui::Color white(255, 255, 255);
     for (const GraphSize& c : kGraphSizes)
         for (const Filter& filter : filters) {
-            SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(filter.type));
+            SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(code(filter.type)));
             setUpFilter(filter.type, filter.sections, filter.boxes);
             f.enlargedGraph = c.enlarged;
             f.responseGraph.move(100, 100, c.width, c.height);
@@ -258,7 +260,7 @@ TEST_F(FilterViewGraph, EveryNumberAppearsWholeAndApart) {
 // Enlarging the graph by a double-click and shrinking it back draws the graph as a window that
 // opens at that size draws it, and so does enlarging it again.
 TEST_F(FilterViewGraph, EnlargingAndShrinkingDrawAsAFreshGraph) {
-    setUpFilter(6, 6, {"80", "250", "1000", "2500", "5000", "9000"});
+    setUpFilter(FilterType::FourWay, 6, {"80", "250", "1000", "2500", "5000", "9000"});
     f.workArea.move(1440, 600, 5160, 4710);
     auto picture = [&] {
         const ui::ImageCanvas& img = f.responseGraph.visibleImage();
@@ -311,7 +313,7 @@ TEST_F(FilterViewGraph, EnlargingAndShrinkingDrawAsAFreshGraph) {
 }
 
 TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {
-    setUpFilter(1, 0, {""});
+    setUpFilter(FilterType::HighPass, 0, {""});
     drawCrossoverGraph();
     EXPECT_EQ(filter().sectionFreq[1], 1000.0f);
     EXPECT_EQ(filter().sectionCount, 1);
@@ -320,7 +322,7 @@ TEST_F(FilterViewGraph, AnEmptyFirstBoxDrawsSectionOneAt1000Hz) {
 }
 
 TEST_F(FilterViewGraph, NothingIsDrawnWhileLoadingOrWhileTheSectionBoxesAreBusy) {
-    setUpFilter(1, 1, {"500"});
+    setUpFilter(FilterType::HighPass, 1, {"500"});
     drawCrossoverGraph();
     ASSERT_TRUE(markerAt(1, 500));
     struct Case {
@@ -345,7 +347,7 @@ TEST_F(FilterViewGraph, NothingIsDrawnWhileLoadingOrWhileTheSectionBoxesAreBusy)
 }
 
 TEST_F(FilterViewGraph, ZeroAndNegativeSectionsDrawTheRestOfTheGraph) {
-    setUpFilter(4, 2, {"1000", "-500"});
+    setUpFilter(FilterType::TwoWay, 2, {"1000", "-500"});
     drawCrossoverGraph();
     EXPECT_TRUE(markerAt(1, 1000));
     EXPECT_TRUE(columnsOf(ui::paletteColor(2)).empty()) << "no marker for a section below 0 Hz";
@@ -355,7 +357,7 @@ TEST_F(FilterViewGraph, ZeroAndNegativeSectionsDrawTheRestOfTheGraph) {
 
 // A drag of a section marker, as the window system delivers it: in pixels of responseGraph.
 TEST_F(FilterViewGraph, DraggingASectionMarkerWritesItsBoxAndRedraws) {
-    setUpFilter(4, 2, {"500", "3000"});
+    setUpFilter(FilterType::TwoWay, 2, {"500", "3000"});
     drawCrossoverGraph();
     ASSERT_TRUE(markerAt(2, 3000));
     auto mouse = [&](int event, double x, double y = -20) {

@@ -13,6 +13,7 @@
 
 #include "crossover/filter_sheet.h"
 #include "crossover/values.h"
+#include "model/filter_type.h"
 #include "model/state.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
@@ -57,9 +58,9 @@ protected:
     }
     void TearDown() override { printer.useRecorder(false); }
 
-    void setUpFilter(int type, int sections, std::initializer_list<const char*> texts) {
+    void setUpFilter(FilterType type, int sections, std::initializer_list<const char*> texts) {
         FilterDesign& fd = filter();
-        fd.filterType = static_cast<std::int16_t>(type);
+        fd.filterType = code(type);
         fd.sectionCount = static_cast<std::int16_t>(sections);
         f.sectionBoxesBusy = true;
         ui::TextBox* boxes[] = {&f.depthBox,       &f.widthBox, &f.heightBox,
@@ -148,7 +149,7 @@ protected:
 };
 
 TEST_F(FilterSheet, TwoWaySheetListsThePanelsLinesWithTheGraph) {
-    setUpFilter(4, 2, {"3000", "3000"});
+    setUpFilter(FilterType::TwoWay, 2, {"3000", "3000"});
     filter().sectionOrder[1] = 2;
     filter().sectionOrder[2] = 2;
     filter().driverImpedance[1] = 8;
@@ -197,7 +198,7 @@ TEST_F(FilterSheet, TwoWaySheetListsThePanelsLinesWithTheGraph) {
 }
 
 TEST_F(FilterSheet, FourWaySheetPrintsFourColumns) {
-    setUpFilter(6, 6, {"250", "250", "1000", "1000", "5000", "5000"});
+    setUpFilter(FilterType::FourWay, 6, {"250", "250", "1000", "1000", "5000", "5000"});
     const float orders[] = {3, 2, 1, 3, 2, 2};
     for (int s = 1; s <= 6; ++s) filter().sectionOrder[static_cast<std::size_t>(s)] = orders[s - 1];
     printFilterSheet();
@@ -214,25 +215,35 @@ TEST_F(FilterSheet, FourWaySheetPrintsFourColumns) {
 }
 
 TEST_F(FilterSheet, TitleOfEveryFilterType) {
-    const char* titles[] = {"Högpassfilter beräknat med Quarnel ", "Lågpassfilter beräknat med Quarnel ",
-                            "Bandpassfilter beräknat med Quarnel ", "Tvåvägsfilter beräknat med Quarnel ",
-                            "Trevägsfilter beräknat med Quarnel ", "Fyrvägsfilter beräknat med Quarnel "};
-    const int slotCount[] = {1, 1, 1, 2, 3, 4};
-    for (int type = 1; type <= 6; ++type) {
-        setUpFilter(type, 6, {"500", "500", "5000", "5000", "8000", "8000"});
+    struct Case {
+        FilterType type;
+        const char* title;
+        std::size_t pictures;  // one schematic per driver slot
+    };
+    const Case cases[] = {
+        {FilterType::HighPass, "Högpassfilter beräknat med Quarnel ", 1},
+        {FilterType::LowPass, "Lågpassfilter beräknat med Quarnel ", 1},
+        {FilterType::BandPass, "Bandpassfilter beräknat med Quarnel ", 1},
+        {FilterType::TwoWay, "Tvåvägsfilter beräknat med Quarnel ", 2},
+        {FilterType::ThreeWay, "Trevägsfilter beräknat med Quarnel ", 3},
+        {FilterType::FourWay, "Fyrvägsfilter beräknat med Quarnel ", 4},
+    };
+    int page = 0;
+    for (const Case& c : cases) {
+        setUpFilter(c.type, 6, {"500", "500", "5000", "5000", "8000", "8000"});
         printFilterSheet();
-        const ui::RecordingCanvas& pg = *printer.recordedPage(type - 1);
+        const ui::RecordingCanvas& pg = *printer.recordedPage(page++);
         std::size_t pictures = 0;
         for (const Op& op : pg.ops) pictures += op.kind == "picture" ? 1 : 0;
         ASSERT_FALSE(pg.ops.empty());
-        EXPECT_EQ(pg.ops[0].text, titles[type - 1]);
+        EXPECT_EQ(pg.ops[0].text, c.title);
         EXPECT_EQ(pg.ops[0].color, ui::paletteColor(0)) << "every sheet's title is black, also after another sheet";
-        EXPECT_EQ(pictures, static_cast<std::size_t>(slotCount[type - 1])) << type;
+        EXPECT_EQ(pictures, c.pictures) << c.title;
     }
 }
 
 TEST_F(FilterSheet, ZeroFrequencyAndImpedanceLeaveTheirLinesOut) {
-    setUpFilter(4, 2, {"3000", "0"});
+    setUpFilter(FilterType::TwoWay, 2, {"3000", "0"});
     filter().driverImpedance[1] = 0;
     printFilterSheet();
     EXPECT_TRUE(lineAt("Lågpass filter 6dB 3000Hz", 10, 60));
@@ -244,7 +255,7 @@ TEST_F(FilterSheet, ZeroFrequencyAndImpedanceLeaveTheirLinesOut) {
 }
 
 TEST_F(FilterSheet, PrintingTwiceGivesTheSamePageAndKeepsTheState) {
-    setUpFilter(5, 4, {"500", "500", "5000", "5000"});
+    setUpFilter(FilterType::ThreeWay, 4, {"500", "500", "5000", "5000"});
     f.lpadCheck.setValue(1);
     const FilterDesign before = filter();
     printFilterSheet();
@@ -261,14 +272,15 @@ TEST_F(FilterSheet, PrintingTwiceGivesTheSamePageAndKeepsTheState) {
 TEST_F(FilterSheet, LongValueLinesStayInTheirColumns) {
     struct Case {
         const char* name;
-        int type, sections;
+        FilterType type;
+        int sections;
         std::initializer_list<const char*> freqs;
         float impedance;
     };
     const Case cases[] = {
-        {"a section of 1e-30 Hz", 6, 6, {"1e-30", "250", "1000", "1e-30", "5000", "1e-30"}, 4},
-        {"an impedance of 9e9", 6, 6, {"250", "250", "1000", "1000", "5000", "5000"}, 9e9f},
-        {"both, two-way", 4, 2, {"1e-30", "1e-30"}, 9e9f},
+        {"a section of 1e-30 Hz", FilterType::FourWay, 6, {"1e-30", "250", "1000", "1e-30", "5000", "1e-30"}, 4},
+        {"an impedance of 9e9", FilterType::FourWay, 6, {"250", "250", "1000", "1000", "5000", "5000"}, 9e9f},
+        {"both, two-way", FilterType::TwoWay, 2, {"1e-30", "1e-30"}, 9e9f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,7 +320,7 @@ TEST_F(FilterSheet, LongValueLinesStayInTheirColumns) {
 // The sheet's graph prints every number whole, on the page and apart from the others (the
 // lowest dB numbers and the first and last frequencies share the corners).
 TEST_F(FilterSheet, GraphNumbersStandApart) {
-    setUpFilter(4, 2, {"500", "3000"});
+    setUpFilter(FilterType::TwoWay, 2, {"500", "3000"});
     printFilterSheet();
     std::vector<const Op*> numbers;
     for (const Op* op : ops("text"))
@@ -332,7 +344,7 @@ TEST_F(FilterSheet, GraphNumbersStandApart) {
 }
 
 TEST_F(FilterSheet, UnderTheBusyWordTheGraphIsLeftOff) {
-    setUpFilter(1, 1, {"500"});
+    setUpFilter(FilterType::HighPass, 1, {"500"});
     f.sectionBoxesBusy = true;
     printFilterSheet();
     ASSERT_EQ(printer.pagesRecorded(), 1);
@@ -345,7 +357,7 @@ TEST_F(FilterSheet, ARealJobWritesOnePdfPage) {
     if (printer.hasDefaultPrinter()) GTEST_SKIP() << "a real printer is installed; nothing is sent to it";
     const std::string pdf = (folders.data() / "utskrift.pdf").string();
     printer.setPdfFallbackPath(pdf);
-    setUpFilter(6, 6, {"250", "250", "1000", "1000", "5000", "5000"});
+    setUpFilter(FilterType::FourWay, 6, {"250", "250", "1000", "1000", "5000", "5000"});
     f.lpadCheck.setValue(1);
     f.conjugateCheck.setValue(1);
     printFilterSheet();

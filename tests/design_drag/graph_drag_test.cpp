@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/design.h"
+#include "model/filter_type.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/controls.h"
@@ -325,20 +326,21 @@ double markerX(double f) { return 1025 * std::pow(f, 0.3); }
 TEST_F(GraphDrag, CrossoverMarkerDragStoresTheSectionFrequency) {
     struct Case {
         const char* name;
-        int filterType, sections, n;
+        FilterType filterType;
+        int sections, n;
         double to;
         ui::TextBox MainWindow::*box;
         const char* text;
     };
     const Case cases[] = {
-        {"two-way, section 2 beyond the right edge", 4, 2, 2, 30000, &MainWindow::widthBox, "19999"},
-        {"high-pass, left edge", 1, 1, 1, 100, &MainWindow::depthBox, "19"},
-        {"three-way, section 3", 5, 4, 3, markerX(2000.5), &MainWindow::heightBox, "2000"},
-        {"four-way, section 6", 6, 6, 6, 20000, &MainWindow::sixthSectionBox, "19999"},
+        {"two-way, section 2 beyond the right edge", FilterType::TwoWay, 2, 2, 30000, &MainWindow::widthBox, "19999"},
+        {"high-pass, left edge", FilterType::HighPass, 1, 1, 100, &MainWindow::depthBox, "19"},
+        {"three-way, section 3", FilterType::ThreeWay, 4, 3, markerX(2000.5), &MainWindow::heightBox, "2000"},
+        {"four-way, section 6", FilterType::FourWay, 6, 6, 20000, &MainWindow::sixthSectionBox, "19999"},
     };
     f.filterViewCheck.setValue(1);
     for (const Case& c : cases) {
-        filter().filterType = static_cast<std::int16_t>(c.filterType);
+        filter().filterType = code(c.filterType);
         filter().sectionCount = static_cast<std::int16_t>(c.sections);
         for (int k = 1; k <= 6; ++k) filter().sectionFreq[static_cast<std::size_t>(k)] = 50.0f * static_cast<float>(std::pow(4, k));
         const double at = markerX(filter().sectionFreq[static_cast<std::size_t>(c.n)]);
@@ -374,7 +376,7 @@ TEST_F(GraphDrag, StatusBarDuringAMarkerDragReadsTheFrequencyTheReleaseStores) {
         {"inside", markerX(2000.5), " 2000 Hz -3 dB"},
     };
     f.filterViewCheck.setValue(1);
-    filter().filterType = 4;
+    filter().filterType = code(FilterType::TwoWay);
     filter().sectionCount = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,7 +400,7 @@ TEST_F(GraphDrag, StatusBarDuringAMarkerDragReadsTheFrequencyTheReleaseStores) {
 
 TEST_F(GraphDrag, StatusBarReadsFrequencyAndLevelInTheFilterView) {
     f.filterViewCheck.setValue(1);
-    filter().filterType = 4;
+    filter().filterType = code(FilterType::TwoWay);
     filter().sectionCount = 2;
     filter().sectionFreq[1] = 100;
     filter().sectionFreq[2] = 1000;

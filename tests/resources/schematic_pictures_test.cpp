@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "model/filter_type.h"
 #include "platform/canvas.h"
 #include "resources/schematic_pictures.h"
 #include "tests/support/gui_app.h"
@@ -124,20 +125,27 @@ TEST_F(Rendered, RailsRunAcrossTheWholeWidthAndThePartsAreDrawnInColour) {
 }
 
 TEST_F(Rendered, FilterTypeButtonsShowSixDifferentPictures) {
+    // One curve for the first three types, two, three and four for the others.
+    struct Case {
+        FilterType type;
+        std::size_t curves;
+    };
+    const Case cases[] = {{FilterType::HighPass, 1}, {FilterType::LowPass, 1}, {FilterType::BandPass, 1},
+                          {FilterType::TwoWay, 2},   {FilterType::ThreeWay, 3}, {FilterType::FourWay, 4}};
     std::set<std::string> seen;
-    for (int t = 1; t <= 6; ++t) {
+    for (const Case& c : cases) {
+        const int t = code(c.type);
         const std::string svg = filterTypeButtonSvg(t);
         ASSERT_FALSE(svg.empty()) << t;
         EXPECT_TRUE(seen.insert(svg).second) << t;
         const ui::Picture p = ui::Picture::fromSvg(svg, kFilterTypeButtonWidth, kFilterTypeButtonHeight);
         EXPECT_FALSE(p.isNull()) << t;
-        // One curve for the first three types, two, three and four for the others.
         std::size_t polylines = 0;
         for (std::size_t at = svg.find("<polyline"); at != std::string::npos; at = svg.find("<polyline", at + 1))
             ++polylines;
-        EXPECT_EQ(polylines, static_cast<std::size_t>(t <= 3 ? 1 : t - 2)) << t;
+        EXPECT_EQ(polylines, c.curves) << t;
     }
-    EXPECT_TRUE(filterTypeButtonSvg(0).empty());
+    EXPECT_TRUE(filterTypeButtonSvg(kNoFilterType).empty());
     EXPECT_TRUE(filterTypeButtonSvg(7).empty());
 }
 

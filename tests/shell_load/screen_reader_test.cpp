@@ -396,7 +396,7 @@ TEST_F(ScreenReader, TheFilterViewIsRunFromTheKeyboard) {
 
     ASSERT_TRUE(tabTo(top, f.filterTypeButtons[4]));
     pressKey(top, Qt::Key_Space);
-    EXPECT_EQ(filter().filterType, 5);
+    EXPECT_EQ(filter().filterType, code(FilterType::ThreeWay));
 
     // The order rows lie over the box view's depth option: Tab skips the covered option.
     for (int n = 0; n < 120; ++n) {

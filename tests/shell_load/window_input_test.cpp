@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "model/filter_type.h"
 #include "model/state.h"
 #include "platform/controls.h"
 #include "forms/main_window.h"
@@ -91,7 +92,7 @@ const Opened kMainWindow{"MainWindow", [] {}, []() -> ui::Form& { return mainWin
 const Opened kFilterView{"FilterView",
                          [] {
                              mainWindow().filterViewButton.userClick();
-                             mainWindow().filterTypeButtons[5].userClick();  // four-way: every slot in use
+                             mainWindow().filterTypeButtons[buttonIndexOf(FilterType::FourWay)].userClick();  // every slot in use
                          },
                          []() -> ui::Form& { return mainWindow(); }};
 
