@@ -22,6 +22,7 @@
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
 #include "drawing/units_drawn.h"
+#include "model/enums.h"
 #include "model/numbers.h"
 #include "model/state.h"
 #include "platform/host.h"
@@ -91,7 +92,7 @@ TEST_F(DrawingBuild, TheExportOfAVentedBoxIsTheExpectedFileLineForLine) {
         EXPECT_EQ(actual.size(), expected.size());
         EXPECT_EQ(drawing().drawingBlockCount, 17);
         EXPECT_EQ(f.tag, "");
-        EXPECT_EQ(box().boxType, 1);
+        EXPECT_EQ(box().type(), BoxType::Vented);
     }
 }
 
@@ -135,9 +136,9 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
     for (bool inch : {false, true}) {
         for (const char* extra : {"0", "100"}) {
             for (int type : types) {
-                for (int typ = 1; typ <= 3; ++typ) {
-                    const std::string name = "t" + std::to_string(type) + "-typ" + std::to_string(typ) + "-e" + extra +
-                                             (inch ? "-in" : "");
+                for (const BafflePlacementInfo& placement : kBafflePlacements) {
+                    const std::string name = "t" + std::to_string(type) + "-" + std::string(placement.menuItem) + "-e" +
+                                             extra + (inch ? "-in" : "");
                     SCOPED_TRACE(name);
                     f.inchItem.setChecked(inch);
                     f.millimetreItem.setChecked(!inch);
@@ -145,7 +146,7 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
                         setBox(static_cast<std::int16_t>(type), "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
                     else
                         setBox(static_cast<std::int16_t>(type), "800", "480", "500", extra);
-                    setBaffle(typ);
+                    setBaffle(placement.placement);
                     std::filesystem::remove(programFile("ritning.dxf"));
                     exportDxf();
                     EXPECT_EQ(box().boxType, type);
@@ -252,7 +253,7 @@ TEST_F(DrawingBuild, AMissingTemplateLeavesThePreviousDrawing) {
         EXPECT_EQ(drawing().drawingMaxY, -10000) << c.name;
         EXPECT_EQ(drawing().drawingMinY, 10000) << c.name;
         EXPECT_EQ(f.tag, "") << c.name;
-        EXPECT_EQ(box().boxType, 1) << c.name;
+        EXPECT_EQ(box().type(), BoxType::Vented) << c.name;
     }
     std::filesystem::remove_all(templ);
 }
@@ -384,7 +385,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
     struct Case {
         const char* what;
         std::int16_t type;
-        int typ;
+        BafflePlacement placement;
         const char* width;
         const char* height;
         const char* extra;
@@ -392,10 +393,12 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
         DrawingOutcome outcome;
     };
     const Case cases[] = {
-        {"15 drawn as 11, too wide for the extents", 15, 1, "40000", "480", "0", 50, DrawingOutcome::TooLarge},
-        {"too high for the extents", 1, 1, "800", "40000", "0", 50, DrawingOutcome::TooLarge},
-        {"20 drawn as 2, chamber 1 too large for the slope", 20, 1, "800", "480", "100", 3000, DrawingOutcome::NotWritten},
-        {"13 drawn as 4, side partition with no height to divide by", 13, 3, "800", "38", "0", 50,
+        {"15 drawn as 11, too wide for the extents", 15, BafflePlacement::Type1, "40000", "480", "0", 50,
+         DrawingOutcome::TooLarge},
+        {"too high for the extents", 1, BafflePlacement::Type1, "800", "40000", "0", 50, DrawingOutcome::TooLarge},
+        {"20 drawn as 2, chamber 1 too large for the slope", 20, BafflePlacement::Type1, "800", "480", "100", 3000,
+         DrawingOutcome::NotWritten},
+        {"13 drawn as 4, side partition with no height to divide by", 13, BafflePlacement::Type3, "800", "38", "0", 50,
          DrawingOutcome::NotWritten},
     };
     writeTemplate(std::string(dxfTemplateText()));
@@ -404,7 +407,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
             SCOPED_TRACE(std::string(c.what) + (dxf ? " (DXF)" : " (compact)"));
             // A good drawing first.
             setBox(1, "800", "480", "500", "100");
-            setBaffle(1);
+            setBaffle(BafflePlacement::Type1);
             results().chamber1Volume = 50;
             if (dxf)
                 exportDxf();
@@ -414,7 +417,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
             ASSERT_FALSE(good.empty());
 
             setBox(c.type, c.width, c.height, "500", c.extra);
-            setBaffle(c.typ);
+            setBaffle(c.placement);
             results().chamber1Volume = c.chamber1;
             if (dxf) {
                 exportDxf();
@@ -433,7 +436,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
 // A build asked for while one is running (a redraw served while a solid yields) does nothing:
 // the running build's file, extents, shared quadrilateral and the user's type stay as they are.
 TEST_F(DrawingBuild, ABuildAskedForDuringABuildDoesNothing) {
-    box().boxType = 15;
+    box().setType(BoxType::FifthOrderThreeChamber);
     DrawingFileWriter running;
     std::string& text = openDrawingFileText(kDrawingFileNumber);
     text = "LINE\r\n";
@@ -446,7 +449,7 @@ TEST_F(DrawingBuild, ABuildAskedForDuringABuildDoesNothing) {
     EXPECT_EQ(d.drawingMaxX, 123);
     EXPECT_EQ(d.drawingMinY, -45);
     EXPECT_EQ(d.geometryPoints[1], (GeometryPoint{7, 8}));
-    EXPECT_EQ(box().boxType, 15);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderThreeChamber);
     EXPECT_FALSE(std::filesystem::exists(programFile("ritning.dxf")));
 }
 
@@ -502,13 +505,13 @@ TEST_F(DrawingBuild, ThousandsOfUnitsDrawNoMoreThanTheViewsShow) {
     struct Case {
         const char* what;
         std::int16_t type;
-        int baffle;
+        BafflePlacement baffle;
     };
     const Case cases[] = {
-        {"vented, faces in the front", 1, 1},
-        {"two-chamber, a partition per unit", 2, 1},
-        {"isobaric vented, sections on top", 6, 3},
-        {"isobaric two-chamber, slanted pairs", 4, 3},
+        {"vented, faces in the front", 1, BafflePlacement::Type1},
+        {"two-chamber, a partition per unit", 2, BafflePlacement::Type1},
+        {"isobaric vented, sections on top", 6, BafflePlacement::Type3},
+        {"isobaric two-chamber, slanted pairs", 4, BafflePlacement::Type3},
     };
     auto counts = [&](std::int16_t units, std::vector<double>* frameXs) {
         driver().driverUnits = units;
@@ -551,7 +554,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     {
         SCOPED_TRACE("two-chamber, Typ 1, two units");
         setBox(2, "800", "480", "500", "0");
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
         const double h = A / (D - 2 * t);
         const std::vector<CompactRecord> r = buildCompact();
         EXPECT_EQ(countPolylines(r, {t, t + h, t, 2 * t + h, W - t, 2 * t + h, W - t, t + h}), 2);
@@ -560,7 +563,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     {
         SCOPED_TRACE("two-chamber, Typ 3, partition across the side section");
         setBox(2, "800", "480", "500", "0");
-        setBaffle(3);
+        setBaffle(BafflePlacement::Type3);
         const double d = A / (H - 2 * t);
         const double shift = W + 100;
         const std::vector<CompactRecord> r = buildCompact();
@@ -571,9 +574,9 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     }
     for (std::int16_t type : {3, 5, 11}) {
         std::vector<std::vector<CompactRecord>> byTyp;
-        for (int typ = 1; typ <= 3; ++typ) {
+        for (const BafflePlacementInfo& placement : kBafflePlacements) {
             setBox(type, "800", "480", "500", "0");
-            setBaffle(typ);
+            setBaffle(placement.placement);
             byTyp.push_back(buildCompact());
         }
         const double w3 = 20 * (W - 4 * t) / (50 + 2 * 20);
@@ -700,7 +703,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     {
         SCOPED_TRACE("vented, Typ 2, no slope");
         setBox(1, "800", "480", "500", "0");
-        setBaffle(2);
+        setBaffle(BafflePlacement::Type2);
         int flanges = 0;
         for (const CompactRecord& r : buildCompact()) {
             if (r.kind != "POLYLINE") continue;
@@ -717,7 +720,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     {
         SCOPED_TRACE("three-chamber, sloped, two units");
         setBox(3, "800", "480", "500", "100");
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
         std::vector<double> faces;
         for (const CompactRecord& r : buildCompact())
             if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] > shift) faces.push_back(r.values[0]);

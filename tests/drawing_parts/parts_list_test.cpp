@@ -6,6 +6,7 @@
 
 #include "drawing_fixture.h"
 #include "model/checked.h"
+#include "model/enums.h"
 
 namespace q2k::testing {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(PartsList, WidensTheDrawingExtents) {
 
 struct FamilyCase {
     std::int16_t type;
-    int typ;
+    BafflePlacement placement;
     std::size_t pieces;
     std::string count;  // the count text beside the side panel
 };
@@ -87,7 +88,7 @@ class PartsListFamilies : public PartsList, public ::testing::WithParamInterface
 TEST_P(PartsListFamilies, PiecesAndSidePanelCount) {
     const FamilyCase& c = GetParam();
     box().boxType = c.type;
-    setBaffle(c.typ);
+    setBaffle(c.placement);
     const Strings d = build();
     const Strings t = texts(d);
     EXPECT_EQ(polylines(d).size(), c.pieces);
@@ -100,31 +101,34 @@ TEST_P(PartsListFamilies, PiecesAndSidePanelCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PartsListFamilies,
-    ::testing::Values(FamilyCase{-1, 1, 5, "2 st"}, FamilyCase{0, 1, 5, "2 st"}, FamilyCase{1, 2, 5, "2 st"},
-                      FamilyCase{6, 3, 5, "2 st"}, FamilyCase{8, 1, 5, "2 st"}, FamilyCase{2, 1, 6, "2 st"},
-                      FamilyCase{2, 2, 5, "3 st"}, FamilyCase{2, 3, 6, "2 st"}, FamilyCase{4, 1, 6, "2 st"},
-                      FamilyCase{7, 3, 6, "2 st"}, FamilyCase{9, 1, 6, "2 st"}, FamilyCase{9, 2, 5, "3 st"},
-                      FamilyCase{10, 3, 6, "2 st"}, FamilyCase{13, 1, 6, "2 st"}, FamilyCase{20, 1, 6, "2 st"},
-                      FamilyCase{22, 2, 5, "3 st"}, FamilyCase{3, 1, 5, "4 st"}, FamilyCase{5, 3, 5, "4 st"},
-                      FamilyCase{11, 2, 5, "4 st"}, FamilyCase{12, 1, 5, "4 st"}, FamilyCase{14, 1, 5, "4 st"},
-                      FamilyCase{15, 3, 5, "4 st"}),
+    ::testing::Values(FamilyCase{-1, BafflePlacement::Type1, 5, "2 st"}, FamilyCase{0, BafflePlacement::Type1, 5, "2 st"},
+                      FamilyCase{1, BafflePlacement::Type2, 5, "2 st"}, FamilyCase{6, BafflePlacement::Type3, 5, "2 st"},
+                      FamilyCase{8, BafflePlacement::Type1, 5, "2 st"}, FamilyCase{2, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{2, BafflePlacement::Type2, 5, "3 st"}, FamilyCase{2, BafflePlacement::Type3, 6, "2 st"},
+                      FamilyCase{4, BafflePlacement::Type1, 6, "2 st"}, FamilyCase{7, BafflePlacement::Type3, 6, "2 st"},
+                      FamilyCase{9, BafflePlacement::Type1, 6, "2 st"}, FamilyCase{9, BafflePlacement::Type2, 5, "3 st"},
+                      FamilyCase{10, BafflePlacement::Type3, 6, "2 st"}, FamilyCase{13, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{20, BafflePlacement::Type1, 6, "2 st"}, FamilyCase{22, BafflePlacement::Type2, 5, "3 st"},
+                      FamilyCase{3, BafflePlacement::Type1, 5, "4 st"}, FamilyCase{5, BafflePlacement::Type3, 5, "4 st"},
+                      FamilyCase{11, BafflePlacement::Type2, 5, "4 st"}, FamilyCase{12, BafflePlacement::Type1, 5, "4 st"},
+                      FamilyCase{14, BafflePlacement::Type1, 5, "4 st"}, FamilyCase{15, BafflePlacement::Type3, 5, "4 st"}),
     [](const ::testing::TestParamInfo<FamilyCase>& info) {
         const std::int16_t type = info.param.type;
         return (type < 0 ? "TypeMinus" + std::to_string(-type) : "Type" + std::to_string(type)) + "Typ" +
-               std::to_string(info.param.typ);
+               std::to_string(code(info.param.placement) + 1);
     });
 
 // Chamber 1 of 50 l over the inner width 562 is a cross-section of 88968 mm²: a horizontal
 // partition 192.6 mm above the bottom board, or an upright one 245.8 mm from the back.
 TEST_F(PartsList, PartitionPiecesOfARectangularTwoChamberBox) {
-    box().boxType = 2;
-    setBaffle(1);
+    box().setType(BoxType::TwoChamber);
+    setBaffle(BafflePlacement::Type1);
     Strings d = build();
     EXPECT_EQ(polylines(d).back(), "POLYLINE (0,-1900) (0,-1881) (462,-1881) (462,-1900)");
     EXPECT_EQ(texts(d).back(), "TEXT ' 562' 131,-1870");
 
     file_.reset();
-    setBaffle(3);
+    setBaffle(BafflePlacement::Type3);
     d = build();
     EXPECT_EQ(polylines(d).back(), "POLYLINE (0,-1900) (0,-1919) (362,-1919) (362,-1900)");
     EXPECT_EQ(texts(d).back(), "TEXT ' 562' 81,-1870");
@@ -133,9 +137,9 @@ TEST_F(PartsList, PartitionPiecesOfARectangularTwoChamberBox) {
 // A slope of 100 mm over the height 400: a = atan(4), 76 degrees; s = t / sin a = 19.6 and
 // c = t / tan a = 4.75 are the bevel offsets of the boards that meet the slope.
 TEST_F(PartsList, SlopedBoxBevelsTheBoardsThatMeetTheSlope) {
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     box().extraLength = "100";
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     const Strings d = build();
     const Strings p = polylines(d);
     ASSERT_EQ(p.size(), 6u);
@@ -158,8 +162,8 @@ TEST_F(PartsList, SlopedBoxBevelsTheBoardsThatMeetTheSlope) {
 
 // A rectangular box writes no bevel text: every cut end is square.
 TEST_F(PartsList, RectangularBoxHasNoBevelTexts) {
-    box().boxType = 4;
-    setBaffle(3);
+    box().setType(BoxType::TwoChamberIsobaric);
+    setBaffle(BafflePlacement::Type3);
     const Strings t = texts(build());
     for (const std::string& s : t) EXPECT_EQ(s.find("°"), std::string::npos) << s;
 }
@@ -217,19 +221,19 @@ TEST_F(PartsList, DxfFormWritesEachPieceAsABlockWithItsSolid) {
 // stay, the failure goes on to the builder, and the user's type is back.
 TEST_F(PartsList, FailingPartitionEndsTheRoutineWithTheUsersType) {
     setBox(7, "38", "400", "500", "0");
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     open();
     EXPECT_THROW(emitPartsList(), StatementFailed);
     EXPECT_EQ(polylines(described()).size(), 5u);
-    EXPECT_EQ(box().boxType, 7);
+    EXPECT_EQ(box().type(), BoxType::FifthOrder);
     EXPECT_EQ(box().savedBoxType, 7);
 }
 
 // Without an open drawing file the first write fails; the type is back all the same.
 TEST_F(PartsList, NoOpenFileFailsAndRestoresTheType) {
-    box().boxType = 22;
+    box().setType(BoxType::FifthOrderHifiIsobaric);
     EXPECT_THROW(emitPartsList(), StatementFailed);
-    EXPECT_EQ(box().boxType, 22);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderHifiIsobaric);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/drawing.h"
+#include "model/enums.h"
 #include "model/state.h"
 #include "views_fixture.h"
 
@@ -165,7 +166,7 @@ struct FrontCase {
     const char* name;
     std::int16_t type;  // kept through the drawing (a family sibling is drawn in its place)
     int units;
-    int baffle;
+    BafflePlacement baffle;
     const char *width, *height, *depth, *extra;
     std::vector<FrontProbe> probes;
     bool covered;  // also: no background shows inside the box's outline
@@ -190,7 +191,7 @@ TEST_P(FrontViewProbes, ShowsEachPartWhereItBelongs) {
 // The closed box 600 x 400 x 350 of the fixture, unless a row says otherwise.
 std::vector<FrontCase> frontCases() {
     std::vector<FrontCase> rows = {
-        {"BoardsAlongTheEdgesAndTheCavityInside", 0, 1, 1, "600", "400", "350", "0",
+        {"BoardsAlongTheEdgesAndTheCavityInside", 0, 1, BafflePlacement::Type1, "600", "400", "350", "0",
          {{300, 9, kBoard, "bottom board"},
           {300, 391, kBoard, "top board"},
           {9, 300, kBoard, "left board"},
@@ -201,13 +202,13 @@ std::vector<FrontCase> frontCases() {
          true},
         // Face-on drivers of closed and vented boxes: one unit at a third of the width, two at a
         // quarter and three quarters; a small closed box is drawn as a closed one.
-        {"ClosedOneUnit", 0, 1, 1, "600", "400", "350", "0", facedDriversAt({200}), false},
-        {"ClosedTwoUnits", 0, 2, 1, "600", "400", "350", "0", facedDriversAt({150, 450}), false},
-        {"SmallClosedThreeUnits", -1, 3, 1, "600", "400", "350", "0", facedDriversAt({100, 300, 500}), false},
-        {"VentedOneUnit", 1, 1, 1, "600", "400", "350", "0", facedDriversAt({200}), false},
+        {"ClosedOneUnit", 0, 1, BafflePlacement::Type1, "600", "400", "350", "0", facedDriversAt({200}), false},
+        {"ClosedTwoUnits", 0, 2, BafflePlacement::Type1, "600", "400", "350", "0", facedDriversAt({150, 450}), false},
+        {"SmallClosedThreeUnits", -1, 3, BafflePlacement::Type1, "600", "400", "350", "0", facedDriversAt({100, 300, 500}), false},
+        {"VentedOneUnit", 1, 1, BafflePlacement::Type1, "600", "400", "350", "0", facedDriversAt({200}), false},
         // The symbol on the top board points into the box: unit at W / 3, the rear plate 108 to
         // 120 mm below the top (t2 + 0.9 d1 to t2 + d1 below H + t2).
-        {"SymbolOnTheTopBoardPointsIntoTheBox", 0, 1, 3, "600", "400", "350", "0",
+        {"SymbolOnTheTopBoardPointsIntoTheBox", 0, 1, BafflePlacement::Type3, "600", "400", "350", "0",
          {{200, 400 - 114, kGrey, "rear plate"},
           {200, 400 - 60, kLightGrey, "centre piece"},
           {200, 200, kCavity, "cavity"},
@@ -216,7 +217,7 @@ std::vector<FrontCase> frontCases() {
         // A horizontal partition holds chamber 1. Rectangular: h1 = 50 000 000 / 562 / 312 =
         // 285.1, the board from 304.1 to 323.1; its driver stands on it and reaches down into
         // chamber 1 (unit at W / 2): the rear plate 108 to 120 mm below the flange's back.
-        {"HorizontalPartitionHoldsChamberOne", 2, 1, 1, "600", "500", "350", "0",
+        {"HorizontalPartitionHoldsChamberOne", 2, 1, BafflePlacement::Type1, "600", "500", "350", "0",
          {{40, 314, kBoard, "partition"},
           {40, 298, kCavity, "below it"},
           {40, 330, kCavity, "above it"},
@@ -224,25 +225,25 @@ std::vector<FrontCase> frontCases() {
          false},
         // Sloped: the bottom of the section is E deeper, so the same volume needs a lower
         // partition: h1 = 209.8, the board from 228.8 to 247.8.
-        {"SlopedHorizontalPartitionStandsLower", 2, 1, 1, "600", "500", "350", "150",
+        {"SlopedHorizontalPartitionStandsLower", 2, 1, BafflePlacement::Type1, "600", "500", "350", "150",
          {{40, 314, kCavity, "where the rectangular box has it"},
           {40, 238, kBoard, "partition"},
           {40, 222, kCavity, "below it"}},
          false},
         // Isobaric vented (type 6, and 8 drawn as 6), "Typ 1": concentric circles at W / 2.
-        {"IsobaricVentedPairOnTheSlope", 6, 1, 1, "600", "400", "350", "0",
+        {"IsobaricVentedPairOnTheSlope", 6, 1, BafflePlacement::Type1, "600", "400", "350", "0",
          {{300, 200, kGrey, "magnets"},
           {300, 200 + 120, kLightGrey, "basket of the inner driver"},
           {300, 200 + 145, kDarkGrey, "frame of the pair"}},
          false},
-        {"FifthOrderIsobaricPairDrawnAsIsobaricVented", 8, 1, 1, "600", "400", "350", "0",
+        {"FifthOrderIsobaricPairDrawnAsIsobaricVented", 8, 1, BafflePlacement::Type1, "600", "400", "350", "0",
          {{300, 200, kGrey, "magnets"},
           {300, 200 + 120, kLightGrey, "basket of the inner driver"},
           {300, 200 + 145, kDarkGrey, "frame of the pair"}},
          false},
         // "Typ 3": one symbol hangs from the top board, the outer one stands on it; the window
         // grows by the mounting depth so the outer driver shows.
-        {"IsobaricPairOnTheTop", 6, 1, 3, "600", "400", "350", "0",
+        {"IsobaricPairOnTheTop", 6, 1, BafflePlacement::Type3, "600", "400", "350", "0",
          {{300, 400 + 126, kGrey, "outer driver"}, {300, 400 - 19 - 126, kGrey, "inner driver"}},
          false},
     };
@@ -252,20 +253,20 @@ std::vector<FrontCase> frontCases() {
     struct Partitioned {
         const char* name;
         std::int16_t type;
-        int baffle;
+        BafflePlacement baffle;
     };
-    for (const Partitioned& p : {Partitioned{"TwoChamberUpright", 2, 2},
-                                 Partitioned{"TwoChamberIsobaricUpright", 4, 2},
-                                 Partitioned{"HifiDrawnAsTwoChamber", 20, 2},
-                                 Partitioned{"HifiIsobaricDrawnAs4", 22, 2},
-                                 Partitioned{"FifthOrderIsobaricDrawnAs4", 13, 2}})
+    for (const Partitioned& p : {Partitioned{"TwoChamberUpright", 2, BafflePlacement::Type2},
+                                 Partitioned{"TwoChamberIsobaricUpright", 4, BafflePlacement::Type2},
+                                 Partitioned{"HifiDrawnAsTwoChamber", 20, BafflePlacement::Type2},
+                                 Partitioned{"HifiIsobaricDrawnAs4", 22, BafflePlacement::Type2},
+                                 Partitioned{"FifthOrderIsobaricDrawnAs4", 13, BafflePlacement::Type2}})
         rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0", partitionsAt({184}, {165, 203}), true});
-    for (const Partitioned& p : {Partitioned{"ThreeChamber", 3, 1},
-                                 Partitioned{"ThreeChamberIsobaric", 5, 1},
-                                 Partitioned{"ThreeChamberSeries", 11, 1},
-                                 Partitioned{"FifthOrderThreeChamberDrawnAs11", 15, 1},
-                                 Partitioned{"FifthOrderThreeChamberIsobaricDrawnAs5", 14, 1},
-                                 Partitioned{"ThreeChamberIsobaricSeriesDrawnAs5", 12, 1}})
+    for (const Partitioned& p : {Partitioned{"ThreeChamber", 3, BafflePlacement::Type1},
+                                 Partitioned{"ThreeChamberIsobaric", 5, BafflePlacement::Type1},
+                                 Partitioned{"ThreeChamberSeries", 11, BafflePlacement::Type1},
+                                 Partitioned{"FifthOrderThreeChamberDrawnAs11", 15, BafflePlacement::Type1},
+                                 Partitioned{"FifthOrderThreeChamberIsobaricDrawnAs5", 14, BafflePlacement::Type1},
+                                 Partitioned{"ThreeChamberIsobaricSeriesDrawnAs5", 12, BafflePlacement::Type1}})
         rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0",
                         partitionsAt({145, 455}, {126, 200, 474}), true});
     return rows;
@@ -297,12 +298,12 @@ TEST_F(FrontView, KeepsItsProportionsInAnyPictureShape) {
 
 TEST_F(FrontView, APictureWithoutPixelsIsSurvived) {
     sizeFront(0, 0);
-    box().boxType = 22;
+    box().setType(BoxType::FifthOrderHifiIsobaric);
     redrawViews();
-    EXPECT_EQ(box().boxType, 22);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderHifiIsobaric);
     // The next redraw at a usable size draws as usual.
     sizeFront(400, 300);
-    box().boxType = 0;
+    box().setType(BoxType::Sealed);
     redrawViews();
     EXPECT_EQ(frontAt(200, 200), kDarkGrey);
 }
@@ -339,17 +340,17 @@ TEST_F(FrontView, TooSmallABoxClearsTheFrontAndKeepsTheRest) {
         EXPECT_TRUE(frontIsBlank()) << c.name;
         EXPECT_EQ(sample(f.sideView), side) << c.name;
         EXPECT_FALSE(std::filesystem::exists(meshPath())) << c.name;
-        EXPECT_EQ(box().boxType, 20) << c.name;
+        EXPECT_EQ(box().type(), BoxType::FifthOrderHifi) << c.name;
     }
 }
 
 TEST_F(FrontView, EveryMappedTypeComesBack) {
     for (std::int16_t type : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 22}) {
-        for (int typ : {1, 2, 3}) {
+        for (const BafflePlacementInfo& placement : kBafflePlacements) {
             box().boxType = type;
-            setBaffle(typ);
+            setBaffle(placement.placement);
             redrawViews();
-            EXPECT_EQ(box().boxType, type) << "type " << type << " Typ " << typ;
+            EXPECT_EQ(box().boxType, type) << "type " << type << " " << placement.swedish;
         }
     }
 }
@@ -371,14 +372,14 @@ TEST_F(FrontView, FailingValuesAreSkippedNotDrawn) {
     EXPECT_EQ(frontAt(300, 9), kBoard);
     // A chamber that cannot fit under a sloped partition leaves it at the last height (0).
     setBox(2, "600", "400", "350", "150");
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     results().chamber1Volume = 30000;
     redrawViews();
     EXPECT_EQ(frontAt(100, 28), kBoard);
-    EXPECT_EQ(box().boxType, 2);
+    EXPECT_EQ(box().type(), BoxType::TwoChamber);
     // No driver units: no driver drawn.
     setBox(0, "600", "400", "350", "0");
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     driver().driverUnits = 0;
     redrawViews();
     EXPECT_EQ(frontAt(200, 200), kCavity);
