@@ -39,29 +39,37 @@ struct BoardCase {
 // t 19, H 480, W 800 unless given: inner width 762, inner height 442.
 const BoardCase kBoards[] = {
     // A = 40e6 / 762; h = A / 312 = 168.25; ((331 - 19) + (331 - 19)) * 19 / 2 * 762 / 1e6 = 4.517136
-    {"two-chamber, horizontal, rectangular", BoxType::TwoChamber, BafflePlacement::Type1, "350", "800", "0", 40, 74.517136f},
+    {"two-chamber, horizontal, rectangular", BoxType::TwoChamber, BafflePlacement::Type1,
+     "350", "800", "0", 40, 74.517136f},
     {"type 9 as type 2", BoxType::TwoChamberSeriesVented, BafflePlacement::Type1, "350", "800", "0", 40, 74.517136f},
     {"fifth order as type 2", BoxType::FifthOrder, BafflePlacement::Type1, "350", "800", "0", 40, 74.517136f},
     {"isobaric two-chamber", BoxType::TwoChamberIsobaric, BafflePlacement::Type1, "350", "800", "0", 40, 74.517136f},
-    {"fifth-order isobaric counts as 4", BoxType::FifthOrderIsobaric, BafflePlacement::Type1, "350", "800", "0", 40, 74.517136f},
+    {"fifth-order isobaric counts as 4", BoxType::FifthOrderIsobaric, BafflePlacement::Type1,
+     "350", "800", "0", 40, 74.517136f},
     // sloped: points (51,152) (55,171) (431,171) (431,152): (376 + 380) * 19 / 2 * 762 / 1e6
-    {"two-chamber, horizontal, sloped", BoxType::TwoChamber, BafflePlacement::Type1, "350", "800", "100", 40, 75.472687f},
+    {"two-chamber, horizontal, sloped", BoxType::TwoChamber, BafflePlacement::Type1,
+     "350", "800", "100", 40, 75.472687f},
     // a chamber of 400 l does not fit under the slope: the root fails, no board
     {"sloped chamber too large", BoxType::TwoChamber, BafflePlacement::Type1, "350", "800", "100", 400, 70.0f},
     // 442 * 19 * 762 / 1e6
     {"upright across, rectangular", BoxType::TwoChamber, BafflePlacement::Type3, "350", "800", "0", 40, 76.399277f},
     // (19 / sin a + 19 / sin a) * 442 / 2 * 762 / 1e6, a = atan(4.8)
-    {"upright across, sloped", BoxType::TwoChamberIsobaric, BafflePlacement::Type3, "350", "800", "100", 40, 76.536674f},
+    {"upright across, sloped", BoxType::TwoChamberIsobaric, BafflePlacement::Type3,
+     "350", "800", "100", 40, 76.536674f},
     // 19 * 70 / 762
     {"parallel to the sides", BoxType::TwoChamber, BafflePlacement::Type2, "350", "800", "0", 40, 71.745407f},
-    {"parallel to the sides, isobaric", BoxType::TwoChamberIsobaric, BafflePlacement::Type2, "350", "800", "100", 40, 71.745407f},
+    {"parallel to the sides, isobaric", BoxType::TwoChamberIsobaric, BafflePlacement::Type2,
+     "350", "800", "100", 40, 71.745407f},
     // two boards of 19 * 70 / 762 whatever the placement
     {"three-chamber, Typ 1", BoxType::ThreeChamber, BafflePlacement::Type1, "350", "800", "0", 40, 73.490814f},
     {"three-chamber, Typ 2", BoxType::ThreeChamber, BafflePlacement::Type2, "350", "800", "0", 40, 73.490814f},
     {"three-chamber, Typ 3", BoxType::ThreeChamber, BafflePlacement::Type3, "350", "800", "100", 40, 73.490814f},
-    {"three-chamber isobaric", BoxType::ThreeChamberIsobaric, BafflePlacement::Type1, "350", "800", "0", 40, 73.490814f},
-    {"type 12 as 5", BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type3, "350", "800", "0", 40, 73.490814f},
-    {"type 14 as 5", BoxType::FifthOrderThreeChamberIsobaric, BafflePlacement::Type1, "350", "800", "0", 40, 73.490814f},
+    {"three-chamber isobaric", BoxType::ThreeChamberIsobaric, BafflePlacement::Type1,
+     "350", "800", "0", 40, 73.490814f},
+    {"type 12 as 5", BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type3,
+     "350", "800", "0", 40, 73.490814f},
+    {"type 14 as 5", BoxType::FifthOrderThreeChamberIsobaric, BafflePlacement::Type1,
+     "350", "800", "0", 40, 73.490814f},
     {"type 15 as 3", BoxType::FifthOrderThreeChamber, BafflePlacement::Type2, "350", "800", "0", 40, 73.490814f},
     // no partitions
     {"vented", BoxType::Vented, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
@@ -353,9 +361,11 @@ const SplCase kSpl[] = {
     {"locked volume", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::lockedVolumeItem, 128},
     {"given F-3dB", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::givenF3dBItem, 128},
     // 94 + 3 (2^0.9 - 1) + 10 * 800^0.16 + 8 + 7 + 1 = 141.74 -> 100 * 1.1174^0.6 + 34.2 = 141.09
-    {"just above 140 is compressed", 12, 4, 2, BoxType::TwoChamberIsobaric, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 141},
+    {"just above 140 is compressed", 12, 4, 2, BoxType::TwoChamberIsobaric,
+     &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 141},
     // 98 + 41.47 + 47.96 + 8 + 10 + 1 = 206.42 -> 100 * 1.7642^0.6 + 34.2 = 174.78
-    {"far above 140", 18, 40, 20, BoxType::ThreeChamberIsobaric, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 175},
+    {"far above 140", 18, 40, 20, BoxType::ThreeChamberIsobaric,
+     &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 175},
 };
 
 TEST_F(Partitions, SplEstimate) {

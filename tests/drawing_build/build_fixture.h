@@ -53,7 +53,7 @@ protected:
         f.tag = "";
 
         // A vented box as the program starts with it: two 12-inch drivers, one unit each.
-        setBox(1, "800", "480", "500", "100");
+        setBox(BoxType::Vented, "800", "480", "500", "100");
         setBaffle(BafflePlacement::Type1);
         box().materialThickness = "19";
         box().port1Count = 1;
@@ -83,8 +83,8 @@ protected:
         folders_.remove();
     }
 
-    void setBox(std::int16_t type, const char* width, const char* height, const char* depth, const char* extra) {
-        box().boxType = type;
+    void setBox(BoxType type, const char* width, const char* height, const char* depth, const char* extra) {
+        box().setType(type);
         setDimensions(depth, width, height, extra);
     }
 

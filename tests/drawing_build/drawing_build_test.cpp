@@ -126,7 +126,6 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
     results().chamber1Volume = 50;
     results().chamber2Volume = 20;
 
-    const int types[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 22};
     struct Built {
         std::string name;
         int blockCount;
@@ -135,21 +134,21 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
     std::ofstream list(folders_.root() / "files.txt");
     for (bool inch : {false, true}) {
         for (const char* extra : {"0", "100"}) {
-            for (int type : types) {
+            for (const BoxTypeInfo& type : kBoxTypes) {
                 for (const BafflePlacementInfo& placement : kBafflePlacements) {
-                    const std::string name = "t" + std::to_string(type) + "-" + std::string(placement.menuItem) + "-e" +
+                    const std::string name = "t" + std::to_string(type.code) + "-" + std::string(placement.menuItem) + "-e" +
                                              extra + (inch ? "-in" : "");
                     SCOPED_TRACE(name);
                     f.inchItem.setChecked(inch);
                     f.millimetreItem.setChecked(!inch);
                     if (inch)
-                        setBox(static_cast<std::int16_t>(type), "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
+                        setBox(type.type, "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
                     else
-                        setBox(static_cast<std::int16_t>(type), "800", "480", "500", extra);
+                        setBox(type.type, "800", "480", "500", extra);
                     setBaffle(placement.placement);
                     std::filesystem::remove(programFile("ritning.dxf"));
                     exportDxf();
-                    EXPECT_EQ(box().boxType, type);
+                    EXPECT_EQ(box().type(), type.type);
                     const std::filesystem::path copy = folders_.root() / (name + ".dxf");
                     std::error_code ec;
                     std::filesystem::copy_file(programFile("ritning.dxf"), copy, ec);
@@ -292,7 +291,7 @@ TEST_F(DrawingBuild, AnExportThatWritesNothingSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setBox(1, c.width, "480", "500", "100");
+        setBox(BoxType::Vented, c.width, "480", "500", "100");
         std::filesystem::remove_all(programFile("ritning.dxf"));
         std::filesystem::remove(programFile("header.dll"));
         if (c.withTemplate) writeTemplate(q2k::testing::kSmallTemplate);
@@ -384,7 +383,7 @@ TEST_F(DrawingBuild, APipeInPlaceOfTheDrawingFilesHoldsNothingUp) {
 TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
     struct Case {
         const char* what;
-        std::int16_t type;
+        BoxType type;
         BafflePlacement placement;
         const char* width;
         const char* height;
@@ -393,20 +392,21 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
         DrawingOutcome outcome;
     };
     const Case cases[] = {
-        {"15 drawn as 11, too wide for the extents", 15, BafflePlacement::Type1, "40000", "480", "0", 50,
-         DrawingOutcome::TooLarge},
-        {"too high for the extents", 1, BafflePlacement::Type1, "800", "40000", "0", 50, DrawingOutcome::TooLarge},
-        {"20 drawn as 2, chamber 1 too large for the slope", 20, BafflePlacement::Type1, "800", "480", "100", 3000,
-         DrawingOutcome::NotWritten},
-        {"13 drawn as 4, side partition with no height to divide by", 13, BafflePlacement::Type3, "800", "38", "0", 50,
-         DrawingOutcome::NotWritten},
+        {"15 drawn as 11, too wide for the extents", BoxType::FifthOrderThreeChamber, BafflePlacement::Type1,
+         "40000", "480", "0", 50, DrawingOutcome::TooLarge},
+        {"too high for the extents", BoxType::Vented, BafflePlacement::Type1,
+         "800", "40000", "0", 50, DrawingOutcome::TooLarge},
+        {"20 drawn as 2, chamber 1 too large for the slope", BoxType::FifthOrderHifi, BafflePlacement::Type1,
+         "800", "480", "100", 3000, DrawingOutcome::NotWritten},
+        {"13 drawn as 4, side partition with no height to divide by", BoxType::FifthOrderIsobaric,
+         BafflePlacement::Type3, "800", "38", "0", 50, DrawingOutcome::NotWritten},
     };
     writeTemplate(std::string(dxfTemplateText()));
     for (bool dxf : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (dxf ? " (DXF)" : " (compact)"));
             // A good drawing first.
-            setBox(1, "800", "480", "500", "100");
+            setBox(BoxType::Vented, "800", "480", "500", "100");
             setBaffle(BafflePlacement::Type1);
             results().chamber1Volume = 50;
             if (dxf)
@@ -425,7 +425,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
                 f.tag = "";
                 EXPECT_EQ(buildDrawingFile(), c.outcome);
             }
-            EXPECT_EQ(box().boxType, c.type);
+            EXPECT_EQ(box().type(), c.type);
             EXPECT_EQ(f.tag, "");
             EXPECT_EQ(readBytes(programFile("ritning.dxf")), good);
             EXPECT_FALSE(drawingFileBusy());
@@ -473,16 +473,16 @@ TEST_F(DrawingBuild, DriverUnitsSitAcrossTheWidth) {
     results().chamber1Volume = 50;
     struct Case {
         const char* what;
-        std::int16_t type;
+        BoxType type;
         std::int16_t units;
         std::vector<double> xs;
     };
     const Case cases[] = {
-        {"one vented unit at a third", 1, 1, {800.0 / 3}},
-        {"two vented units at a quarter and three quarters", 1, 2, {200, 600}},
-        {"one closed unit at a third", 0, 1, {800.0 / 3}},
-        {"one isobaric vented pair in the middle", 6, 1, {400}},
-        {"no units, no driver", 1, 0, {}},
+        {"one vented unit at a third", BoxType::Vented, 1, {800.0 / 3}},
+        {"two vented units at a quarter and three quarters", BoxType::Vented, 2, {200, 600}},
+        {"one closed unit at a third", BoxType::Sealed, 1, {800.0 / 3}},
+        {"one isobaric vented pair in the middle", BoxType::IsobaricVented, 1, {400}},
+        {"no units, no driver", BoxType::Vented, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -504,14 +504,14 @@ TEST_F(DrawingBuild, ThousandsOfUnitsDrawNoMoreThanTheViewsShow) {
     writeTemplate(q2k::testing::kSmallTemplate);
     struct Case {
         const char* what;
-        std::int16_t type;
+        BoxType type;
         BafflePlacement baffle;
     };
     const Case cases[] = {
-        {"vented, faces in the front", 1, BafflePlacement::Type1},
-        {"two-chamber, a partition per unit", 2, BafflePlacement::Type1},
-        {"isobaric vented, sections on top", 6, BafflePlacement::Type3},
-        {"isobaric two-chamber, slanted pairs", 4, BafflePlacement::Type3},
+        {"vented, faces in the front", BoxType::Vented, BafflePlacement::Type1},
+        {"two-chamber, a partition per unit", BoxType::TwoChamber, BafflePlacement::Type1},
+        {"isobaric vented, sections on top", BoxType::IsobaricVented, BafflePlacement::Type3},
+        {"isobaric two-chamber, slanted pairs", BoxType::TwoChamberIsobaric, BafflePlacement::Type3},
     };
     auto counts = [&](std::int16_t units, std::vector<double>* frameXs) {
         driver().driverUnits = units;
@@ -533,7 +533,7 @@ TEST_F(DrawingBuild, ThousandsOfUnitsDrawNoMoreThanTheViewsShow) {
         EXPECT_EQ(thousands.first, atTheCap.first);
         EXPECT_EQ(thousands.second, atTheCap.second);
         EXPECT_GT(thousands.second, 100u);
-        if (c.type == 1) {
+        if (c.type == BoxType::Vented) {
             ASSERT_EQ(frames.size(), static_cast<std::size_t>(kMaxUnitsDrawn));
             EXPECT_NEAR(frames.front(), 0.5 * 800 / 4000, 1e-9);
             EXPECT_NEAR(frames.back(), 3999.5 * 800 / 4000, 1e-9);
@@ -553,7 +553,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
 
     {
         SCOPED_TRACE("two-chamber, Typ 1, two units");
-        setBox(2, "800", "480", "500", "0");
+        setBox(BoxType::TwoChamber, "800", "480", "500", "0");
         setBaffle(BafflePlacement::Type1);
         const double h = A / (D - 2 * t);
         const std::vector<CompactRecord> r = buildCompact();
@@ -562,7 +562,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     }
     {
         SCOPED_TRACE("two-chamber, Typ 3, partition across the side section");
-        setBox(2, "800", "480", "500", "0");
+        setBox(BoxType::TwoChamber, "800", "480", "500", "0");
         setBaffle(BafflePlacement::Type3);
         const double d = A / (H - 2 * t);
         const double shift = W + 100;
@@ -572,7 +572,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
                   1);
         EXPECT_EQ(countTexts(r, numberText(std::floor(d + 0.5))), 1);
     }
-    for (std::int16_t type : {3, 5, 11}) {
+    for (BoxType type : {BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric, BoxType::ThreeChamberSeriesVented}) {
         std::vector<std::vector<CompactRecord>> byTyp;
         for (const BafflePlacementInfo& placement : kBafflePlacements) {
             setBox(type, "800", "480", "500", "0");
@@ -580,7 +580,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
             byTyp.push_back(buildCompact());
         }
         const double w3 = 20 * (W - 4 * t) / (50 + 2 * 20);
-        SCOPED_TRACE("three-chamber type " + std::to_string(type));
+        SCOPED_TRACE("three-chamber type " + std::to_string(code(type)));
         EXPECT_EQ(countPolylines(byTyp[0], {t + w3, t, 2 * t + w3, t, 2 * t + w3, H - t, t + w3, H - t}), 1);
         EXPECT_EQ(countPolylines(byTyp[0], {W - t - w3, t, W - 2 * t - w3, t, W - 2 * t - w3, H - t, W - t - w3, H - t}), 1);
         // The title block carries today's date only; the rest of the drawing is the same.
@@ -613,7 +613,7 @@ TEST_F(DrawingBuild, DimensionTextsRoundTheWidthButNotTheHeight) {
         SCOPED_TRACE(c.what);
         f.inchItem.setChecked(c.inch);
         f.millimetreItem.setChecked(!c.inch);
-        setBox(1, c.width, c.height, c.depth, c.extra);
+        setBox(BoxType::Vented, c.width, c.height, c.depth, c.extra);
         const std::vector<std::string> t = texts(buildCompact());
         ASSERT_GE(t.size(), 3u);
         // The front's width and height dimensions, then the side section's depth dimension.
@@ -671,9 +671,9 @@ TEST_F(DrawingBuild, TheTitleBlockCarriesTheDesignAndTheOwner) {
         f.inchItem.setChecked(c.inch);
         f.millimetreItem.setChecked(!c.inch);
         if (c.inch)
-            setBox(1, "31.5", "19", "20", "4");
+            setBox(BoxType::Vented, "31.5", "19", "20", "4");
         else
-            setBox(1, "800", "480", "500", "100");
+            setBox(BoxType::Vented, "800", "480", "500", "100");
         owner().userCompany = c.company;
         f.statusBar.setText(c.summary);
         const std::vector<CompactRecord> records = buildCompact();
@@ -702,7 +702,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     results().chamber2Volume = 20;
     {
         SCOPED_TRACE("vented, Typ 2, no slope");
-        setBox(1, "800", "480", "500", "0");
+        setBox(BoxType::Vented, "800", "480", "500", "0");
         setBaffle(BafflePlacement::Type2);
         int flanges = 0;
         for (const CompactRecord& r : buildCompact()) {
@@ -719,7 +719,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     }
     {
         SCOPED_TRACE("three-chamber, sloped, two units");
-        setBox(3, "800", "480", "500", "100");
+        setBox(BoxType::ThreeChamber, "800", "480", "500", "100");
         setBaffle(BafflePlacement::Type1);
         std::vector<double> faces;
         for (const CompactRecord& r : buildCompact())

@@ -118,7 +118,7 @@ protected:
         shell().englishUi = 0;
 
         // A rectangular box 600 wide, 400 high and 500 deep of 19 mm boards, chamber 1 of 50 l.
-        setBox(1, "600", "400", "500", "0");
+        setBox(BoxType::Vented, "600", "400", "500", "0");
         setBaffle(BafflePlacement::Type1);
         driver().driverUnits = 1;
         driver().subT1 = 306;
@@ -139,9 +139,9 @@ protected:
         folders_.remove();
     }
 
-    void setBox(std::int16_t type, const std::string& w, const std::string& h, const std::string& depth,
+    void setBox(BoxType type, const std::string& w, const std::string& h, const std::string& depth,
                 const std::string& extra) {
-        box().boxType = type;
+        box().setType(type);
         box().boxWidth = w;
         box().boxHeight = h;
         f.depthBox.setText(depth);

@@ -74,7 +74,7 @@ TEST_F(PartsList, WidensTheDrawingExtents) {
 }
 
 struct FamilyCase {
-    std::int16_t type;
+    BoxType type;
     BafflePlacement placement;
     std::size_t pieces;
     std::string count;  // the count text beside the side panel
@@ -87,7 +87,7 @@ class PartsListFamilies : public PartsList, public ::testing::WithParamInterface
 // closed box has two side panels, the small and the isobaric closed box included.
 TEST_P(PartsListFamilies, PiecesAndSidePanelCount) {
     const FamilyCase& c = GetParam();
-    box().boxType = c.type;
+    box().setType(c.type);
     setBaffle(c.placement);
     const Strings d = build();
     const Strings t = texts(d);
@@ -96,24 +96,35 @@ TEST_P(PartsListFamilies, PiecesAndSidePanelCount) {
     if (c.pieces == 6) {
         EXPECT_EQ(t.back().substr(0, 11), "TEXT ' 562'");  // the inner width W - 2t
     }
-    EXPECT_EQ(box().boxType, c.type);
+    EXPECT_EQ(box().type(), c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PartsListFamilies,
-    ::testing::Values(FamilyCase{-1, BafflePlacement::Type1, 5, "2 st"}, FamilyCase{0, BafflePlacement::Type1, 5, "2 st"},
-                      FamilyCase{1, BafflePlacement::Type2, 5, "2 st"}, FamilyCase{6, BafflePlacement::Type3, 5, "2 st"},
-                      FamilyCase{8, BafflePlacement::Type1, 5, "2 st"}, FamilyCase{2, BafflePlacement::Type1, 6, "2 st"},
-                      FamilyCase{2, BafflePlacement::Type2, 5, "3 st"}, FamilyCase{2, BafflePlacement::Type3, 6, "2 st"},
-                      FamilyCase{4, BafflePlacement::Type1, 6, "2 st"}, FamilyCase{7, BafflePlacement::Type3, 6, "2 st"},
-                      FamilyCase{9, BafflePlacement::Type1, 6, "2 st"}, FamilyCase{9, BafflePlacement::Type2, 5, "3 st"},
-                      FamilyCase{10, BafflePlacement::Type3, 6, "2 st"}, FamilyCase{13, BafflePlacement::Type1, 6, "2 st"},
-                      FamilyCase{20, BafflePlacement::Type1, 6, "2 st"}, FamilyCase{22, BafflePlacement::Type2, 5, "3 st"},
-                      FamilyCase{3, BafflePlacement::Type1, 5, "4 st"}, FamilyCase{5, BafflePlacement::Type3, 5, "4 st"},
-                      FamilyCase{11, BafflePlacement::Type2, 5, "4 st"}, FamilyCase{12, BafflePlacement::Type1, 5, "4 st"},
-                      FamilyCase{14, BafflePlacement::Type1, 5, "4 st"}, FamilyCase{15, BafflePlacement::Type3, 5, "4 st"}),
+    ::testing::Values(FamilyCase{BoxType::SmallSealed, BafflePlacement::Type1, 5, "2 st"},
+                      FamilyCase{BoxType::Sealed, BafflePlacement::Type1, 5, "2 st"},
+                      FamilyCase{BoxType::Vented, BafflePlacement::Type2, 5, "2 st"},
+                      FamilyCase{BoxType::IsobaricVented, BafflePlacement::Type3, 5, "2 st"},
+                      FamilyCase{BoxType::IsobaricSealed, BafflePlacement::Type1, 5, "2 st"},
+                      FamilyCase{BoxType::TwoChamber, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamber, BafflePlacement::Type2, 5, "3 st"},
+                      FamilyCase{BoxType::TwoChamber, BafflePlacement::Type3, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberIsobaric, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrder, BafflePlacement::Type3, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberSeriesVented, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberSeriesVented, BafflePlacement::Type2, 5, "3 st"},
+                      FamilyCase{BoxType::TwoChamberIsobaricSeriesVented, BafflePlacement::Type3, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderIsobaric, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderHifi, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type2, 5, "3 st"},
+                      FamilyCase{BoxType::ThreeChamber, BafflePlacement::Type1, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberIsobaric, BafflePlacement::Type3, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberSeriesVented, BafflePlacement::Type2, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type1, 5, "4 st"},
+                      FamilyCase{BoxType::FifthOrderThreeChamberIsobaric, BafflePlacement::Type1, 5, "4 st"},
+                      FamilyCase{BoxType::FifthOrderThreeChamber, BafflePlacement::Type3, 5, "4 st"}),
     [](const ::testing::TestParamInfo<FamilyCase>& info) {
-        const std::int16_t type = info.param.type;
+        const std::int16_t type = code(info.param.type);
         return (type < 0 ? "TypeMinus" + std::to_string(-type) : "Type" + std::to_string(type)) + "Typ" +
                std::to_string(code(info.param.placement) + 1);
     });
@@ -171,7 +182,7 @@ TEST_F(PartsList, RectangularBoxHasNoBevelTexts) {
 // In inch mode every text is in inches to a tenth; the geometry stays in millimetres, and the
 // pieces' y values carry the fraction of the height 16 in = 406.4 mm.
 TEST_F(PartsList, InchModeWritesInchTextsAndFractionalHeights) {
-    setBox(1, "24", "16", "20", "0");
+    setBox(BoxType::Vented, "24", "16", "20", "0");
     f.inchItem.setChecked(true);
     const Strings d = build();
     EXPECT_EQ(polylines(d)[0], "POLYLINE (0,-656.4) (0,-288.4) (470,-288.4) (470,-656.4)");
@@ -220,7 +231,7 @@ TEST_F(PartsList, DxfFormWritesEachPieceAsABlockWithItsSolid) {
 // A partition that cannot be computed (no inner width) ends the routine: the pieces before it
 // stay, the failure goes on to the builder, and the user's type is back.
 TEST_F(PartsList, FailingPartitionEndsTheRoutineWithTheUsersType) {
-    setBox(7, "38", "400", "500", "0");
+    setBox(BoxType::FifthOrder, "38", "400", "500", "0");
     setBaffle(BafflePlacement::Type1);
     open();
     EXPECT_THROW(emitPartsList(), StatementFailed);

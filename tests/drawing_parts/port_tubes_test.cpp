@@ -26,8 +26,8 @@ protected:
         emitSidePortTubes();
         return described();
     }
-    void design(std::int16_t type, BafflePlacement placement, int n1, int n2, const std::string& extra = "0") {
-        box().boxType = type;
+    void design(BoxType type, BafflePlacement placement, int n1, int n2, const std::string& extra = "0") {
+        box().setType(type);
         setBaffle(placement);
         box().port1Count = n1;
         box().port2Count = n2;
@@ -39,7 +39,7 @@ protected:
 // beside the driver (xs = 600 - (600 - 38 - 306 - 70) / 3 - 35 - 19 = 484) in the front, and the
 // same two tubes from the end panel inwards in the side section.
 TEST_F(PortTubes, VentedBoxInBothSections) {
-    design(1, BafflePlacement::Type1, 2, 0);
+    design(BoxType::Vented, BafflePlacement::Type1, 2, 0);
     EXPECT_EQ(front(), (Strings{"CIRCLE 484,133.333333333333,35", "CIRCLE 484,266.666666666667,35"}));
     file_.reset();
     EXPECT_EQ(side(), (Strings{"POLYLINE (1200,168) (1100,168) (1100,98) (1200,98)",
@@ -51,7 +51,7 @@ TEST_F(PortTubes, VentedBoxInBothSections) {
 // foreshortened tube); the side section turns each tube square to the slope, about the
 // midpoint of its corners 1 and 2, by a - 1.57.
 TEST_F(PortTubes, SlopedDriverPanelGivesOpeningsAndTurnedTubes) {
-    design(1, BafflePlacement::Type2, 2, 0, "100");
+    design(BoxType::Vented, BafflePlacement::Type2, 2, 0, "100");
     EXPECT_EQ(front(), (Strings{"CIRCLE 484,133.333333333333,35", "CIRCLE 484,266.666666666667,35"}));
     file_.reset();
     const Strings s = side();
@@ -70,10 +70,10 @@ TEST_F(PortTubes, SlopedDriverPanelGivesOpeningsAndTurnedTubes) {
 // and across the box (front block 8): port 2 seen end-on in the side section, port 2 as circles
 // in the front section; port 1 hangs from the top.
 TEST_F(PortTubes, SeriesVentedBoxPortsInBothSections) {
-    design(9, BafflePlacement::Type2, 1, 1);
+    design(BoxType::TwoChamberSeriesVented, BafflePlacement::Type2, 1, 1);
     EXPECT_EQ(side(), (Strings{"CIRCLE 950,200,35", "POLYLINE (915,400) (985,400) (985,300) (915,300)"}));
     file_.reset();
-    design(9, BafflePlacement::Type3, 1, 1);
+    design(BoxType::TwoChamberSeriesVented, BafflePlacement::Type3, 1, 1);
     EXPECT_EQ(front(), (Strings{"CIRCLE 300,200,35", "POLYLINE (265,400) (335,400) (335,300) (265,300)"}));
 }
 
@@ -83,12 +83,12 @@ TEST_F(PortTubes, HifiBoxesLeaveOutPortOne) {
     const Strings port2Front{"CIRCLE 300,63.5,35"};
     const std::string port1Side = "POLYLINE (1200,372) (1200,302) (1100,302) (1100,372)";
     const std::string port2Side = "POLYLINE (1200,28) (1200,98) (1100,98) (1100,28)";
-    design(20, BafflePlacement::Type1, 1, 1);
+    design(BoxType::FifthOrderHifi, BafflePlacement::Type1, 1, 1);
     EXPECT_EQ(front(), port2Front);
     file_.reset();
     EXPECT_EQ(side(), Strings{port2Side});
     file_.reset();
-    design(22, BafflePlacement::Type1, 1, 1);
+    design(BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type1, 1, 1);
     EXPECT_EQ(front(), port2Front);
     file_.reset();
     EXPECT_EQ(side(), (Strings{port1Side, port2Side}));
@@ -98,29 +98,29 @@ TEST_F(PortTubes, HifiBoxesLeaveOutPortOne) {
 // A port count of 0 for the single tubes of side blocks 4 and 6 writes no block for that tube,
 // while the front section's single tubes of block 5 stand whatever the count.
 TEST_F(PortTubes, ZeroCountDropsTheSideSectionsSingleTube) {
-    design(2, BafflePlacement::Type3, 0, 1);
+    design(BoxType::TwoChamber, BafflePlacement::Type3, 0, 1);
     const Strings s = side();
     EXPECT_EQ(s, (Strings{"POLYLINE (1102,400) (1172,400) (1172,300) (1102,300)"}));
     file_.reset();
-    design(2, BafflePlacement::Type2, 0, 0);
+    design(BoxType::TwoChamber, BafflePlacement::Type2, 0, 0);
     EXPECT_EQ(front().size(), 2u);
 }
 
 TEST_F(PortTubes, ClosedTypesWriteNothing) {
-    for (std::int16_t type : {-1, 0, 8}) {
+    for (BoxType type : {BoxType::SmallSealed, BoxType::Sealed, BoxType::IsobaricSealed}) {
         design(type, BafflePlacement::Type1, 2, 2);
-        EXPECT_TRUE(front().empty()) << type;
+        EXPECT_TRUE(front().empty()) << code(type);
         file_.reset();
-        EXPECT_TRUE(side().empty()) << type;
+        EXPECT_TRUE(side().empty()) << code(type);
         file_.reset();
-        EXPECT_EQ(box().boxType, type);
+        EXPECT_EQ(box().type(), type);
     }
 }
 
 // The DXF form: every shape one block, a quad as its solid of colour 9 and polyline, a circle of
 // radius over 5 with its sixteen wedge solids.
 TEST_F(PortTubes, DxfFormWritesOneBlockPerShape) {
-    design(1, BafflePlacement::Type1, 2, 0);
+    design(BoxType::Vented, BafflePlacement::Type1, 2, 0);
     open(true);
     emitFrontPortTubes();
     emitSidePortTubes();
@@ -151,7 +151,7 @@ TEST_F(PortTubes, DxfFormWritesOneBlockPerShape) {
 // Thousands of tubes typed in: the drawing shows the views' capped number of tubes, spread over
 // the whole row (the count of what is written is the bound; no clock is read).
 TEST_F(PortTubes, ThousandsOfTubesAreCapped) {
-    design(1, BafflePlacement::Type1, 5000, 0);
+    design(BoxType::Vented, BafflePlacement::Type1, 5000, 0);
     const Strings d = front();
     ASSERT_EQ(d.size(), static_cast<std::size_t>(kMaxTubesPerSpread));
     EXPECT_EQ(d.front(), "CIRCLE 484,.0799840031993601,35");
@@ -162,7 +162,7 @@ TEST_F(PortTubes, ThousandsOfTubesAreCapped) {
 // routine after the shapes before it, the failure goes on to the builder, and a mapped type is
 // back in boxType.
 TEST_F(PortTubes, FailureEndsTheRoutineAndRestoresTheType) {
-    design(9, BafflePlacement::Type1, 2, 1);
+    design(BoxType::TwoChamberSeriesVented, BafflePlacement::Type1, 2, 1);
     box().boxWidth = "38";
     open();
     EXPECT_THROW(emitFrontPortTubes(), StatementFailed);
@@ -170,7 +170,7 @@ TEST_F(PortTubes, FailureEndsTheRoutineAndRestoresTheType) {
     EXPECT_EQ(described().size(), 2u);
     file_.reset();
 
-    design(13, BafflePlacement::Type1, 1, 1);
+    design(BoxType::FifthOrderIsobaric, BafflePlacement::Type1, 1, 1);
     box().boxWidth = "600";
     results().chamber1Volume = 50;
     open();

@@ -202,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {450, 182, kBoard, "partition, right"},
                        {50, 200, kCavity, "below the partition"},
                        {250, 195, kLightGrey, "the driver on the partition, mid-depth"}}},
-        // The fifth-order isobaric box is drawn as the isobaric two-chamber box. a = 1e6 x 40 / 562 / 362 = 196.6:
-        // the partition from x = 265.4 to 284.4.
-        PartitionCase{"IsobaricPairOnBothFacesOfTheUprightPartition", BoxType::FifthOrderIsobaric, BafflePlacement::Type3,
-                      "500", "600", "400", "0",
+        // The fifth-order isobaric box is drawn as the isobaric two-chamber box.
+        // a = 1e6 x 40 / 562 / 362 = 196.6: the partition from x = 265.4 to 284.4.
+        PartitionCase{"IsobaricPairOnBothFacesOfTheUprightPartition", BoxType::FifthOrderIsobaric,
+                      BafflePlacement::Type3, "500", "600", "400", "0",
                       {{275, 25, kBoard, "partition"},
                        {291, 200, kLightGrey, "flange right of the partition, pointing right"},
                        {259, 200, kLightGrey, "flange left of it, pointing left"},

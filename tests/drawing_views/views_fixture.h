@@ -50,7 +50,7 @@ protected:
         }
 
         // A closed box 600 wide, 400 high and 350 deep, boards of 19 mm, one 12-inch unit.
-        setBox(0, "600", "400", "350", "0");
+        setBox(BoxType::Sealed, "600", "400", "350", "0");
         setBaffle(BafflePlacement::Type1);
         driver().driverUnits = 1;
         results().chamber1Volume = 50;
@@ -69,8 +69,8 @@ protected:
     // The front picture's inner size in pixels (its border takes 2 pixels each side).
     void sizeFront(int w, int h) { f.frontView.move(0, 0, w * 15 + 60, h * 15 + 60); }
 
-    void setBox(std::int16_t type, const char* width, const char* height, const char* depth, const char* extra) {
-        box().boxType = type;
+    void setBox(BoxType type, const char* width, const char* height, const char* depth, const char* extra) {
+        box().setType(type);
         setDimensions(depth, width, height, extra);
     }
 

@@ -164,7 +164,7 @@ std::vector<FrontProbe> partitionsAt(std::vector<double> boardXs, std::vector<do
 
 struct FrontCase {
     const char* name;
-    std::int16_t type;  // kept through the drawing (a family sibling is drawn in its place)
+    BoxType type;  // kept through the drawing (a family sibling is drawn in its place)
     int units;
     BafflePlacement baffle;
     const char *width, *height, *depth, *extra;
@@ -185,13 +185,13 @@ TEST_P(FrontViewProbes, ShowsEachPartWhereItBelongs) {
     if (c.covered) {
         EXPECT_TRUE(boxCoveredWithoutGaps(std::stod(c.width), std::stod(c.height)));
     }
-    EXPECT_EQ(box().boxType, c.type);
+    EXPECT_EQ(box().type(), c.type);
 }
 
 // The closed box 600 x 400 x 350 of the fixture, unless a row says otherwise.
 std::vector<FrontCase> frontCases() {
     std::vector<FrontCase> rows = {
-        {"BoardsAlongTheEdgesAndTheCavityInside", 0, 1, BafflePlacement::Type1, "600", "400", "350", "0",
+        {"BoardsAlongTheEdgesAndTheCavityInside", BoxType::Sealed, 1, BafflePlacement::Type1, "600", "400", "350", "0",
          {{300, 9, kBoard, "bottom board"},
           {300, 391, kBoard, "top board"},
           {9, 300, kBoard, "left board"},
@@ -202,13 +202,17 @@ std::vector<FrontCase> frontCases() {
          true},
         // Face-on drivers of closed and vented boxes: one unit at a third of the width, two at a
         // quarter and three quarters; a small closed box is drawn as a closed one.
-        {"ClosedOneUnit", 0, 1, BafflePlacement::Type1, "600", "400", "350", "0", facedDriversAt({200}), false},
-        {"ClosedTwoUnits", 0, 2, BafflePlacement::Type1, "600", "400", "350", "0", facedDriversAt({150, 450}), false},
-        {"SmallClosedThreeUnits", -1, 3, BafflePlacement::Type1, "600", "400", "350", "0", facedDriversAt({100, 300, 500}), false},
-        {"VentedOneUnit", 1, 1, BafflePlacement::Type1, "600", "400", "350", "0", facedDriversAt({200}), false},
+        {"ClosedOneUnit", BoxType::Sealed, 1, BafflePlacement::Type1,
+         "600", "400", "350", "0", facedDriversAt({200}), false},
+        {"ClosedTwoUnits", BoxType::Sealed, 2, BafflePlacement::Type1,
+         "600", "400", "350", "0", facedDriversAt({150, 450}), false},
+        {"SmallClosedThreeUnits", BoxType::SmallSealed, 3, BafflePlacement::Type1,
+         "600", "400", "350", "0", facedDriversAt({100, 300, 500}), false},
+        {"VentedOneUnit", BoxType::Vented, 1, BafflePlacement::Type1,
+         "600", "400", "350", "0", facedDriversAt({200}), false},
         // The symbol on the top board points into the box: unit at W / 3, the rear plate 108 to
         // 120 mm below the top (t2 + 0.9 d1 to t2 + d1 below H + t2).
-        {"SymbolOnTheTopBoardPointsIntoTheBox", 0, 1, BafflePlacement::Type3, "600", "400", "350", "0",
+        {"SymbolOnTheTopBoardPointsIntoTheBox", BoxType::Sealed, 1, BafflePlacement::Type3, "600", "400", "350", "0",
          {{200, 400 - 114, kGrey, "rear plate"},
           {200, 400 - 60, kLightGrey, "centre piece"},
           {200, 200, kCavity, "cavity"},
@@ -217,7 +221,7 @@ std::vector<FrontCase> frontCases() {
         // A horizontal partition holds chamber 1. Rectangular: h1 = 50 000 000 / 562 / 312 =
         // 285.1, the board from 304.1 to 323.1; its driver stands on it and reaches down into
         // chamber 1 (unit at W / 2): the rear plate 108 to 120 mm below the flange's back.
-        {"HorizontalPartitionHoldsChamberOne", 2, 1, BafflePlacement::Type1, "600", "500", "350", "0",
+        {"HorizontalPartitionHoldsChamberOne", BoxType::TwoChamber, 1, BafflePlacement::Type1, "600", "500", "350", "0",
          {{40, 314, kBoard, "partition"},
           {40, 298, kCavity, "below it"},
           {40, 330, kCavity, "above it"},
@@ -225,25 +229,27 @@ std::vector<FrontCase> frontCases() {
          false},
         // Sloped: the bottom of the section is E deeper, so the same volume needs a lower
         // partition: h1 = 209.8, the board from 228.8 to 247.8.
-        {"SlopedHorizontalPartitionStandsLower", 2, 1, BafflePlacement::Type1, "600", "500", "350", "150",
+        {"SlopedHorizontalPartitionStandsLower", BoxType::TwoChamber, 1, BafflePlacement::Type1,
+         "600", "500", "350", "150",
          {{40, 314, kCavity, "where the rectangular box has it"},
           {40, 238, kBoard, "partition"},
           {40, 222, kCavity, "below it"}},
          false},
         // Isobaric vented (type 6, and 8 drawn as 6), "Typ 1": concentric circles at W / 2.
-        {"IsobaricVentedPairOnTheSlope", 6, 1, BafflePlacement::Type1, "600", "400", "350", "0",
+        {"IsobaricVentedPairOnTheSlope", BoxType::IsobaricVented, 1, BafflePlacement::Type1, "600", "400", "350", "0",
          {{300, 200, kGrey, "magnets"},
           {300, 200 + 120, kLightGrey, "basket of the inner driver"},
           {300, 200 + 145, kDarkGrey, "frame of the pair"}},
          false},
-        {"FifthOrderIsobaricPairDrawnAsIsobaricVented", 8, 1, BafflePlacement::Type1, "600", "400", "350", "0",
+        {"FifthOrderIsobaricPairDrawnAsIsobaricVented", BoxType::IsobaricSealed, 1, BafflePlacement::Type1,
+         "600", "400", "350", "0",
          {{300, 200, kGrey, "magnets"},
           {300, 200 + 120, kLightGrey, "basket of the inner driver"},
           {300, 200 + 145, kDarkGrey, "frame of the pair"}},
          false},
         // "Typ 3": one symbol hangs from the top board, the outer one stands on it; the window
         // grows by the mounting depth so the outer driver shows.
-        {"IsobaricPairOnTheTop", 6, 1, BafflePlacement::Type3, "600", "400", "350", "0",
+        {"IsobaricPairOnTheTop", BoxType::IsobaricVented, 1, BafflePlacement::Type3, "600", "400", "350", "0",
          {{300, 400 + 126, kGrey, "outer driver"}, {300, 400 - 19 - 126, kGrey, "inner driver"}},
          false},
     };
@@ -252,21 +258,27 @@ std::vector<FrontCase> frontCases() {
     // a3 = 20 / 90 x (600 - 76) = 116.4, boards 135.4-154.4 and 445.6-464.6.
     struct Partitioned {
         const char* name;
-        std::int16_t type;
+        BoxType type;
         BafflePlacement baffle;
     };
-    for (const Partitioned& p : {Partitioned{"TwoChamberUpright", 2, BafflePlacement::Type2},
-                                 Partitioned{"TwoChamberIsobaricUpright", 4, BafflePlacement::Type2},
-                                 Partitioned{"HifiDrawnAsTwoChamber", 20, BafflePlacement::Type2},
-                                 Partitioned{"HifiIsobaricDrawnAs4", 22, BafflePlacement::Type2},
-                                 Partitioned{"FifthOrderIsobaricDrawnAs4", 13, BafflePlacement::Type2}})
+    const Partitioned twoChambers[] = {
+        {"TwoChamberUpright", BoxType::TwoChamber, BafflePlacement::Type2},
+        {"TwoChamberIsobaricUpright", BoxType::TwoChamberIsobaric, BafflePlacement::Type2},
+        {"HifiDrawnAsTwoChamber", BoxType::FifthOrderHifi, BafflePlacement::Type2},
+        {"HifiIsobaricDrawnAs4", BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type2},
+        {"FifthOrderIsobaricDrawnAs4", BoxType::FifthOrderIsobaric, BafflePlacement::Type2},
+    };
+    for (const Partitioned& p : twoChambers)
         rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0", partitionsAt({184}, {165, 203}), true});
-    for (const Partitioned& p : {Partitioned{"ThreeChamber", 3, BafflePlacement::Type1},
-                                 Partitioned{"ThreeChamberIsobaric", 5, BafflePlacement::Type1},
-                                 Partitioned{"ThreeChamberSeries", 11, BafflePlacement::Type1},
-                                 Partitioned{"FifthOrderThreeChamberDrawnAs11", 15, BafflePlacement::Type1},
-                                 Partitioned{"FifthOrderThreeChamberIsobaricDrawnAs5", 14, BafflePlacement::Type1},
-                                 Partitioned{"ThreeChamberIsobaricSeriesDrawnAs5", 12, BafflePlacement::Type1}})
+    const Partitioned threeChambers[] = {
+        {"ThreeChamber", BoxType::ThreeChamber, BafflePlacement::Type1},
+        {"ThreeChamberIsobaric", BoxType::ThreeChamberIsobaric, BafflePlacement::Type1},
+        {"ThreeChamberSeries", BoxType::ThreeChamberSeriesVented, BafflePlacement::Type1},
+        {"FifthOrderThreeChamberDrawnAs11", BoxType::FifthOrderThreeChamber, BafflePlacement::Type1},
+        {"FifthOrderThreeChamberIsobaricDrawnAs5", BoxType::FifthOrderThreeChamberIsobaric, BafflePlacement::Type1},
+        {"ThreeChamberIsobaricSeriesDrawnAs5", BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type1},
+    };
+    for (const Partitioned& p : threeChambers)
         rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0",
                         partitionsAt({145, 455}, {126, 200, 474}), true});
     return rows;
@@ -311,7 +323,7 @@ TEST_F(FrontView, APictureWithoutPixelsIsSurvived) {
 TEST_F(FrontView, InchDimensionsAreConvertedButTheBoardsStayInMillimetres) {
     f.inchItem.setChecked(true);
     f.millimetreItem.setChecked(false);
-    setBox(0, "20", "16", "14", "0");  // 508 x 406.4 x 355.6 mm
+    setBox(BoxType::Sealed, "20", "16", "14", "0");  // 508 x 406.4 x 355.6 mm
     redrawViews();
     EXPECT_EQ(frontAt(254, 9), kBoard);
     EXPECT_EQ(frontAt(254, 30), kCavity);  // 19 mm, not 19 inches
@@ -335,7 +347,7 @@ TEST_F(FrontView, TooSmallABoxClearsTheFrontAndKeepsTheRest) {
                           {"depth 9", "600", "400", "9", "0"},
                           {"negative extra", "600", "400", "350", "-1"}};
     for (const Case& c : cases) {
-        setBox(20, c.width, c.height, c.depth, c.extra);  // a mapped type: it must come back
+        setBox(BoxType::FifthOrderHifi, c.width, c.height, c.depth, c.extra);  // a mapped type: it must come back
         redrawViews();
         EXPECT_TRUE(frontIsBlank()) << c.name;
         EXPECT_EQ(sample(f.sideView), side) << c.name;
@@ -345,12 +357,12 @@ TEST_F(FrontView, TooSmallABoxClearsTheFrontAndKeepsTheRest) {
 }
 
 TEST_F(FrontView, EveryMappedTypeComesBack) {
-    for (std::int16_t type : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 22}) {
+    for (const BoxTypeInfo& type : kBoxTypes) {
         for (const BafflePlacementInfo& placement : kBafflePlacements) {
-            box().boxType = type;
+            box().setType(type.type);
             setBaffle(placement.placement);
             redrawViews();
-            EXPECT_EQ(box().boxType, type) << "type " << type << " " << placement.swedish;
+            EXPECT_EQ(box().type(), type.type) << "type " << type.code << " " << placement.swedish;
         }
     }
 }
@@ -364,21 +376,21 @@ TEST_F(FrontView, ACompleteRedrawRewritesTheMesh) {
 TEST_F(FrontView, FailingValuesAreSkippedNotDrawn) {
     // No chamber volumes to share: the partition offsets cannot be computed and stay 0; the
     // rest of the drawing goes on.
-    setBox(3, "600", "400", "350", "0");
+    setBox(BoxType::ThreeChamber, "600", "400", "350", "0");
     results().chamber1Volume = 0;
     results().chamber2Volume = 0;
     redrawViews();
     EXPECT_EQ(frontAt(28, 370), kBoard);  // the partition at offset 0 beside the left board
     EXPECT_EQ(frontAt(300, 9), kBoard);
     // A chamber that cannot fit under a sloped partition leaves it at the last height (0).
-    setBox(2, "600", "400", "350", "150");
+    setBox(BoxType::TwoChamber, "600", "400", "350", "150");
     setBaffle(BafflePlacement::Type1);
     results().chamber1Volume = 30000;
     redrawViews();
     EXPECT_EQ(frontAt(100, 28), kBoard);
     EXPECT_EQ(box().type(), BoxType::TwoChamber);
     // No driver units: no driver drawn.
-    setBox(0, "600", "400", "350", "0");
+    setBox(BoxType::Sealed, "600", "400", "350", "0");
     setBaffle(BafflePlacement::Type1);
     driver().driverUnits = 0;
     redrawViews();
