@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -259,28 +260,27 @@ std::vector<FrontCase> frontCases() {
     struct Partitioned {
         const char* name;
         BoxType type;
-        BafflePlacement baffle;
     };
-    const Partitioned twoChambers[] = {
-        {"TwoChamberUpright", BoxType::TwoChamber, BafflePlacement::Type2},
-        {"TwoChamberIsobaricUpright", BoxType::TwoChamberIsobaric, BafflePlacement::Type2},
-        {"HifiDrawnAsTwoChamber", BoxType::FifthOrderHifi, BafflePlacement::Type2},
-        {"HifiIsobaricDrawnAs4", BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type2},
-        {"FifthOrderIsobaricDrawnAs4", BoxType::FifthOrderIsobaric, BafflePlacement::Type2},
+    const auto addPartitioned = [&rows](BafflePlacement baffle, std::initializer_list<Partitioned> types,
+                                        const std::vector<FrontProbe>& probes) {
+        for (const Partitioned& p : types)
+            rows.push_back({p.name, p.type, 1, baffle, "600", "400", "350", "0", probes, true});
     };
-    for (const Partitioned& p : twoChambers)
-        rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0", partitionsAt({184}, {165, 203}), true});
-    const Partitioned threeChambers[] = {
-        {"ThreeChamber", BoxType::ThreeChamber, BafflePlacement::Type1},
-        {"ThreeChamberIsobaric", BoxType::ThreeChamberIsobaric, BafflePlacement::Type1},
-        {"ThreeChamberSeries", BoxType::ThreeChamberSeriesVented, BafflePlacement::Type1},
-        {"FifthOrderThreeChamberDrawnAs11", BoxType::FifthOrderThreeChamber, BafflePlacement::Type1},
-        {"FifthOrderThreeChamberIsobaricDrawnAs5", BoxType::FifthOrderThreeChamberIsobaric, BafflePlacement::Type1},
-        {"ThreeChamberIsobaricSeriesDrawnAs5", BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type1},
-    };
-    for (const Partitioned& p : threeChambers)
-        rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0",
-                        partitionsAt({145, 455}, {126, 200, 474}), true});
+    addPartitioned(BafflePlacement::Type2,
+                   {{"TwoChamberUpright", BoxType::TwoChamber},
+                    {"TwoChamberIsobaricUpright", BoxType::TwoChamberIsobaric},
+                    {"HifiDrawnAsTwoChamber", BoxType::FifthOrderHifi},
+                    {"HifiIsobaricDrawnAs4", BoxType::FifthOrderHifiIsobaric},
+                    {"FifthOrderIsobaricDrawnAs4", BoxType::FifthOrderIsobaric}},
+                   partitionsAt({184}, {165, 203}));
+    addPartitioned(BafflePlacement::Type1,
+                   {{"ThreeChamber", BoxType::ThreeChamber},
+                    {"ThreeChamberIsobaric", BoxType::ThreeChamberIsobaric},
+                    {"ThreeChamberSeries", BoxType::ThreeChamberSeriesVented},
+                    {"FifthOrderThreeChamberDrawnAs11", BoxType::FifthOrderThreeChamber},
+                    {"FifthOrderThreeChamberIsobaricDrawnAs5", BoxType::FifthOrderThreeChamberIsobaric},
+                    {"ThreeChamberIsobaricSeriesDrawnAs5", BoxType::ThreeChamberIsobaricSeriesVented}},
+                   partitionsAt({145, 455}, {126, 200, 474}));
     return rows;
 }
 
