@@ -173,11 +173,8 @@ void lockLitres() {
 // ---------------------------------------------------------------------------------------
 // Baffle placement: the views are redrawn at once; the volumes keep the last calculation.
 
-void chooseBaffle(int placement) {
-    BoxDesign& b = box();
-    b.baffleType1 = placement == 1 ? -1 : 0;
-    b.baffleType2 = placement == 2 ? -1 : 0;
-    b.baffleType3 = placement == 3 ? -1 : 0;
+void chooseBaffle(BafflePlacement placement) {
+    box().setPlacement(placement);
     markBaffleMenu();
     callUp(upcalls().redrawViews);
 }
@@ -205,9 +202,9 @@ void bindDesignCommandHandlers() {
     f.givenF3dBItem.onClick = [] { typeF3dB(); };
     f.lockedVolumeItem.onClick = [] { lockLitres(); };
 
-    f.baffleType1Item.onClick = [] { chooseBaffle(1); };
-    f.baffleType2Item.onClick = [] { chooseBaffle(2); };
-    f.baffleType3Item.onClick = [] { chooseBaffle(3); };
+    f.baffleType1Item.onClick = [] { chooseBaffle(BafflePlacement::Type1); };
+    f.baffleType2Item.onClick = [] { chooseBaffle(BafflePlacement::Type2); };
+    f.baffleType3Item.onClick = [] { chooseBaffle(BafflePlacement::Type3); };
 }
 
 }  // namespace q2k

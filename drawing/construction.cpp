@@ -168,25 +168,25 @@ void FrontSection::families() {
     using enum BoxType;
     const BoxDesign& b = box();
     const BoxType fam = b.type();
-    const int placement = b.baffleType1 != 0 ? 1 : b.baffleType2 != 0 ? 2 : b.baffleType3 != 0 ? 3 : 0;
+    const std::optional<BafflePlacement> placement = b.placement();
     const double t2 = driver().subT2;
 
     switch (fam) {
         case Sealed: case Vented:
-            if (placement == 1) ringsPerUnit(fam, RingSet::DriverFace);
-            if (placement == 2) ringsPerUnit(fam, RingSet::Slanted);
-            if (placement == 3) perUnit(fam, [&](double x) { driverSection(x, H + t2, 0); });
+            if (placement == BafflePlacement::Type1) ringsPerUnit(fam, RingSet::DriverFace);
+            if (placement == BafflePlacement::Type2) ringsPerUnit(fam, RingSet::Slanted);
+            if (placement == BafflePlacement::Type3) perUnit(fam, [&](double x) { driverSection(x, H + t2, 0); });
             break;
         case IsobaricVented:
-            if (placement == 1) ringsPerUnit(fam, RingSet::PairFace);
-            if (placement == 2) ringsPerUnit(fam, RingSet::Slanted);
-            if (placement == 3) perUnit(fam, [&](double x) {
+            if (placement == BafflePlacement::Type1) ringsPerUnit(fam, RingSet::PairFace);
+            if (placement == BafflePlacement::Type2) ringsPerUnit(fam, RingSet::Slanted);
+            if (placement == BafflePlacement::Type3) perUnit(fam, [&](double x) {
                 driverSection(x, H - t, 0);
                 driverSection(x, H, kPi);
             });
             break;
         case TwoChamber: case FifthOrder: case TwoChamberSeriesVented:
-            if (placement == 1) {
+            if (placement == BafflePlacement::Type1) {
                 const double h = chamberHeight();
                 perUnit(fam, [&](double x) {
                     driverSection(x, h + 2 * t + t2, 0);
@@ -194,7 +194,7 @@ void FrontSection::families() {
                     heightOfChamber(h);
                 });
             }
-            if (placement == 2) {
+            if (placement == BafflePlacement::Type2) {
                 const double w2 = chamberWidth();
                 driverSection(w2 + t - t2, H / 2, kRightAngle);
                 emitBlockStart();
@@ -204,10 +204,10 @@ void FrontSection::families() {
                 widthOfChamber(w2);
                 emitBlockEnd();
             }
-            if (placement == 3) ringsPerUnit(fam, RingSet::Slanted);
+            if (placement == BafflePlacement::Type3) ringsPerUnit(fam, RingSet::Slanted);
             break;
         case TwoChamberIsobaric: case TwoChamberIsobaricSeriesVented:
-            if (placement == 1) {
+            if (placement == BafflePlacement::Type1) {
                 const double h = chamberHeight();
                 const auto pair = [&](double x) {
                     driverSection(x, h + t, 0);
@@ -223,7 +223,7 @@ void FrontSection::families() {
                     heightOfChamber(h);
                 }
             }
-            if (placement == 2) {
+            if (placement == BafflePlacement::Type2) {
                 const double w2 = chamberWidth();
                 driverSection(w2 + 2 * t, H / 2, kRightAngle);
                 driverSection(w2 + t, H / 2, -kRightAngle);
@@ -232,7 +232,7 @@ void FrontSection::families() {
                 widthOfChamber(w2);
                 emitBlockEnd();
             }
-            if (placement == 3) ringsPerUnit(fam, RingSet::SlantedPair);
+            if (placement == BafflePlacement::Type3) ringsPerUnit(fam, RingSet::SlantedPair);
             break;
         case ThreeChamber: {
             const double w3 = outerChamberWidth();

@@ -9,6 +9,8 @@
 // section ends.
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "drawing/drawing.h"
 #include "drawing/drawing_file.h"
@@ -16,6 +18,7 @@
 #include "drawing/units_drawn.h"
 #include "model/checked.h"
 #include "model/constants.h"
+#include "model/enums.h"
 #include "model/state.h"
 
 namespace q2k {
@@ -117,8 +120,18 @@ private:
     double S() const { return csin(results().slantAngle); }
     double C() const { return ccos(results().slantAngle); }
 
-    void rectangular(BoxType fam, int placement);
-    void sloped(BoxType fam, int placement);
+    // The parts of a placement that follow the shape of the box (rectangular or sloped front).
+    struct ShapeParts {
+        std::function<void()> frontDriver;  // one driver on the front board
+        std::function<void()> frontPair;    // an isobaric pair on the front board
+        // A two-chamber box: the drivers on its horizontal partition, then the board.
+        std::function<void(bool iso)> horizontalPartition;
+        // A two-chamber box: the drivers on its upright partition, then the board and its depth.
+        std::function<void(bool iso)> uprightPartition;
+    };
+    void placementDrivers(BoxType fam, std::optional<BafflePlacement> placement, const ShapeParts& shape);
+    void rectangular(BoxType fam, std::optional<BafflePlacement> placement);
+    void sloped(BoxType fam, std::optional<BafflePlacement> placement);
     void slopedPartitionPanel(double h);
 
     double D, E, W, H, t;
@@ -126,15 +139,50 @@ private:
 
 void SideSection::bodyAndFamilies() {
     const BoxDesign& b = box();
-    const int placement = b.baffleType1 != 0 ? 1 : b.baffleType2 != 0 ? 2 : b.baffleType3 != 0 ? 3 : 0;
+    const std::optional<BafflePlacement> placement = b.placement();
     if (E == 0)
         rectangular(b.type(), placement);
     else
         sloped(b.type(), placement);
 }
 
-void SideSection::rectangular(BoxType fam, int placement) {
+// What the placement draws the same in both shapes, with the parts that follow the shape
+// (the front board and the partition of a two-chamber box) drawn by the shape's own routines.
+void SideSection::placementDrivers(BoxType fam, std::optional<BafflePlacement> placement, const ShapeParts& shape) {
     using enum BoxType;
+    const double t2 = driver().subT2;
+
+    switch (fam) {
+        case Sealed: case Vented:
+            if (placement == BafflePlacement::Type1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
+            if (placement == BafflePlacement::Type2) shape.frontDriver();
+            if (placement == BafflePlacement::Type3) driverSection(D / 2 + E, H + t2, 0);
+            break;
+        case IsobaricVented:
+            if (placement == BafflePlacement::Type1) {
+                driverSection(D + E - t, H / 2, kThreeQuarterTurn);
+                driverSection(D + E, H / 2, kRightAngle);
+            }
+            if (placement == BafflePlacement::Type2) shape.frontPair();
+            if (placement == BafflePlacement::Type3) {
+                driverSection(D / 2 + E, H - t, 0);
+                driverSection(D / 2 + E, H, kPi);
+            }
+            break;
+        case TwoChamber: case TwoChamberSeriesVented: case TwoChamberIsobaric: case TwoChamberIsobaricSeriesVented: {
+            const bool iso = isIsobaric(fam);
+            if (placement == BafflePlacement::Type1) shape.horizontalPartition(iso);
+            if (placement == BafflePlacement::Type2) ringsPerUnit(iso ? RingSet::PairFace : RingSet::DriverFace);
+            if (placement == BafflePlacement::Type3) shape.uprightPartition(iso);
+            break;
+        }
+        case ThreeChamber: ringsPerUnit(RingSet::DriverFace); break;
+        case ThreeChamberIsobaric: ringsPerUnit(RingSet::PairFace); break;
+        default: break;
+    }
+}
+
+void SideSection::rectangular(BoxType fam, std::optional<BafflePlacement> placement) {
     const double t2 = driver().subT2;
     const double a = results().slantAngle;
 
@@ -147,58 +195,36 @@ void SideSection::rectangular(BoxType fam, int placement) {
     panel(D - t, H, D, H, D, 0, D - t, 0);              // back
     emitBlockEnd();
 
-    switch (fam) {
-        case Sealed: case Vented:
-            if (placement == 1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
-            if (placement == 2) driverSection(-t2, H / 2, a);
-            if (placement == 3) driverSection(D / 2 + E, H + t2, 0);
-            break;
-        case IsobaricVented:
-            if (placement == 1) {
-                driverSection(D + E - t, H / 2, kThreeQuarterTurn);
-                driverSection(D + E, H / 2, kRightAngle);
+    placementDrivers(fam, placement, {
+        .frontDriver = [&] { driverSection(-t2, H / 2, a); },
+        .frontPair = [&] {
+            driverSection(E / 2 + t, H / 2, a);
+            driverSection(E / 2, H / 2, kPi + a);
+        },
+        .horizontalPartition = [&](bool iso) {
+            const double h = chamberHeight();
+            if (iso) {
+                driverSection(D / 2, h + t, 0);
+                driverSection(D / 2, h + 2 * t, kPi);
+            } else {
+                driverSection(D / 2, h + 2 * t + t2, 0);
             }
-            if (placement == 2) {
-                driverSection(E / 2 + t, H / 2, a);
-                driverSection(E / 2, H / 2, kPi + a);
+            panelBlock(t, t + h, t, 2 * t + h, D - t, 2 * t + h, D - t, t + h);
+        },
+        .uprightPartition = [&](bool iso) {
+            const double d = chamberDepth();
+            if (iso) {
+                driverSection(D - d - t, H / 2, kRightAngle);
+                driverSection(D - d - t - 2 * t2, H / 2, -kRightAngle);
+            } else {
+                driverSection(D - d - 2 * t - t2, H / 2, kRightAngle);
             }
-            if (placement == 3) {
-                driverSection(D / 2 + E, H - t, 0);
-                driverSection(D / 2 + E, H, kPi);
-            }
-            break;
-        case TwoChamber: case TwoChamberSeriesVented: case TwoChamberIsobaric: case TwoChamberIsobaricSeriesVented: {
-            const bool iso = isIsobaric(fam);
-            if (placement == 1) {
-                const double h = chamberHeight();
-                if (iso) {
-                    driverSection(D / 2, h + t, 0);
-                    driverSection(D / 2, h + 2 * t, kPi);
-                } else {
-                    driverSection(D / 2, h + 2 * t + t2, 0);
-                }
-                panelBlock(t, t + h, t, 2 * t + h, D - t, 2 * t + h, D - t, t + h);
-            }
-            if (placement == 2) ringsPerUnit(iso ? RingSet::PairFace : RingSet::DriverFace);
-            if (placement == 3) {
-                const double d = chamberDepth();
-                if (iso) {
-                    driverSection(D - d - t, H / 2, kRightAngle);
-                    driverSection(D - d - t - 2 * t2, H / 2, -kRightAngle);
-                } else {
-                    driverSection(D - d - 2 * t - t2, H / 2, kRightAngle);
-                }
-                panelBlock(D + E - d - t, t, D + E - d - 2 * t, t, D + E - d - 2 * t, H - t, D + E - d - t, H - t);
-                emitBlockStart();
-                emitHorizontalDimension(W + 100 + D - d - t, W + 100 + D - t, H - t, 80, drawingLengthText(d));
-                emitBlockEnd();
-            }
-            break;
-        }
-        case ThreeChamber: ringsPerUnit(RingSet::DriverFace); break;
-        case ThreeChamberIsobaric: ringsPerUnit(RingSet::PairFace); break;
-        default: break;
-    }
+            panelBlock(D + E - d - t, t, D + E - d - 2 * t, t, D + E - d - 2 * t, H - t, D + E - d - t, H - t);
+            emitBlockStart();
+            emitHorizontalDimension(W + 100 + D - d - t, W + 100 + D - t, H - t, 80, drawingLengthText(d));
+            emitBlockEnd();
+        },
+    });
 }
 
 // The horizontal partition in the sloped box: its front end follows the slope.
@@ -209,8 +235,7 @@ void SideSection::slopedPartitionPanel(double h) {
     panelBlock(x1, y1, x2, y2, D - t + E, y2, D - t + E, y1);
 }
 
-void SideSection::sloped(BoxType fam, int placement) {
-    using enum BoxType;
+void SideSection::sloped(BoxType fam, std::optional<BafflePlacement> placement) {
     const double t2 = driver().subT2;
     const double a = results().slantAngle;
     const double Tn = T(), Sn = S(), Cn = C();
@@ -225,75 +250,53 @@ void SideSection::sloped(BoxType fam, int placement) {
     panel(D - t + E, H, D + E, H, D + E, 0, D - t + E, 0);                    // back
     emitBlockEnd();
 
-    switch (fam) {
-        case Sealed: case Vented:
-            if (placement == 1) driverSection(D + E + t2, H / 2, kThreeQuarterTurn);
-            if (placement == 2) driverSection(E / 2 - t2 * Sn, H / 2 + t2 * Cn, a);
-            if (placement == 3) driverSection(D / 2 + E, H + t2, 0);
-            break;
-        case IsobaricVented:
-            if (placement == 1) {
-                driverSection(D + E - t, H / 2, kThreeQuarterTurn);
-                driverSection(D + E, H / 2, kRightAngle);
+    placementDrivers(fam, placement, {
+        .frontDriver = [&] { driverSection(E / 2 - t2 * Sn, H / 2 + t2 * Cn, a); },
+        .frontPair = [&] {
+            driverSection(E / 2 + t * Sn, H / 2 + t2 * Cn, a);
+            driverSection(E / 2, H / 2, kPi + a);
+        },
+        .horizontalPartition = [&](bool iso) {
+            const double h = chamberHeight();
+            if (iso) {
+                driverSection(3 * E / 4 + D / 2, h + 2 * t, kPi);
+                driverSection(3 * E / 4 + D / 2, h + t, 0);
+            } else {
+                driverSection(3 * E / 4 + D / 2, h + 2 * t + t2, 0);
             }
-            if (placement == 2) {
-                driverSection(E / 2 + t * Sn, H / 2 + t2 * Cn, a);
-                driverSection(E / 2, H / 2, kPi + a);
+            slopedPartitionPanel(h);
+        },
+        .uprightPartition = [&](bool iso) {
+            // The upright partition parallel to the sloped front, d from the back board.
+            const double d = chamberDepth();
+            const double X = D + E - d - t;
+            const double rise = cdiv(H - 2 * t, Tn);
+            const std::int32_t p[8] = {toInt32(X), toInt32(t), toInt32(X - tS), toInt32(t),
+                                       toInt32(X - tS + rise), toInt32(H - t), toInt32(X + rise), toInt32(H - t)};
+            const double mx = (static_cast<double>(p[2]) + p[4]) / 2;
+            const double my = (static_cast<double>(p[3]) + p[5]) / 2;
+            const auto partition = [&] { panel(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]); };
+            const auto dimension = [&] {
+                emitHorizontalDimension(W + 100 + D - d - t + E, W + 100 + D - t + E, t, 60, drawingLengthText(d));
+            };
+            if (iso) {
+                driverSection(mx + t * Sn, my - t * Cn, a);
+                driverSection(mx, my, a + kPi);
+                emitBlockStart();
+                partition();
+                dimension();
+                emitBlockEnd();
+            } else {
+                driverSection(mx - t2 * Sn, my + t2 * Cn, a);
+                emitBlockStart();
+                partition();
+                emitBlockEnd();
+                emitBlockStart();
+                dimension();
+                emitBlockEnd();
             }
-            if (placement == 3) {
-                driverSection(D / 2 + E, H - t, 0);
-                driverSection(D / 2 + E, H, kPi);
-            }
-            break;
-        case TwoChamber: case TwoChamberSeriesVented: case TwoChamberIsobaric: case TwoChamberIsobaricSeriesVented: {
-            const bool iso = isIsobaric(fam);
-            if (placement == 1) {
-                const double h = chamberHeight();
-                if (iso) {
-                    driverSection(3 * E / 4 + D / 2, h + 2 * t, kPi);
-                    driverSection(3 * E / 4 + D / 2, h + t, 0);
-                } else {
-                    driverSection(3 * E / 4 + D / 2, h + 2 * t + t2, 0);
-                }
-                slopedPartitionPanel(h);
-            }
-            if (placement == 2) ringsPerUnit(iso ? RingSet::PairFace : RingSet::DriverFace);
-            if (placement == 3) {
-                // The upright partition parallel to the sloped front, d from the back board.
-                const double d = chamberDepth();
-                const double X = D + E - d - t;
-                const double rise = cdiv(H - 2 * t, Tn);
-                const std::int32_t p[8] = {toInt32(X), toInt32(t), toInt32(X - tS), toInt32(t),
-                                           toInt32(X - tS + rise), toInt32(H - t), toInt32(X + rise), toInt32(H - t)};
-                const double mx = (static_cast<double>(p[2]) + p[4]) / 2;
-                const double my = (static_cast<double>(p[3]) + p[5]) / 2;
-                const auto partition = [&] { panel(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]); };
-                const auto dimension = [&] {
-                    emitHorizontalDimension(W + 100 + D - d - t + E, W + 100 + D - t + E, t, 60, drawingLengthText(d));
-                };
-                if (iso) {
-                    driverSection(mx + t * Sn, my - t * Cn, a);
-                    driverSection(mx, my, a + kPi);
-                    emitBlockStart();
-                    partition();
-                    dimension();
-                    emitBlockEnd();
-                } else {
-                    driverSection(mx - t2 * Sn, my + t2 * Cn, a);
-                    emitBlockStart();
-                    partition();
-                    emitBlockEnd();
-                    emitBlockStart();
-                    dimension();
-                    emitBlockEnd();
-                }
-            }
-            break;
-        }
-        case ThreeChamber: ringsPerUnit(RingSet::DriverFace); break;
-        case ThreeChamberIsobaric: ringsPerUnit(RingSet::PairFace); break;
-        default: break;
-    }
+        },
+    });
 }
 
 }  // namespace

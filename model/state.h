@@ -11,9 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/box_type.h"
+#include "model/enums.h"
 #include "model/textnum.h"
 
 namespace q2k {
@@ -67,6 +69,21 @@ struct BoxDesign {
     std::int16_t baffleType1 = -1;  // BafflePlacement flags: exactly one is -1
     std::int16_t baffleType2 = 0;
     std::int16_t baffleType3 = 0;
+    // The placement the flags choose: any non-zero flag counts, the first one wins (Type1, then
+    // Type2, then Type3). None when all three are 0 (a settings file can hold that); then the
+    // views draw no driver that depends on the placement.
+    std::optional<BafflePlacement> placement() const {
+        if (baffleType1 != 0) return BafflePlacement::Type1;
+        if (baffleType2 != 0) return BafflePlacement::Type2;
+        if (baffleType3 != 0) return BafflePlacement::Type3;
+        return std::nullopt;
+    }
+    // Sets the one flag of p (-1) and clears the others.
+    void setPlacement(BafflePlacement p) {
+        baffleType1 = p == BafflePlacement::Type1 ? -1 : 0;
+        baffleType2 = p == BafflePlacement::Type2 ? -1 : 0;
+        baffleType3 = p == BafflePlacement::Type3 ? -1 : 0;
+    }
     TextOrNumber port1Count = 1;      // tubes of port set 1
     TextOrNumber port1Diameter = 70;  // mm
     TextOrNumber port2Count = 1;      // tubes of port set 2

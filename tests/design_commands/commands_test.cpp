@@ -1,6 +1,8 @@
 // The design commands of the menus: port presets and "Ange antal", music character, listening
 // space, "Ange F-3dB-punkt", "Lås liter" and the baffle placement, each with its clamps, check
 // marks and follow-up calculation.
+#include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -270,15 +272,24 @@ TEST_F(WindowFixture, LockedLitresCancelChangesNothing) {
 // Baffle placement.
 
 TEST_F(WindowFixture, BafflePlacementSetsOneFlagAndDoesNotRecalculate) {
-    const std::pair<ui::MenuItem*, int> cases[] = {
-        {&f.baffleType2Item, 2}, {&f.baffleType3Item, 3}, {&f.baffleType1Item, 1}, {&f.baffleType3Item, 3}};
-    for (const auto& [menuItem, placement] : cases) {
+    struct Click {
+        ui::MenuItem* menuItem;
+        BafflePlacement placement;
+        std::array<std::int16_t, 3> flags;  // baffleType1 to baffleType3 afterwards
+    };
+    const Click clicks[] = {
+        {&f.baffleType2Item, BafflePlacement::Type2, {0, -1, 0}},
+        {&f.baffleType3Item, BafflePlacement::Type3, {0, 0, -1}},
+        {&f.baffleType1Item, BafflePlacement::Type1, {-1, 0, 0}},
+        {&f.baffleType3Item, BafflePlacement::Type3, {0, 0, -1}},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.menuItem->caption());
         markResultsUntouched();
-        menuItem->userClick();
-        EXPECT_EQ(box().baffleType1, placement == 1 ? -1 : 0) << placement;
-        EXPECT_EQ(box().baffleType2, placement == 2 ? -1 : 0) << placement;
-        EXPECT_EQ(box().baffleType3, placement == 3 ? -1 : 0) << placement;
-        EXPECT_FALSE(recalculated()) << placement;
+        c.menuItem->userClick();
+        EXPECT_EQ((std::array<std::int16_t, 3>{box().baffleType1, box().baffleType2, box().baffleType3}), c.flags);
+        EXPECT_EQ(box().placement(), c.placement);
+        EXPECT_FALSE(recalculated());
     }
 }
 

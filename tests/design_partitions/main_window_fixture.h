@@ -29,7 +29,7 @@ protected:
         shell().loadingDone = 0;
         applyLoadMarks();
         applyLoadTexts();
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
         f.tag = "";
         shell().englishUi = 0;
         f.statusBar.setText("");

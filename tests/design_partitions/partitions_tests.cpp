@@ -7,6 +7,7 @@
 
 #include "design/design.h"
 #include "main_window_fixture.h"
+#include "model/enums.h"
 #include "model/state.h"
 #include "forms/main_window.h"
 
@@ -20,19 +21,14 @@ protected:
         setDimensions("350", "800", "480", "0");
         results().chamber1Volume = 40;
     }
-    void setBaffle(int placement) {
-        box().baffleType1 = placement == 1 ? -1 : 0;
-        box().baffleType2 = placement == 2 ? -1 : 0;
-        box().baffleType3 = placement == 3 ? -1 : 0;
-    }
 };
 
 // --- Partition boards -------------------------------------------------------------------
 
 struct BoardCase {
     const char* what;
-    int type;
-    int placement;  // Typ 1, 2 or 3
+    BoxType type;
+    BafflePlacement placement;
     const char* depth;
     const char* width;
     const char* extra;
@@ -43,45 +39,53 @@ struct BoardCase {
 // t 19, H 480, W 800 unless given: inner width 762, inner height 442.
 const BoardCase kBoards[] = {
     // A = 40e6 / 762; h = A / 312 = 168.25; ((331 - 19) + (331 - 19)) * 19 / 2 * 762 / 1e6 = 4.517136
-    {"two-chamber, horizontal, rectangular", 2, 1, "350", "800", "0", 40, 74.517136f},
-    {"type 9 as type 2", 9, 1, "350", "800", "0", 40, 74.517136f},
-    {"fifth order as type 2", 7, 1, "350", "800", "0", 40, 74.517136f},
-    {"isobaric two-chamber", 4, 1, "350", "800", "0", 40, 74.517136f},
-    {"fifth-order isobaric counts as 4", 13, 1, "350", "800", "0", 40, 74.517136f},
+    {"two-chamber, horizontal, rectangular", BoxType::TwoChamber, BafflePlacement::Type1,
+     "350", "800", "0", 40, 74.517136f},
+    {"type 9 as type 2", BoxType::TwoChamberSeriesVented, BafflePlacement::Type1, "350", "800", "0", 40, 74.517136f},
+    {"fifth order as type 2", BoxType::FifthOrder, BafflePlacement::Type1, "350", "800", "0", 40, 74.517136f},
+    {"isobaric two-chamber", BoxType::TwoChamberIsobaric, BafflePlacement::Type1, "350", "800", "0", 40, 74.517136f},
+    {"fifth-order isobaric counts as 4", BoxType::FifthOrderIsobaric, BafflePlacement::Type1,
+     "350", "800", "0", 40, 74.517136f},
     // sloped: points (51,152) (55,171) (431,171) (431,152): (376 + 380) * 19 / 2 * 762 / 1e6
-    {"two-chamber, horizontal, sloped", 2, 1, "350", "800", "100", 40, 75.472687f},
+    {"two-chamber, horizontal, sloped", BoxType::TwoChamber, BafflePlacement::Type1,
+     "350", "800", "100", 40, 75.472687f},
     // a chamber of 400 l does not fit under the slope: the root fails, no board
-    {"sloped chamber too large", 2, 1, "350", "800", "100", 400, 70.0f},
+    {"sloped chamber too large", BoxType::TwoChamber, BafflePlacement::Type1, "350", "800", "100", 400, 70.0f},
     // 442 * 19 * 762 / 1e6
-    {"upright across, rectangular", 2, 3, "350", "800", "0", 40, 76.399277f},
+    {"upright across, rectangular", BoxType::TwoChamber, BafflePlacement::Type3, "350", "800", "0", 40, 76.399277f},
     // (19 / sin a + 19 / sin a) * 442 / 2 * 762 / 1e6, a = atan(4.8)
-    {"upright across, sloped", 4, 3, "350", "800", "100", 40, 76.536674f},
+    {"upright across, sloped", BoxType::TwoChamberIsobaric, BafflePlacement::Type3,
+     "350", "800", "100", 40, 76.536674f},
     // 19 * 70 / 762
-    {"parallel to the sides", 2, 2, "350", "800", "0", 40, 71.745407f},
-    {"parallel to the sides, isobaric", 4, 2, "350", "800", "100", 40, 71.745407f},
+    {"parallel to the sides", BoxType::TwoChamber, BafflePlacement::Type2, "350", "800", "0", 40, 71.745407f},
+    {"parallel to the sides, isobaric", BoxType::TwoChamberIsobaric, BafflePlacement::Type2,
+     "350", "800", "100", 40, 71.745407f},
     // two boards of 19 * 70 / 762 whatever the placement
-    {"three-chamber, Typ 1", 3, 1, "350", "800", "0", 40, 73.490814f},
-    {"three-chamber, Typ 2", 3, 2, "350", "800", "0", 40, 73.490814f},
-    {"three-chamber, Typ 3", 3, 3, "350", "800", "100", 40, 73.490814f},
-    {"three-chamber isobaric", 5, 1, "350", "800", "0", 40, 73.490814f},
-    {"type 12 as 5", 12, 3, "350", "800", "0", 40, 73.490814f},
-    {"type 14 as 5", 14, 1, "350", "800", "0", 40, 73.490814f},
-    {"type 15 as 3", 15, 2, "350", "800", "0", 40, 73.490814f},
+    {"three-chamber, Typ 1", BoxType::ThreeChamber, BafflePlacement::Type1, "350", "800", "0", 40, 73.490814f},
+    {"three-chamber, Typ 2", BoxType::ThreeChamber, BafflePlacement::Type2, "350", "800", "0", 40, 73.490814f},
+    {"three-chamber, Typ 3", BoxType::ThreeChamber, BafflePlacement::Type3, "350", "800", "100", 40, 73.490814f},
+    {"three-chamber isobaric", BoxType::ThreeChamberIsobaric, BafflePlacement::Type1,
+     "350", "800", "0", 40, 73.490814f},
+    {"type 12 as 5", BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type3,
+     "350", "800", "0", 40, 73.490814f},
+    {"type 14 as 5", BoxType::FifthOrderThreeChamberIsobaric, BafflePlacement::Type1,
+     "350", "800", "0", 40, 73.490814f},
+    {"type 15 as 3", BoxType::FifthOrderThreeChamber, BafflePlacement::Type2, "350", "800", "0", 40, 73.490814f},
     // no partitions
-    {"vented", 1, 1, "350", "800", "0", 40, 70.0f},
-    {"sealed", 0, 1, "350", "800", "0", 40, 70.0f},
-    {"small sealed", -1, 1, "350", "800", "0", 40, 70.0f},
-    {"isobaric vented", 6, 1, "350", "800", "0", 40, 70.0f},
-    {"isobaric sealed", 8, 3, "350", "800", "0", 40, 70.0f},
-    {"type 10", 10, 1, "350", "800", "0", 40, 70.0f},
-    {"type 11", 11, 1, "350", "800", "0", 40, 70.0f},
-    {"Hifi", 20, 1, "350", "800", "0", 40, 70.0f},
-    {"Hifi isobaric", 22, 1, "350", "800", "0", 40, 70.0f},
+    {"vented", BoxType::Vented, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
+    {"sealed", BoxType::Sealed, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
+    {"small sealed", BoxType::SmallSealed, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
+    {"isobaric vented", BoxType::IsobaricVented, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
+    {"isobaric sealed", BoxType::IsobaricSealed, BafflePlacement::Type3, "350", "800", "0", 40, 70.0f},
+    {"type 10", BoxType::TwoChamberIsobaricSeriesVented, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
+    {"type 11", BoxType::ThreeChamberSeriesVented, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
+    {"Hifi", BoxType::FifthOrderHifi, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
+    {"Hifi isobaric", BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type1, "350", "800", "0", 40, 70.0f},
     // zero inner width (W = 2t): the dividing statements fail, the volume keeps no board
-    {"zero inner width, horizontal", 2, 1, "350", "38", "0", 40, 70.0f},
-    {"zero inner width, three-chamber", 3, 1, "350", "38", "0", 40, 70.0f},
+    {"zero inner width, horizontal", BoxType::TwoChamber, BafflePlacement::Type1, "350", "38", "0", 40, 70.0f},
+    {"zero inner width, three-chamber", BoxType::ThreeChamber, BafflePlacement::Type1, "350", "38", "0", 40, 70.0f},
     // zero inner depth: h cannot be computed
-    {"zero inner depth, horizontal", 2, 1, "38", "800", "0", 40, 70.0f},
+    {"zero inner depth, horizontal", BoxType::TwoChamber, BafflePlacement::Type1, "38", "800", "0", 40, 70.0f},
 };
 
 TEST_F(Partitions, BoardVolumeByTypeAndPlacement) {
@@ -89,20 +93,20 @@ TEST_F(Partitions, BoardVolumeByTypeAndPlacement) {
         SCOPED_TRACE(c.what);
         results().totalVolume = 70;
         results().chamber1Volume = static_cast<std::int16_t>(c.chamber1);
-        box().boxType = static_cast<std::int16_t>(c.type);
+        box().setType(c.type);
         setBaffle(c.placement);
         f.depthBox.setText(c.depth);
         f.widthBox.setText(c.width);
         f.extraLengthBox.setText(c.extra);
         computePartitionsAndStatus();
         EXPECT_FLOAT_EQ(results().totalVolume, c.total);
-        EXPECT_EQ(box().boxType, c.type);
+        EXPECT_EQ(box().type(), c.type);
         EXPECT_NE(f.statusBar.text(), "");
     }
 }
 
 TEST_F(Partitions, HorizontalPartitionSectionRectangular) {
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     computePartitionsAndStatus();
     const GeometryQuad& g = drawing().geometryPoints;
     EXPECT_EQ(g[1], (GeometryPoint{19, 187}));
@@ -112,7 +116,7 @@ TEST_F(Partitions, HorizontalPartitionSectionRectangular) {
 }
 
 TEST_F(Partitions, HorizontalPartitionSectionSloped) {
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     f.extraLengthBox.setText("100");
     computePartitionsAndStatus();
     // slantAngle = atan(480 / 100); c = 100 + 350 - 19 - 19 / tan a - 19 / sin a = 407.63;
@@ -129,7 +133,7 @@ TEST_F(Partitions, InchDimensionsAreConvertedToMillimetres) {
     checkOnly(f.optionsMenu, f.inchItem);
     // 10 in deep, 30 in wide, 0 extra: D 254, W 762; h = 40e6 / 724 / 216 = 255.78;
     // ((235 - 19) * 2) * 19 / 2 * 724 / 1e6 = 2.971296
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     f.depthBox.setText("10");
     f.widthBox.setText("30");
     computePartitionsAndStatus();
@@ -138,7 +142,7 @@ TEST_F(Partitions, InchDimensionsAreConvertedToMillimetres) {
 
     // three-chamber: 2 * 19 * 70 / 724
     results().totalVolume = 70;
-    box().boxType = 3;
+    box().setType(BoxType::ThreeChamber);
     computePartitionsAndStatus();
     EXPECT_FLOAT_EQ(results().totalVolume, 73.674034f);
 }
@@ -146,16 +150,19 @@ TEST_F(Partitions, InchDimensionsAreConvertedToMillimetres) {
 // --- Family mapping ---------------------------------------------------------------------
 
 TEST_F(Partitions, UserBoxTypeIsBackAfterEveryMappedType) {
-    for (int type : {12, 13, 14, 15, -1, 0, 1, 2, 20, 22}) {
-        SCOPED_TRACE(type);
-        box().boxType = static_cast<std::int16_t>(type);
-        box().savedBoxType = 7;  // left over from elsewhere: cleared first
+    using enum BoxType;
+    for (BoxType type : {ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric,
+                         FifthOrderThreeChamberIsobaric, FifthOrderThreeChamber, SmallSealed, Sealed,
+                         Vented, TwoChamber, FifthOrderHifi, FifthOrderHifiIsobaric}) {
+        SCOPED_TRACE(code(type));
+        box().setType(type);
+        box().savedBoxType = code(FifthOrder);  // left over from elsewhere: cleared first
         for (bool english : {false, true})
             for (bool inch : {false, true}) {
                 shell().englishUi = english ? -1 : 0;
                 checkOnly(f.optionsMenu, inch ? f.inchItem : f.millimetreItem);
                 computePartitionsAndStatus();
-                EXPECT_EQ(box().boxType, type);
+                EXPECT_EQ(box().type(), type);
             }
     }
 }
@@ -165,17 +172,17 @@ TEST_F(Partitions, UserBoxTypeIsBackAfterEveryMappedType) {
 TEST_F(Partitions, QtcInTheSealedSummaries) {
     // 0.35 * sqrt(210 / (70 / 2) + 1) = 0.926 -> .93; SPL 12" pair: 94 + 10 * 400^0.16 + 8 = 128.08,
     // sealed -3, Sedan +1
-    box().boxType = 0;
+    box().setType(BoxType::Sealed);
     computePartitionsAndStatus();
     EXPECT_EQ(f.statusBar.text(), "Sluten låda totalvolym 70l, Qtc= .93 Spl: 126dB");
 
     // isobaric sealed halves Vas: 0.35 * sqrt(105 / 35 + 1) = .7
-    box().boxType = 8;
+    box().setType(BoxType::IsobaricSealed);
     computePartitionsAndStatus();
     EXPECT_EQ(f.statusBar.text(), "Sluten isobarik totalvolym 70l, Qtc= .7 Spl: 129dB");
 
     // small sealed: the row of 0, SPL -5
-    box().boxType = -1;
+    box().setType(BoxType::SmallSealed);
     computePartitionsAndStatus();
     EXPECT_EQ(f.statusBar.text(), "Sluten låda totalvolym 70l, Qtc= .93 Spl: 124dB");
 }
@@ -183,7 +190,7 @@ TEST_F(Partitions, QtcInTheSealedSummaries) {
 TEST_F(Partitions, QtcDividesByTheDriverCountNotTheUnits) {
     // 0.35 * sqrt(210 / (70 / 4) + 1) = 1.26 (by the 2 units it would be .93);
     // SPL 94 + 3 (2^0.9 - 1) + 10 * 800^0.16 + 8 - 3 + 1 = 131.74
-    box().boxType = 0;
+    box().setType(BoxType::Sealed);
     driver().driverCount = 4;
     driver().driverUnits = 2;
     computePartitionsAndStatus();
@@ -191,7 +198,7 @@ TEST_F(Partitions, QtcDividesByTheDriverCountNotTheUnits) {
 }
 
 TEST_F(Partitions, FailedQtcStillWritesTheSummary) {
-    box().boxType = 0;
+    box().setType(BoxType::Sealed);
     driver().fs = "0";
     computePartitionsAndStatus();
     EXPECT_EQ(f.statusBar.text(), "Sluten låda totalvolym 70l, Qtc= 0 Spl: 126dB");
@@ -200,7 +207,7 @@ TEST_F(Partitions, FailedQtcStillWritesTheSummary) {
 // --- Summary texts ----------------------------------------------------------------------
 
 struct SummaryCase {
-    int type;
+    BoxType type;
     bool english;
     bool inch;
     const char* text;
@@ -210,66 +217,66 @@ struct SummaryCase {
 // 70 mm, 26 cm (L " 260", Li " 10.2", Di " 2.8", Dw " 2"); port set 2: the text " 2",
 // "103", 15 cm (L " 150", Li " 5.9", Di " 4.1"). SPL 129.08 + the type's correction.
 const SummaryCase kSummaries[] = {
-    {0, false, false, "Sluten låda totalvolym 75l, Qtc= .9 Spl: 126dB"},
-    {-1, false, false, "Sluten låda totalvolym 75l, Qtc= .9 Spl: 124dB"},
-    {1, false, false, "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB"},
-    {1, false, true, "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB"},
-    {6, false, false, "Isobarik Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 132dB"},
-    {8, false, false, "Sluten isobarik totalvolym 75l, Qtc= .68 Spl: 129dB"},
-    {3, false, false,
+    {BoxType::Sealed, false, false, "Sluten låda totalvolym 75l, Qtc= .9 Spl: 126dB"},
+    {BoxType::SmallSealed, false, false, "Sluten låda totalvolym 75l, Qtc= .9 Spl: 124dB"},
+    {BoxType::Vented, false, false, "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB"},
+    {BoxType::Vented, false, true, "Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 129dB"},
+    {BoxType::IsobaricVented, false, false, "Isobarik Basreflex totalvolym 75l,1 rör 260x ø70 mm. Spl: 132dB"},
+    {BoxType::IsobaricSealed, false, false, "Sluten isobarik totalvolym 75l, Qtc= .68 Spl: 129dB"},
+    {BoxType::ThreeChamber, false, false,
      "3-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 134dB"},
-    {11, false, false,
+    {BoxType::ThreeChamberSeriesVented, false, false,
      "3-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 134dB"},
-    {12, false, false,
+    {BoxType::ThreeChamberIsobaricSeriesVented, false, false,
      "3-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 137dB"},
-    {5, false, true,
+    {BoxType::ThreeChamberIsobaric, false, true,
      "3-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 139dB"},
-    {2, false, false,
+    {BoxType::TwoChamber, false, false,
      "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 131dB"},
-    {10, false, false,
+    {BoxType::TwoChamberIsobaricSeriesVented, false, false,
      "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren och 1 rör 260x ø70 mm i lilla. Spl: 132dB"},
-    {7, false, false, "2-kammarlåda 1 rör 260x ø70 mm i lilla kammaren. Spl: 132dB"},
-    {13, false, false, "2-kammarlåda 1 rör 260x ø70 mm i lilla kammaren. Spl: 136dB"},
-    {14, false, false, "3-kammarlåda  2 rör 150x ø103 mm i lilla kammaren. Spl: 139dB"},
-    {15, false, false, "3-kammarlåda  2 rör 150x ø103 mm i lilla kammaren. Spl: 138dB"},
-    {20, false, false, "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren Spl: 129dB"},
-    {22, false, true, "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren Spl: 129dB"},
+    {BoxType::FifthOrder, false, false, "2-kammarlåda 1 rör 260x ø70 mm i lilla kammaren. Spl: 132dB"},
+    {BoxType::FifthOrderIsobaric, false, false, "2-kammarlåda 1 rör 260x ø70 mm i lilla kammaren. Spl: 136dB"},
+    {BoxType::FifthOrderThreeChamberIsobaric, false, false, "3-kammarlåda  2 rör 150x ø103 mm i lilla kammaren. Spl: 139dB"},
+    {BoxType::FifthOrderThreeChamber, false, false, "3-kammarlåda  2 rör 150x ø103 mm i lilla kammaren. Spl: 138dB"},
+    {BoxType::FifthOrderHifi, false, false, "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren Spl: 129dB"},
+    {BoxType::FifthOrderHifiIsobaric, false, true, "2-kammarlåda  2 rör 150x ø103 mm i stora kammaren Spl: 129dB"},
 
-    {0, true, false, "Sealed box volume 75l, Qtc= .9 Spl: 126dB"},
-    {1, true, false, "Vented box volume 75l,1 port 260x ø70 mm. Spl: 129dB"},
-    {6, true, false, "Isobaric Vented box volume 75l,1 port 260x ø70 mm. Spl: 132dB"},
-    {8, true, false, "Isobaric sealed box volume 75l, Qtc= .68 Spl: 129dB"},
-    {5, true, false,
+    {BoxType::Sealed, true, false, "Sealed box volume 75l, Qtc= .9 Spl: 126dB"},
+    {BoxType::Vented, true, false, "Vented box volume 75l,1 port 260x ø70 mm. Spl: 129dB"},
+    {BoxType::IsobaricVented, true, false, "Isobaric Vented box volume 75l,1 port 260x ø70 mm. Spl: 132dB"},
+    {BoxType::IsobaricSealed, true, false, "Isobaric sealed box volume 75l, Qtc= .68 Spl: 129dB"},
+    {BoxType::ThreeChamberIsobaric, true, false,
      "3 chamber box  2 port 150x ø103 mm in the large chamber & 1 port 260x ø70 mm in the small one. Spl: 139dB"},
-    {11, true, false,
+    {BoxType::ThreeChamberSeriesVented, true, false,
      "3 chamber box  2 port 150x ø103 mm in the large chamber & 1 port 260x ø70 mm in the small one. Spl: 134dB"},
-    {9, true, false,
+    {BoxType::TwoChamberSeriesVented, true, false,
      "2 chamber box  2 port 150x ø103 mm in the large chamber & 1 port 260x ø70 mm in the small one. Spl: 129dB"},
-    {4, true, false,
+    {BoxType::TwoChamberIsobaric, true, false,
      "2 chamber box  2 port 150x ø103 mm in the large chamber & 1 port 260x ø70 mm in the small one. Spl: 136dB"},
-    {13, true, false, "2 chamber box 1 port 260x ø70 mm in the small chamber. Spl: 136dB"},
-    {15, true, false, "3 chamber box  2 port 150x ø103 mm in the small chamber. Spl: 138dB"},
-    {22, true, false, "2 chamber box  2 port(s) 150x ø103 mm in the large chamber Spl: 129dB"},
+    {BoxType::FifthOrderIsobaric, true, false, "2 chamber box 1 port 260x ø70 mm in the small chamber. Spl: 136dB"},
+    {BoxType::FifthOrderThreeChamber, true, false, "3 chamber box  2 port 150x ø103 mm in the small chamber. Spl: 138dB"},
+    {BoxType::FifthOrderHifiIsobaric, true, false, "2 chamber box  2 port(s) 150x ø103 mm in the large chamber Spl: 129dB"},
 
-    {0, true, true, "Sealed box volume 2.66 f³, Qtc= .9 Spl: 126dB"},
-    {-1, true, true, "Sealed box volume 2.66 f³, Qtc= .9 Spl: 124dB"},
-    {1, true, true, "Vented box volume 2.66 f³,1 port 10.2x 2.8 in. Spl: 129dB"},
-    {6, true, true, "Isobaric vented box volume 2.66 f³,1 port 10.2x 2.8 in. Spl: 132dB"},
-    {8, true, true, "Isobaric sealed box volume 75l, Qtc= .68 Spl: 129dB"},
-    {3, true, true,
+    {BoxType::Sealed, true, true, "Sealed box volume 2.66 f³, Qtc= .9 Spl: 126dB"},
+    {BoxType::SmallSealed, true, true, "Sealed box volume 2.66 f³, Qtc= .9 Spl: 124dB"},
+    {BoxType::Vented, true, true, "Vented box volume 2.66 f³,1 port 10.2x 2.8 in. Spl: 129dB"},
+    {BoxType::IsobaricVented, true, true, "Isobaric vented box volume 2.66 f³,1 port 10.2x 2.8 in. Spl: 132dB"},
+    {BoxType::IsobaricSealed, true, true, "Isobaric sealed box volume 75l, Qtc= .68 Spl: 129dB"},
+    {BoxType::ThreeChamber, true, true,
      "3 chamber box  2 port 5.9x 4.1 in in the large chamber & 1 port 10.2x 2 in in the small one. Spl: 134dB"},
-    {12, true, true,
+    {BoxType::ThreeChamberIsobaricSeriesVented, true, true,
      "3 chamber box  2 port 5.9x 4.1 in in the large chamber & 1 port 10.2x 2 in in the small one. Spl: 137dB"},
-    {2, true, true,
+    {BoxType::TwoChamber, true, true,
      "2 chamber box  2 port 5.9x 4.1 in in the large chamber & 1 port 10.2x 2 in in the small one. Spl: 131dB"},
-    {10, true, true,
+    {BoxType::TwoChamberIsobaricSeriesVented, true, true,
      "2 chamber box  2 port 5.9x 4.1 in in the large chamber & 1 port 10.2x 2 in in the small one. Spl: 132dB"},
-    {7, true, true, "2 chamber box 1 port 10.2x 2.8 in in the small chamber. Spl: 132dB"},
-    {14, true, true, "3 chamber box  2 port 5.9x 4.1 in in the small chamber. Spl: 139dB"},
-    {15, true, true, "3 chamber box  2 port 5.9x 4.1 in in the small chamber. Spl: 138dB"},
+    {BoxType::FifthOrder, true, true, "2 chamber box 1 port 10.2x 2.8 in in the small chamber. Spl: 132dB"},
+    {BoxType::FifthOrderThreeChamberIsobaric, true, true, "3 chamber box  2 port 5.9x 4.1 in in the small chamber. Spl: 139dB"},
+    {BoxType::FifthOrderThreeChamber, true, true, "3 chamber box  2 port 5.9x 4.1 in in the small chamber. Spl: 138dB"},
     // no inch text of their own: the inch form of the millimetre one
-    {20, true, true, "2 chamber box  2 port(s) 5.9x 4.1 in in the large chamber Spl: 129dB"},
-    {22, true, true, "2 chamber box  2 port(s) 5.9x 4.1 in in the large chamber Spl: 129dB"},
+    {BoxType::FifthOrderHifi, true, true, "2 chamber box  2 port(s) 5.9x 4.1 in in the large chamber Spl: 129dB"},
+    {BoxType::FifthOrderHifiIsobaric, true, true, "2 chamber box  2 port(s) 5.9x 4.1 in in the large chamber Spl: 129dB"},
 };
 
 TEST_F(Partitions, SummaryTextByTypeLanguageAndUnit) {
@@ -280,15 +287,15 @@ TEST_F(Partitions, SummaryTextByTypeLanguageAndUnit) {
     box().port2Diameter = "103";
     results().port2Length = 15;
     for (const SummaryCase& c : kSummaries) {
-        SCOPED_TRACE(std::to_string(c.type) + (c.english ? " English" : " Swedish") + (c.inch ? " in" : " mm"));
+        SCOPED_TRACE(std::to_string(code(c.type)) + (c.english ? " English" : " Swedish") + (c.inch ? " in" : " mm"));
         results().totalVolume = 75.4f;
-        box().boxType = static_cast<std::int16_t>(c.type);
+        box().setType(c.type);
         shell().englishUi = c.english ? -1 : 0;
         checkOnly(f.optionsMenu, c.inch ? f.inchItem : f.millimetreItem);
         f.statusBar.setText("old summary");
         computePartitionsAndStatus();
         EXPECT_EQ(f.statusBar.text(), c.text);
-        EXPECT_EQ(box().boxType, c.type);
+        EXPECT_EQ(box().type(), c.type);
     }
 }
 
@@ -309,7 +316,7 @@ TEST_F(Partitions, SummaryShowsTheStoredTexts) {
 }
 
 TEST_F(Partitions, EachCallRewritesTheSummaryWithOneSuffix) {
-    box().boxType = 0;
+    box().setType(BoxType::Sealed);
     computePartitionsAndStatus();
     const std::string first = f.statusBar.text();
     computePartitionsAndStatus();
@@ -323,7 +330,7 @@ struct SplCase {
     int size;
     int count;
     int units;
-    int type;
+    BoxType type;
     ui::MenuItem MainWindow::*music;
     ui::MenuItem MainWindow::*space;
     int spl;
@@ -332,31 +339,33 @@ struct SplCase {
 // spl = Sens + 3 (u^0.9 - 1) + 10 P^0.16 + 8, then type, music and space; above 140 compressed.
 const SplCase kSpl[] = {
     // 88 + 10 * 100^0.16 + 8 = 116.89
-    {"6 inch", 6, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 117},
-    {"4 inch counts as 6", 4, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 117},
-    {"8 inch", 8, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 121},
-    {"10 inch", 10, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 125},
-    {"12 inch", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 128},
-    {"15 inch", 15, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 132},
-    {"18 inch", 18, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 136},
-    {"21 inch counts as 18", 21, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 136},
+    {"6 inch", 6, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 117},
+    {"4 inch counts as 6", 4, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 117},
+    {"8 inch", 8, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 121},
+    {"10 inch", 10, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 125},
+    {"12 inch", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 128},
+    {"15 inch", 15, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 132},
+    {"18 inch", 18, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 136},
+    {"21 inch counts as 18", 21, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 136},
     // no power, no sensitivity: 0 + 0 + 0 + 8
-    {"13 inch", 13, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 8},
-    {"hard rock", 12, 2, 1, 1, &MainWindow::hardRockItem, &MainWindow::combiCoupeItem, 126},
-    {"disco", 12, 2, 1, 1, &MainWindow::discoItem, &MainWindow::combiCoupeItem, 127},
-    {"deep bass", 12, 2, 1, 1, &MainWindow::deepBassItem, &MainWindow::combiCoupeItem, 129},
-    {"small car", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::smallCarItem, 129},
-    {"sedan", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 129},
-    {"station wagon", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::stationWagonItem, 127},
-    {"van", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::vanItem, 125},
-    {"small room", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::smallRoomItem, 128},
-    {"large room", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::largeRoomItem, 128},
-    {"locked volume", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::lockedVolumeItem, 128},
-    {"given F-3dB", 12, 2, 1, 1, &MainWindow::allRoundItem, &MainWindow::givenF3dBItem, 128},
+    {"13 inch", 13, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::combiCoupeItem, 8},
+    {"hard rock", 12, 2, 1, BoxType::Vented, &MainWindow::hardRockItem, &MainWindow::combiCoupeItem, 126},
+    {"disco", 12, 2, 1, BoxType::Vented, &MainWindow::discoItem, &MainWindow::combiCoupeItem, 127},
+    {"deep bass", 12, 2, 1, BoxType::Vented, &MainWindow::deepBassItem, &MainWindow::combiCoupeItem, 129},
+    {"small car", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::smallCarItem, 129},
+    {"sedan", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 129},
+    {"station wagon", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::stationWagonItem, 127},
+    {"van", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::vanItem, 125},
+    {"small room", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::smallRoomItem, 128},
+    {"large room", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::largeRoomItem, 128},
+    {"locked volume", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::lockedVolumeItem, 128},
+    {"given F-3dB", 12, 2, 1, BoxType::Vented, &MainWindow::allRoundItem, &MainWindow::givenF3dBItem, 128},
     // 94 + 3 (2^0.9 - 1) + 10 * 800^0.16 + 8 + 7 + 1 = 141.74 -> 100 * 1.1174^0.6 + 34.2 = 141.09
-    {"just above 140 is compressed", 12, 4, 2, 4, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 141},
+    {"just above 140 is compressed", 12, 4, 2, BoxType::TwoChamberIsobaric,
+     &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 141},
     // 98 + 41.47 + 47.96 + 8 + 10 + 1 = 206.42 -> 100 * 1.7642^0.6 + 34.2 = 174.78
-    {"far above 140", 18, 40, 20, 5, &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 175},
+    {"far above 140", 18, 40, 20, BoxType::ThreeChamberIsobaric,
+     &MainWindow::allRoundItem, &MainWindow::sedanCarItem, 175},
 };
 
 TEST_F(Partitions, SplEstimate) {
@@ -365,7 +374,7 @@ TEST_F(Partitions, SplEstimate) {
         driver().driverSizeInch = static_cast<std::int16_t>(c.size);
         driver().driverCount = static_cast<std::int16_t>(c.count);
         driver().driverUnits = static_cast<std::int16_t>(c.units);
-        box().boxType = static_cast<std::int16_t>(c.type);
+        box().setType(c.type);
         checkOnly(f.musicMenu, f.*c.music);
         checkOnly(f.listeningSpaceMenu, f.*c.space);
         computePartitionsAndStatus();

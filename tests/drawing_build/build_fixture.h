@@ -54,7 +54,7 @@ protected:
 
         // A vented box as the program starts with it: two 12-inch drivers, one unit each.
         setBox(BoxType::Vented, "800", "480", "500", "100");
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
         box().materialThickness = "19";
         box().port1Count = 1;
         box().port1Diameter = 70;

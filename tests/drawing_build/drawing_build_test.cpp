@@ -134,22 +134,21 @@ TEST_F(DrawingBuild, EveryTypeAndPlacementIsValidDxfWithOneInsertPerBlock) {
     std::ofstream list(folders_.root() / "files.txt");
     for (bool inch : {false, true}) {
         for (const char* extra : {"0", "100"}) {
-            for (const BoxTypeInfo& row : kBoxTypes) {
-                const BoxType type = row.type;
-                for (int typ = 1; typ <= 3; ++typ) {
-                    const std::string name = "t" + std::to_string(row.code) + "-typ" + std::to_string(typ) + "-e" +
+            for (const BoxTypeInfo& type : kBoxTypes) {
+                for (const BafflePlacementInfo& placement : kBafflePlacements) {
+                    const std::string name = "t" + std::to_string(type.code) + "-" + std::string(placement.menuItem) + "-e" +
                                              extra + (inch ? "-in" : "");
                     SCOPED_TRACE(name);
                     f.inchItem.setChecked(inch);
                     f.millimetreItem.setChecked(!inch);
                     if (inch)
-                        setBox(type, "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
+                        setBox(type.type, "31.5", "19", "20", extra[0] == '0' ? "0" : "4");
                     else
-                        setBox(type, "800", "480", "500", extra);
-                    setBaffle(typ);
+                        setBox(type.type, "800", "480", "500", extra);
+                    setBaffle(placement.placement);
                     std::filesystem::remove(programFile("ritning.dxf"));
                     exportDxf();
-                    EXPECT_EQ(box().type(), type);
+                    EXPECT_EQ(box().type(), type.type);
                     const std::filesystem::path copy = folders_.root() / (name + ".dxf");
                     std::error_code ec;
                     std::filesystem::copy_file(programFile("ritning.dxf"), copy, ec);
@@ -385,7 +384,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
     struct Case {
         const char* what;
         BoxType type;
-        int typ;
+        BafflePlacement placement;
         const char* width;
         const char* height;
         const char* extra;
@@ -393,13 +392,14 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
         DrawingOutcome outcome;
     };
     const Case cases[] = {
-        {"15 drawn as 11, too wide for the extents", BoxType::FifthOrderThreeChamber, 1, "40000", "480", "0", 50,
-         DrawingOutcome::TooLarge},
-        {"too high for the extents", BoxType::Vented, 1, "800", "40000", "0", 50, DrawingOutcome::TooLarge},
-        {"20 drawn as 2, chamber 1 too large for the slope", BoxType::FifthOrderHifi, 1, "800", "480", "100", 3000,
-         DrawingOutcome::NotWritten},
-        {"13 drawn as 4, side partition with no height to divide by", BoxType::FifthOrderIsobaric, 3, "800", "38",
-         "0", 50, DrawingOutcome::NotWritten},
+        {"15 drawn as 11, too wide for the extents", BoxType::FifthOrderThreeChamber, BafflePlacement::Type1,
+         "40000", "480", "0", 50, DrawingOutcome::TooLarge},
+        {"too high for the extents", BoxType::Vented, BafflePlacement::Type1,
+         "800", "40000", "0", 50, DrawingOutcome::TooLarge},
+        {"20 drawn as 2, chamber 1 too large for the slope", BoxType::FifthOrderHifi, BafflePlacement::Type1,
+         "800", "480", "100", 3000, DrawingOutcome::NotWritten},
+        {"13 drawn as 4, side partition with no height to divide by", BoxType::FifthOrderIsobaric,
+         BafflePlacement::Type3, "800", "38", "0", 50, DrawingOutcome::NotWritten},
     };
     writeTemplate(std::string(dxfTemplateText()));
     for (bool dxf : {true, false}) {
@@ -407,7 +407,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
             SCOPED_TRACE(std::string(c.what) + (dxf ? " (DXF)" : " (compact)"));
             // A good drawing first.
             setBox(BoxType::Vented, "800", "480", "500", "100");
-            setBaffle(1);
+            setBaffle(BafflePlacement::Type1);
             results().chamber1Volume = 50;
             if (dxf)
                 exportDxf();
@@ -417,7 +417,7 @@ TEST_F(DrawingBuild, AFailingBuildPutsTheUserTypeBackAndKeepsTheLastFile) {
             ASSERT_FALSE(good.empty());
 
             setBox(c.type, c.width, c.height, "500", c.extra);
-            setBaffle(c.typ);
+            setBaffle(c.placement);
             results().chamber1Volume = c.chamber1;
             if (dxf) {
                 exportDxf();
@@ -505,13 +505,13 @@ TEST_F(DrawingBuild, ThousandsOfUnitsDrawNoMoreThanTheViewsShow) {
     struct Case {
         const char* what;
         BoxType type;
-        int baffle;
+        BafflePlacement baffle;
     };
     const Case cases[] = {
-        {"vented, faces in the front", BoxType::Vented, 1},
-        {"two-chamber, a partition per unit", BoxType::TwoChamber, 1},
-        {"isobaric vented, sections on top", BoxType::IsobaricVented, 3},
-        {"isobaric two-chamber, slanted pairs", BoxType::TwoChamberIsobaric, 3},
+        {"vented, faces in the front", BoxType::Vented, BafflePlacement::Type1},
+        {"two-chamber, a partition per unit", BoxType::TwoChamber, BafflePlacement::Type1},
+        {"isobaric vented, sections on top", BoxType::IsobaricVented, BafflePlacement::Type3},
+        {"isobaric two-chamber, slanted pairs", BoxType::TwoChamberIsobaric, BafflePlacement::Type3},
     };
     auto counts = [&](std::int16_t units, std::vector<double>* frameXs) {
         driver().driverUnits = units;
@@ -554,7 +554,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     {
         SCOPED_TRACE("two-chamber, Typ 1, two units");
         setBox(BoxType::TwoChamber, "800", "480", "500", "0");
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
         const double h = A / (D - 2 * t);
         const std::vector<CompactRecord> r = buildCompact();
         EXPECT_EQ(countPolylines(r, {t, t + h, t, 2 * t + h, W - t, 2 * t + h, W - t, t + h}), 2);
@@ -563,7 +563,7 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
     {
         SCOPED_TRACE("two-chamber, Typ 3, partition across the side section");
         setBox(BoxType::TwoChamber, "800", "480", "500", "0");
-        setBaffle(3);
+        setBaffle(BafflePlacement::Type3);
         const double d = A / (H - 2 * t);
         const double shift = W + 100;
         const std::vector<CompactRecord> r = buildCompact();
@@ -572,12 +572,11 @@ TEST_F(DrawingBuild, PartitionsSitWhereTheChambersEnd) {
                   1);
         EXPECT_EQ(countTexts(r, numberText(std::floor(d + 0.5))), 1);
     }
-    for (const BoxType type :
-         {BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric, BoxType::ThreeChamberSeriesVented}) {
+    for (BoxType type : {BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric, BoxType::ThreeChamberSeriesVented}) {
         std::vector<std::vector<CompactRecord>> byTyp;
-        for (int typ = 1; typ <= 3; ++typ) {
+        for (const BafflePlacementInfo& placement : kBafflePlacements) {
             setBox(type, "800", "480", "500", "0");
-            setBaffle(typ);
+            setBaffle(placement.placement);
             byTyp.push_back(buildCompact());
         }
         const double w3 = 20 * (W - 4 * t) / (50 + 2 * 20);
@@ -704,7 +703,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     {
         SCOPED_TRACE("vented, Typ 2, no slope");
         setBox(BoxType::Vented, "800", "480", "500", "0");
-        setBaffle(2);
+        setBaffle(BafflePlacement::Type2);
         int flanges = 0;
         for (const CompactRecord& r : buildCompact()) {
             if (r.kind != "POLYLINE") continue;
@@ -721,7 +720,7 @@ TEST_F(DrawingBuild, SideSectionDriversFollowTheirBoards) {
     {
         SCOPED_TRACE("three-chamber, sloped, two units");
         setBox(BoxType::ThreeChamber, "800", "480", "500", "100");
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
         std::vector<double> faces;
         for (const CompactRecord& r : buildCompact())
             if (r.kind == "CIRCLE" && r.values[2] == 153 && r.values[0] > shift) faces.push_back(r.values[0]);

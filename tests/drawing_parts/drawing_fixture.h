@@ -119,7 +119,7 @@ protected:
 
         // A rectangular box 600 wide, 400 high and 500 deep of 19 mm boards, chamber 1 of 50 l.
         setBox(BoxType::Vented, "600", "400", "500", "0");
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
         driver().driverUnits = 1;
         driver().subT1 = 306;
         results().chamber1Volume = 50;

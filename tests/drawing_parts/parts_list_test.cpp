@@ -6,6 +6,7 @@
 
 #include "drawing_fixture.h"
 #include "model/checked.h"
+#include "model/enums.h"
 
 namespace q2k::testing {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(PartsList, WidensTheDrawingExtents) {
 
 struct FamilyCase {
     BoxType type;
-    int typ;
+    BafflePlacement placement;
     std::size_t pieces;
     std::string count;  // the count text beside the side panel
 };
@@ -87,7 +88,7 @@ class PartsListFamilies : public PartsList, public ::testing::WithParamInterface
 TEST_P(PartsListFamilies, PiecesAndSidePanelCount) {
     const FamilyCase& c = GetParam();
     box().setType(c.type);
-    setBaffle(c.typ);
+    setBaffle(c.placement);
     const Strings d = build();
     const Strings t = texts(d);
     EXPECT_EQ(polylines(d).size(), c.pieces);
@@ -100,42 +101,45 @@ TEST_P(PartsListFamilies, PiecesAndSidePanelCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PartsListFamilies,
-    ::testing::Values(FamilyCase{BoxType::SmallSealed, 1, 5, "2 st"}, FamilyCase{BoxType::Sealed, 1, 5, "2 st"},
-                      FamilyCase{BoxType::Vented, 2, 5, "2 st"}, FamilyCase{BoxType::IsobaricVented, 3, 5, "2 st"},
-                      FamilyCase{BoxType::IsobaricSealed, 1, 5, "2 st"},
-                      FamilyCase{BoxType::TwoChamber, 1, 6, "2 st"}, FamilyCase{BoxType::TwoChamber, 2, 5, "3 st"},
-                      FamilyCase{BoxType::TwoChamber, 3, 6, "2 st"},
-                      FamilyCase{BoxType::TwoChamberIsobaric, 1, 6, "2 st"},
-                      FamilyCase{BoxType::FifthOrder, 3, 6, "2 st"},
-                      FamilyCase{BoxType::TwoChamberSeriesVented, 1, 6, "2 st"},
-                      FamilyCase{BoxType::TwoChamberSeriesVented, 2, 5, "3 st"},
-                      FamilyCase{BoxType::TwoChamberIsobaricSeriesVented, 3, 6, "2 st"},
-                      FamilyCase{BoxType::FifthOrderIsobaric, 1, 6, "2 st"},
-                      FamilyCase{BoxType::FifthOrderHifi, 1, 6, "2 st"},
-                      FamilyCase{BoxType::FifthOrderHifiIsobaric, 2, 5, "3 st"},
-                      FamilyCase{BoxType::ThreeChamber, 1, 5, "4 st"},
-                      FamilyCase{BoxType::ThreeChamberIsobaric, 3, 5, "4 st"},
-                      FamilyCase{BoxType::ThreeChamberSeriesVented, 2, 5, "4 st"},
-                      FamilyCase{BoxType::ThreeChamberIsobaricSeriesVented, 1, 5, "4 st"},
-                      FamilyCase{BoxType::FifthOrderThreeChamberIsobaric, 1, 5, "4 st"},
-                      FamilyCase{BoxType::FifthOrderThreeChamber, 3, 5, "4 st"}),
+    ::testing::Values(FamilyCase{BoxType::SmallSealed, BafflePlacement::Type1, 5, "2 st"},
+                      FamilyCase{BoxType::Sealed, BafflePlacement::Type1, 5, "2 st"},
+                      FamilyCase{BoxType::Vented, BafflePlacement::Type2, 5, "2 st"},
+                      FamilyCase{BoxType::IsobaricVented, BafflePlacement::Type3, 5, "2 st"},
+                      FamilyCase{BoxType::IsobaricSealed, BafflePlacement::Type1, 5, "2 st"},
+                      FamilyCase{BoxType::TwoChamber, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamber, BafflePlacement::Type2, 5, "3 st"},
+                      FamilyCase{BoxType::TwoChamber, BafflePlacement::Type3, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberIsobaric, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrder, BafflePlacement::Type3, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberSeriesVented, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::TwoChamberSeriesVented, BafflePlacement::Type2, 5, "3 st"},
+                      FamilyCase{BoxType::TwoChamberIsobaricSeriesVented, BafflePlacement::Type3, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderIsobaric, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderHifi, BafflePlacement::Type1, 6, "2 st"},
+                      FamilyCase{BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type2, 5, "3 st"},
+                      FamilyCase{BoxType::ThreeChamber, BafflePlacement::Type1, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberIsobaric, BafflePlacement::Type3, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberSeriesVented, BafflePlacement::Type2, 5, "4 st"},
+                      FamilyCase{BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type1, 5, "4 st"},
+                      FamilyCase{BoxType::FifthOrderThreeChamberIsobaric, BafflePlacement::Type1, 5, "4 st"},
+                      FamilyCase{BoxType::FifthOrderThreeChamber, BafflePlacement::Type3, 5, "4 st"}),
     [](const ::testing::TestParamInfo<FamilyCase>& info) {
         const std::int16_t type = code(info.param.type);
         return (type < 0 ? "TypeMinus" + std::to_string(-type) : "Type" + std::to_string(type)) + "Typ" +
-               std::to_string(info.param.typ);
+               std::to_string(code(info.param.placement) + 1);
     });
 
 // Chamber 1 of 50 l over the inner width 562 is a cross-section of 88968 mm²: a horizontal
 // partition 192.6 mm above the bottom board, or an upright one 245.8 mm from the back.
 TEST_F(PartsList, PartitionPiecesOfARectangularTwoChamberBox) {
     box().setType(BoxType::TwoChamber);
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     Strings d = build();
     EXPECT_EQ(polylines(d).back(), "POLYLINE (0,-1900) (0,-1881) (462,-1881) (462,-1900)");
     EXPECT_EQ(texts(d).back(), "TEXT ' 562' 131,-1870");
 
     file_.reset();
-    setBaffle(3);
+    setBaffle(BafflePlacement::Type3);
     d = build();
     EXPECT_EQ(polylines(d).back(), "POLYLINE (0,-1900) (0,-1919) (362,-1919) (362,-1900)");
     EXPECT_EQ(texts(d).back(), "TEXT ' 562' 81,-1870");
@@ -146,7 +150,7 @@ TEST_F(PartsList, PartitionPiecesOfARectangularTwoChamberBox) {
 TEST_F(PartsList, SlopedBoxBevelsTheBoardsThatMeetTheSlope) {
     box().setType(BoxType::TwoChamber);
     box().extraLength = "100";
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     const Strings d = build();
     const Strings p = polylines(d);
     ASSERT_EQ(p.size(), 6u);
@@ -170,7 +174,7 @@ TEST_F(PartsList, SlopedBoxBevelsTheBoardsThatMeetTheSlope) {
 // A rectangular box writes no bevel text: every cut end is square.
 TEST_F(PartsList, RectangularBoxHasNoBevelTexts) {
     box().setType(BoxType::TwoChamberIsobaric);
-    setBaffle(3);
+    setBaffle(BafflePlacement::Type3);
     const Strings t = texts(build());
     for (const std::string& s : t) EXPECT_EQ(s.find("°"), std::string::npos) << s;
 }
@@ -228,12 +232,12 @@ TEST_F(PartsList, DxfFormWritesEachPieceAsABlockWithItsSolid) {
 // stay, the failure goes on to the builder, and the user's type is back.
 TEST_F(PartsList, FailingPartitionEndsTheRoutineWithTheUsersType) {
     setBox(BoxType::FifthOrder, "38", "400", "500", "0");
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     open();
     EXPECT_THROW(emitPartsList(), StatementFailed);
     EXPECT_EQ(polylines(described()).size(), 5u);
     EXPECT_EQ(box().type(), BoxType::FifthOrder);
-    EXPECT_EQ(box().savedType(), BoxType::FifthOrder);
+    EXPECT_EQ(box().savedBoxType, 7);
 }
 
 // Without an open drawing file the first write fails; the type is back all the same.

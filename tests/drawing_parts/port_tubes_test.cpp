@@ -7,6 +7,7 @@
 #include "drawing/port_layout.h"
 #include "drawing_fixture.h"
 #include "model/checked.h"
+#include "model/enums.h"
 
 namespace q2k::testing {
 namespace {
@@ -25,9 +26,9 @@ protected:
         emitSidePortTubes();
         return described();
     }
-    void design(BoxType type, int typ, int n1, int n2, const std::string& extra = "0") {
+    void design(BoxType type, BafflePlacement placement, int n1, int n2, const std::string& extra = "0") {
         box().setType(type);
-        setBaffle(typ);
+        setBaffle(placement);
         box().port1Count = n1;
         box().port2Count = n2;
         box().extraLength = extra;
@@ -38,7 +39,7 @@ protected:
 // beside the driver (xs = 600 - (600 - 38 - 306 - 70) / 3 - 35 - 19 = 484) in the front, and the
 // same two tubes from the end panel inwards in the side section.
 TEST_F(PortTubes, VentedBoxInBothSections) {
-    design(BoxType::Vented, 1, 2, 0);
+    design(BoxType::Vented, BafflePlacement::Type1, 2, 0);
     EXPECT_EQ(front(), (Strings{"CIRCLE 484,133.333333333333,35", "CIRCLE 484,266.666666666667,35"}));
     file_.reset();
     EXPECT_EQ(side(), (Strings{"POLYLINE (1200,168) (1100,168) (1100,98) (1200,98)",
@@ -50,7 +51,7 @@ TEST_F(PortTubes, VentedBoxInBothSections) {
 // foreshortened tube); the side section turns each tube square to the slope, about the
 // midpoint of its corners 1 and 2, by a - 1.57.
 TEST_F(PortTubes, SlopedDriverPanelGivesOpeningsAndTurnedTubes) {
-    design(BoxType::Vented, 2, 2, 0, "100");
+    design(BoxType::Vented, BafflePlacement::Type2, 2, 0, "100");
     EXPECT_EQ(front(), (Strings{"CIRCLE 484,133.333333333333,35", "CIRCLE 484,266.666666666667,35"}));
     file_.reset();
     const Strings s = side();
@@ -69,10 +70,10 @@ TEST_F(PortTubes, SlopedDriverPanelGivesOpeningsAndTurnedTubes) {
 // and across the box (front block 8): port 2 seen end-on in the side section, port 2 as circles
 // in the front section; port 1 hangs from the top.
 TEST_F(PortTubes, SeriesVentedBoxPortsInBothSections) {
-    design(BoxType::TwoChamberSeriesVented, 2, 1, 1);
+    design(BoxType::TwoChamberSeriesVented, BafflePlacement::Type2, 1, 1);
     EXPECT_EQ(side(), (Strings{"CIRCLE 950,200,35", "POLYLINE (915,400) (985,400) (985,300) (915,300)"}));
     file_.reset();
-    design(BoxType::TwoChamberSeriesVented, 3, 1, 1);
+    design(BoxType::TwoChamberSeriesVented, BafflePlacement::Type3, 1, 1);
     EXPECT_EQ(front(), (Strings{"CIRCLE 300,200,35", "POLYLINE (265,400) (335,400) (335,300) (265,300)"}));
 }
 
@@ -82,12 +83,12 @@ TEST_F(PortTubes, HifiBoxesLeaveOutPortOne) {
     const Strings port2Front{"CIRCLE 300,63.5,35"};
     const std::string port1Side = "POLYLINE (1200,372) (1200,302) (1100,302) (1100,372)";
     const std::string port2Side = "POLYLINE (1200,28) (1200,98) (1100,98) (1100,28)";
-    design(BoxType::FifthOrderHifi, 1, 1, 1);
+    design(BoxType::FifthOrderHifi, BafflePlacement::Type1, 1, 1);
     EXPECT_EQ(front(), port2Front);
     file_.reset();
     EXPECT_EQ(side(), Strings{port2Side});
     file_.reset();
-    design(BoxType::FifthOrderHifiIsobaric, 1, 1, 1);
+    design(BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type1, 1, 1);
     EXPECT_EQ(front(), port2Front);
     file_.reset();
     EXPECT_EQ(side(), (Strings{port1Side, port2Side}));
@@ -97,17 +98,17 @@ TEST_F(PortTubes, HifiBoxesLeaveOutPortOne) {
 // A port count of 0 for the single tubes of side blocks 4 and 6 writes no block for that tube,
 // while the front section's single tubes of block 5 stand whatever the count.
 TEST_F(PortTubes, ZeroCountDropsTheSideSectionsSingleTube) {
-    design(BoxType::TwoChamber, 3, 0, 1);
+    design(BoxType::TwoChamber, BafflePlacement::Type3, 0, 1);
     const Strings s = side();
     EXPECT_EQ(s, (Strings{"POLYLINE (1102,400) (1172,400) (1172,300) (1102,300)"}));
     file_.reset();
-    design(BoxType::TwoChamber, 2, 0, 0);
+    design(BoxType::TwoChamber, BafflePlacement::Type2, 0, 0);
     EXPECT_EQ(front().size(), 2u);
 }
 
 TEST_F(PortTubes, ClosedTypesWriteNothing) {
-    for (const BoxType type : {BoxType::SmallSealed, BoxType::Sealed, BoxType::IsobaricSealed}) {
-        design(type, 1, 2, 2);
+    for (BoxType type : {BoxType::SmallSealed, BoxType::Sealed, BoxType::IsobaricSealed}) {
+        design(type, BafflePlacement::Type1, 2, 2);
         EXPECT_TRUE(front().empty()) << code(type);
         file_.reset();
         EXPECT_TRUE(side().empty()) << code(type);
@@ -119,7 +120,7 @@ TEST_F(PortTubes, ClosedTypesWriteNothing) {
 // The DXF form: every shape one block, a quad as its solid of colour 9 and polyline, a circle of
 // radius over 5 with its sixteen wedge solids.
 TEST_F(PortTubes, DxfFormWritesOneBlockPerShape) {
-    design(BoxType::Vented, 1, 2, 0);
+    design(BoxType::Vented, BafflePlacement::Type1, 2, 0);
     open(true);
     emitFrontPortTubes();
     emitSidePortTubes();
@@ -150,7 +151,7 @@ TEST_F(PortTubes, DxfFormWritesOneBlockPerShape) {
 // Thousands of tubes typed in: the drawing shows the views' capped number of tubes, spread over
 // the whole row (the count of what is written is the bound; no clock is read).
 TEST_F(PortTubes, ThousandsOfTubesAreCapped) {
-    design(BoxType::Vented, 1, 5000, 0);
+    design(BoxType::Vented, BafflePlacement::Type1, 5000, 0);
     const Strings d = front();
     ASSERT_EQ(d.size(), static_cast<std::size_t>(kMaxTubesPerSpread));
     EXPECT_EQ(d.front(), "CIRCLE 484,.0799840031993601,35");
@@ -161,7 +162,7 @@ TEST_F(PortTubes, ThousandsOfTubesAreCapped) {
 // routine after the shapes before it, the failure goes on to the builder, and a mapped type is
 // back in boxType.
 TEST_F(PortTubes, FailureEndsTheRoutineAndRestoresTheType) {
-    design(BoxType::TwoChamberSeriesVented, 1, 2, 1);
+    design(BoxType::TwoChamberSeriesVented, BafflePlacement::Type1, 2, 1);
     box().boxWidth = "38";
     open();
     EXPECT_THROW(emitFrontPortTubes(), StatementFailed);
@@ -169,13 +170,13 @@ TEST_F(PortTubes, FailureEndsTheRoutineAndRestoresTheType) {
     EXPECT_EQ(described().size(), 2u);
     file_.reset();
 
-    design(BoxType::FifthOrderIsobaric, 1, 1, 1);
+    design(BoxType::FifthOrderIsobaric, BafflePlacement::Type1, 1, 1);
     box().boxWidth = "600";
     results().chamber1Volume = 50;
     open();
     emitSidePortTubes();
     EXPECT_EQ(box().type(), BoxType::FifthOrderIsobaric);
-    EXPECT_EQ(box().savedType(), BoxType::FifthOrderIsobaric);
+    EXPECT_EQ(box().savedBoxType, 13);
     EXPECT_FALSE(described().empty());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/port_layout.h"
+#include "model/enums.h"
 
 namespace q2k {
 namespace {
@@ -36,13 +37,11 @@ PortInputs baseInputs() {
     return in;
 }
 
-enum class Baffle { Placement1, Placement2, Placement3 };
-
-PortInputs withType(PortInputs in, std::int16_t type, Baffle baffle) {
-    in.userType = boxTypeOf(type);
-    in.baffle1 = baffle == Baffle::Placement1;
-    in.baffle2 = baffle == Baffle::Placement2;
-    in.baffle3 = baffle == Baffle::Placement3;
+PortInputs withType(PortInputs in, BoxType type, BafflePlacement baffle) {
+    in.userType = type;
+    in.baffle1 = baffle == BafflePlacement::Type1;
+    in.baffle2 = baffle == BafflePlacement::Type2;
+    in.baffle3 = baffle == BafflePlacement::Type3;
     return in;
 }
 
@@ -127,7 +126,7 @@ TEST(PortSpread, AHugeCountIsCappedEvenlyKeepingBothEnds) {
 }
 
 TEST(PortSpread, FiveThousandTubesDrawAtMostTheCapAtTheirTruePositions) {
-    PortInputs in = withType(baseInputs(), 1, Baffle::Placement1);
+    PortInputs in = withType(baseInputs(), BoxType::Vented, BafflePlacement::Type1);
     in.U = 3;  // spread across the width
     in.N1 = 5000;
     const PortLayout l = front(in);
@@ -135,7 +134,8 @@ TEST(PortSpread, FiveThousandTubesDrawAtMostTheCapAtTheirTruePositions) {
     EXPECT_NEAR(l.shapes.front().x, 600.0 / 5001, 1e-9);
     EXPECT_NEAR(l.shapes.back().x, 5000 * 600.0 / 5001, 1e-9);
 
-    in = withType(baseInputs(), 11, Baffle::Placement1);  // two tubes per k, and port 2 along the depth
+    // two tubes per k, and port 2 along the depth
+    in = withType(baseInputs(), BoxType::ThreeChamberSeriesVented, BafflePlacement::Type1);
     in.N1 = 1e12;
     in.N2 = 5000;
     EXPECT_EQ(front(in).shapes.size(), 2u * kMaxTubesPerSpread + 1);
@@ -146,7 +146,7 @@ TEST(PortSpread, FiveThousandTubesDrawAtMostTheCapAtTheirTruePositions) {
 // Front view
 
 TEST(FrontPorts, VentedWithDriversOnTheEndPanelByDriverUnits) {
-    PortInputs in = withType(baseInputs(), 1, Baffle::Placement1);
+    PortInputs in = withType(baseInputs(), BoxType::Vented, BafflePlacement::Type1);
     in.N1 = 2;
     // xs = 600 - (600 - 38 - 306 - 70) / 3 - 35 - 19 = 484
     PortLayout l = front(in);
@@ -167,7 +167,7 @@ TEST(FrontPorts, VentedWithDriversOnTheEndPanelByDriverUnits) {
 }
 
 TEST(FrontPorts, VentedWithDriversOnTopHangTubesFromTheTop) {
-    PortInputs in = withType(baseInputs(), 6, Baffle::Placement3);
+    PortInputs in = withType(baseInputs(), BoxType::IsobaricVented, BafflePlacement::Type3);
     in.U = 3;
     in.N1 = 3;
     in.L1 = 120;
@@ -184,7 +184,7 @@ TEST(FrontPorts, VentedWithDriversOnTopHangTubesFromTheTop) {
 }
 
 TEST(FrontPorts, SlopedPanelGivesAForeshortenedTubeInTheViewAndAnOpeningInTheSection) {
-    PortInputs in = withType(baseInputs(), 1, Baffle::Placement2);
+    PortInputs in = withType(baseInputs(), BoxType::Vented, BafflePlacement::Type2);
     in.E = 100;
     in.a = portSlantAngle(in.H, in.E);  // atan 4: cos 0.2425, sin 0.9701
     in.U = 2;
@@ -205,7 +205,7 @@ TEST(FrontPorts, SlopedPanelGivesAForeshortenedTubeInTheViewAndAnOpeningInTheSec
 }
 
 TEST(FrontPorts, TwoChamberFamiliesAndTheHifiExclusions) {
-    PortInputs in = withType(baseInputs(), 2, Baffle::Placement1);
+    PortInputs in = withType(baseInputs(), BoxType::TwoChamber, BafflePlacement::Type1);
     in.N1 = 2;
     in.D1 = 100;
     PortLayout l = front(in);
@@ -214,36 +214,37 @@ TEST(FrontPorts, TwoChamberFamiliesAndTheHifiExclusions) {
     expectCircle(l.shapes[1], 1, 400, 321.5, 50);
     expectCircle(l.shapes[2], 2, 300, 63.5, 35);  // r2 + 1.5 t
 
-    for (std::int16_t hifi : {20, 22}) {
-        l = front(withType(in, hifi, Baffle::Placement1));
-        ASSERT_EQ(l.shapes.size(), 1u) << hifi;
+    for (BoxType hifi : {BoxType::FifthOrderHifi, BoxType::FifthOrderHifiIsobaric}) {
+        l = front(withType(in, hifi, BafflePlacement::Type1));
+        ASSERT_EQ(l.shapes.size(), 1u) << code(hifi);
         EXPECT_EQ(l.shapes[0].portSet, 2);
     }
-    EXPECT_EQ(front(withType(in, 7, Baffle::Placement1)).shapes.size(), 2u);   // no port set 2
-    EXPECT_EQ(front(withType(in, 13, Baffle::Placement1)).shapes.size(), 2u);  // drawn as 7
+    EXPECT_EQ(front(withType(in, BoxType::FifthOrder, BafflePlacement::Type1)).shapes.size(), 2u);  // no port set 2
+    // drawn as the fifth-order box
+    EXPECT_EQ(front(withType(in, BoxType::FifthOrderIsobaric, BafflePlacement::Type1)).shapes.size(), 2u);
 
     // Partition parallel to the sides: one tube in each chamber, whatever the counts.
-    in = withType(baseInputs(), 4, Baffle::Placement2);
+    in = withType(baseInputs(), BoxType::TwoChamberIsobaric, BafflePlacement::Type2);
     in.N1 = 0;
     in.N2 = 0;
     l = front(in);
     ASSERT_EQ(l.shapes.size(), 2u);
     expectQuad(l.shapes[0], 2, topTube(492, 562, 100));  // W - 2t - r2 = 527
     expectQuad(l.shapes[1], 1, topTube(38, 108, 100));   // 2t + r1 = 73
-    EXPECT_EQ(front(withType(in, 22, Baffle::Placement2)).shapes.size(), 1u);
+    EXPECT_EQ(front(withType(in, BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type2)).shapes.size(), 1u);
 
-    // Partition across the box: type 20 has no port-1 tubes, type 22 keeps them here.
-    in = withType(baseInputs(), 20, Baffle::Placement3);
+    // Partition across the box: the Hifi box has no port-1 tubes, the isobaric Hifi box keeps them here.
+    in = withType(baseInputs(), BoxType::FifthOrderHifi, BafflePlacement::Type3);
     in.N1 = 2;
     l = front(in);
     ASSERT_EQ(l.shapes.size(), 1u);
     expectQuad(l.shapes[0], 2, topTube(265, 335, 100));
-    EXPECT_EQ(front(withType(in, 22, Baffle::Placement3)).shapes.size(), 3u);
+    EXPECT_EQ(front(withType(in, BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type3)).shapes.size(), 3u);
 }
 
 TEST(FrontPorts, ThreeChamberTubes) {
-    for (std::int16_t type : {3, 5}) {
-        const PortLayout l = front(withType(baseInputs(), type, Baffle::Placement2));
+    for (BoxType type : {BoxType::ThreeChamber, BoxType::ThreeChamberIsobaric}) {
+        const PortLayout l = front(withType(baseInputs(), type, BafflePlacement::Type2));
         ASSERT_EQ(l.shapes.size(), 3u);
         expectQuad(l.shapes[0], 2, topTube(265, 335, 100));
         expectQuad(l.shapes[1], 1, topTube(38, 108, 100));
@@ -252,7 +253,7 @@ TEST(FrontPorts, ThreeChamberTubes) {
 }
 
 TEST(FrontPorts, SeriesVentedTubeFromTheUprightPartition) {
-    PortInputs in = withType(baseInputs(), 9, Baffle::Placement2);
+    PortInputs in = withType(baseInputs(), BoxType::TwoChamberSeriesVented, BafflePlacement::Type2);
     in.V1 = 30;
     in.V2 = 10;  // xP2 = 600 x 10 / 40 - 19 = 131
     PortLayout l = front(in);
@@ -270,7 +271,7 @@ TEST(FrontPorts, SeriesVentedTubeFromTheUprightPartition) {
 }
 
 TEST(FrontPorts, SeriesVentedTubeThroughTheHorizontalPartition) {
-    PortInputs in = withType(baseInputs(), 10, Baffle::Placement1);
+    PortInputs in = withType(baseInputs(), BoxType::TwoChamberIsobaricSeriesVented, BafflePlacement::Type1);
     in.E = 400;
     in.a = portSlantAngle(in.H, in.E);  // 45 degrees
     // q = 400 + 500 - 19 - 19 - 26.87 = 835.13; A = 40e6 / 562; yP = 90.08; centre 112.88
@@ -288,7 +289,7 @@ TEST(FrontPorts, SeriesVentedTubeThroughTheHorizontalPartition) {
 }
 
 TEST(FrontPorts, ThreeChamberSeriesFamily) {
-    PortInputs in = withType(baseInputs(), 12, Baffle::Placement1);
+    PortInputs in = withType(baseInputs(), BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type1);
     in.V1 = 30;
     in.V2 = 10;  // x3 = 600 x 10 / 50 = 120: faces at 139 and 461
     PortLayout l = front(in);
@@ -296,15 +297,16 @@ TEST(FrontPorts, ThreeChamberSeriesFamily) {
     expectQuad(l.shapes[0], 1, quad(139, 235, 39, 235, 39, 165, 139, 165));
     expectQuad(l.shapes[1], 1, quad(461, 235, 561, 235, 561, 165, 461, 165));
     expectQuad(l.shapes[2], 2, topTube(265, 335, 100));
-    for (std::int16_t type : {14, 15}) {
-        l = front(withType(in, type, Baffle::Placement1));
+    for (BoxType type : {BoxType::FifthOrderThreeChamberIsobaric, BoxType::FifthOrderThreeChamber}) {
+        l = front(withType(in, type, BafflePlacement::Type1));
         ASSERT_EQ(l.shapes.size(), 1u);
         EXPECT_EQ(l.shapes[0].portSet, 2);
     }
 }
 
 TEST(FrontPorts, NoPortTypesHaveNoFamily) {
-    for (std::int16_t type : {-1, 0, 8}) EXPECT_FALSE(portFamily(boxTypeOf(type), PortPicture::FrontView));
+    for (BoxType type : {BoxType::SmallSealed, BoxType::Sealed, BoxType::IsobaricSealed})
+        EXPECT_FALSE(portFamily(type, PortPicture::FrontView));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -319,7 +321,7 @@ PortInputs slopedInputs() {
 }
 
 TEST(SidePorts, VentedTubesFromTheEndPanelOrTheTop) {
-    PortInputs in = withType(slopedInputs(), 1, Baffle::Placement1);
+    PortInputs in = withType(slopedInputs(), BoxType::Vented, BafflePlacement::Type1);
     in.N1 = 2;
     PortLayout l = side(in);
     ASSERT_EQ(l.shapes.size(), 2u);
@@ -332,7 +334,7 @@ TEST(SidePorts, VentedTubesFromTheEndPanelOrTheTop) {
     ASSERT_EQ(l.shapes.size(), 1u);
     expectQuad(l.shapes[0], 1, quad(500, 235, 400, 235, 400, 165, 500, 165));
 
-    in = withType(slopedInputs(), 1, Baffle::Placement3);
+    in = withType(slopedInputs(), BoxType::Vented, BafflePlacement::Type3);
     in.N1 = 3;
     l = side(in);  // spread along the depth: 200, 300, 400
     ASSERT_EQ(l.shapes.size(), 3u);
@@ -345,17 +347,19 @@ TEST(SidePorts, VentedTubesFromTheEndPanelOrTheTop) {
 }
 
 TEST(SidePorts, TubeOffTheSlopeIsTurnedInMillimetres) {
-    const PortLayout l = side(withType(slopedInputs(), 1, Baffle::Placement2));
+    const PortLayout l = side(withType(slopedInputs(), BoxType::Vented, BafflePlacement::Type2));
     ASSERT_EQ(l.shapes.size(), 1u);
     expectQuad(l.shapes[0], 1, quad(50, 235, 150, 235, 150, 165, 50, 165));  // starts at (E/2, H/2)
     EXPECT_EQ(l.shapes[0].turn, Turn::Millimetres);
     EXPECT_FLOAT_EQ(l.shapes[0].turnAngle, 1.3258177f - 1.57f);
-    EXPECT_EQ(side(withType(slopedInputs(), 1, Baffle::Placement2), PortPicture::SideSection).shapes[0].turn,
+    EXPECT_EQ(side(withType(slopedInputs(), BoxType::Vented, BafflePlacement::Type2), PortPicture::SideSection)
+                  .shapes[0]
+                  .turn,
               Turn::Millimetres);
 }
 
 TEST(SidePorts, TwoChamberTubesUnderTheTopAndOverTheBottom) {
-    PortInputs in = withType(slopedInputs(), 2, Baffle::Placement1);
+    PortInputs in = withType(slopedInputs(), BoxType::TwoChamber, BafflePlacement::Type1);
     // 1.5 t = 28.5: the half millimetres go to the even neighbour.
     const Quad port1 = quad(500, 372, 500, 302, 400, 302, 400, 372);
     const Quad port2 = quad(500, 28, 500, 98, 400, 98, 400, 28);
@@ -364,40 +368,42 @@ TEST(SidePorts, TwoChamberTubesUnderTheTopAndOverTheBottom) {
     expectQuad(l.shapes[0], 1, port1);
     expectQuad(l.shapes[1], 2, port2);
 
-    // Type 20: no port-1 tube in the view or the section; type 22 keeps it in the side view.
-    l = side(withType(in, 20, Baffle::Placement1));
+    // The Hifi box: no port-1 tube in the view or the section; the isobaric one keeps it in the side view.
+    l = side(withType(in, BoxType::FifthOrderHifi, BafflePlacement::Type1));
     ASSERT_EQ(l.shapes.size(), 1u);
     expectQuad(l.shapes[0], 2, port2);
-    EXPECT_EQ(side(withType(in, 20, Baffle::Placement1), PortPicture::SideSection).shapes.size(), 1u);
-    EXPECT_EQ(side(withType(in, 22, Baffle::Placement1)).shapes.size(), 2u);
+    EXPECT_EQ(side(withType(in, BoxType::FifthOrderHifi, BafflePlacement::Type1), PortPicture::SideSection).shapes.size(),
+              1u);
+    EXPECT_EQ(side(withType(in, BoxType::FifthOrderHifiIsobaric, BafflePlacement::Type1)).shapes.size(), 2u);
 
     // A count of 0: the view still draws the single tube, the section does not.
     in.N1 = 0;
     EXPECT_EQ(side(in).shapes.size(), 2u);
     EXPECT_EQ(side(in, PortPicture::SideSection).shapes.size(), 1u);
 
-    // Partition across the box: one tube at each end of the top; type 20 without port 1.
-    in = withType(slopedInputs(), 4, Baffle::Placement3);
+    // Partition across the box: one tube at each end of the top; the Hifi box without port 1.
+    in = withType(slopedInputs(), BoxType::TwoChamberIsobaric, BafflePlacement::Type3);
     l = side(in);
     ASSERT_EQ(l.shapes.size(), 2u);
     expectQuad(l.shapes[0], 2, topTube(402, 472, 100));  // 500 - 28.5 - 35 = 436.5
     expectQuad(l.shapes[1], 1, topTube(128, 198, 100));  // 100 + 28.5 + 35 = 163.5
-    EXPECT_EQ(side(withType(in, 20, Baffle::Placement3)).shapes.size(), 1u);
+    EXPECT_EQ(side(withType(in, BoxType::FifthOrderHifi, BafflePlacement::Type3)).shapes.size(), 1u);
 }
 
 TEST(SidePorts, ThreeChamberAndParallelPartitionSpreadAlongTheDepth) {
-    PortInputs in = withType(slopedInputs(), 5, Baffle::Placement1);
+    PortInputs in = withType(slopedInputs(), BoxType::ThreeChamberIsobaric, BafflePlacement::Type1);
     in.N2 = 1;
     in.N1 = 3;
     const PortLayout l = side(in);
     ASSERT_EQ(l.shapes.size(), 4u);
     expectQuad(l.shapes[0], 2, topTube(265, 335, 100));  // E + D / 2
     expectQuad(l.shapes[1], 1, topTube(165, 235, 100));  // E + D / 4
-    EXPECT_EQ(side(withType(in, 7, Baffle::Placement2)).shapes.size(), 3u);  // family 7: no port set 2
+    // the fifth-order family: no port set 2
+    EXPECT_EQ(side(withType(in, BoxType::FifthOrder, BafflePlacement::Type2)).shapes.size(), 3u);
 }
 
 TEST(SidePorts, SeriesTubeThroughTheSlopedPartitionTurnsInPixelsOnScreen) {
-    PortInputs in = withType(slopedInputs(), 9, Baffle::Placement3);
+    PortInputs in = withType(slopedInputs(), BoxType::TwoChamberSeriesVented, BafflePlacement::Type3);
     in.Vt = 100;
     in.V1 = 50;  // xm = 0.25 x 2 x (140 + 400) = 270
     PortLayout l = side(in);
@@ -418,7 +424,7 @@ TEST(SidePorts, SeriesTubeThroughTheSlopedPartitionTurnsInPixelsOnScreen) {
 }
 
 TEST(SidePorts, SeriesTubesSeenEndOnAndThroughTheHorizontalPartition) {
-    PortInputs in = withType(slopedInputs(), 10, Baffle::Placement2);
+    PortInputs in = withType(slopedInputs(), BoxType::TwoChamberIsobaricSeriesVented, BafflePlacement::Type2);
     in.N2 = 2;
     PortLayout l = side(in);
     ASSERT_EQ(l.shapes.size(), 3u);
@@ -426,7 +432,7 @@ TEST(SidePorts, SeriesTubesSeenEndOnAndThroughTheHorizontalPartition) {
     expectCircle(l.shapes[1], 2, 300, 800.0 / 3, 35);
     expectQuad(l.shapes[2], 1, topTube(265, 335, 100));
 
-    in = withType(slopedInputs(), 9, Baffle::Placement1);
+    in = withType(slopedInputs(), BoxType::TwoChamberSeriesVented, BafflePlacement::Type1);
     in.N1 = 0;  // the tube under the top is drawn without a count test
     l = side(in);
     ASSERT_EQ(l.shapes.size(), 2u);
@@ -435,14 +441,15 @@ TEST(SidePorts, SeriesTubesSeenEndOnAndThroughTheHorizontalPartition) {
 }
 
 TEST(SidePorts, ThreeChamberSeriesOpeningsLeftOutForTheFifthOrderTypes) {
-    PortInputs in = withType(slopedInputs(), 11, Baffle::Placement3);
+    PortInputs in = withType(slopedInputs(), BoxType::ThreeChamberSeriesVented, BafflePlacement::Type3);
     in.N1 = 1;
     PortLayout l = side(in);
     ASSERT_EQ(l.shapes.size(), 2u);
     expectQuad(l.shapes[0], 2, topTube(265, 335, 100));
     expectCircle(l.shapes[1], 1, 300, 200, 35);
-    for (std::int16_t type : {14, 15}) EXPECT_EQ(side(withType(in, type, Baffle::Placement3)).shapes.size(), 1u);
-    EXPECT_EQ(side(withType(in, 12, Baffle::Placement3)).shapes.size(), 2u);
+    for (BoxType type : {BoxType::FifthOrderThreeChamberIsobaric, BoxType::FifthOrderThreeChamber})
+        EXPECT_EQ(side(withType(in, type, BafflePlacement::Type3)).shapes.size(), 1u);
+    EXPECT_EQ(side(withType(in, BoxType::ThreeChamberIsobaricSeriesVented, BafflePlacement::Type3)).shapes.size(), 2u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawing/drawing.h"
+#include "model/enums.h"
 #include "model/family_scope.h"
 #include "drawing/port_layout.h"
 #include "model/state.h"
@@ -63,7 +64,7 @@ protected:
         results().port1Length = 10;
         results().port2Length = 10;
         box().materialThickness = "19";
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
     }
 
     void TearDown() override { folders_.remove(); }
@@ -103,7 +104,7 @@ protected:
 // Boards, cavity and proportions
 
 TEST_F(BoxViewTest, RectangularBoxBoardsCavityAndMesh) {
-    box().boxType = 0;  // sealed, driver on the end board
+    box().setType(BoxType::Sealed);  // driver on the end board
     setBox("500", "600", "400", "0");
     drawSideView();
 
@@ -131,7 +132,7 @@ TEST_F(BoxViewTest, RectangularBoxBoardsCavityAndMesh) {
 }
 
 TEST_F(BoxViewTest, SlopedBoxHasItsSlopedBoardAndLongBottom) {
-    box().boxType = 0;
+    box().setType(BoxType::Sealed);
     setBox("350", "600", "400", "150");
     drawSideView();
     EXPECT_NEAR(results().slantAngle, 1.2120256, 1e-6);
@@ -150,7 +151,7 @@ TEST_F(BoxViewTest, SlopedBoxHasItsSlopedBoardAndLongBottom) {
 TEST_F(BoxViewTest, InchModeConvertsTheDimensionsButNotTheBoards) {
     f.millimetreItem.setChecked(false);
     f.inchItem.setChecked(true);
-    box().boxType = 0;
+    box().setType(BoxType::Sealed);
     setBox("20", "24", "16", "0");  // 508 x 406.4 mm
     drawSideView();
     EXPECT_COLOUR(side(9, 200), kBoard);
@@ -168,8 +169,8 @@ struct Probe {
 };
 struct PartitionCase {
     const char* name;
-    std::int16_t type;  // kept through the drawing (a family sibling is drawn in its place)
-    int baffle;
+    BoxType type;  // kept through the drawing (a family sibling is drawn in its place)
+    BafflePlacement baffle;
     const char *depth, *width, *height, *extra;
     std::vector<Probe> probes;
     friend std::ostream& operator<<(std::ostream& os, const PartitionCase& c) { return os << c.name; }
@@ -179,11 +180,11 @@ class PartitionView : public BoxViewTest, public ::testing::WithParamInterface<P
 
 TEST_P(PartitionView, StandsWhereTheChamberVolumesPutIt) {
     const PartitionCase& c = GetParam();
-    box().boxType = c.type;
+    box().setType(c.type);
     setBaffle(c.baffle);
     setBox(c.depth, c.width, c.height, c.extra);
     drawSideView();
-    EXPECT_EQ(box().boxType, c.type);
+    EXPECT_EQ(box().type(), c.type);
     for (const Probe& p : c.probes) {
         SCOPED_TRACE(p.what);
         EXPECT_COLOUR(side(p.x, p.y), p.colour);
@@ -194,15 +195,17 @@ INSTANTIATE_TEST_SUITE_P(
     Families, PartitionView,
     ::testing::Values(
         // h1 = 1e6 x 40 / 562 / 462 = 154.1: the partition from y = 173.1 to 192.1.
-        PartitionCase{"TwoChamberHorizontalAtTheHeightOfChamberOne", 2, 1, "500", "600", "400", "0",
+        PartitionCase{"TwoChamberHorizontalAtTheHeightOfChamberOne", BoxType::TwoChamber, BafflePlacement::Type1,
+                      "500", "600", "400", "0",
                       {{50, 165, kCavity, "above the partition"},
                        {50, 182, kBoard, "partition, left"},
                        {450, 182, kBoard, "partition, right"},
                        {50, 200, kCavity, "below the partition"},
                        {250, 195, kLightGrey, "the driver on the partition, mid-depth"}}},
-        // Type 13 is drawn as the isobaric two-chamber box. a = 1e6 x 40 / 562 / 362 = 196.6:
-        // the partition from x = 265.4 to 284.4.
-        PartitionCase{"IsobaricPairOnBothFacesOfTheUprightPartition", 13, 3, "500", "600", "400", "0",
+        // The fifth-order isobaric box is drawn as the isobaric two-chamber box.
+        // a = 1e6 x 40 / 562 / 362 = 196.6: the partition from x = 265.4 to 284.4.
+        PartitionCase{"IsobaricPairOnBothFacesOfTheUprightPartition", BoxType::FifthOrderIsobaric,
+                      BafflePlacement::Type3, "500", "600", "400", "0",
                       {{275, 25, kBoard, "partition"},
                        {291, 200, kLightGrey, "flange right of the partition, pointing right"},
                        {259, 200, kLightGrey, "flange left of it, pointing left"},
@@ -210,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a = (362^2 / (2 tan s) + A) / 362 = 264.5: the partition's right face runs from
         // (216.5, 19) parallel to the slope, its left face 20.3 mm further left. The driver sits
         // on its left face at mid-height and reaches through it; the partition is drawn over it.
-        PartitionCase{"TwoChamberAlongTheSlope", 2, 3, "350", "600", "400", "150",
+        PartitionCase{"TwoChamberAlongTheSlope", BoxType::TwoChamber, BafflePlacement::Type3,
+                      "350", "600", "400", "150",
                       {{274, 200, kBoard, "partition over the driver"},
                        {210, 30, kBoard, "partition near the top"},
                        {190, 30, kCavity, "left of the partition"},
@@ -218,11 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PartitionCase>& i) { return std::string(i.param.name); });
 
 TEST_F(BoxViewTest, IsobaricVentedOnTheSlopeWidensTheLeftMargin) {
-    box().boxType = 8;  // drawn as the isobaric vented box (no ports)
-    setBaffle(2);
+    box().setType(BoxType::IsobaricSealed);  // drawn as the isobaric vented box (no ports)
+    setBaffle(BafflePlacement::Type2);
     setBox("500", "600", "400", "150");
     drawSideView();
-    EXPECT_EQ(box().boxType, 8);
+    EXPECT_EQ(box().type(), BoxType::IsobaricSealed);
     EXPECT_DOUBLE_EQ(f.sideView.graphics.scaleLeft(), -120);  // -d1
 }
 
@@ -230,7 +234,7 @@ TEST_F(BoxViewTest, IsobaricVentedOnTheSlopeWidensTheLeftMargin) {
 // Ports in the side view
 
 TEST_F(BoxViewTest, SideViewEndsWithItsTubes) {
-    box().boxType = 1;
+    box().setType(BoxType::Vented);
     setBox("500", "600", "400", "0");
     results().port1Length = 30;  // 300 mm from the end board at x = 500
     drawSideView();
@@ -240,8 +244,8 @@ TEST_F(BoxViewTest, SideViewEndsWithItsTubes) {
 }
 
 TEST_F(BoxViewTest, TubeOffTheSlopeIsTurnedAboutTheMiddleOfItsEdge) {
-    box().boxType = 1;
-    setBaffle(2);
+    box().setType(BoxType::Vented);
+    setBaffle(BafflePlacement::Type2);
     setBox("350", "600", "400", "150");
     blankView(f.sideView, -12, 412, 588, 12);
     drawSidePorts();
@@ -253,7 +257,7 @@ TEST_F(BoxViewTest, TubeOffTheSlopeIsTurnedAboutTheMiddleOfItsEdge) {
 }
 
 TEST_F(BoxViewTest, FrontViewTubesWhereTheLayoutPutsThem) {
-    box().boxType = 2;
+    box().setType(BoxType::TwoChamber);
     box().port1Count = 2;
     box().port1Diameter = 100;
     setBox("500", "600", "400", "0");
@@ -269,7 +273,7 @@ TEST_F(BoxViewTest, FrontViewTubesWhereTheLayoutPutsThem) {
 // The views draw at most the capped number of tubes (the cap itself is counted in the port
 // layout's cases); without it 1e15 tubes would never finish and the case would run out of time.
 TEST_F(BoxViewTest, ThousandsOfTubesAreDrawn) {
-    box().boxType = 5;  // both sets spread along the depth, and across the front
+    box().setType(BoxType::ThreeChamberIsobaric);  // both sets spread along the depth, and across the front
     setBox("500", "600", "400", "0");
     for (const char* count : {"5000", "1e15"}) {
         box().port1Count = count;
@@ -286,68 +290,72 @@ TEST_F(BoxViewTest, ThousandsOfTubesAreDrawn) {
 
 TEST_F(BoxViewTest, BoxTypeIsBackAfterEveryFamilyMapping) {
     setBox("500", "600", "400", "100");
-    for (std::int16_t type : {-1, 0, 1, 8, 11, 12, 13, 14, 15, 20, 22}) {
-        for (int baffle = 1; baffle <= 3; ++baffle) {
-            SCOPED_TRACE("type " + std::to_string(type) + ", Typ " + std::to_string(baffle));
-            setBaffle(baffle);
-            box().boxType = type;
-            box().savedBoxType = 0;
+    using enum BoxType;
+    for (BoxType type : {SmallSealed, Sealed, Vented, IsobaricSealed, ThreeChamberSeriesVented,
+                         ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric,
+                         FifthOrderThreeChamberIsobaric, FifthOrderThreeChamber, FifthOrderHifi,
+                         FifthOrderHifiIsobaric}) {
+        for (const BafflePlacementInfo& baffle : kBafflePlacements) {
+            SCOPED_TRACE("type " + std::to_string(code(type)) + ", " + std::string(baffle.swedish));
+            setBaffle(baffle.placement);
+            box().setType(type);
+            box().savedBoxType = kNoSavedBoxType;
             drawSideView();
-            EXPECT_EQ(box().boxType, type);
+            EXPECT_EQ(box().type(), type);
             drawFrontPorts();
-            EXPECT_EQ(box().boxType, type);
+            EXPECT_EQ(box().type(), type);
             drawSidePorts();
-            EXPECT_EQ(box().boxType, type);
+            EXPECT_EQ(box().type(), type);
         }
     }
 }
 
 TEST_F(BoxViewTest, ALeftOverSavedTypeDoesNotReplaceTheUsersType) {
     setBox("500", "600", "400", "0");
-    box().boxType = 1;
+    box().setType(BoxType::Vented);
     box().savedBoxType = 15;  // left by an earlier routine
     drawSideView();
-    EXPECT_EQ(box().boxType, 1);
+    EXPECT_EQ(box().type(), BoxType::Vented);
     drawSidePorts();
-    EXPECT_EQ(box().boxType, 1);
+    EXPECT_EQ(box().type(), BoxType::Vented);
 }
 
 TEST_F(BoxViewTest, BoxTypeIsBackWhenThePortDrawingStopsEarly) {
     setBox("500", "600", "400", "0");
     // Front: type 12 is drawn as 11, whose partitions divide by the chamber volumes.
-    box().boxType = 12;
+    box().setType(BoxType::ThreeChamberIsobaricSeriesVented);
     results().chamber1Volume = 0;
     results().chamber2Volume = 0;
     blankView(f.frontView, -12, 412, 588, 12);
     drawFrontPorts();
-    EXPECT_EQ(box().boxType, 12);
+    EXPECT_EQ(box().type(), BoxType::ThreeChamberIsobaricSeriesVented);
     EXPECT_EQ(box().savedBoxType, 12);
 
     // Side: type 22 is drawn as 4; a transform that cannot map the tube ends the routine.
-    box().boxType = 22;
+    box().setType(BoxType::FifthOrderHifiIsobaric);
     drawing().pixelScaleX = 0;
     drawSidePorts();
-    EXPECT_EQ(box().boxType, 22);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderHifiIsobaric);
 
     // A value that cannot be read ends it before any mapping.
-    box().boxType = 14;
+    box().setType(BoxType::FifthOrderThreeChamberIsobaric);
     box().boxWidth = "1e999";
     drawSidePorts();
-    EXPECT_EQ(box().boxType, 14);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderThreeChamberIsobaric);
 }
 
 TEST(BoxTypeFamilyScope, RestoresOnAnException) {
     resetDesignState();
-    box().boxType = 15;
+    box().setType(BoxType::FifthOrderThreeChamber);
     try {
         BoxTypeFamilyScope scope;
         scope.drawAs(BoxType::ThreeChamberSeriesVented);
-        EXPECT_EQ(box().boxType, 11);
+        EXPECT_EQ(box().type(), BoxType::ThreeChamberSeriesVented);
         EXPECT_EQ(box().savedBoxType, 15);
         throw std::runtime_error("stop");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(box().boxType, 15);
+    EXPECT_EQ(box().type(), BoxType::FifthOrderThreeChamber);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
 
         // A closed box 600 wide, 400 high and 350 deep, boards of 19 mm, one 12-inch unit.
         setBox(BoxType::Sealed, "600", "400", "350", "0");
-        setBaffle(1);
+        setBaffle(BafflePlacement::Type1);
         driver().driverUnits = 1;
         results().chamber1Volume = 50;
         results().chamber2Volume = 20;

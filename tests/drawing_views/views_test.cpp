@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "drawing/drawing.h"
+#include "model/enums.h"
 #include "model/state.h"
 #include "views_fixture.h"
 
@@ -165,7 +167,7 @@ struct FrontCase {
     const char* name;
     BoxType type;  // kept through the drawing (a family sibling is drawn in its place)
     int units;
-    int baffle;
+    BafflePlacement baffle;
     const char *width, *height, *depth, *extra;
     std::vector<FrontProbe> probes;
     bool covered;  // also: no background shows inside the box's outline
@@ -190,7 +192,7 @@ TEST_P(FrontViewProbes, ShowsEachPartWhereItBelongs) {
 // The closed box 600 x 400 x 350 of the fixture, unless a row says otherwise.
 std::vector<FrontCase> frontCases() {
     std::vector<FrontCase> rows = {
-        {"BoardsAlongTheEdgesAndTheCavityInside", BoxType::Sealed, 1, 1, "600", "400", "350", "0",
+        {"BoardsAlongTheEdgesAndTheCavityInside", BoxType::Sealed, 1, BafflePlacement::Type1, "600", "400", "350", "0",
          {{300, 9, kBoard, "bottom board"},
           {300, 391, kBoard, "top board"},
           {9, 300, kBoard, "left board"},
@@ -201,14 +203,17 @@ std::vector<FrontCase> frontCases() {
          true},
         // Face-on drivers of closed and vented boxes: one unit at a third of the width, two at a
         // quarter and three quarters; a small closed box is drawn as a closed one.
-        {"ClosedOneUnit", BoxType::Sealed, 1, 1, "600", "400", "350", "0", facedDriversAt({200}), false},
-        {"ClosedTwoUnits", BoxType::Sealed, 2, 1, "600", "400", "350", "0", facedDriversAt({150, 450}), false},
-        {"SmallClosedThreeUnits", BoxType::SmallSealed, 3, 1, "600", "400", "350", "0",
-         facedDriversAt({100, 300, 500}), false},
-        {"VentedOneUnit", BoxType::Vented, 1, 1, "600", "400", "350", "0", facedDriversAt({200}), false},
+        {"ClosedOneUnit", BoxType::Sealed, 1, BafflePlacement::Type1,
+         "600", "400", "350", "0", facedDriversAt({200}), false},
+        {"ClosedTwoUnits", BoxType::Sealed, 2, BafflePlacement::Type1,
+         "600", "400", "350", "0", facedDriversAt({150, 450}), false},
+        {"SmallClosedThreeUnits", BoxType::SmallSealed, 3, BafflePlacement::Type1,
+         "600", "400", "350", "0", facedDriversAt({100, 300, 500}), false},
+        {"VentedOneUnit", BoxType::Vented, 1, BafflePlacement::Type1,
+         "600", "400", "350", "0", facedDriversAt({200}), false},
         // The symbol on the top board points into the box: unit at W / 3, the rear plate 108 to
         // 120 mm below the top (t2 + 0.9 d1 to t2 + d1 below H + t2).
-        {"SymbolOnTheTopBoardPointsIntoTheBox", BoxType::Sealed, 1, 3, "600", "400", "350", "0",
+        {"SymbolOnTheTopBoardPointsIntoTheBox", BoxType::Sealed, 1, BafflePlacement::Type3, "600", "400", "350", "0",
          {{200, 400 - 114, kGrey, "rear plate"},
           {200, 400 - 60, kLightGrey, "centre piece"},
           {200, 200, kCavity, "cavity"},
@@ -217,7 +222,7 @@ std::vector<FrontCase> frontCases() {
         // A horizontal partition holds chamber 1. Rectangular: h1 = 50 000 000 / 562 / 312 =
         // 285.1, the board from 304.1 to 323.1; its driver stands on it and reaches down into
         // chamber 1 (unit at W / 2): the rear plate 108 to 120 mm below the flange's back.
-        {"HorizontalPartitionHoldsChamberOne", BoxType::TwoChamber, 1, 1, "600", "500", "350", "0",
+        {"HorizontalPartitionHoldsChamberOne", BoxType::TwoChamber, 1, BafflePlacement::Type1, "600", "500", "350", "0",
          {{40, 314, kBoard, "partition"},
           {40, 298, kCavity, "below it"},
           {40, 330, kCavity, "above it"},
@@ -225,25 +230,27 @@ std::vector<FrontCase> frontCases() {
          false},
         // Sloped: the bottom of the section is E deeper, so the same volume needs a lower
         // partition: h1 = 209.8, the board from 228.8 to 247.8.
-        {"SlopedHorizontalPartitionStandsLower", BoxType::TwoChamber, 1, 1, "600", "500", "350", "150",
+        {"SlopedHorizontalPartitionStandsLower", BoxType::TwoChamber, 1, BafflePlacement::Type1,
+         "600", "500", "350", "150",
          {{40, 314, kCavity, "where the rectangular box has it"},
           {40, 238, kBoard, "partition"},
           {40, 222, kCavity, "below it"}},
          false},
         // Isobaric vented (type 6, and 8 drawn as 6), "Typ 1": concentric circles at W / 2.
-        {"IsobaricVentedPairOnTheSlope", BoxType::IsobaricVented, 1, 1, "600", "400", "350", "0",
+        {"IsobaricVentedPairOnTheSlope", BoxType::IsobaricVented, 1, BafflePlacement::Type1, "600", "400", "350", "0",
          {{300, 200, kGrey, "magnets"},
           {300, 200 + 120, kLightGrey, "basket of the inner driver"},
           {300, 200 + 145, kDarkGrey, "frame of the pair"}},
          false},
-        {"FifthOrderIsobaricPairDrawnAsIsobaricVented", BoxType::IsobaricSealed, 1, 1, "600", "400", "350", "0",
+        {"FifthOrderIsobaricPairDrawnAsIsobaricVented", BoxType::IsobaricSealed, 1, BafflePlacement::Type1,
+         "600", "400", "350", "0",
          {{300, 200, kGrey, "magnets"},
           {300, 200 + 120, kLightGrey, "basket of the inner driver"},
           {300, 200 + 145, kDarkGrey, "frame of the pair"}},
          false},
         // "Typ 3": one symbol hangs from the top board, the outer one stands on it; the window
         // grows by the mounting depth so the outer driver shows.
-        {"IsobaricPairOnTheTop", BoxType::IsobaricVented, 1, 3, "600", "400", "350", "0",
+        {"IsobaricPairOnTheTop", BoxType::IsobaricVented, 1, BafflePlacement::Type3, "600", "400", "350", "0",
          {{300, 400 + 126, kGrey, "outer driver"}, {300, 400 - 19 - 126, kGrey, "inner driver"}},
          false},
     };
@@ -253,23 +260,27 @@ std::vector<FrontCase> frontCases() {
     struct Partitioned {
         const char* name;
         BoxType type;
-        int baffle;
     };
-    for (const Partitioned& p : {Partitioned{"TwoChamberUpright", BoxType::TwoChamber, 2},
-                                 Partitioned{"TwoChamberIsobaricUpright", BoxType::TwoChamberIsobaric, 2},
-                                 Partitioned{"HifiDrawnAsTwoChamber", BoxType::FifthOrderHifi, 2},
-                                 Partitioned{"HifiIsobaricDrawnAs4", BoxType::FifthOrderHifiIsobaric, 2},
-                                 Partitioned{"FifthOrderIsobaricDrawnAs4", BoxType::FifthOrderIsobaric, 2}})
-        rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0", partitionsAt({184}, {165, 203}), true});
-    for (const Partitioned& p :
-         {Partitioned{"ThreeChamber", BoxType::ThreeChamber, 1},
-          Partitioned{"ThreeChamberIsobaric", BoxType::ThreeChamberIsobaric, 1},
-          Partitioned{"ThreeChamberSeries", BoxType::ThreeChamberSeriesVented, 1},
-          Partitioned{"FifthOrderThreeChamberDrawnAs11", BoxType::FifthOrderThreeChamber, 1},
-          Partitioned{"FifthOrderThreeChamberIsobaricDrawnAs5", BoxType::FifthOrderThreeChamberIsobaric, 1},
-          Partitioned{"ThreeChamberIsobaricSeriesDrawnAs5", BoxType::ThreeChamberIsobaricSeriesVented, 1}})
-        rows.push_back({p.name, p.type, 1, p.baffle, "600", "400", "350", "0",
-                        partitionsAt({145, 455}, {126, 200, 474}), true});
+    const auto addPartitioned = [&rows](BafflePlacement baffle, std::initializer_list<Partitioned> types,
+                                        const std::vector<FrontProbe>& probes) {
+        for (const Partitioned& p : types)
+            rows.push_back({p.name, p.type, 1, baffle, "600", "400", "350", "0", probes, true});
+    };
+    addPartitioned(BafflePlacement::Type2,
+                   {{"TwoChamberUpright", BoxType::TwoChamber},
+                    {"TwoChamberIsobaricUpright", BoxType::TwoChamberIsobaric},
+                    {"HifiDrawnAsTwoChamber", BoxType::FifthOrderHifi},
+                    {"HifiIsobaricDrawnAs4", BoxType::FifthOrderHifiIsobaric},
+                    {"FifthOrderIsobaricDrawnAs4", BoxType::FifthOrderIsobaric}},
+                   partitionsAt({184}, {165, 203}));
+    addPartitioned(BafflePlacement::Type1,
+                   {{"ThreeChamber", BoxType::ThreeChamber},
+                    {"ThreeChamberIsobaric", BoxType::ThreeChamberIsobaric},
+                    {"ThreeChamberSeries", BoxType::ThreeChamberSeriesVented},
+                    {"FifthOrderThreeChamberDrawnAs11", BoxType::FifthOrderThreeChamber},
+                    {"FifthOrderThreeChamberIsobaricDrawnAs5", BoxType::FifthOrderThreeChamberIsobaric},
+                    {"ThreeChamberIsobaricSeriesDrawnAs5", BoxType::ThreeChamberIsobaricSeriesVented}},
+                   partitionsAt({145, 455}, {126, 200, 474}));
     return rows;
 }
 
@@ -346,12 +357,12 @@ TEST_F(FrontView, TooSmallABoxClearsTheFrontAndKeepsTheRest) {
 }
 
 TEST_F(FrontView, EveryMappedTypeComesBack) {
-    for (const BoxTypeInfo& row : kBoxTypes) {
-        for (int typ : {1, 2, 3}) {
-            box().setType(row.type);
-            setBaffle(typ);
+    for (const BoxTypeInfo& type : kBoxTypes) {
+        for (const BafflePlacementInfo& placement : kBafflePlacements) {
+            box().setType(type.type);
+            setBaffle(placement.placement);
             redrawViews();
-            EXPECT_EQ(box().type(), row.type) << "type " << row.code << " Typ " << typ;
+            EXPECT_EQ(box().type(), type.type) << "type " << type.code << " " << placement.swedish;
         }
     }
 }
@@ -373,14 +384,14 @@ TEST_F(FrontView, FailingValuesAreSkippedNotDrawn) {
     EXPECT_EQ(frontAt(300, 9), kBoard);
     // A chamber that cannot fit under a sloped partition leaves it at the last height (0).
     setBox(BoxType::TwoChamber, "600", "400", "350", "150");
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     results().chamber1Volume = 30000;
     redrawViews();
     EXPECT_EQ(frontAt(100, 28), kBoard);
     EXPECT_EQ(box().type(), BoxType::TwoChamber);
     // No driver units: no driver drawn.
     setBox(BoxType::Sealed, "600", "400", "350", "0");
-    setBaffle(1);
+    setBaffle(BafflePlacement::Type1);
     driver().driverUnits = 0;
     redrawViews();
     EXPECT_EQ(frontAt(200, 200), kCavity);

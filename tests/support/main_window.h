@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/enums.h"
 #include "model/state.h"
 #include "platform/controls.h"
 #include "forms/main_window.h"
@@ -131,12 +132,8 @@ protected:
         box().extraLength = extra;
     }
 
-    // The baffle placement 1, 2 or 3 (any other: none).
-    static void setBaffle(int n) {
-        box().baffleType1 = n == 1 ? -1 : 0;
-        box().baffleType2 = n == 2 ? -1 : 0;
-        box().baffleType3 = n == 3 ? -1 : 0;
-    }
+    // The baffle placement, as the menu sets it.
+    static void setBaffle(BafflePlacement p) { box().setPlacement(p); }
 };
 
 // The drawing's extents and block count as a new drawing file starts them.
