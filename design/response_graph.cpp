@@ -101,11 +101,11 @@ double log10(double x) {
     return cdiv(clog(cfinite(x)), std::log(10.0));
 }
 
-double computeCabinGain(double f, double v) {
+double computeCabinGain(BoxType type, double f, double v) {
     // Each step is a statement of its own; a step that fails (the powers and the root of a
     // negative volume) leaves its value as it was, so a negative volume gives no gain at all.
     double a = 0, s = 0, g = 0, result = 0;
-    const bool smallBoxCurve = isOneOf(box().type(), {BoxType::Vented, BoxType::Sealed, BoxType::SmallSealed});
+    const bool smallBoxCurve = isOneOf(type, {BoxType::Vented, BoxType::Sealed, BoxType::SmallSealed});
     stmt([&] { a = smallBoxCurve ? mul(9, cpow(0.9, f - 15)) : mul(9, cpow(0.88, f - 10)); });
     stmt([&] {
         const double sine = csin(add(cdiv(mul(cpow(v, 0.3), cpow(f, 1.6)), 400), 0.5));
@@ -272,7 +272,7 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in, const CurveRecip
             break;
         }
         gain = 0;
-        if (in.cabinGain) stmt([&] { gain = computeCabinGain(f, in.cabinVolume); });
+        if (in.cabinGain) stmt([&] { gain = computeCabinGain(box().type(), f, in.cabinVolume); });
         // The driver units raise the curve.
         stmt([&] {
             const double level = add(add(r, gain), units);
