@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "model/box_type.h"
 #include "model/enums.h"
 
 namespace q2k {
@@ -38,9 +39,9 @@ void clickTypeIcon(int i);
 
 // Response graph.
 void drawResponseGraph();
-// Cabin or room gain in graph units at f Hz for a net interior volume of v m³ (reads boxType);
-// always finite: a negative volume gives 0 (no gain).
-double computeCabinGain(double f, double v);
+// Cabin or room gain in graph units for a box of the type at f Hz in a net interior volume of
+// v m³; always finite: a negative volume gives 0 (no gain).
+double computeCabinGain(BoxType type, double f, double v);
 // ln(x) / ln(10); fails the statement (StatementFailed, model/checked.h) for x <= 0.
 double log10(double x);
 // Binds the graph's two handlers: the double-click on responseGraph (enlarged graph) and the click

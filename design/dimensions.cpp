@@ -55,18 +55,6 @@ constexpr BoxRange kAngleRange{{1, 90}, {1, 90}};
 // The range of the unit in use.
 AcceptedRange inUnit(const BoxRange& range) { return inchMode() ? range.inch : range.millimetre; }
 
-// The first n characters of a UTF-8 text.
-std::string firstChars(const std::string& s, std::size_t n) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (seen == n) return s.substr(0, i);
-            ++seen;
-        }
-    }
-    return s;
-}
-
 // The box's spinner takes the box's number, rounded half to even. A number the spinner cannot
 // take (out of its range, beyond 32 bits) leaves it as it was.
 void spinnerSync(ui::TextBox& box, ui::Spinner& spinner) {
@@ -118,7 +106,7 @@ void sideChanged(ui::TextBox& box, ui::Spinner& spinner, ui::OptionButton& solve
     commaRewrite(box);
     if (charCount(box.text()) >= 6) {
         ui::host().beep();
-        box.setText(firstChars(box.text(), 4));  // runs this handler again on the shorter text
+        box.setText(firstCharacters(box.text(), 4));  // runs this handler again on the shorter text
     }
     double v = 0;
     if (!stmt([&] { v = leadingNumber(box.text()); })) return;

@@ -32,21 +32,25 @@ struct RatingRow {
     Offsets offsets;
 };
 
-// The rating panel, top to bottom; row r holds the bars 4r + 1 to 4r + 4.
-constexpr std::array<RatingRow, 13> kPanelRows{{
-    {BoxType::SmallSealed, Base::Closed, {-5, -10, -15, -25}},
-    {BoxType::Sealed, Base::Closed, {17, 8, 0, -17}},
-    {BoxType::Vented, Base::Vented, {17, 25, 25, 17}},
-    {BoxType::IsobaricSealed, Base::Closed, {-8, 0, 17, 25}},
-    {BoxType::IsobaricVented, Base::Vented, {-8, 0, 17, 17}},
-    {BoxType::TwoChamber, Base::Vented, {-8, 8, 25, 8}},
-    {BoxType::TwoChamberIsobaric, Base::Vented, {-25, -8, 17, 25}},
-    {BoxType::ThreeChamber, Base::Vented, {-8, 8, 25, 8}},
-    {BoxType::ThreeChamberIsobaric, Base::Vented, {-25, -8, 17, 25}},
-    {BoxType::FifthOrder, Base::Closed, {8, 17, 17, 8}},
-    {BoxType::FifthOrderThreeChamber, Base::Closed, {8, 17, 17, 8}},
-    {BoxType::FifthOrderIsobaric, Base::Closed, {-17, 8, 25, 17}},
-    {BoxType::FifthOrderThreeChamberIsobaric, Base::Closed, {-17, 8, 25, 17}},
+// The bars of the rating panel's rows, in the order of kRatingPanelTypes.
+struct PanelRow {
+    Base base;
+    Offsets offsets;
+};
+constexpr std::array<PanelRow, kRatingPanelTypes.size()> kPanelRows{{
+    {Base::Closed, {-5, -10, -15, -25}},
+    {Base::Closed, {17, 8, 0, -17}},
+    {Base::Vented, {17, 25, 25, 17}},
+    {Base::Closed, {-8, 0, 17, 25}},
+    {Base::Vented, {-8, 0, 17, 17}},
+    {Base::Vented, {-8, 8, 25, 8}},
+    {Base::Vented, {-25, -8, 17, 25}},
+    {Base::Vented, {-8, 8, 25, 8}},
+    {Base::Vented, {-25, -8, 17, 25}},
+    {Base::Closed, {8, 17, 17, 8}},
+    {Base::Closed, {8, 17, 17, 8}},
+    {Base::Closed, {-17, 8, 25, 17}},
+    {Base::Closed, {-17, 8, 25, 17}},
 }};
 
 // The percentage of every type. It equals the panel except in the Djupbas column of types 6
@@ -91,9 +95,7 @@ DriverFigure driverFigure() {
     return {e - 25, 125 - e};
 }
 
-double baseOf(const RatingRow& row, const DriverFigure& fig) {
-    return row.base == Base::Vented ? fig.vented : fig.closed;
-}
+double baseOf(Base base, const DriverFigure& fig) { return base == Base::Vented ? fig.vented : fig.closed; }
 
 // The checked music character's column (the last checked one); -1 when none is checked.
 int checkedCharacter(MainWindow& f) {
@@ -133,7 +135,7 @@ void fillRatingBars() {
             const int k = static_cast<int>(row * 4 + c + 1);
             if (!f.ratingBars.has(k)) continue;
             ui::ProgressBar& bar = f.ratingBars[k];
-            bar.setValue(baseOf(kPanelRows[row], fig) + kPanelRows[row].offsets[c]);
+            bar.setValue(baseOf(kPanelRows[row].base, fig) + kPanelRows[row].offsets[c]);
             // A screen reader says the value with the bar's name; the text is made when it is
             // asked for, from the value the bar then holds.
             if (!bar.hasAccessibleTextSource())
@@ -164,7 +166,7 @@ void updateSuitabilityRating() {
     double rating = 0;
     for (const RatingRow& row : kTypeRatings)
         if (row.type == bx.type()) {
-            rating = baseOf(row, fig);
+            rating = baseOf(row.base, fig);
             if (const int c = checkedCharacter(f); c >= 0) rating += row.offsets[static_cast<std::size_t>(c)];
         }
 
@@ -198,7 +200,7 @@ void clickRatingBar(int k) {
     for (ui::MenuItem MainWindow::*item : kCharacterItems) (f.*item).setChecked(false);
     (f.*kCharacterItems[static_cast<std::size_t>((k - 1) % 4)]).setChecked(true);
     markRatingBarStops();
-    box().setType(kPanelRows[static_cast<std::size_t>((k - 1) / 4)].type);
+    box().setType(kRatingPanelTypes[static_cast<std::size_t>((k - 1) / 4)]);
     updateBoxTypeUi();
     setupBoxType();
     recalcBox(Estimate::Fresh);

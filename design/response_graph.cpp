@@ -101,11 +101,11 @@ double log10(double x) {
     return cdiv(clog(cfinite(x)), std::log(10.0));
 }
 
-double computeCabinGain(double f, double v) {
+double computeCabinGain(BoxType type, double f, double v) {
     // Each step is a statement of its own; a step that fails (the powers and the root of a
     // negative volume) leaves its value as it was, so a negative volume gives no gain at all.
     double a = 0, s = 0, g = 0, result = 0;
-    const bool smallBoxCurve = isOneOf(box().type(), {BoxType::Vented, BoxType::Sealed, BoxType::SmallSealed});
+    const bool smallBoxCurve = isOneOf(type, {BoxType::Vented, BoxType::Sealed, BoxType::SmallSealed});
     stmt([&] { a = smallBoxCurve ? mul(9, cpow(0.9, f - 15)) : mul(9, cpow(0.88, f - 10)); });
     stmt([&] {
         const double sine = csin(add(cdiv(mul(cpow(v, 0.3), cpow(f, 1.6)), 400), 0.5));
@@ -272,7 +272,7 @@ std::vector<CurvePoint> responseCurve(const ResponseInputs& in, const CurveRecip
             break;
         }
         gain = 0;
-        if (in.cabinGain) stmt([&] { gain = computeCabinGain(f, in.cabinVolume); });
+        if (in.cabinGain) stmt([&] { gain = computeCabinGain(box().type(), f, in.cabinVolume); });
         // The driver units raise the curve.
         stmt([&] {
             const double level = add(add(r, gain), units);
@@ -317,9 +317,7 @@ void verticalMarker(ui::Graphics& g, double x, int colour) {
 // narrower, until the band holds them all. The F-3dB value leaves the row of Hz numbers for the
 // foot of the plotting area, beside its marker, when it would cover one of them.
 
-// Side by side, texts keep about the width of a blank apart, as words do.
-constexpr double kWordGap = 0.25;  // of the smaller text's size
-// The dB numbers keep a little less from the plotting area's edge.
+// The dB numbers keep a little less than a blank's width from the plotting area's edge.
 constexpr double kAxisGap = 0.15;
 // Pixels a label is wider than its caption.
 constexpr double kLabelPadding = 2;
@@ -340,59 +338,6 @@ ui::Font squeezedNumberFont(double numberPoints, const Squeeze& q) {
     font.stretch = q.stretch;
     return font;
 }
-
-}  // namespace
-
-bool lettersOverlap(const PlacedText& a, const PlacedText& b) {
-    return a.text.left < b.text.left + b.text.width && b.text.left < a.text.left + a.text.width &&
-           a.inkTop() < b.inkBottom() && b.inkTop() < a.inkBottom();
-}
-
-// Places the texts of one band along it (across: left to right, otherwise top to bottom) with
-// each whole text within [lo, hi], their letters apart, and each as near its wanted place as
-// the others allow: neighbours that touch are pushed apart, a label giving way before a number.
-// False when they do not fit so or a number would leave its line by more than its slack; they
-// are placed as well as they go anyway.
-bool fitBand(std::vector<PlacedText*> texts, double lo, double hi, bool across) {
-    std::sort(texts.begin(), texts.end(), [](const PlacedText* a, const PlacedText* b) { return a->want < b->want; });
-    auto place = [&](PlacedText& t, double start) {
-        t.setStart(across, std::max(lo, std::min(start, hi - t.extent(across))));
-    };
-    for (PlacedText* t : texts) place(*t, t->want - t->inkOffset(across) - t->inkExtent(across) / 2);
-    auto inkStart = [&](const PlacedText& t) { return t.start(across) + t.inkOffset(across); };
-    auto inkEnd = [&](const PlacedText& t) { return inkStart(t) + t.inkExtent(across); };
-    auto gap = [&](const PlacedText& a, const PlacedText& b) {
-        return across ? std::max(kTextGap, kWordGap * std::min(a.text.font.size, b.text.font.size) * 96 / 72) : kTextGap;
-    };
-    // A number weighs more than a label: the label moves most of the way.
-    auto weight = [](const PlacedText& t) { return std::isfinite(t.slack) ? 1.0 : 0.05; };
-    for (int round = 0; round < 200; ++round) {
-        bool moved = false;
-        for (std::size_t i = 1; i < texts.size(); ++i) {
-            PlacedText& a = *texts[i - 1];
-            PlacedText& b = *texts[i];
-            // A hundredth of a pixel more than needed, so that the pushing comes to an end.
-            const double overlap = inkEnd(a) + gap(a, b) - inkStart(b) + 0.01;
-            if (overlap <= 0.01) continue;
-            moved = true;
-            const double wa = weight(a), wb = weight(b);
-            const double before = a.start(across);
-            place(a, before - overlap * wb / (wa + wb));
-            const double left = overlap - (before - a.start(across));
-            place(b, b.start(across) + left);
-        }
-        if (!moved) break;
-    }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const PlacedText& t = *texts[i];
-        if (t.start(across) < lo - 1e-9 || t.start(across) + t.extent(across) > hi + 1e-9) return false;
-        if (std::abs(inkStart(t) + t.inkExtent(across) / 2 - t.want) > t.slack) return false;
-        if (i > 0 && inkEnd(*texts[i - 1]) + gap(*texts[i - 1], t) > inkStart(t) + 0.02) return false;
-    }
-    return true;
-}
-
-namespace {
 
 struct GraphLayoutInput {
     double pixelWidth = 0, pixelHeight = 0;

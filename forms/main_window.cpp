@@ -124,13 +124,7 @@ MainWindow::MainWindow() : ui::Form("Form1", "Quarnel 2000") {
     for (int i = 0; i <= 22; ++i)
         if (i != 18 && i != 19) schematicPictures.add(this, "Image26", i).setVisible(false);
 
-    {
-        using enum BoxType;
-        for (BoxType t : {SmallSealed, Sealed, Vented, IsobaricSealed, IsobaricVented, TwoChamber, TwoChamberIsobaric,
-                          ThreeChamber, ThreeChamberIsobaric, FifthOrder, FifthOrderThreeChamber, FifthOrderIsobaric,
-                          FifthOrderThreeChamberIsobaric})
-            ratingTypeIcons.add(&ratingPanel, "Picture6", ratingIconIndex(t));
-    }
+    for (BoxType t : kRatingPanelTypes) ratingTypeIcons.add(&ratingPanel, "Picture6", ratingIconIndex(t));
     for (int k = 1; k <= 52; ++k) ratingBars.add(&ratingPanel, "ProgressBar1", k).setRange(0, 100);
 
     for (int i = 0; i < 6; ++i) filterTypeButtons.add(&crossoverPalette, "Image22", i).setStretch(true);

@@ -7,6 +7,8 @@
 // order row orderRow1, orderRow2..orderRow6), filterDriverSizeOptions[5, 6, 8, 10, 12, 15].
 #pragma once
 
+#include <array>
+
 #include "model/box_type.h"
 #include "model/enums.h"
 #include "platform/controls.h"
@@ -268,6 +270,15 @@ constexpr int ratingIconIndex(BoxType type) {
 constexpr BoxType typeOfRatingIcon(int index) {
     return index == kSmallSealedIconIndex ? BoxType::SmallSealed : boxTypeOf(index);
 }
+
+// The box types of the rating panel's rows, top to bottom: row r holds the type's icon and the
+// bars 4r + 1 to 4r + 4.
+inline constexpr std::array<BoxType, 13> kRatingPanelTypes{
+    BoxType::SmallSealed,        BoxType::Sealed,           BoxType::Vented,
+    BoxType::IsobaricSealed,     BoxType::IsobaricVented,   BoxType::TwoChamber,
+    BoxType::TwoChamberIsobaric, BoxType::ThreeChamber,     BoxType::ThreeChamberIsobaric,
+    BoxType::FifthOrder,         BoxType::FifthOrderThreeChamber, BoxType::FifthOrderIsobaric,
+    BoxType::FifthOrderThreeChamberIsobaric};
 
 // Names the six dimension boxes for a screen reader after what they hold in the current view and
 // language: the box view's dimensions, or the filter view's section frequencies.

@@ -4,7 +4,10 @@
 // status bar along the bottom.
 #include "forms/main_window_layout.h"
 
+#include <cstddef>
 #include <vector>
+
+#include "forms/main_window.h"
 
 namespace q2k {
 
@@ -31,9 +34,6 @@ constexpr int kBarLeft = 480, kBarWidth = 915, kBarHeight = 75, kBarPitch = 85;
 // Status bar.
 // (The status bar lies along the bottom edge of the client area whatever its design place.)
 constexpr int kStatusTop = 4920, kStatusHeight = 330, kStatusWidth = 8040;
-
-// Type-icon index of each rating row, top to bottom (100 stands for the small closed box).
-constexpr int kRatingIcons[13] = {100, 0, 1, 8, 6, 2, 4, 3, 5, 7, 15, 13, 14};
 
 std::vector<DesignRect> buildLayout() {
     std::vector<DesignRect> t = {
@@ -139,9 +139,10 @@ std::vector<DesignRect> buildLayout() {
         if (i != 18 && i != 19) t.push_back({"Image26", i, 0, 0, 8640 / 8, 8130 / 8});
 
     // Rating rows.
-    for (int row = 0; row < 13; ++row) {
+    for (int row = 0; row < static_cast<int>(kRatingPanelTypes.size()); ++row) {
         const int top = kRatingRowTop + row * kRatingRowPitch;
-        t.push_back({"Picture6", kRatingIcons[row], kIconLeft, top, kIconWidth, kIconHeight});
+        t.push_back({"Picture6", ratingIconIndex(kRatingPanelTypes[static_cast<std::size_t>(row)]), kIconLeft, top,
+                     kIconWidth, kIconHeight});
         for (int c = 0; c < 4; ++c)
             t.push_back({"ProgressBar1", row * 4 + c + 1, kBarLeft, top + c * kBarPitch, kBarWidth, kBarHeight});
     }

@@ -31,10 +31,7 @@ struct MusicCharacterInfo {
     std::string_view english;
 };
 
-inline constexpr std::string_view kMusicMenu = "kara";
-inline constexpr std::string_view kMusicMenuSwedish = "Karaktär";
 inline constexpr std::string_view kMusicMenuEnglish = "Music";
-inline constexpr MusicCharacter kDefaultMusicCharacter = MusicCharacter::AllRound;
 
 inline constexpr std::array<MusicCharacterInfo, 4> kMusicCharacters{{
     {MusicCharacter::HardRock, "hård", "Hårdrock", "Hard Rock"},
@@ -68,10 +65,7 @@ struct ListeningSpaceInfo {
     std::int32_t cabinLitres;
 };
 
-inline constexpr std::string_view kListeningSpaceMenu = "f3";
-inline constexpr std::string_view kListeningSpaceMenuSwedish = "Biltyp";
 inline constexpr std::string_view kListeningSpaceMenuEnglish = "Car";
-inline constexpr ListeningSpace kDefaultListeningSpace = ListeningSpace::Sedan;
 
 inline constexpr std::array<ListeningSpaceInfo, 9> kListeningSpaces{{
     {ListeningSpace::SmallCar, "hög", "Golf storlek", "Small car", 2000},
@@ -97,10 +91,7 @@ struct LengthUnitInfo {
     std::string_view english;
 };
 
-inline constexpr std::string_view kOptionsMenu = "egen";
-inline constexpr std::string_view kOptionsMenuSwedish = "Egenskaper";
 inline constexpr std::string_view kOptionsMenuEnglish = "Options";
-inline constexpr LengthUnit kDefaultLengthUnit = LengthUnit::Millimetre;
 
 inline constexpr std::array<LengthUnitInfo, 2> kLengthUnits{{
     {LengthUnit::Millimetre, "milimeter", "Mm", "Mm"},
@@ -160,11 +151,7 @@ struct PortPresetInfo {
     std::int16_t diameterMm;  // inner diameter; 0 for CustomCount (diameter typed)
 };
 
-inline constexpr std::string_view kPort1Menu = "rör1";
-inline constexpr std::string_view kPort1MenuSwedish = "Rör 1";
 inline constexpr std::string_view kPort1MenuEnglish = "Port1";
-inline constexpr std::string_view kPort2Menu = "rör2";
-inline constexpr std::string_view kPort2MenuSwedish = "Rör 2";
 inline constexpr std::string_view kPort2MenuEnglish = "Port2";
 
 inline constexpr std::array<PortPresetInfo, 11> kPortPresets{{
@@ -186,20 +173,6 @@ inline constexpr std::array<PortPresetInfo, 11> kPortPresets{{
 
 enum class ComputedDimension : std::int16_t { SolveDepth, SolveWidth, SolveHeight };
 
-struct ComputedDimensionInfo {
-    ComputedDimension dimension;
-    std::string_view optionButton;    // the option button that chooses it
-    std::string_view disabledTextBox;  // the text box that is disabled while it is chosen
-};
-
-inline constexpr ComputedDimension kDefaultComputedDimension = ComputedDimension::SolveDepth;
-
-inline constexpr std::array<ComputedDimensionInfo, 3> kComputedDimensions{{
-    {ComputedDimension::SolveDepth, "Option1", "Text3"},
-    {ComputedDimension::SolveWidth, "Option3", "Text2"},
-    {ComputedDimension::SolveHeight, "Option4", "Text1"},
-}};
-
 // ---------------------------------------------------------------------------------------
 // Driver sizes.
 
@@ -214,7 +187,6 @@ enum class DriverSize : std::int16_t {
     Inch15 = 15,
     Inch18 = 18,
 };
-inline constexpr DriverSize kDefaultDriverSize = DriverSize::Inch12;
 
 // The crossover palette's size options `filterDriverSizeOptions`(index); the value is the option's index.
 enum class FilterDriverSize : std::int16_t {

@@ -177,9 +177,11 @@ int fontStretch(int stretch) { return std::clamp(stretch, 50, 200); }
 
 double fontPoints(double size) { return (finite(size) && size > 0) ? std::clamp(size, 1.0, 1000.0) : 8.25; }
 
-QFont toQFont(const Font& f) {
+}  // namespace
+
+QFont qt::toQFont(const Font& f) {
     QFont q;
-    q.setFamilies({qt::fontFamilyFor(f.name)});
+    q.setFamilies({fontFamilyFor(f.name)});
     q.setPointSizeF(fontPoints(f.size));
     q.setBold(f.bold);
     q.setItalic(f.italic);
@@ -187,6 +189,8 @@ QFont toQFont(const Font& f) {
     q.setStretch(fontStretch(f.stretch));
     return q;
 }
+
+namespace {
 
 void setImageDpi(QImage& image, double dpi) {
     const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
@@ -262,7 +266,7 @@ ImageFontEntry& imageFont(const Font& font, double dpi) {
     constexpr std::size_t kKept = 16;
     if (cache.size() >= kKept) cache.erase(cache.begin());
     cache.push_back(std::make_unique<ImageFontEntry>(
-        ImageFontEntry{font, dpi, QFontMetricsF(toQFont(font), &probeImage(dpi)), {}}));
+        ImageFontEntry{font, dpi, QFontMetricsF(qt::toQFont(font), &probeImage(dpi)), {}}));
     return *cache.back();
 }
 

@@ -2,6 +2,7 @@
 // show picture boxes and image controls), and the painter canvas that printer pages draw with.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -26,6 +27,10 @@ bool hasGuiApplication();
 // as the program wants it, and never a wider face that would push text laid out for it into its
 // neighbours). An empty name is Arial.
 QString fontFamilyFor(const std::string& name);
+// A font as the widgets show it and the painters draw it: in the family fontFamilyFor gives, its
+// size held between 1 and 1000 points (8.25 for a size that is not a positive number) and its
+// width between 50 and 200 per cent.
+QFont toQFont(const Font& font);
 // The family the toolkit draws a family name in (the name itself where the system has it or the
 // font system has no answer).
 QString drawnFamily(const QString& family);

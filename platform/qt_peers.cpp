@@ -55,18 +55,6 @@ int px(int twips) { return static_cast<int>(std::lround(static_cast<double>(twip
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
 
-// A font as the widgets use it, in the family the painters draw it in.
-QFont toQFont(const Font& f) {
-    QFont q;
-    q.setFamilies({qt::fontFamilyFor(f.name)});
-    q.setPointSizeF(f.size > 0 && std::isfinite(f.size) ? f.size : 8.25);
-    q.setBold(f.bold);
-    q.setItalic(f.italic);
-    q.setUnderline(f.underline);
-    q.setStretch(std::clamp(f.stretch, 50, 200));
-    return q;
-}
-
 int buttonsOf(Qt::MouseButtons b) {
     int r = 0;
     if (b & Qt::LeftButton) r |= LeftButton;
@@ -345,7 +333,7 @@ public:
     explicit FormPeer(Form& f) : QtPeer(f), form_(f), win_(new FormWindow(&f, this)) {
         win_->setAttribute(Qt::WA_DeleteOnClose, false);
         win_->setObjectName(qs(f.name()));
-        win_->setFont(toQFont(f.font()));
+        win_->setFont(qt::toQFont(f.font()));
     }
     ~FormPeer() override {
         if (loop_) loop_->quit();
@@ -901,7 +889,7 @@ public:
     void sync() override {
         if (!w_) return;
         w_->setText(qs(l_.caption()));
-        w_->setFont(toQFont(l_.font()));
+        w_->setFont(qt::toQFont(l_.font()));
         QPalette pal = w_->palette();
         pal.setColor(QPalette::WindowText, qc(l_.foreColor()));
         pal.setColor(QPalette::Window, qc(l_.backColor()));
@@ -1037,7 +1025,7 @@ public:
                 w_->setCursorPosition(t_.selStart());
         }
         w_->setReadOnly(t_.locked());
-        w_->setFont(toQFont(t_.font()));
+        w_->setFont(qt::toQFont(t_.font()));
         QPalette pal = w_->palette();
         pal.setColor(QPalette::Text, qc(t_.foreColor()));
         pal.setColor(QPalette::Base, qc(t_.backColor()));
@@ -1072,7 +1060,7 @@ public:
         const QString text = toWidgetText(t_.text());
         if (w_->toPlainText() != text) w_->setPlainText(text);
         w_->setReadOnly(t_.locked());
-        w_->setFont(toQFont(t_.font()));
+        w_->setFont(qt::toQFont(t_.font()));
         QPalette pal = w_->palette();
         pal.setColor(QPalette::Text, qc(t_.foreColor()));
         pal.setColor(QPalette::Base, qc(t_.backColor()));
@@ -1139,7 +1127,7 @@ public:
     void sync() override {
         if (!w_) return;
         w_->setText(qs(b_.caption()));
-        w_->setFont(toQFont(b_.font()));
+        w_->setFont(qt::toQFont(b_.font()));
         syncBase();
         ButtonWidget::showDefaultLooks(w_->window());
     }
@@ -1155,7 +1143,7 @@ public:
     void sync() override {
         if (!w_) return;
         w_->setTitle(qs(f_.caption()));
-        w_->setFont(toQFont(f_.font()));
+        w_->setFont(qt::toQFont(f_.font()));
         syncBase();
     }
 
@@ -1184,7 +1172,7 @@ public:
         if (!w_) return;
         const QSignalBlocker block(w_.data());
         w_->setText(qs(o_.caption()));
-        w_->setFont(toQFont(o_.font()));
+        w_->setFont(qt::toQFont(o_.font()));
         w_->setChecked(o_.value());
         syncBase();
     }
@@ -1207,7 +1195,7 @@ public:
         if (!w_) return;
         const QSignalBlocker block(w_.data());
         w_->setText(qs(c_.caption()));
-        w_->setFont(toQFont(c_.font()));
+        w_->setFont(qt::toQFont(c_.font()));
         w_->setTristate(c_.value() == 2);
         w_->setCheckState(c_.value() == 2 ? Qt::PartiallyChecked : c_.value() == 1 ? Qt::Checked : Qt::Unchecked);
         syncBase();
@@ -1530,7 +1518,7 @@ public:
     void sync() override {
         if (!w_) return;
         w_->setText(qs(s_.text()));
-        w_->setFont(toQFont(s_.font()));
+        w_->setFont(qt::toQFont(s_.font()));
         syncBase();
         w_->raise();
     }

@@ -7,6 +7,7 @@
 
 #include "model/checked.h"
 #include "model/numbers.h"
+#include "model/text.h"
 #include "platform/files.h"
 #include "shell/file_lines.h"
 
@@ -19,22 +20,6 @@ namespace {
 constexpr int kTableLimit = 1000;
 constexpr int kListLimit = 10000;
 constexpr std::size_t kListFields = 10;
-
-// The length of the UTF-8 character that starts at text[i]; 0 when the bytes there are not a
-// well-formed character (the caller then takes the one byte).
-std::size_t characterLength(std::string_view text, std::size_t i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t n = 0;
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0 && b >= 0xC2) n = 2;
-    else if ((b & 0xF0) == 0xE0) n = 3;
-    else if ((b & 0xF8) == 0xF0 && b <= 0xF4) n = 4;
-    else return 0;
-    if (i + n > text.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-    return n;
-}
 
 // The byte offsets of the first N character boundaries of a UTF-8 text: bounds[k] is where
 // character k (from 0) starts, the text's size for a character past its end; an invalid byte is
@@ -159,15 +144,6 @@ bool isSafeName(std::string_view name) {
         i += n;
     }
     return true;
-}
-
-std::string firstCharacters(std::string_view text, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < count && i < text.size(); ++k) {
-        const std::size_t n = characterLength(text, i);
-        i += n == 0 ? 1 : n;
-    }
-    return std::string(text.substr(0, i));
 }
 
 SpeakerFile parseSpeakerFile(std::string_view text) {

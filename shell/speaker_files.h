@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/text.h"
 #include "model/textnum.h"
 
 namespace q2k::speakerfiles {
@@ -17,9 +18,9 @@ namespace q2k::speakerfiles {
 // "..", and holding no "/", "\", ":", NUL or other control character.
 bool isSafeName(std::string_view name);
 
-// The first `count` characters (code points) of a UTF-8 text; an invalid byte counts as one
-// character.
-std::string firstCharacters(std::string_view text, std::size_t count);
+// The first `count` characters of a text (model/text.h), as the names of brands and speakers are
+// cut.
+using q2k::firstCharacters;
 
 // A speaker parameter file as read: each value only when its line was there and converted.
 // subT1 present means the sub-measures were read.

@@ -18,44 +18,42 @@ using namespace q2k;
 namespace {
 
 struct GainCase {
-    int boxType;
+    BoxType type;
     double f;
     double v;
     double expected;
 };
 
 void PrintTo(const GainCase& c, std::ostream* os) {
-    *os << "type " << c.boxType << ", " << c.f << " Hz, " << c.v << " m3";
+    *os << "type " << code(c.type) << ", " << c.f << " Hz, " << c.v << " m3";
 }
 
 class CabinGain : public ::testing::TestWithParam<GainCase> {};
 
 TEST_P(CabinGain, MatchesTheWorkedValue) {
-    resetDesignState();
     const GainCase c = GetParam();
-    box().boxType = static_cast<std::int16_t>(c.boxType);
-    const double gain = computeCabinGain(c.f, c.v);
+    const double gain = computeCabinGain(c.type, c.f, c.v);
     EXPECT_TRUE(std::isfinite(gain));
-    EXPECT_NEAR(gain, c.expected, 1e-9) << "type " << c.boxType << " f " << c.f << " v " << c.v;
+    EXPECT_NEAR(gain, c.expected, 1e-9) << "type " << code(c.type) << " f " << c.f << " v " << c.v;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CabinGain,
     ::testing::Values(
-        // The small-box curve (types 1, 0, -1): a = 9 * 0.9^(f - 15), s = sin(...).
-        GainCase{1, 20, 1.73, 46.370762338543486},   // sedan, 70-litre box
-        GainCase{0, 50, 1.73, 15.489919135272528},
-        GainCase{-1, 100, 2.0, -1.122887233259875},
-        GainCase{1, 30, 0.0, 29.24467436473627},     // no room left: 4 + g
-        GainCase{1, 40, 99.93, 3.9999999999985234},  // a large room: the gain falls to 4
+        // The small-box curve (vented, sealed, small sealed): a = 9 * 0.9^(f - 15), s = sin(...).
+        GainCase{BoxType::Vented, 20, 1.73, 46.370762338543486},   // sedan, 70-litre box
+        GainCase{BoxType::Sealed, 50, 1.73, 15.489919135272528},
+        GainCase{BoxType::SmallSealed, 100, 2.0, -1.122887233259875},
+        GainCase{BoxType::Vented, 30, 0.0, 29.24467436473627},     // no room left: 4 + g
+        GainCase{BoxType::Vented, 40, 99.93, 3.9999999999985234},  // a large room: the gain falls to 4
         // Every other type: a = 9 * 0.88^(f - 10), s = 1.5 * sin(...).
-        GainCase{2, 20, 1.73, 32.764774260861444},
-        GainCase{7, 60, 11.93, -0.04256634132671078},
-        GainCase{22, 120, 4.93, -2.0032950362913864},
+        GainCase{BoxType::TwoChamber, 20, 1.73, 32.764774260861444},
+        GainCase{BoxType::FifthOrder, 60, 11.93, -0.04256634132671078},
+        GainCase{BoxType::FifthOrderHifiIsobaric, 120, 4.93, -2.0032950362913864},
         // A box larger than the car: the powers and the root of the negative volume fail, so
         // no gain is added (and never a NaN).
-        GainCase{1, 30, -0.5, 0.0},
-        GainCase{3, 80, -3.2, 0.0}));
+        GainCase{BoxType::Vented, 30, -0.5, 0.0},
+        GainCase{BoxType::ThreeChamber, 80, -3.2, 0.0}));
 
 TEST(Log10, IsTheBaseTenLogarithmAndFailsOutsideItsDomain) {
     EXPECT_NEAR(q2k::log10(1000), 3, 1e-12);
@@ -74,14 +72,14 @@ struct CurveCase {
     std::map<int, double> expected;  // f -> y in graph units
 };
 
-ResponseInputs inputs(int type, double totalVolume, int units, double fb1, double fb2, double cabin = 1.73,
+ResponseInputs inputs(BoxType type, double totalVolume, int units, double fb1, double fb2, double cabin = 1.73,
                       bool gain = false) {
     ResponseInputs in;
     in.f3 = 40;
     in.fs = 25;
     in.vas = 210;
     in.qts = 0.35;
-    in.boxType = boxTypeOf(type);
+    in.boxType = type;
     in.driverUnits = units;
     in.totalVolume = totalVolume;
     in.fb1 = fb1;
@@ -113,25 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ResponseModel,
     ::testing::Values(
         // The default design: vented, Vas 210, Fs 25, Qts 0.35, 70 litres, Fb1 35.
-        CurveCase{"vented", inputs(1, 70, 1, 35, 70),
+        CurveCase{"vented", inputs(BoxType::Vented, 70, 1, 35, 70),
                   {{20, -36.603538512}, {36, -8.254389548}, {60, 3.67017902}, {120, 2.307044099}}},
-        CurveCase{"vented_with_sedan_gain", inputs(1, 70, 1, 35, 70, 1.73, true),
+        CurveCase{"vented_with_sedan_gain", inputs(BoxType::Vented, 70, 1, 35, 70, 1.73, true),
                   {{20, 9.767223827}, {36, 13.495176012}, {60, 15.358866088}, {120, 6.712909294}}},
         // Isobaric vented: half of Vas, two units (35 litres each), the units added to the level.
-        CurveCase{"isobaric_vented", inputs(6, 70, 2, 30, 70),
+        CurveCase{"isobaric_vented", inputs(BoxType::IsobaricVented, 70, 2, 30, 70),
                   {{20, -30.785756137}, {36, -6.852710602}, {60, 2.854763688}, {120, 2.855164224}}},
-        CurveCase{"closed_two_units", inputs(0, 70, 2, 35, 70),
+        CurveCase{"closed_two_units", inputs(BoxType::Sealed, 70, 2, 35, 70),
                   {{20, -38.946199068}, {36, -17.628262683}, {60, -1.308317939}, {120, 3.525011778}}},
-        CurveCase{"isobaric_closed", inputs(8, 40, 1, 35, 70),
+        CurveCase{"isobaric_closed", inputs(BoxType::IsobaricSealed, 40, 1, 35, 70),
                   {{20, -29.758542039}, {36, -12.057519781}, {60, -2.832497246}, {120, 0.457963272}}},
-        CurveCase{"two_chamber", inputs(2, 90, 1, 40, 80),
+        CurveCase{"two_chamber", inputs(BoxType::TwoChamber, 90, 1, 40, 80),
                   {{20, -23.337273361}, {36, 1.221366389}, {60, 8.64086449}, {120, 2.348754636}}},
-        CurveCase{"fifth_order", inputs(7, 90, 1, 40, 80),
+        CurveCase{"fifth_order", inputs(BoxType::FifthOrder, 90, 1, 40, 80),
                   {{20, -24.188794185}, {36, -3.599080471}, {60, 8.707004208}, {120, 2.064095853}}},
-        CurveCase{"hifi", inputs(20, 120, 1, 38, 76),
+        CurveCase{"hifi", inputs(BoxType::FifthOrderHifi, 120, 1, 38, 76),
                   {{20, -20.587070248}, {36, 3.464257434}, {60, 12.369291385}, {120, 2.252011683}}},
         // Three-chamber isobaric with the gain of a locked volume (10 m³ less the box).
-        CurveCase{"three_chamber_isobaric_locked", inputs(5, 200, 1, 40, 80, 10 - 0.2, true),
+        CurveCase{"three_chamber_isobaric_locked",
+                  inputs(BoxType::ThreeChamberIsobaric, 200, 1, 40, 80, 10 - 0.2, true),
                   {{20, -4.839458555}, {36, 15.891515885}, {60, 11.727532521}, {120, -3.410560778}}}),
     [](const auto& info) { return info.param.name; });
 
@@ -141,13 +140,13 @@ TEST(ResponseModel, ValuesThatCannotBeComputedKeepTheirLastGoodValue) {
         const char* name;
         ResponseInputs in;
     };
-    ResponseInputs noFs = inputs(1, 70, 1, 35, 70);
+    ResponseInputs noFs = inputs(BoxType::Vented, 70, 1, 35, 70);
     noFs.fs = 0;
-    ResponseInputs noVolume = inputs(0, 0, 1, 35, 70);
-    ResponseInputs hugeFs = inputs(2, 90, 1, 40, 80);
+    ResponseInputs noVolume = inputs(BoxType::Sealed, 0, 1, 35, 70);
+    ResponseInputs hugeFs = inputs(BoxType::TwoChamber, 90, 1, 40, 80);
     hugeFs.fs = 1e300;
-    ResponseInputs noTuning = inputs(3, 90, 2, 0, 0);
-    ResponseInputs negativeCabin = inputs(4, 5000, 2, 40, 80, 1.8 - 5, true);
+    ResponseInputs noTuning = inputs(BoxType::ThreeChamber, 90, 2, 0, 0);
+    ResponseInputs negativeCabin = inputs(BoxType::TwoChamberIsobaric, 5000, 2, 40, 80, 1.8 - 5, true);
     for (const Case& c : {Case{"fs 0", noFs}, Case{"volume 0", noVolume}, Case{"fs 1e300", hugeFs},
                           Case{"tunings 0", noTuning}, Case{"negative cabin", negativeCabin}}) {
         box().boxType = static_cast<std::int16_t>(c.in.boxType);
@@ -169,12 +168,17 @@ TEST(ResponseModel, ValuesThatCannotBeComputedKeepTheirLastGoodValue) {
 }
 
 TEST(ResponseModel, TypesWithoutAModelGiveNoCurve) {
-    EXPECT_TRUE(responseCurve(inputs(17, 70, 1, 35, 70)).empty());
+    EXPECT_TRUE(responseCurve(inputs(boxTypeOf(17), 70, 1, 35, 70)).empty());
     EXPECT_EQ(responseFamily(BoxType::Vented), ResponseFamily::Vented);
     EXPECT_EQ(responseFamily(BoxType::IsobaricVented), ResponseFamily::Vented);
-    for (int t : {0, -1, 8}) EXPECT_EQ(responseFamily(boxTypeOf(t)), ResponseFamily::Closed) << t;
-    for (int t : {2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 20, 22})
-        EXPECT_EQ(responseFamily(boxTypeOf(t)), ResponseFamily::Chambered) << t;
+    using enum BoxType;
+    for (BoxType t : {Sealed, SmallSealed, IsobaricSealed})
+        EXPECT_EQ(responseFamily(t), ResponseFamily::Closed) << code(t);
+    for (BoxType t : {TwoChamber, ThreeChamber, TwoChamberIsobaric, ThreeChamberIsobaric, FifthOrder,
+                      TwoChamberSeriesVented, TwoChamberIsobaricSeriesVented, ThreeChamberSeriesVented,
+                      ThreeChamberIsobaricSeriesVented, FifthOrderIsobaric, FifthOrderThreeChamberIsobaric,
+                      FifthOrderThreeChamber, FifthOrderHifi, FifthOrderHifiIsobaric})
+        EXPECT_EQ(responseFamily(t), ResponseFamily::Chambered) << code(t);
 }
 
 // The shared expressions fail rather than give a NaN.

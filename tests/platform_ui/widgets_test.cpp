@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -832,6 +835,45 @@ TEST_F(WidgetsTest, AResolvedFamilyIsAFaceOfItsOwn) {
         EXPECT_EQ(qt::drawnFamily(QString::fromUtf8(name)).toStdString(),
                   withoutFoundry(QFontInfo(asked).family()).toStdString());
     }
+}
+
+// The widgets show a font at the size the painters draw and measure it in: a size out of range
+// is held at 1 or 1000 points, one that is no positive number is 8.25, so that the toolkit is
+// never handed a size it cannot take.
+TEST_F(WidgetsTest, WidgetsShowAFontAtTheSizeThePaintersUse) {
+    struct Case {
+        double asked, shown;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {{8.25, 8.25}, {6, 6},      {12, 12},   {0.5, 1},   {1000, 1000}, {5000, 1000},
+                          {0, 8.25},    {-3, 8.25},  {inf, 8.25}, {std::nan(""), 8.25}};
+
+    Form f("Form1", "Namnlös");
+    f.move(0, 0, 9000, 6000);
+    std::vector<std::unique_ptr<Label>> labels;
+    std::vector<std::unique_ptr<TextBox>> boxes;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Font font{"Arial", cases[i].asked};
+        labels.push_back(std::make_unique<Label>(&f, "Label" + std::to_string(i), "Vb 70"));
+        labels.back()->setFont(font);
+        boxes.push_back(std::make_unique<TextBox>(&f, "Text" + std::to_string(i), "500"));
+        boxes.back()->setFont(font);
+    }
+    f.show();
+    ImageCanvas canvas(10, 10);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.asked);
+        QLabel* label = child<QLabel>("Form1", ("Label" + std::to_string(i)).c_str());
+        QLineEdit* box = child<QLineEdit>("Form1", ("Text" + std::to_string(i)).c_str());
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(box, nullptr);
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), c.shown);
+        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), c.shown);
+        EXPECT_DOUBLE_EQ(qt::toQFont(Font{"Arial", c.asked}).pointSizeF(), c.shown);
+        EXPECT_EQ(canvas.textHeight(Font{"Arial", c.asked}), canvas.textHeight(Font{"Arial", c.shown}));
+    }
+    EXPECT_TRUE(f.unload());
 }
 
 // The application's default font (menus, dialogs) names a face of its own, and draws as the
