@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+#include "model/enums.h"
+
 namespace q2k {
 
 namespace {
@@ -269,12 +271,13 @@ struct Curve {
 
 std::vector<Curve> curvesOf(int type) {
     switch (type) {
-    case 1: return {{500, 0, "#008000"}};
-    case 2: return {{0, 2000, "#008000"}};
-    case 3: return {{300, 3000, "#008080"}};
-    case 4: return {{0, 1000, "#800000"}, {1000, 0, "#008080"}};
-    case 5: return {{0, 400, "#800080"}, {400, 4000, "#808000"}, {4000, 0, "#c00000"}};
-    case 6: return {{0, 200, "#606060"}, {200, 1000, "#1060c0"}, {1000, 5000, "#0000ff"}, {5000, 0, "#00a000"}};
+    case code(FilterType::HighPass): return {{500, 0, "#008000"}};
+    case code(FilterType::LowPass): return {{0, 2000, "#008000"}};
+    case code(FilterType::BandPass): return {{300, 3000, "#008080"}};
+    case code(FilterType::TwoWay): return {{0, 1000, "#800000"}, {1000, 0, "#008080"}};
+    case code(FilterType::ThreeWay): return {{0, 400, "#800080"}, {400, 4000, "#808000"}, {4000, 0, "#c00000"}};
+    case code(FilterType::FourWay):
+        return {{0, 200, "#606060"}, {200, 1000, "#1060c0"}, {1000, 5000, "#0000ff"}, {5000, 0, "#00a000"}};
     default: return {};
     }
 }
